@@ -1,0 +1,226 @@
+#include "utils/JsonReader.h"
+
+#include "engine/Debug.h"
+
+#include <charconv>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) {
+    if (word.size() != lowerCase.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        const char lowered = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lowered != lowerCase[i])
+            return false;
+    }
+    return true;
+}
+
+// Recursive descent over the text; the first failure stops it and is kept with its position.
+class Parser {
+public:
+    explicit Parser(std::string_view text) : text_(text) {}
+
+    JsonParseResult run() {
+        // Text editors may start a UTF-8 file with a byte order mark.
+        if (text_.substr(0, 3) == "\xEF\xBB\xBF")
+            pos_ = 3;
+        skipWhitespace();
+        if (atEnd())
+            return failure("empty document");
+        JsonValue root;
+        if (!parseValue(root, 0))
+            return failure(error_);
+        skipWhitespace();
+        if (!atEnd())
+            return failure("unexpected text after the value");
+        return JsonParseResult{std::move(root), {}, 0};
+    }
+
+private:
+    bool atEnd() const { return pos_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[pos_]; }
+
+    void skipWhitespace() {
+        while (!atEnd() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r'))
+            ++pos_;
+    }
+
+    // Records the failure at the current position: a parsing function that fails leaves pos_ at
+    // the byte it could not read.
+    bool fail(std::string message) {
+        error_ = atEnd() ? "unexpected end of text: " + message : std::move(message);
+        return false;
+    }
+
+    JsonParseResult failure(std::string message) {
+        Debug::LogWarning("JSON: " + message + " at byte " + std::to_string(pos_));
+        return JsonParseResult{std::nullopt, std::move(message), pos_};
+    }
+
+    // depth counts the arrays and objects around the value.
+    bool parseValue(JsonValue& out, int depth) {
+        const char c = peek();
+        if (c == '{' || c == '[') {
+            if (depth == JsonReader::kMaxDepth)
+                return fail("nesting deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
+            return c == '{' ? parseObject(out, depth + 1) : parseArray(out, depth + 1);
+        }
+        if (c == '"') {
+            std::string text;
+            if (!parseString(text))
+                return false;
+            out = JsonValue::FromString(std::move(text));
+            return true;
+        }
+        if (c == '-' || IsDigit(c))
+            return parseNumber(out);
+        if (IsLetter(c))
+            return parseWord(out);
+        return fail("expected a value");
+    }
+
+    bool parseArray(JsonValue& out, int depth) {
+        std::vector<JsonValue> items;
+        const bool parsed = parseElements(']', [&] {
+            items.emplace_back();
+            return parseValue(items.back(), depth);
+        });
+        if (parsed)
+            out = JsonValue::FromItems(std::move(items));
+        return parsed;
+    }
+
+    bool parseObject(JsonValue& out, int depth) {
+        JsonValue::Members members;
+        const bool parsed = parseElements('}', [&] {
+            std::string name;
+            if (peek() != '"')
+                return fail("expected a member name in quotes");
+            if (!parseString(name))
+                return false;
+            skipWhitespace();
+            if (peek() != ':')
+                return fail("expected ':' after the member name");
+            ++pos_;
+            skipWhitespace();
+            members.emplace_back(std::move(name), JsonValue());
+            return parseValue(members.back().second, depth);
+        });
+        if (parsed)
+            out = JsonValue::FromMembers(std::move(members));
+        return parsed;
+    }
+
+    // The elements between the opening bracket at pos_ and close, separated by commas; a comma
+    // right before close adds nothing.
+    template <typename ParseElement>
+    bool parseElements(char close, ParseElement parseElement) {
+        ++pos_;
+        skipWhitespace();
+        while (peek() != close) {
+            if (!parseElement())
+                return false;
+            skipWhitespace();
+            if (peek() == close)
+                break;
+            if (peek() != ',')
+                return fail(std::string("expected ',' or '") + close + "'");
+            ++pos_;
+            skipWhitespace();
+        }
+        ++pos_;
+        return true;
+    }
+
+    bool parseString(std::string& out) {
+        const std::size_t opening = pos_;
+        std::size_t end = opening + 1;
+        while (end < text_.size() && text_[end] != '"')
+            end += text_[end] == '\\' ? 2 : 1;
+        if (end >= text_.size())
+            return fail("unterminated string");
+        out.assign(text_.substr(opening + 1, end - opening - 1));
+        pos_ = end + 1;
+        return true;
+    }
+
+    // The JSON number grammar, read as the nearest single-precision float.
+    bool parseNumber(JsonValue& out) {
+        const std::size_t start = pos_;
+        std::size_t end = start;
+        const auto digitsFrom = [&](std::size_t from) {
+            while (from < text_.size() && IsDigit(text_[from]))
+                ++from;
+            return from;
+        };
+        if (text_[end] == '-')
+            ++end;
+        if (end < text_.size() && text_[end] == '0')
+            ++end;
+        else if (end < text_.size() && IsDigit(text_[end]))
+            end = digitsFrom(end);
+        else
+            return fail("malformed number");
+        if (end < text_.size() && text_[end] == '.') {
+            const std::size_t fraction = end + 1;
+            end = digitsFrom(fraction);
+            if (end == fraction)
+                return fail("malformed number");
+        }
+        if (end < text_.size() && (text_[end] == 'e' || text_[end] == 'E')) {
+            std::size_t exponent = end + 1;
+            if (exponent < text_.size() && (text_[exponent] == '+' || text_[exponent] == '-'))
+                ++exponent;
+            end = digitsFrom(exponent);
+            if (end == exponent)
+                return fail("malformed number");
+        }
+        float value = 0.0f;
+        const char* first = text_.data() + start;
+        const char* last = text_.data() + end;
+        const std::from_chars_result result = std::from_chars(first, last, value);
+        // Too large for a float, or so small that it would read as zero: refused rather than
+        // silently changed into another number.
+        if (result.ec == std::errc::result_out_of_range)
+            return fail("number outside the single-precision range");
+        if (result.ec != std::errc() || result.ptr != last)
+            return fail("malformed number");
+        out = JsonValue::FromNumber(value);
+        pos_ = end;
+        return true;
+    }
+
+    bool parseWord(JsonValue& out) {
+        std::size_t end = pos_;
+        while (end < text_.size() && IsLetter(text_[end]))
+            ++end;
+        const std::string_view word = text_.substr(pos_, end - pos_);
+        if (EqualsIgnoringAsciiCase(word, "true"))
+            out = JsonValue::FromBool(true);
+        else if (EqualsIgnoringAsciiCase(word, "false"))
+            out = JsonValue::FromBool(false);
+        else if (word == "null")
+            out = JsonValue();
+        else
+            return fail("unknown word '" + std::string(word) + "'");
+        pos_ = end;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    std::string error_;
+};
+
+}  // namespace
+
+JsonParseResult JsonReader::Parse(std::string_view text) { return Parser(text).run(); }

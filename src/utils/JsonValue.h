@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// One value of a JSON document as the game reads it: numbers are single-precision floats, strings
+// are kept exactly as written between their quotes, and an object keeps its members as an ordered
+// list (document order, duplicate names kept). Free of Qt so that it builds in the fuzz build.
+class JsonValue {
+public:
+    // The order matches the alternatives of the stored variant.
+    enum class Type { Null, Bool, Number, String, Array, Object };
+    using Members = std::vector<std::pair<std::string, JsonValue>>;
+
+    JsonValue() = default;  // null
+    static JsonValue FromBool(bool value);
+    static JsonValue FromNumber(float value);
+    static JsonValue FromString(std::string value);
+    static JsonValue FromItems(std::vector<JsonValue> items);
+    static JsonValue FromMembers(Members members);
+
+    Type type() const { return static_cast<Type>(data_.index()); }
+    bool isNull() const { return type() == Type::Null; }
+    bool isBool() const { return type() == Type::Bool; }
+    bool isNumber() const { return type() == Type::Number; }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
+
+    // A value of another type reads as false, 0, the empty text or an empty list, so that a key
+    // given with the wrong kind of value reads like its zero value.
+    bool asBool() const;
+    float asNumber() const;
+    const std::string& asString() const;
+    const std::vector<JsonValue>& items() const;
+    const Members& members() const;
+
+    // The first member named key; nullptr when there is none or this is not an object.
+    const JsonValue* find(std::string_view key) const;
+
+private:
+    using Data = std::variant<std::monostate, bool, float, std::string, std::vector<JsonValue>, Members>;
+    explicit JsonValue(Data data) : data_(std::move(data)) {}
+
+    Data data_;
+};
