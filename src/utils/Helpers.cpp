@@ -3,11 +3,15 @@
 #include "engine/Debug.h"
 #include "utils/SafeConvert.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -44,6 +48,78 @@ QStringList TrimmedPieces(const std::string& text, QChar separator, Keep keep) {
             pieces.append(std::move(trimmed));
     }
     return pieces;
+}
+
+// The shortest text that reads back as the same value.
+template <std::floating_point Real>
+std::string ShortestText(Real value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(buffer, end);
+}
+
+std::string CollapseWhiteSpace(const std::string& text) {
+    QString collapsed;
+    bool inSpace = false;
+    for (const QChar c : QString::fromStdString(text)) {
+        if (!c.isSpace())
+            collapsed += c;
+        else if (!inSpace)
+            collapsed += u' ';
+        inSpace = c.isSpace();
+    }
+    return collapsed.toStdString();
+}
+
+// What the dump shows after a member's name and ": "; none for the kinds it leaves out.
+std::optional<std::string> DumpText(const MemberValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::optional<std::string> {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::same_as<V, NullValue>)
+                return "null";
+            else if constexpr (std::same_as<V, OtherValue>)
+                return std::nullopt;
+            else if constexpr (std::same_as<V, std::string>)
+                return '"' + CollapseWhiteSpace(v) + '"';
+            else if constexpr (std::same_as<V, bool>)
+                return v ? "true" : "false";
+            else if constexpr (std::same_as<V, char>)
+                return std::string(1, v);
+            else if constexpr (std::floating_point<V>)
+                return ShortestText(v);
+            else
+                return std::to_string(v);
+        },
+        value);
+}
+
+// The JSON form of a member's value; none for the kinds JSON cannot hold as a value.
+std::optional<QJsonValue> JsonValue(const MemberValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::optional<QJsonValue> {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::same_as<V, NullValue>)
+                return QJsonValue(QJsonValue::Null);
+            else if constexpr (std::same_as<V, OtherValue>)
+                return std::nullopt;
+            else if constexpr (std::same_as<V, std::string>)
+                return QJsonValue(QString::fromStdString(v));
+            else if constexpr (std::same_as<V, char>)
+                return QJsonValue(QString::fromUtf8(&v, 1));
+            else if constexpr (std::same_as<V, bool> || std::same_as<V, double>)
+                return QJsonValue(v);
+            else if constexpr (std::same_as<V, float>)
+                // Widened through its shortest text, so 0.1f is written 0.1 and not 0.100000001490116.
+                return QJsonValue(std::strtod(ShortestText(v).c_str(), nullptr));
+            else if constexpr (std::same_as<V, uint64_t>) {
+                if (v > static_cast<uint64_t>(std::numeric_limits<qint64>::max()))
+                    return QJsonValue(static_cast<double>(v));
+                return QJsonValue(static_cast<qint64>(v));
+            } else
+                return QJsonValue(static_cast<qint64>(v));
+        },
+        value);
 }
 
 }  // namespace
@@ -156,4 +232,24 @@ std::string Helpers::DictToString(const OrderedMap<std::string, std::string>& di
         text += key + '=' + value;
     }
     return text;
+}
+
+std::string Helpers::DumpMembers(const std::string& typeName, const std::vector<MemberReading>& members) {
+    std::string dump = typeName + " {\n";
+    for (const MemberReading& member : members) {
+        if (std::optional<std::string> text = DumpText(member.value))
+            dump += '\t' + std::string(member.name) + ": " + *text + '\n';
+    }
+    return dump + "}\n";
+}
+
+std::string Helpers::FieldsToJSON(const std::vector<MemberReading>& members) {
+    QJsonObject object;
+    for (const MemberReading& member : members) {
+        if (member.kind != MemberKind::Field)
+            continue;
+        if (std::optional<QJsonValue> value = JsonValue(member.value))
+            object.insert(QString::fromUtf8(member.name.data(), static_cast<qsizetype>(member.name.size())), *value);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Indented).toStdString();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "utils/EnumValues.h"
+#include "utils/MemberList.h"
 #include "utils/OrderedMap.h"
 #include "utils/ScreenResolution.h"
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 // Small services the whole game calls: money rounding on magnitude steps, clamped arithmetic,
-// the random helpers of the game rules and text utilities.
+// the random helpers of the game rules, text utilities and a debug dump of an object.
 class Helpers {
 public:
     // The ids of the Month cards, in calendar order.
@@ -69,4 +70,26 @@ public:
     static std::string StringFromResolution(const ScreenResolution& resolution);
     // "key=value" pairs joined by ";" in dictionary order.
     static std::string DictToString(const OrderedMap<std::string, std::string>& dictionary);
+
+    // The debug dump: the type name and " {", one line per member (properties, then fields)
+    // holding a text (white space runs shown as one space), a boolean, a number, a character or
+    // no value, and "}"; lists, objects and enumerations are left out. "null" for no object.
+    template <HasMemberList T>
+    static std::string ToString(const T* object) {
+        if (object == nullptr)
+            return "null";
+        const MemberList<T>& members = T::Members();
+        return DumpMembers(members.typeName(), members.Read(*object));
+    }
+
+    // The object's fields as pretty-printed JSON (keys in the writer's sorted order); members
+    // JSON cannot hold as a value (lists, objects, enumerations) are left out.
+    template <HasMemberList T>
+    static std::string ToJSON(const T& object) {
+        return FieldsToJSON(T::Members().Read(object));
+    }
+
+private:
+    static std::string DumpMembers(const std::string& typeName, const std::vector<MemberReading>& members);
+    static std::string FieldsToJSON(const std::vector<MemberReading>& members);
 };
