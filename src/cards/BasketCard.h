@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cards/Card.h"
+
+// The consumer basket: the monthly living cost the player model keeps as a card of its own kind.
+class BasketCard : public Card {
+public:
+    BasketCard() = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cards/DelayedEvent.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One step of a business or realty card's upgrade ladder. A copy has its own list of events.
+class BusinessUpgrade {
+public:
+    int32_t price = 0;
+    int32_t time = 0;
+    int32_t income = 0;
+    int32_t delay = 0;
+
+private:
+    std::string need_;
+
+public:
+    int32_t pricePercent = 0;
+    std::vector<DelayedEvent> delayed;
+
+    const std::string& need() const { return need_; }
+};
