@@ -2,11 +2,11 @@
 
 #include "engine/Debug.h"
 #include "utils/SafeConvert.h"
+#include "utils/UnicodeText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
-#include <QStringList>
 
 #include <algorithm>
 #include <charconv>
@@ -38,16 +38,20 @@ float RoundHalfToEven(float value) { return std::nearbyint(value); }
 float Floor(float value) { return std::floor(value); }
 float Ceil(float value) { return std::ceil(value); }
 
-// Trimmed pieces of text split at separator, the pieces that keep is true for, in order.
+// The pieces of text between separators, trimmed, those that keep is true for, in order. The
+// separators are ASCII, so splitting the UTF-8 bytes never cuts a character.
 template <typename Keep>
-QStringList TrimmedPieces(const std::string& text, QChar separator, Keep keep) {
-    QStringList pieces;
-    for (const QString& piece : QString::fromStdString(text).split(separator)) {
-        QString trimmed = piece.trimmed();
-        if (keep(trimmed))
-            pieces.append(std::move(trimmed));
+std::vector<std::string> TrimmedPieces(std::string_view text, char separator, Keep keep) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        std::string piece = UnicodeText::Trim(text.substr(start, end - start));
+        if (keep(piece))
+            pieces.push_back(std::move(piece));
+        if (end == text.size())
+            return pieces;
+        start = end + 1;
     }
-    return pieces;
 }
 
 // The shortest text that reads back as the same value.
@@ -199,16 +203,14 @@ std::vector<int32_t> Helpers::InvertedIntList(const std::vector<int32_t>& list) 
 }
 
 std::vector<std::string> Helpers::SeparateString(const std::string& text) {
-    std::vector<std::string> items;
-    for (const QString& item : TrimmedPieces(text, u',', [](const QString& piece) { return !piece.isEmpty(); }))
-        items.push_back(item.toStdString());
-    return items;
+    return TrimmedPieces(text, ',', [](const std::string& piece) { return !piece.empty(); });
 }
 
 std::string Helpers::RemoveComments(const std::string& json) {
-    return TrimmedPieces(json, u'\n', [](const QString& line) { return !line.startsWith(u"//"); })
-        .join(QString())
-        .toStdString();
+    std::string joined;
+    for (const std::string& line : TrimmedPieces(json, '\n', [](const std::string& line) { return !line.starts_with("//"); }))
+        joined += line;
+    return joined;
 }
 
 std::optional<std::string> Helpers::idFromRandomString(const std::string& id) {
