@@ -39,12 +39,27 @@ void Component::startTask(Task task) {
         tasks_.push_back(std::move(task));
 }
 
+void Component::invoke(std::string name, double seconds, std::function<void()> operation) {
+    if (destroyed_) {
+        Debug::LogWarning(describe() + ": timer '" + name + "' armed on a destroyed component is dropped");
+        return;
+    }
+    const FrameClock& clock = scene().clock();
+    timers_.arm({std::move(name), clock.timeMicros() + FrameClock::ToMicros(seconds), clock.frameCount(),
+                 std::move(operation)});
+}
+
+void Component::cancelInvoke(std::string_view name) { timers_.cancel(name); }
+
+bool Component::isInvoking(std::string_view name) const { return timers_.isPending(name); }
+
 std::string Component::describe() const {
     return TypeName(typeid(*this)) + " on '" + (object_ ? object_->name() : std::string()) + "'";
 }
 
-std::string Component::describe(const char* callback) const {
-    return TypeName(typeid(*this)) + "::" + callback + " on '" + (object_ ? object_->name() : std::string()) + "'";
+std::string Component::describe(std::string_view callback) const {
+    return TypeName(typeid(*this)) + "::" + std::string(callback) + " on '" + (object_ ? object_->name() : std::string()) +
+           "'";
 }
 
 void Component::attach(GameObject* object, int64_t firstRunFrame) {
@@ -74,7 +89,10 @@ void Component::tearDown() {
     GuardedCall([this] { return describe("OnDestroy"); }, [this] { OnDestroy(); });
 }
 
-void Component::dropPendingWork() { tasks_.clear(); }
+void Component::dropPendingWork() {
+    tasks_.clear();
+    timers_.clear();
+}
 
 bool Component::isDueForFirstRun(int64_t frame) const {
     return !started_ && frame >= firstRunFrame_ && isActiveAndEnabled();
@@ -93,5 +111,11 @@ void Component::runWaitingWork() {
         if (task->isReady(clock))
             GuardedCall([this] { return describe("task"); }, [&task] { task->resume(); });
         task = task->done() ? tasks_.erase(task) : std::next(task);
+    }
+    while (!destroyed_ && object_->isActive()) {
+        std::optional<NamedTimers::Call> call = timers_.takeNextDue(clock);
+        if (!call)
+            break;
+        GuardedCall([this, &call] { return describe("timer '" + call->name + "'"); }, call->operation);
     }
 }

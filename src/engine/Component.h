@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/NamedTimers.h"
 #include "engine/Task.h"
 
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
+#include <string_view>
 
 class GameObject;
 class Scene;
@@ -19,7 +21,7 @@ class Scene;
 // - OnUpdate: once per frame;
 // - OnDestroy: when it or its object is destroyed;
 // - OnQuit: when the application quits.
-// Its tasks run while its object is active, whether the component is enabled or not.
+// Its tasks and named timers run while its object is active, whether the component is enabled or not.
 class Component {
 public:
     Component() = default;
@@ -41,6 +43,13 @@ public:
     // Runs the task's first step at once; later steps run in the frames its waits name.
     void startTask(Task task);
 
+    // Named timers: calls the operation once, the given seconds of game time from now (in a later
+    // frame at the soonest). Arming a name again adds another call.
+    void invoke(std::string name, double seconds, std::function<void()> operation);
+    // Removes every pending call of the name.
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
 protected:
     static NextFrameWait nextFrame() { return {}; }
     static SecondsWait seconds(double seconds);
@@ -61,7 +70,7 @@ private:
 
     // "GameManager on 'Managers'": names the component in log lines.
     std::string describe() const;
-    std::string describe(const char* callback) const;
+    std::string describe(std::string_view callback) const;
 
     void attach(GameObject* object, int64_t firstRunFrame);
     // Calls OnEnable or OnDisable when being active and enabled has changed since the last call.
@@ -82,4 +91,5 @@ private:
     int64_t firstRunFrame_ = 0;
     // A list keeps each task in place while another task of the component starts a new one.
     std::list<Task> tasks_;
+    NamedTimers timers_;
 };
