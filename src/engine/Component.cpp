@@ -1,0 +1,121 @@
+#include "engine/Component.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/GuardedCall.h"
+#include "engine/Scene.h"
+#include "engine/TypeName.h"
+
+#include <typeinfo>
+#include <utility>
+
+Component::~Component() = default;
+
+Scene& Component::scene() const { return object_->scene(); }
+
+void Component::setEnabled(bool enabled) {
+    if (destroyed_)
+        return;
+    enabled_ = enabled;
+    notifyEnabledState();
+}
+
+bool Component::isActiveAndEnabled() const { return !destroyed_ && enabled_ && object_ && object_->isActive(); }
+
+void Component::destroy() {
+    if (!destroyed_)
+        scene().queueDestruction(this);
+}
+
+SecondsWait Component::seconds(double seconds) { return {FrameClock::ToMicros(seconds)}; }
+
+void Component::startTask(Task task) {
+    if (destroyed_) {
+        Debug::LogWarning(describe() + ": a task started on a destroyed component is dropped");
+        return;
+    }
+    GuardedCall([this] { return describe("task"); }, [&task] { task.resume(); });
+    if (!task.done())
+        tasks_.push_back(std::move(task));
+}
+
+void Component::invoke(std::string name, double seconds, std::function<void()> operation) {
+    if (destroyed_) {
+        Debug::LogWarning(describe() + ": timer '" + name + "' armed on a destroyed component is dropped");
+        return;
+    }
+    const FrameClock& clock = scene().clock();
+    timers_.arm({std::move(name), clock.timeMicros() + FrameClock::ToMicros(seconds), clock.frameCount(),
+                 std::move(operation)});
+}
+
+void Component::cancelInvoke(std::string_view name) { timers_.cancel(name); }
+
+bool Component::isInvoking(std::string_view name) const { return timers_.isPending(name); }
+
+std::string Component::describe() const {
+    return TypeName(typeid(*this)) + " on '" + (object_ ? object_->name() : std::string()) + "'";
+}
+
+std::string Component::describe(std::string_view callback) const {
+    return TypeName(typeid(*this)) + "::" + std::string(callback) + " on '" + (object_ ? object_->name() : std::string()) +
+           "'";
+}
+
+void Component::attach(GameObject* object, int64_t firstRunFrame) {
+    object_ = object;
+    firstRunFrame_ = firstRunFrame;
+    GuardedCall([this] { return describe("OnCreate"); }, [this] { OnCreate(); });
+    notifyEnabledState();
+}
+
+void Component::notifyEnabledState() {
+    const bool nowEnabled = isActiveAndEnabled();
+    if (nowEnabled == enabledNotified_)
+        return;
+    enabledNotified_ = nowEnabled;
+    if (nowEnabled)
+        GuardedCall([this] { return describe("OnEnable"); }, [this] { OnEnable(); });
+    else
+        GuardedCall([this] { return describe("OnDisable"); }, [this] { OnDisable(); });
+}
+
+void Component::tearDown() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    scene().removalPending_ = true;
+    notifyEnabledState();
+    GuardedCall([this] { return describe("OnDestroy"); }, [this] { OnDestroy(); });
+}
+
+void Component::dropPendingWork() {
+    tasks_.clear();
+    timers_.clear();
+}
+
+bool Component::isDueForFirstRun(int64_t frame) const {
+    return !started_ && frame >= firstRunFrame_ && isActiveAndEnabled();
+}
+
+void Component::runFirstRun() {
+    started_ = true;
+    GuardedCall([this] { return describe("OnFirstRun"); }, [this] { OnFirstRun(); });
+}
+
+void Component::runWaitingWork() {
+    if (destroyed_ || !object_->isActive())
+        return;
+    const FrameClock& clock = scene().clock();
+    for (auto task = tasks_.begin(); task != tasks_.end() && !destroyed_;) {
+        if (task->isReady(clock))
+            GuardedCall([this] { return describe("task"); }, [&task] { task->resume(); });
+        task = task->done() ? tasks_.erase(task) : std::next(task);
+    }
+    while (!destroyed_ && object_->isActive()) {
+        std::optional<NamedTimers::Call> call = timers_.takeNextDue(clock);
+        if (!call)
+            break;
+        GuardedCall([this, &call] { return describe("timer '" + call->name + "'"); }, call->operation);
+    }
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/NamedTimers.h"
+#include "engine/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <string_view>
+
+class GameObject;
+class Scene;
+
+// A piece of behaviour on a scene object. The scene tells it, in this order:
+// - OnCreate: when it is added to its object (every manager of a screen is created before any first runs);
+// - OnEnable / OnDisable: when it becomes active and enabled, and when it stops being so;
+// - OnFirstRun: once, in the first frame after its creation in which it is active and enabled,
+//   before its first OnUpdate;
+// - OnFixedStep: once per fixed step of 0.02 s of game time, as many as the frame accumulated;
+// - OnUpdate: once per frame;
+// - OnDestroy: when it or its object is destroyed;
+// - OnQuit: when the application quits.
+// Its tasks and named timers run while its object is active, whether the component is enabled or not.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    // The object it sits on; set before OnCreate (not yet in the constructor).
+    GameObject* gameObject() const { return object_; }
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool isDestroyed() const { return destroyed_; }
+    // Destroys the component at the end of the frame.
+    void destroy();
+
+    // Runs the task's first step at once; later steps run in the frames its waits name.
+    void startTask(Task task);
+
+    // Named timers: calls the operation once, the given seconds of game time from now (in a later
+    // frame at the soonest). Arming a name again adds another call.
+    void invoke(std::string name, double seconds, std::function<void()> operation);
+    // Removes every pending call of the name.
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
+protected:
+    static NextFrameWait nextFrame() { return {}; }
+    static SecondsWait seconds(double seconds);
+    static UntilWait until(std::function<bool()> condition) { return {std::move(condition)}; }
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnFirstRun() {}
+    virtual void OnFixedStep() {}
+    virtual void OnUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnQuit() {}
+
+private:
+    friend class GameObject;
+    friend class Scene;
+
+    // "GameManager on 'Managers'": names the component in log lines.
+    std::string describe() const;
+    std::string describe(std::string_view callback) const;
+
+    void attach(GameObject* object, int64_t firstRunFrame);
+    // Calls OnEnable or OnDisable when being active and enabled has changed since the last call.
+    void notifyEnabledState();
+    void tearDown();
+    // Destroys the coroutine frames and pending calls before the component itself goes.
+    void dropPendingWork();
+    bool runsCallbacks() const { return started_ && isActiveAndEnabled(); }
+    bool isDueForFirstRun(int64_t frame) const;
+    void runFirstRun();
+    void runWaitingWork();
+
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool enabledNotified_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    int64_t firstRunFrame_ = 0;
+    // A list keeps each task in place while another task of the component starts a new one.
+    std::list<Task> tasks_;
+    NamedTimers timers_;
+};

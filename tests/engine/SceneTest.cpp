@@ -1,0 +1,191 @@
+#include "SceneFixture.h"
+
+#include "engine/Debug.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Finds its partner at first run, whichever of the two was created first.
+class Partner : public JournalComponent {
+public:
+    using JournalComponent::JournalComponent;
+    bool sawOther = false;
+
+protected:
+    void OnFirstRun() override {
+        JournalComponent::OnFirstRun();
+        for (Partner* other : Scene::current().findAll<Partner>())
+            sawOther |= other != this;
+    }
+};
+
+// Runs an action from the callback named by `phase` once, in the frame `frame`.
+class Trigger : public Component {
+public:
+    enum class Phase { FixedStep, FirstRun, Update };
+    Trigger(Phase phase, std::function<void()> action) : phase_(phase), action_(std::move(action)) {}
+
+protected:
+    void OnFixedStep() override { fire(Phase::FixedStep); }
+    void OnFirstRun() override { fire(Phase::FirstRun); }
+    void OnUpdate() override { fire(Phase::Update); }
+
+private:
+    void fire(Phase phase) {
+        if (phase == phase_ && action_)
+            std::exchange(action_, nullptr)();
+    }
+    Phase phase_;
+    std::function<void()> action_;
+};
+
+class FixedCounter : public Component {
+public:
+    int fixedSteps = 0;
+
+protected:
+    void OnFixedStep() override { ++fixedSteps; }
+};
+
+class Thrower : public JournalComponent {
+public:
+    using JournalComponent::JournalComponent;
+
+protected:
+    void OnUpdate() override {
+        JournalComponent::OnUpdate();
+        throw std::runtime_error("broken rule");
+    }
+};
+
+using SceneTest = SceneFixture;
+
+TEST_F(SceneTest, AllAreCreatedBeforeAnyFirstRunsThenUpdateInCreationOrder) {
+    auto* first = scene().createObject("A")->addComponent<Partner>(journal, "a");
+    auto* second = scene().createObject("B")->addComponent<Partner>(journal, "b");
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "b.create", "b.enable"}));
+    stepFrames(2);
+    EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "b.create", "b.enable", "a.firstRun", "b.firstRun", "a.update",
+                                "b.update", "a.update", "b.update"}));
+    EXPECT_TRUE(first->sawOther);
+    EXPECT_TRUE(second->sawOther);
+}
+
+TEST_F(SceneTest, ObjectCreatedDuringAFrameFirstRunsInTheNextFrame) {
+    for (Trigger::Phase phase : {Trigger::Phase::FixedStep, Trigger::Phase::FirstRun, Trigger::Phase::Update}) {
+        SCOPED_TRACE(static_cast<int>(phase));
+        restart();
+        scene().createObject("spawner")->addComponent<Trigger>(phase, [this] {
+            Scene::current().createObject("late")->addComponent<JournalComponent>(journal, "late");
+        });
+        // Step until the spawn has happened; the new object has then only been created.
+        for (int frame = 0; frame < 3 && journal.empty(); ++frame)
+            stepFrames(1, 0.02);
+        EXPECT_EQ(journal, (Journal{"late.create", "late.enable"}));
+        stepFrames(1, 0.02);
+        EXPECT_EQ(journal, (Journal{"late.create", "late.enable", "late.firstRun", "late.update"}));
+    }
+}
+
+TEST_F(SceneTest, FixedStepsFollowTheAccumulatedGameTime) {
+    struct Case {
+        double frameSeconds;
+        std::vector<int> stepsPerFrame;
+    };
+    const Case cases[] = {
+        {0.02, {1, 1, 1}},
+        {0.025, {1, 1, 1, 2, 1}},
+        {0.01, {0, 1, 0, 1}},
+        {0.05, {2, 3, 2, 3}},
+        {0.0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameSeconds);
+        restart();
+        auto* counter = scene().createObject("glider")->addComponent<FixedCounter>();
+        scene().step(0.0);  // the first run
+        for (int expected : c.stepsPerFrame) {
+            const int before = counter->fixedSteps;
+            scene().step(c.frameSeconds);
+            EXPECT_EQ(counter->fixedSteps - before, expected);
+        }
+    }
+}
+
+TEST_F(SceneTest, DestructionComesLastInTheFrame) {
+    GameObject* victim = nullptr;
+    scene().createObject("killer")->addComponent<Trigger>(Trigger::Phase::Update, [&] {
+        victim->destroy();
+        Scene::current().runAtFrameEnd([this] { journal.push_back("deferred"); });
+    });
+    victim = scene().createObject("victim");
+    victim->addComponent<JournalComponent>(journal, "victim");
+    stepFrames(1);
+    EXPECT_EQ(journal, (Journal{"victim.create", "victim.enable", "victim.firstRun", "victim.update", "deferred",
+                                "victim.disable", "victim.destroy"}));
+    journal.clear();
+    stepFrames(1);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(scene().find<JournalComponent>(), nullptr);
+}
+
+TEST_F(SceneTest, DestroyNowTearsDownAtOnce) {
+    GameObject* player = scene().createObject("player");
+    player->addComponent<JournalComponent>(journal, "player");
+    stepFrames(1);
+    journal.clear();
+    player->destroyNow();
+    EXPECT_EQ(journal, (Journal{"player.disable", "player.destroy"}));
+    EXPECT_EQ(scene().find<JournalComponent>(), nullptr);
+    stepFrames(1);
+    EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(SceneTest, EnableAndActiveDriveCallbacksAndUpdates) {
+    GameObject* object = scene().createObject("token");
+    auto* component = object->addComponent<JournalComponent>(journal, "token");
+    component->setEnabled(false);
+    stepFrames(1);  // no first run while disabled
+    component->setEnabled(true);
+    stepFrames(1);
+    object->setActive(false);
+    stepFrames(1);  // no update while inactive
+    object->setActive(true);
+    EXPECT_EQ(journal, (Journal{"token.create", "token.enable", "token.disable", "token.enable", "token.firstRun",
+                                "token.update", "token.disable", "token.enable"}));
+}
+
+TEST_F(SceneTest, ScreenChangeKeepsOnlySurvivors) {
+    GameObject* settings = scene().createObject("settings");
+    settings->setSurvivesScreenChange(true);
+    settings->addComponent<JournalComponent>(journal, "settings");
+    scene().createObject("board")->addComponent<JournalComponent>(journal, "board");
+    stepFrames(1);
+    scene().changeScreen();
+    scene().createObject("menu")->addComponent<JournalComponent>(journal, "menu");
+    journal.clear();
+    stepFrames(1);
+    EXPECT_EQ(journal, (Journal{"menu.firstRun", "settings.update", "board.update", "menu.update", "board.disable",
+                                "board.destroy"}));
+    std::vector<std::string> names;
+    for (JournalComponent* survivor : scene().findAll<JournalComponent>())
+        names.push_back(survivor->gameObject()->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"settings", "menu"}));
+}
+
+TEST_F(SceneTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
+    scene().createObject("broken")->addComponent<Thrower>(journal, "broken");
+    scene().createObject("sound")->addComponent<JournalComponent>(journal, "sound");
+    Debug::Capture capture;
+    stepFrames(2);
+    EXPECT_EQ(capture.count("broken rule"), 2);
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Thrower::OnUpdate on 'broken'"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "sound.update"), 2);
+}
+
+}  // namespace
