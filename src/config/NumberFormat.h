@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLocale>
+
+#include <cstdint>
+#include <string>
+
+// A money format: the number conventions of a language (digit grouping, group and decimal
+// separators, minus sign) with a currency symbol placed by one of four positions:
+//   0 symbol number, 1 number symbol, 2 symbol space number, 3 number space symbol.
+// Negative amounts are minus, symbol, number, except position 3: minus, number, space, symbol.
+// Any other position writes as position 1.
+class NumberFormat {
+public:
+    NumberFormat();
+    NumberFormat(const QLocale& locale, int32_t currencyPosition, std::string currencySymbol);
+
+    // The platform's number data for a two-letter language code in any case; the data of "en" for
+    // a code the platform has no data for.
+    static QLocale LocaleForLanguageCode(const std::string& code);
+
+    // scaled is the amount in units of 10^-decimals.
+    std::string FormatCurrency(int64_t scaled, int decimals) const;
+
+    const std::string& currencySymbol() const { return currencySymbol_; }
+    int32_t currencyPosition() const { return currencyPosition_; }
+    std::string cultureName() const;
+
+private:
+    QLocale locale_;
+    int32_t currencyPosition_;
+    std::string currencySymbol_;
+};

@@ -1,0 +1,42 @@
+#include "config/CsvReader.h"
+
+#include "engine/Debug.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::vector<CsvReader::Row>;
+
+TEST(CsvReader, ReadsQuotedAndMultiLineFields) {
+    const struct {
+        std::string text;
+        Rows rows;
+    } cases[] = {
+        {"Key,Ru,En\nhello,Привет,Hello\n", {{"Key", "Ru", "En"}, {"hello", "Привет", "Hello"}}},
+        {"\xEF\xBB\xBFKey,Ru\r\na,b\r\n", {{"Key", "Ru"}, {"a", "b"}}},
+        {"a,\"x, y\",\"say \"\"hi\"\"\"\n", {{"a", "x, y", "say \"hi\""}}},
+        {"a,\"line one\nline two\"\nb,c", {{"a", "line one\nline two"}, {"b", "c"}}},
+        {"a,\"\"\n", {{"a", ""}}},
+        {"a,,\n", {{"a", "", ""}}},
+        {"a\n\n\nb\n", {{"a"}, {"b"}}},
+        {"", {}},
+        {"a,\"open to the end\n", {{"a", "open to the end\n"}}},
+        // The table's own escapes pass through: backslash-n, and backslash-quote in plain or quoted fields.
+        {"a\\nb,say \\\"hi\\\"\n", {{"a\\nb", "say \\\"hi\\\""}}},
+        {"\"say \\\"\"hi\\\"\"\"\n", {{"say \\\"hi\\\""}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvReader::ReadRows(c.text), c.rows) << c.text;
+}
+
+TEST(CsvReader, WarnsOfAQuoteLeftOpen) {
+    Debug::Capture capture;
+    CsvReader::ReadRows("a,\"b\nc\n");
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "CSV: a quoted field is not closed"));
+    capture.clear();
+    CsvReader::ReadRows("a,\"b\"\n");
+    EXPECT_TRUE(capture.lines().empty());
+}
+
+}  // namespace
