@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cards/Card.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Player;
+
+// A lot on the marketplace. An asset lot (lifetime -1) offers the seller's owned card itself at
+// an asking sum; an opportunity lot (lifetime 0 or more: the seller's turns it has left) passes
+// an offered card that nobody owns yet on for a mark-up.
+class MarketLot {
+public:
+    MarketLot(std::shared_ptr<Card> card, Player* seller, int32_t price, int32_t lifetime);
+
+    std::shared_ptr<Card> card;
+    Player* seller = nullptr;
+    int32_t lifetime = -1;
+    // Positive: the asking sum of an asset lot, the mark-up of an opportunity lot.
+    int32_t price = 0;
+    // Bought by another player; the seller completes the sale at its next turn begin.
+    bool onTransit = false;
+
+    bool isOpportunity() const { return lifetime >= 0; }
+};

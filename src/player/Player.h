@@ -1,0 +1,136 @@
+#pragma once
+
+#include "cards/BasketCard.h"
+#include "cards/Card.h"
+#include "cards/CardSet.h"
+#include "player/BalanceHistory.h"
+#include "player/MarketLot.h"
+#include "utils/GameDifficulty.h"
+#include "utils/OrderedMap.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The whole state of one seat, human or computer opponent: cash, owned cards, variables, mood,
+// age, board position, dice cache, marketplace lots and the monthly history. Windows, the
+// opponents, the markets and the save code read and change it directly. The fields marked saved
+// are the ones a saved game carries; the rest are rebuilt or start empty when a game is loaded.
+class Player {
+public:
+    // Prepares the destination cell's cards.
+    using PrepareCard = std::function<void()>;
+
+    bool isBot = false;  // saved
+    // Board cell of the token, 0 to the cell count - 1.
+    int32_t cellIndex = 0;  // saved
+    // Pre-rolled die values.
+    std::vector<int32_t> dicesCache;  // saved
+    int32_t turnsPassed = 0;          // saved
+
+private:
+    int32_t cellsPassed_ = 0;  // saved
+
+public:
+    std::string avatarName;  // saved
+    uint32_t UID = 0;
+    bool IsCustom = false;
+    // The character's name and description in the language current at setup.
+    std::string title;  // saved
+    std::string description;
+    // Money pop-up texts waiting for the token to show them.
+    std::vector<std::string> animatedStringsQueue;
+    bool animatedStringJustPushed = false;
+
+private:
+    int64_t money_ = 0;  // saved
+
+public:
+    // Achievement flags; once set they stay set.
+    bool workaholic = false;            // saved
+    bool investedInBusiness = false;    // saved
+    bool investedInRealEstate = false;  // saved
+    bool investedInStocks = false;      // saved
+    // Loans taken by the first human player, 0 to 10.
+    int16_t LoanCounter = 0;  // saved
+    // Ids of the distinct jobs ever taken.
+    std::vector<std::string> WorksCounter;  // saved
+    // Owned cards, one set per category.
+    CardDecks decks{};  // saved
+    // Per category, the card last drawn for this player.
+    OrderedMap<int32_t, std::shared_ptr<Card>> lastDropCards;
+    // The flags of the owned cards ("!" in front while a card is in process) and the difficulty
+    // flag; rebuilt by UpdateBalance.
+    std::set<std::string> giveCache;
+    // The player's own marketplace lots.
+    std::vector<std::shared_ptr<MarketLot>> lots;  // saved
+    // Lower-case names.
+    OrderedMap<std::string, int32_t> variables;  // saved
+    // The card database's own dream card, not a copy.
+    std::shared_ptr<Card> dream;  // saved
+    // The living-cost card "@basket", also held in the Other set.
+    std::shared_ptr<BasketCard> ConsumerBasket;
+
+    // Derived from the cards by UpdateBalance, never saved.
+    int32_t time = 0;
+    int32_t income = 0;
+    // A sum of negative amounts.
+    int32_t expense = 0;
+    int32_t active = 0;
+    int32_t passive = 0;
+
+    BalanceHistory history;  // saved
+    // The resting mood the monthly drift returns to.
+    int32_t BaseMood = 0;  // saved
+    // Percent scale of mood losses.
+    int32_t MoodCoeff = 0;  // saved
+
+private:
+    int32_t mood_ = 0;  // saved
+
+public:
+    // Mood was changed through the variable path since the last month cell.
+    bool moodChanged = false;
+    bool dreamPassedInThisYear = false;  // saved
+    // Months counter of the career events.
+    int32_t kLastActionWork = 0;  // saved
+    // The token's glide to the next cell.
+    bool moving = false;
+    float speed = 3;
+    std::array<float, 3> targetPosition{};
+    std::array<float, 3> velocity{};
+    // The cards prepared for the destination cell's event; none while they are being prepared.
+    std::optional<CardSet> cardPerTurn;
+    PrepareCard prepareCard;
+    int32_t Age = 0;  // saved
+    // Index of the age band reached.
+    int32_t AgeInterval = 0;  // saved
+    // Where the age grows: the start cell.
+    int32_t BirthdayCell = 0;  // saved
+    // Hours per month lost by age.
+    int32_t AgePassiveFine = 0;                         // saved
+    GameDifficulty Difficulty = GameDifficulty::Tutorial;  // saved
+    // Months each own variable has been held.
+    OrderedMap<std::string, int32_t> OwnVarsTimes;  // saved
+    // Pips moved since a roll last stopped on a red cell.
+    int32_t MovesCounter = 0;  // saved
+    // Index of the character in the card database's character list.
+    int32_t ChacaterCardIndx = 0;  // saved
+
+private:
+    // Owned named cards still waiting for a name.
+    int32_t namesForCards_ = 0;
+
+public:
+    int32_t cellsPassed() const { return cellsPassed_; }
+    int64_t money() const { return money_; }
+    int32_t mood() const { return mood_; }
+    int32_t cashflow() const { return income + expense; }
+    bool IsMoving() const { return moving; }
+    bool WaitForEnterNames() const { return namesForCards_ > 0; }
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The scripted tutorial. The turn engine reads what the current step forces: a dice roll and the
+// card a news or routine cell offers.
+class TutorialManager {
+public:
+    // True while the scripted tutorial runs.
+    static inline bool TutorialEnabled = false;
+
+    // The roll the current step forces, or -1 when it forces none.
+    int32_t modifyDiceRoll = -1;
+    // The id of the card the current step forces, or "" when it forces none.
+    std::string returnCardForCurrentStep;
+};
