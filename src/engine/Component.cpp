@@ -6,6 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/TypeName.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <utility>
 
@@ -53,6 +54,29 @@ void Component::cancelInvoke(std::string_view name) { timers_.cancel(name); }
 
 bool Component::isInvoking(std::string_view name) const { return timers_.isPending(name); }
 
+Tween::Id Component::startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete) {
+    static Tween::Id lastId = 0;
+    const Tween::Id id = ++lastId;
+    if (destroyed_) {
+        Debug::LogWarning(describe() + ": a tween started on a destroyed component is dropped");
+        return id;
+    }
+    GuardedCall([this] { return describe("tween"); }, [&apply] { apply(0.0f); });
+    tweens_.emplace_back(id, scene().clock(), FrameClock::ToMicros(seconds), std::move(apply), std::move(onComplete));
+    return id;
+}
+
+void Component::cancelTween(Tween::Id id) {
+    for (Tween& tween : tweens_)
+        if (tween.id() == id)
+            tween.stop();
+}
+
+bool Component::isTweening(Tween::Id id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](const Tween& tween) { return tween.id() == id && !tween.isOver(); });
+}
+
 std::string Component::describe() const {
     return TypeName(typeid(*this)) + " on '" + (object_ ? object_->name() : std::string()) + "'";
 }
@@ -92,6 +116,7 @@ void Component::tearDown() {
 void Component::dropPendingWork() {
     tasks_.clear();
     timers_.clear();
+    tweens_.clear();
 }
 
 bool Component::isDueForFirstRun(int64_t frame) const {
@@ -117,5 +142,17 @@ void Component::runWaitingWork() {
         if (!call)
             break;
         GuardedCall([this, &call] { return describe("timer '" + call->name + "'"); }, call->operation);
+    }
+}
+
+void Component::advanceTweens() {
+    if (destroyed_ || !object_->isActive())
+        return;
+    const FrameClock& clock = scene().clock();
+    // A list keeps each tween in place while its callbacks start or stop tweens.
+    for (auto tween = tweens_.begin(); tween != tweens_.end() && !destroyed_;) {
+        if (!GuardedCall([this] { return describe("tween"); }, [&tween, &clock] { tween->advance(clock); }))
+            tween->stop();
+        tween = tween->isOver() ? tweens_.erase(tween) : std::next(tween);
     }
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "engine/Lerp.h"
 #include "engine/NamedTimers.h"
 #include "engine/Task.h"
+#include "engine/Tween.h"
 
 #include <cstdint>
 #include <functional>
 #include <list>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 class GameObject;
 class Scene;
@@ -21,7 +25,8 @@ class Scene;
 // - OnUpdate: once per frame;
 // - OnDestroy: when it or its object is destroyed;
 // - OnQuit: when the application quits.
-// Its tasks and named timers run while its object is active, whether the component is enabled or not.
+// Its tasks, named timers and tweens run while its object is active, whether the component is
+// enabled or not.
 class Component {
 public:
     Component() = default;
@@ -49,6 +54,22 @@ public:
     // Removes every pending call of the name.
     void cancelInvoke(std::string_view name);
     bool isInvoking(std::string_view name) const;
+
+    // Tweens: drives a value from `from` to `to` over the given seconds of game time (float for
+    // alpha and other numbers, QPointF for moves and scales, QColor for colours). `onUpdate` gets
+    // `from` at once and a new value every frame after, `to` exactly at the end; then `onComplete`
+    // runs. A tween belongs to the component and dies with it.
+    template <class T>
+    Tween::Id tween(T from, T to, double seconds, std::type_identity_t<std::function<void(const T&)>> onUpdate,
+                    std::function<void()> onComplete = {}) {
+        return startTween(
+            seconds,
+            [from, to, onUpdate = std::move(onUpdate)](float t) { onUpdate(t < 1.0f ? Lerp(from, to, t) : to); },
+            std::move(onComplete));
+    }
+    // Stops the tween where it is, without its completion.
+    void cancelTween(Tween::Id id);
+    bool isTweening(Tween::Id id) const;
 
 protected:
     static NextFrameWait nextFrame() { return {}; }
@@ -82,6 +103,8 @@ private:
     bool isDueForFirstRun(int64_t frame) const;
     void runFirstRun();
     void runWaitingWork();
+    void advanceTweens();
+    Tween::Id startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete);
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;
@@ -92,4 +115,5 @@ private:
     // A list keeps each task in place while another task of the component starts a new one.
     std::list<Task> tasks_;
     NamedTimers timers_;
+    std::list<Tween> tweens_;
 };

@@ -81,6 +81,7 @@ void Scene::step(double seconds) {
         if (component.runsCallbacks())
             GuardedCall([&component] { return component.describe("OnUpdate"); }, [&component] { component.OnUpdate(); });
     });
+    forEachComponent([](Component& component) { component.advanceTweens(); });
     runDeferredWork();
     destroyQueued();
 }
