@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+// The app's persistent data folder (saves, the profile, custom characters, stored preferences,
+// the diagnostics log): LIFEGAME_DATA_DIR when set, read at each call so that tests can give each
+// case a fresh folder; otherwise the platform's app data location. Made when missing.
+class DataFolder {
+public:
+    static std::filesystem::path Path();
+};

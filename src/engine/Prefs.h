@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The stored preferences: a few keyed integers and texts ("NeedGameUpdate", "DivDebug", an
+// achievement id followed by "_Recieved") in one INI file, prefs.ini, in the data folder. Every
+// change is written through at once, so no stored flag is lost when the game stops abruptly.
+class Prefs {
+public:
+    // The stored integer, or the default when the key is missing or holds no integer.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    // Flushes the store to its file and takes in changes made to the file meanwhile.
+    static void Save();
+};

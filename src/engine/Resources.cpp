@@ -1,0 +1,110 @@
+#include "engine/Resources.h"
+
+#include "engine/Debug.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <sstream>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> TextExtensions{".json", ".csv", ".txt"};
+constexpr std::array<std::string_view, 7> AssetExtensions{".json", ".csv", ".txt", ".png", ".wav", ".mp3", ".ogg"};
+
+bool isTextFile(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    return std::find(TextExtensions.begin(), TextExtensions.end(), extension) != TextExtensions.end();
+}
+
+// False (with a warning) for a path that could reach outside data/, such as one made from an id
+// read from a save.
+bool isInsideData(std::string_view resourcePath) {
+    const std::filesystem::path relative{std::string(resourcePath)};
+    const bool climbs = std::any_of(relative.begin(), relative.end(), [](const auto& part) { return part == ".."; });
+    if (relative.empty() || relative.is_absolute() || climbs) {
+        Debug::LogWarning("Resources: '" + std::string(resourcePath) + "' is not a path inside the data folder");
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> findWith(std::string_view resourcePath, std::span<const std::string_view> extensions) {
+    const std::filesystem::path place = Resources::Root() / std::string(resourcePath);
+    for (std::string_view extension : extensions) {
+        std::filesystem::path candidate = place;
+        candidate += std::string(extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(candidate, error))
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::filesystem::path Resources::Root() {
+    const QString fromEnvironment = qEnvironmentVariable("LIFEGAME_RESOURCES");
+    if (!fromEnvironment.isEmpty())
+        return std::filesystem::path(fromEnvironment.toStdString());
+    const std::filesystem::path programFolder = QCoreApplication::instance()
+                                                    ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
+                                                    : std::filesystem::current_path();
+    return programFolder / "data";
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
+    if (!isInsideData(resourcePath))
+        return std::nullopt;
+    const std::optional<std::filesystem::path> file = findWith(resourcePath, TextExtensions);
+    if (!file) {
+        Debug::LogWarning("Resources: no text asset '" + std::string(resourcePath) + "'");
+        return std::nullopt;
+    }
+    std::ifstream stream(*file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    if (!stream) {
+        Debug::LogWarning("Resources: cannot read '" + file->string() + "'");
+        return std::nullopt;
+    }
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> Resources::TextPathsIn(std::string_view folder) {
+    if (!isInsideData(folder))
+        return {};
+    const std::filesystem::path place = Root() / std::string(folder);
+    std::error_code error;
+    if (!std::filesystem::is_directory(place, error)) {
+        Debug::LogWarning("Resources: no folder '" + std::string(folder) + "'");
+        return {};
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(place, error))
+        if (entry.is_regular_file(error) && isTextFile(entry.path()))
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+
+    std::string prefix(folder);
+    while (!prefix.empty() && prefix.back() == '/')
+        prefix.pop_back();
+    std::vector<std::string> paths;
+    paths.reserve(names.size());
+    std::transform(names.begin(), names.end(), std::back_inserter(paths),
+                   [&prefix](const std::string& name) { return prefix + "/" + name; });
+    return paths;
+}
+
+bool Resources::Exists(std::string_view resourcePath) { return Find(resourcePath).has_value(); }
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePath) {
+    if (!isInsideData(resourcePath))
+        return std::nullopt;
+    return findWith(resourcePath, AssetExtensions);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The packaged resources in data/, by resource path: a path below data/ without its extension, as
+// the game names them ("Database/settings", "Sprites/Avatars/3"). data/ is found beside the
+// executable, or where the LIFEGAME_RESOURCES environment variable points.
+class Resources {
+public:
+    static std::filesystem::path Root();
+
+    // The UTF-8 bytes of the text asset (.json, .csv or .txt); a warning and nullopt when missing.
+    static std::optional<std::string> LoadText(std::string_view resourcePath);
+    // The resource paths of every text asset of the folder, in file-name order.
+    static std::vector<std::string> TextPathsIn(std::string_view folder);
+    // Whether an asset of any kind (text, image .png, audio .wav/.mp3/.ogg) has the path.
+    static bool Exists(std::string_view resourcePath);
+    // The file of an asset of any kind, for the screens and the sound service to load.
+    static std::optional<std::filesystem::path> Find(std::string_view resourcePath);
+};
