@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+// Drives the current scene in real time: one frame per tick of a timer at the target frame rate,
+// each frame as long as the time since the previous one (at most a quarter of a second, so a stall
+// does not turn into a burst of fixed steps). Tests step the scene by hand instead.
+class FrameDriver {
+public:
+    static constexpr int DefaultFrameRate = 40;
+
+    // Takes effect from the next tick.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
+    FrameDriver();
+    void start();
+    void stop();
+
+private:
+    void tick();
+    void matchTargetFrameRate();
+
+    QTimer timer_;
+    QElapsedTimer sinceLastFrame_;
+};
