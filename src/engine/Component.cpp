@@ -77,13 +77,11 @@ bool Component::isTweening(Tween::Id id) const {
                        [id](const Tween& tween) { return tween.id() == id && !tween.isOver(); });
 }
 
-std::string Component::describe() const {
-    return TypeName(typeid(*this)) + " on '" + (object_ ? object_->name() : std::string()) + "'";
-}
-
 std::string Component::describe(std::string_view callback) const {
-    return TypeName(typeid(*this)) + "::" + std::string(callback) + " on '" + (object_ ? object_->name() : std::string()) +
-           "'";
+    std::string text = TypeName(typeid(*this));
+    if (!callback.empty())
+        text += "::" + std::string(callback);
+    return text + " on '" + (object_ ? object_->name() : std::string()) + "'";
 }
 
 void Component::attach(GameObject* object, int64_t firstRunFrame) {

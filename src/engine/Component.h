@@ -89,9 +89,8 @@ private:
     friend class GameObject;
     friend class Scene;
 
-    // "GameManager on 'Managers'": names the component in log lines.
-    std::string describe() const;
-    std::string describe(std::string_view callback) const;
+    // "GameManager::OnUpdate on 'Managers'" (or without the callback): names the component in log lines.
+    std::string describe(std::string_view callback = {}) const;
 
     void attach(GameObject* object, int64_t firstRunFrame);
     // Calls OnEnable or OnDisable when being active and enabled has changed since the last call.

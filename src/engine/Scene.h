@@ -12,7 +12,8 @@
 // One frame, in this order:
 //   1. the fixed steps the clock has accumulated (OnFixedStep);
 //   2. the first runs of components created before this frame (OnFirstRun);
-//   3. tasks whose wait is over and named timers that are due;
+//   3. tasks whose wait is over and named timers that are due (for each component its tasks, then
+//      its timers, the earliest due first);
 //   4. the per-frame updates (OnUpdate);
 //   5. tweens;
 //   6. deferred work (`runAtFrameEnd`);
@@ -23,7 +24,8 @@ public:
     // The one scene of the game, made on first use.
     static Scene& current();
     // Destroys every object of the current scene (OnDisable, OnDestroy) and drops the scene; the
-    // next `current()` makes a fresh one. Tests call it between cases; the app at exit.
+    // next `current()` makes a fresh one. Tests call it before and after each case that builds a
+    // scene (its components may own widgets, which must go before the application); the app at exit.
     static void resetCurrent();
 
     Scene() = default;
