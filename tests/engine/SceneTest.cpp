@@ -63,7 +63,43 @@ protected:
     }
 };
 
+// Sets up, at its first run, one piece of work for each phase of the next frame.
+class PhaseProbe : public JournalComponent {
+public:
+    using JournalComponent::JournalComponent;
+
+    Task waitOneFrame() {
+        co_await nextFrame();
+        note("task");
+    }
+
+protected:
+    void OnFirstRun() override {
+        startTask(waitOneFrame());
+        invoke("Due", 0.0, [this] { note("timer"); });
+        tween(0.0f, 1.0f, 0.0, [](const float&) {}, [this] { note("tween"); });
+        Scene::current().createObject("late")->addComponent<JournalComponent>(journal_, "late");
+    }
+    void OnFixedStep() override { note("fixedStep"); }
+    void OnUpdate() override {
+        if (scene().clock().frameCount() == 1)
+            return;
+        note("update");
+        Scene::current().runAtFrameEnd([this] { note("deferred"); });
+        gameObject()->destroy();
+    }
+};
+
 using SceneTest = SceneFixture;
+
+TEST_F(SceneTest, AFrameRunsItsPhasesInOrder) {
+    scene().createObject("probe")->addComponent<PhaseProbe>(journal, "probe");
+    stepFrames(1, 0.0);
+    journal.clear();
+    stepFrames(1, 0.02);
+    EXPECT_EQ(journal, (Journal{"probe.fixedStep", "late.firstRun", "probe.task", "probe.timer", "probe.update",
+                                "late.update", "probe.tween", "probe.deferred", "probe.disable", "probe.destroy"}));
+}
 
 TEST_F(SceneTest, AllAreCreatedBeforeAnyFirstRunsThenUpdateInCreationOrder) {
     auto* first = scene().createObject("A")->addComponent<Partner>(journal, "a");
