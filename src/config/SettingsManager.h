@@ -2,6 +2,8 @@
 
 #include "config/AgeInterval.h"
 #include "config/CurrencyModData.h"
+#include "config/RedCellInterval.h"
+#include "utils/ScreenResolution.h"
 
 #include <cstdint>
 #include <map>
@@ -24,6 +26,8 @@ public:
     static inline float cellDelay = 0.1f;
     static constexpr int32_t cellsCountInMonth = 8;
     static inline int32_t dividendDay = 0;
+    // Per difficulty, the cells between two happening cells (the record type shares the key's name).
+    static inline std::vector<::RedCellInterval> RedCellInterval;
 
     // Winning, failing, age and free time.
     static inline int32_t timeFree = 200;
@@ -156,6 +160,8 @@ public:
     static inline int32_t minCurrencyModSliderValue = 0;
     static inline int32_t maxCurrencyModSliderValue = 0;
 
+    // The screen resolutions the settings screen offers, filled at creation.
+    static inline std::vector<ScreenResolution> allowedResolutions;
     static inline const std::string settingsFilename = "settings.dat";
 
     // The user's settings of this device.
@@ -175,6 +181,8 @@ public:
     bool notifEventIgnore = false;
 
 private:
+    friend class SettingsKeys;
+
     static inline float stockDefaultSharpSmoothDeep = 3.5f;
     static inline float stockSharpSmoothDeepOffset = 1.5f;
 };
