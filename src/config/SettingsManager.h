@@ -2,7 +2,9 @@
 
 #include "config/AgeInterval.h"
 #include "config/CurrencyModData.h"
+#include "config/NumberFormat.h"
 #include "config/RedCellInterval.h"
+#include "engine/SceneInstance.h"
 #include "utils/ScreenResolution.h"
 
 #include <cstdint>
@@ -13,8 +15,9 @@
 // The game's configuration. The design constants are process-wide values that every subsystem reads
 // directly; each starts at its built-in default and the packaged settings file may override it once,
 // at creation. Nothing writes them afterwards. The user's own settings of this device are members of
-// the one instance. Money amounts are game money; the display multiplier applies only to texts.
-class SettingsManager {
+// the one instance, a scene object that survives screen changes. Money amounts are game money; the
+// display multiplier applies only to texts.
+class SettingsManager : public SceneInstance<SettingsManager> {
 public:
     // Party, dice and board.
     static inline int32_t minPlayers = 1;
@@ -176,12 +179,31 @@ public:
     std::string boardField = "Default";
     bool showBoardsSelector = true;
 
+    // The money formats of the device language with the current currency symbol and position, and
+    // the same without the symbol.
+    const NumberFormat& Culture() const { return culture_; }
+    const NumberFormat& CultureWhithoutSymbol() const { return cultureWithoutSymbol_; }
+
+    // Sets the multiplier, then the symbol position and symbol, to the device defaults.
+    void DefaultCurrencySettings();
+    // Rebuilds both money formats from the current symbol and position.
+    void RecreateCulture();
+
+    void SetSoundVolume(float volume);
+
     // Set when a job-loss notification is queued; the action queue clears it when it runs the next
     // notification. Never saved.
     bool notifEventIgnore = false;
 
 private:
     friend class SettingsKeys;
+
+    void DefaultCurrency();
+    // Volumes stay within 0 to 1; not a number counts as the full volume.
+    static float ClampedVolume(float volume);
+
+    NumberFormat culture_;
+    NumberFormat cultureWithoutSymbol_;
 
     static inline float stockDefaultSharpSmoothDeep = 3.5f;
     static inline float stockSharpSmoothDeepOffset = 1.5f;
