@@ -2,6 +2,10 @@
 
 #include "config/AgeInterval.h"
 #include "config/CurrencyModData.h"
+#include "config/NumberFormat.h"
+#include "config/RedCellInterval.h"
+#include "engine/SceneInstance.h"
+#include "utils/ScreenResolution.h"
 
 #include <cstdint>
 #include <map>
@@ -11,8 +15,9 @@
 // The game's configuration. The design constants are process-wide values that every subsystem reads
 // directly; each starts at its built-in default and the packaged settings file may override it once,
 // at creation. Nothing writes them afterwards. The user's own settings of this device are members of
-// the one instance. Money amounts are game money; the display multiplier applies only to texts.
-class SettingsManager {
+// the one instance, a scene object that survives screen changes. Money amounts are game money; the
+// display multiplier applies only to texts.
+class SettingsManager : public SceneInstance<SettingsManager> {
 public:
     // Party, dice and board.
     static inline int32_t minPlayers = 1;
@@ -24,6 +29,8 @@ public:
     static inline float cellDelay = 0.1f;
     static constexpr int32_t cellsCountInMonth = 8;
     static inline int32_t dividendDay = 0;
+    // Per difficulty, the cells between two happening cells (the record type shares the key's name).
+    static inline std::vector<::RedCellInterval> RedCellInterval;
 
     // Winning, failing, age and free time.
     static inline int32_t timeFree = 200;
@@ -156,6 +163,8 @@ public:
     static inline int32_t minCurrencyModSliderValue = 0;
     static inline int32_t maxCurrencyModSliderValue = 0;
 
+    // The screen resolutions the settings screen offers, filled at creation.
+    static inline std::vector<ScreenResolution> allowedResolutions;
     static inline const std::string settingsFilename = "settings.dat";
 
     // The user's settings of this device.
@@ -170,11 +179,32 @@ public:
     std::string boardField = "Default";
     bool showBoardsSelector = true;
 
+    // The money formats of the device language with the current currency symbol and position, and
+    // the same without the symbol.
+    const NumberFormat& Culture() const { return culture_; }
+    const NumberFormat& CultureWhithoutSymbol() const { return cultureWithoutSymbol_; }
+
+    // Sets the multiplier, then the symbol position and symbol, to the device defaults.
+    void DefaultCurrencySettings();
+    // Rebuilds both money formats from the current symbol and position.
+    void RecreateCulture();
+
+    void SetSoundVolume(float volume);
+
     // Set when a job-loss notification is queued; the action queue clears it when it runs the next
     // notification. Never saved.
     bool notifEventIgnore = false;
 
 private:
+    friend class SettingsKeys;
+
+    void DefaultCurrency();
+    // Volumes stay within 0 to 1; not a number counts as the full volume.
+    static float ClampedVolume(float volume);
+
+    NumberFormat culture_;
+    NumberFormat cultureWithoutSymbol_;
+
     static inline float stockDefaultSharpSmoothDeep = 3.5f;
     static inline float stockSharpSmoothDeepOffset = 1.5f;
 };

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "config/LocalizationData.h"
+#include "engine/Component.h"
+#include "utils/OrderedMap.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class TextLabel;
+
+// Every text players read comes from the packaged table "Database/newLocalization": one row per key
+// with its Russian and English text. The static part answers keys in the current display language;
+// as a component, it gives the text label on its object the key the label was authored with
+// ("#" followed by the key) and relabels it when the language changes.
+class Localization : public Component {
+public:
+    // The table's languages in column order.
+    static inline const std::vector<std::string> Localizations = {"ru", "en"};
+
+    // The display language of the settings ("ru" without a SettingsManager in the scene).
+    static std::string currentLanguage();
+
+    // Loads the table in the current language, unless it is loaded already.
+    static void LoadLocalization();
+    // Reloads the table in the current language and relabels every label component, active or not.
+    static void UpdateLanguageForAllItems();
+
+    // The key's text in the current language; "#", the language, "=" and the key for a key the
+    // table lacks.
+    static std::string StringForKey(const std::string& key);
+    // The key's text in each language, as the table has it (tags and escapes unconverted).
+    static OrderedMap<std::string, std::string> DictionaryForKey(const std::string& key);
+
+    // "^" and a tag character open a colour span ("<color=#RRGGBB>" ... "</color>") that runs to
+    // the next tag or the end; backslash-n becomes a line break and backslash-quote a quote.
+    static std::string RichStrFromTaggedStr(const std::string& taggedString);
+
+    // The mood words: "?mood?" for a negative mood, "?moodCoef?" for a coefficient from 1 to 9 or
+    // below 0.
+    static std::string StringFromMood(int32_t mood);
+    static std::string StringFromMoodCoeff(int32_t moodCoeff);
+
+    // Unit words and money texts (Localization::units, LocalizationUnits.cpp).
+    class units;
+
+    // Relabels the label with the text of its key; nothing without a label or a key.
+    void UpdateLanguage();
+
+protected:
+    void OnFirstRun() override;
+
+private:
+    // The first text label on the object, found once; binds the key of a text written "#key".
+    TextLabel* label();
+
+    static inline std::vector<LocalizationData> rows_;
+    // Key to converted text in the language it was loaded in; absent until the first load.
+    static inline std::optional<std::unordered_map<std::string, std::string>> texts_;
+
+    std::string key_;
+    TextLabel* label_ = nullptr;
+};
+
+class Localization::units {
+public:
+    // The hours, months and pieces words.
+    static std::string time();
+    static std::string month();
+    static std::string item();
+    // The year word that goes with a number of years ("year_1", "year_234" or "year_567890").
+    static std::string yearForValue(int32_t years);
+
+    // Game money times the display multiplier, in the display currency without decimals.
+    static std::string CurrencyFormat(int64_t value);
+    static std::string CurrencyFormatWhithoutSymbol(int64_t value);
+    static std::string CurrencyPerHourFormat(int64_t value);
+    static std::string CurrencyPerMonthFormat(int64_t value);
+    // With two decimals for a multiplier below 1 or from 10, one decimal otherwise.
+    static std::string CurrencyFormatForDividends(float value);
+    // The multiplier with two decimals, for issue reports.
+    static std::string GetCurrencyDebug();
+};

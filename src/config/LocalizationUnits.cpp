@@ -1,0 +1,63 @@
+#include "config/DecimalNumber.h"
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+
+#include <QString>
+
+namespace {
+
+// The display money of an amount: the amount times the multiplier, exact in decimal digits,
+// rounded half away from zero to the decimals, in the given format.
+std::string MoneyText(const DecimalNumber& amount, int decimals, bool withSymbol) {
+    const SettingsManager* settings = SettingsManager::instance();
+    if (!settings) {
+        Debug::LogError("Localization::units: no SettingsManager in the scene; money shown as game money");
+        return std::to_string(amount.Scaled(0));
+    }
+    const int64_t scaled = (amount * DecimalNumber::FromFloat(settings->currentCurrencyMod)).Scaled(decimals);
+    const NumberFormat& format = withSymbol ? settings->Culture() : settings->CultureWhithoutSymbol();
+    return format.FormatCurrency(scaled, decimals);
+}
+
+}  // namespace
+
+std::string Localization::units::time() { return StringForKey("time"); }
+std::string Localization::units::month() { return StringForKey("month"); }
+std::string Localization::units::item() { return StringForKey("item"); }
+
+std::string Localization::units::yearForValue(int32_t years) {
+    const std::string digits = std::to_string(years);
+    const char last = digits.back();
+    const bool teen = digits.size() > 1 && digits[digits.size() - 2] == '1';
+    if (!teen && last == '1')
+        return StringForKey("year_1");
+    if (!teen && last >= '2' && last <= '4')
+        return StringForKey("year_234");
+    return StringForKey("year_567890");
+}
+
+std::string Localization::units::CurrencyFormat(int64_t value) {
+    return MoneyText(DecimalNumber::FromInteger(value), 0, true);
+}
+
+std::string Localization::units::CurrencyFormatWhithoutSymbol(int64_t value) {
+    return MoneyText(DecimalNumber::FromInteger(value), 0, false);
+}
+
+std::string Localization::units::CurrencyPerHourFormat(int64_t value) { return CurrencyFormat(value) + StringForKey("hourPrice"); }
+
+std::string Localization::units::CurrencyPerMonthFormat(int64_t value) {
+    return CurrencyFormat(value) + StringForKey("monthPrice");
+}
+
+std::string Localization::units::CurrencyFormatForDividends(float value) {
+    const SettingsManager* settings = SettingsManager::instance();
+    const float mod = settings ? settings->currentCurrencyMod : 1.0f;
+    return MoneyText(DecimalNumber::FromFloat(value), mod < 1 || mod >= 10 ? 2 : 1, true);
+}
+
+std::string Localization::units::GetCurrencyDebug() {
+    const SettingsManager* settings = SettingsManager::instance();
+    return settings ? QString::number(static_cast<double>(settings->currentCurrencyMod), 'f', 2).toStdString() : "?";
+}
