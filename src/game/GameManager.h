@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/SceneInstance.h"
+#include "game/BoardCell.h"
+
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class Player;
 
-// Runs a party: the players in turn order and the one whose turn it is.
-class GameManager {
+// Runs a party on the board: the cells, the players in turn order and the one whose turn it is.
+class GameManager : public SceneInstance<GameManager> {
 public:
+    // The board in board order. One lap is twelve months.
+    std::vector<BoardCell> boardCells;
     // The party in turn order; the first is the first player.
     std::vector<Player*> players;
     // The player whose turn it is; null outside a party.
@@ -14,4 +21,11 @@ public:
 
     // The first player in turn order, or null when the party is empty.
     Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }
+
+    int32_t cellCount() const { return static_cast<int32_t>(boardCells.size()); }
+    // Board cells per month: the cell count divided by 12.
+    int32_t cellsInMonth() const { return cellCount() / 12; }
+    // The month from 0 of a cell; none for a cell outside the twelve months (the cells left over
+    // when the count is not a multiple of 12, a negative index, a board of fewer than 12 cells).
+    std::optional<int32_t> MonthForCellIndex(int32_t cellIndex) const;
 };

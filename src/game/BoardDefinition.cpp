@@ -1,0 +1,22 @@
+#include "game/BoardDefinition.h"
+
+#include "engine/Debug.h"
+#include "utils/JsonReader.h"
+
+std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
+    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    const JsonValue* cells = parsed.ok() ? parsed.value->find("cells") : nullptr;
+    if (!cells || !cells->isArray()) {
+        Debug::LogError("Board definition: no \"cells\" array");
+        return {};
+    }
+    std::vector<BoardCell> board;
+    for (const JsonValue& cell : cells->items()) {
+        if (!cell.isString()) {
+            Debug::LogError("Board definition: cell " + std::to_string(board.size()) + " does not name its event");
+            return {};
+        }
+        board.push_back(BoardCell{cell.asString()});
+    }
+    return board;
+}

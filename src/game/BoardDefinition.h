@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/BoardCell.h"
+
+#include <string_view>
+#include <vector>
+
+// The board's cells in board order, read from the packaged board definition "Database/board":
+// an object whose "cells" array names each cell's event kind.
+class BoardDefinition {
+public:
+    BoardDefinition() = delete;
+
+    static constexpr std::string_view kResourcePath = "Database/board";
+
+    // The cells of the definition text; none, with an error in the log, when it cannot be read.
+    static std::vector<BoardCell> Parse(std::string_view jsonText);
+};

@@ -1,0 +1,9 @@
+#include "game/GameManager.h"
+
+std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
+    const int32_t perMonth = cellsInMonth();
+    if (perMonth == 0 || cellIndex < 0)
+        return std::nullopt;
+    const int32_t month = cellIndex / perMonth;
+    return month < 12 ? std::optional(month) : std::nullopt;
+}
