@@ -3,6 +3,7 @@
 #include "cards/BasketCard.h"
 #include "cards/Card.h"
 #include "cards/CardSet.h"
+#include "engine/Component.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
 #include "utils/GameDifficulty.h"
@@ -18,10 +19,11 @@
 #include <vector>
 
 // The whole state of one seat, human or computer opponent: cash, owned cards, variables, mood,
-// age, board position, dice cache, marketplace lots and the monthly history. Windows, the
-// opponents, the markets and the save code read and change it directly. The fields marked saved
-// are the ones a saved game carries; the rest are rebuilt or start empty when a game is loaded.
-class Player {
+// age, board position, dice cache, marketplace lots and the monthly history. It sits on the
+// seat's board token. Windows, the opponents, the markets and the save code read and change it
+// directly. The fields marked saved are the ones a saved game carries; the rest are rebuilt or
+// start empty when a game is loaded.
+class Player : public Component {
 public:
     // Prepares the destination cell's cards.
     using PrepareCard = std::function<void()>;
