@@ -3,6 +3,7 @@
 #include "cards/BasketCard.h"
 #include "cards/Card.h"
 #include "cards/CardSet.h"
+#include "engine/Component.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
 #include "utils/GameDifficulty.h"
@@ -15,13 +16,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The whole state of one seat, human or computer opponent: cash, owned cards, variables, mood,
-// age, board position, dice cache, marketplace lots and the monthly history. Windows, the
-// opponents, the markets and the save code read and change it directly. The fields marked saved
-// are the ones a saved game carries; the rest are rebuilt or start empty when a game is loaded.
-class Player {
+// age, board position, dice cache, marketplace lots and the monthly history. It sits on the
+// seat's board token. Windows, the opponents, the markets and the save code read and change it
+// directly. The fields marked saved are the ones a saved game carries; the rest are rebuilt or
+// start empty when a game is loaded.
+class Player : public Component {
 public:
     // Prepares the destination cell's cards.
     using PrepareCard = std::function<void()>;
@@ -127,10 +130,70 @@ private:
     int32_t namesForCards_ = 0;
 
 public:
+    // Read-only figures derived on every read; nothing is cached.
     int32_t cellsPassed() const { return cellsPassed_; }
     int64_t money() const { return money_; }
-    int32_t mood() const { return mood_; }
     int32_t cashflow() const { return income + expense; }
+    bool isBankrupt() const { return money_ < 0; }
+    // The number of success thresholds reached: cash flow first, then money at the higher levels.
+    int32_t success() const;
+    // Money and assets reach the outright win; deposits do not count here.
+    bool isWinnerMoney() const;
+    bool FailByAge() const;
     bool IsMoving() const { return moving; }
     bool WaitForEnterNames() const { return namesForCards_ > 0; }
+
+    // Adds a nonzero value to cash, saturating at the 64-bit bounds; no sound, pop-up or
+    // recomputation. Game logic changes cash through moneyOp.
+    void MoneyOpValue(int64_t value);
+
+    // Mood, 0 to moodMax; the setter is the one writer and clamps.
+    int32_t mood() const { return mood_; }
+    void setMood(int32_t value);
+    // Mood plus the mood bonuses of every owned card, clamped to 0..moodMax.
+    int32_t moodWithBonus() const;
+    // The variable path of a mood change: losses are scaled by MoodCoeff, a first fall to 0 is
+    // forgiven once, and a human whose mood then reaches 0 becomes depressed, after which the
+    // path changes nothing.
+    void ChangeMoodVariable(int32_t addValue);
+
+    // Recomputes AgePassiveFine and AgeInterval from Age.
+    void CalculateAgeFine();
+
+    // Variables. Names are lower-cased for lookup, set and add; values stay within
+    // variableValueMin..variableValueMax and a value of 0 removes the variable. The names of
+    // MoodCoeff, BaseMood and the mood act on those instead.
+    int32_t VariableValueForKey(std::string_view name) const;
+    void SetValueToVariableForKey(int32_t value, std::string_view name);
+    void AddValueToVariableForKey(int32_t value, std::string_view name);
+    // Adds the value of every assignment of a give list to its variable; flags are ignored.
+    void ReadCustomVariables(const std::string& give);
+    // The value of the first assignment to exactly that name in a give list.
+    static std::optional<int32_t> GetCardVarsValue(const std::string& give, std::string_view name);
+    // Removes every named variable, or else the named own-variable month count.
+    void RemoveVars(const std::string& remove);
+    // Whether an owned, finished card gives the flag (the "!" form does not count).
+    bool haveVarCache(const std::string& text) const { return giveCache.count(text) > 0; }
+
+    // Every owned card, the sets in category order and each set in its own order. A copy, so the
+    // holdings may change while it is walked.
+    CardSet cards() const;
+    // The first owned card with exactly that id, or null.
+    std::shared_ptr<Card> FindCard(std::string_view id) const;
+    bool HasCard(std::string_view id) const { return FindCard(id) != nullptr; }
+    // The job: the first card of the Work set, or null.
+    std::shared_ptr<Card> GetWork() const;
+    // The cards of the three realty sets, small to big.
+    CardSet GetRealty() const;
+    // Whether the variable of quitting a job by hand is set.
+    bool HasLeftWorkManually() const;
+
+private:
+    // The two marker variables of the mood path.
+    static inline const std::string kDepression = "депрессия";
+    static inline const std::string kFirstZeroMood = "первое mood";
+
+    static int32_t ClampVariable(int64_t value);
+    CardSet& deck(CardCategory category) { return decks[CategoryIndex(category)]; }
+    const CardSet& deck(CardCategory category) const { return decks[CategoryIndex(category)]; }
 };

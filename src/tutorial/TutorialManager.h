@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/SceneInstance.h"
+
 #include <cstdint>
 #include <string>
 
 // The scripted tutorial. The turn engine reads what the current step forces: a dice roll and the
 // card a news or routine cell offers.
-class TutorialManager {
+class TutorialManager : public SceneInstance<TutorialManager> {
 public:
     // True while the scripted tutorial runs.
     static inline bool TutorialEnabled = false;

@@ -1,0 +1,106 @@
+#include "player/Player.h"
+
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "utils/Helpers.h"
+#include "utils/SafeConvert.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The level 1 + index of the last threshold reached, scanning down to firstIndex; 0 when none is.
+int32_t LevelReached(const std::vector<int32_t>& thresholds, int64_t value, std::size_t firstIndex) {
+    for (std::size_t i = thresholds.size(); i > firstIndex; --i)
+        if (value >= thresholds[i - 1])
+            return static_cast<int32_t>(i);
+    return 0;
+}
+
+std::string OneDecimal(float value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+int32_t Player::success() const {
+    const int32_t cashflowLevel = LevelReached(SettingsManager::successCashflow, cashflow(), 0);
+    const int32_t moneyLevel = LevelReached(SettingsManager::successMoney, money_, static_cast<std::size_t>(cashflowLevel));
+    return std::max(cashflowLevel, moneyLevel);
+}
+
+bool Player::isWinnerMoney() const { return money_ + active >= int64_t{SettingsManager::totalMoneyForWin}; }
+
+bool Player::FailByAge() const { return Age >= SettingsManager::ageForRetirement; }
+
+void Player::MoneyOpValue(int64_t value) {
+    if (value != 0)
+        money_ = Helpers::SafeLongAddition(money_, value);
+}
+
+void Player::setMood(int32_t value) { mood_ = std::clamp(value, 0, SettingsManager::moodMax); }
+
+int32_t Player::moodWithBonus() const {
+    int64_t withBonus = mood_;
+    for (const auto& card : cards())
+        withBonus += card->bonusMood;
+    return static_cast<int32_t>(std::clamp<int64_t>(withBonus, 0, SettingsManager::moodMax));
+}
+
+void Player::ChangeMoodVariable(int32_t addValue) {
+    if (variables.contains(kDepression)) {
+        Debug::Log("У персонажа депрессия, игнорирование mood");
+        return;
+    }
+    int64_t changed = mood_;
+    if (addValue < 0) {
+        const float factor = static_cast<float>(MoodCoeff) / 100.0f;
+        // Halves round to even.
+        const int32_t loss = SafeConvert::ToInt32(std::nearbyint(factor * static_cast<float>(std::llabs(addValue))));
+        changed -= loss;
+        Debug::Log("ChangeMoodVariable from " + std::to_string(mood_) + " to " + std::to_string(addValue) + "*" +
+                   OneDecimal(factor) + " = " + std::to_string(loss));
+    } else {
+        changed += addValue;
+    }
+    setMood(static_cast<int32_t>(std::clamp<int64_t>(changed, 0, SettingsManager::moodMax)));
+
+    // A first fall to 0 is forgiven once; only a human keeps the mark of it.
+    if (mood_ == 0) {
+        if (variables.contains(kFirstZeroMood)) {
+            variables.erase(kFirstZeroMood);
+        } else {
+            setMood(1);
+            if (!isBot)
+                variables[kFirstZeroMood] = 0;
+        }
+    } else {
+        variables.erase(kFirstZeroMood);
+    }
+    moodChanged = true;
+
+    if (mood_ == 0 && !isBot) {
+        variables[kDepression] = 0;
+        Debug::Log("Игрок получает депрессию");
+    }
+}
+
+void Player::CalculateAgeFine() {
+    int64_t fine = 0;
+    const std::vector<::AgeInterval>& bands = SettingsManager::AgeIntervals;
+    for (std::size_t i = 0; i < bands.size() && Age >= bands[i].MinAge(); ++i) {
+        // A band passed entirely counts ten years, whatever its width.
+        if (bands[i].MaxAge() < Age) {
+            fine += int64_t{10} * bands[i].Fine();
+        } else {
+            fine += int64_t{bands[i].Fine()} * (int64_t{Age} - bands[i].MinAge());
+            AgeInterval = static_cast<int32_t>(i);
+        }
+    }
+    AgePassiveFine = Helpers::SafeIntAddition(fine, 0);
+}
