@@ -7,6 +7,7 @@
 class FrameClock {
 public:
     static constexpr int64_t FixedStepMicros = 20000;
+    // The duration of one fixed step, for OnFixedStep (deltaTime stays the frame's).
     static constexpr float FixedDeltaTime = 0.02f;
 
     // Seconds to microseconds, rounded to the nearest; a negative or non-finite duration is 0.

@@ -37,7 +37,6 @@ public:
 
     // Runs one frame that lasts the given seconds of game time.
     void step(double seconds);
-    bool inFrame() const { return inFrame_; }
     const FrameClock& clock() const { return clock_; }
 
     // Queues an operation to run at the end of the current frame (the next one outside a frame),
