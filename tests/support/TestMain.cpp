@@ -1,20 +1,30 @@
 // The main of every test binary: a Qt application under the offscreen platform, the packaged
-// resources of the source tree, and a fresh, empty data folder for every test case.
+// resources of the source tree, and for every test case a fresh, empty data folder, an empty scene
+// and seeded generators, so no case depends on the ones run before it.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "utils/CustomExtentions.h"
 
 #include <cstdlib>
 #include <memory>
 
 namespace {
 
-class FreshDataFolder : public testing::EmptyTestEventListener {
+class FreshTestState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = std::make_unique<QTemporaryDir>();
         qputenv("LIFEGAME_DATA_DIR", folder_->path().toUtf8());
+        Scene::resetCurrent();
+        Random::Seed(1);
+        CustomExtentions::SeedShuffle(1);
     }
     void OnTestEnd(const testing::TestInfo&) override {
+        // Components that own widgets must not outlive the test, nor the application.
+        Scene::resetCurrent();
         qunsetenv("LIFEGAME_DATA_DIR");
         folder_.reset();
     }
@@ -30,6 +40,6 @@ int main(int argc, char** argv) {
         qputenv("LIFEGAME_RESOURCES", LIFEGAME_SOURCE_DATA_DIR);
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new FreshDataFolder);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshTestState);
     return RUN_ALL_TESTS();
 }
