@@ -1,6 +1,8 @@
 #include "game/BoardDefinition.h"
 
 #include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 
 std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
@@ -19,4 +21,13 @@ std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
         board.push_back(BoardCell{cell.asString()});
     }
     return board;
+}
+
+std::vector<BoardCell> BoardDefinition::Load() {
+    const std::optional<std::string> text = Resources::LoadText(kResourcePath);
+    if (!text) {
+        Debug::LogError("Board definition: " + std::string(kResourcePath) + " is missing");
+        return {};
+    }
+    return Parse(Helpers::RemoveComments(*text));
 }

@@ -15,4 +15,5 @@ public:
 
     // The cells of the definition text; none, with an error in the log, when it cannot be read.
     static std::vector<BoardCell> Parse(std::string_view jsonText);
+    static std::vector<BoardCell> Load();
 };

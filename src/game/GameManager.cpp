@@ -1,5 +1,9 @@
 #include "game/GameManager.h"
 
+#include "game/BoardDefinition.h"
+
+void GameManager::OnCreate() { boardCells = BoardDefinition::Load(); }
+
 std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
     const int32_t perMonth = cellsInMonth();
     if (perMonth == 0 || cellIndex < 0)

@@ -12,7 +12,8 @@ class Player;
 // Runs a party on the board: the cells, the players in turn order and the one whose turn it is.
 class GameManager : public SceneInstance<GameManager> {
 public:
-    // The board in board order. One lap is twelve months.
+    // The board in board order, read from the board definition when the manager is created, so
+    // that its size is known before anything first runs. One lap is twelve months.
     std::vector<BoardCell> boardCells;
     // The party in turn order; the first is the first player.
     std::vector<Player*> players;
@@ -28,4 +29,7 @@ public:
     // The month from 0 of a cell; none for a cell outside the twelve months (the cells left over
     // when the count is not a multiple of 12, a negative index, a board of fewer than 12 cells).
     std::optional<int32_t> MonthForCellIndex(int32_t cellIndex) const;
+
+protected:
+    void OnCreate() override;
 };

@@ -59,6 +59,14 @@ TEST_F(GameManagerTest, FirstPlayerIsTheFirstInTurnOrder) {
     EXPECT_EQ(manager.currentPlayerScript, nullptr);
 }
 
+TEST_F(GameManagerTest, ReadsThePackagedBoardWhenCreated) {
+    Debug::Capture capture;
+    const GameManager* manager = Scene::current().createObject("Managers")->addComponent<GameManager>();
+    EXPECT_EQ(manager->cellCount(), 96);
+    EXPECT_EQ(manager->boardCells.front().event, "Month");
+    EXPECT_TRUE(capture.lines().empty());
+}
+
 TEST(BoardDefinitionTest, ReadsTheCellsOrLogsWhyNot) {
     const auto cells = BoardDefinition::Parse(R"({"cells": ["Month", "Weekend",]})");
     ASSERT_EQ(cells.size(), 2u);
