@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,9 @@ class ActionCard {
 public:
     ActionCard(std::string keywords, std::vector<CardActionKind> steps)
         : keywords_(std::move(keywords)), steps_(std::move(steps)) {}
+
+    // The kind of one keyword of an action text.
+    static CardActionKind KindOf(std::string_view keyword);
 
     const std::string& keywords() const { return keywords_; }
     const std::vector<CardActionKind>& steps() const { return steps_; }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One step of a business or realty card's upgrade ladder. A copy has its own list of events.
@@ -21,5 +22,11 @@ public:
     int32_t pricePercent = 0;
     std::vector<DelayedEvent> delayed;
 
+    // Stored lower-cased.
     const std::string& need() const { return need_; }
+    void setNeed(std::string_view need);
+
+    // The card's price after the step: pricePercent percent added to cardPrice when set (prices
+    // are negative, so a positive percentage makes the card dearer), else the step's own price.
+    int32_t GetPrice(int32_t cardPrice) const;
 };

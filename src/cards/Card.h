@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One card of the game: a job, a course, a business, a stock, a loan, a dream and the rest.
@@ -130,15 +131,116 @@ public:
     bool isNamedCard = false;
     std::optional<std::string> name;
 
+    explicit Card(std::string_view id);
+
+    // Texts in the current language, with visible fallbacks ("#", the language code and a name)
+    // when a text is missing.
     const std::string& id() const { return id_; }
+    void setId(std::string_view id);
+    std::string title() const;
+    std::string subtitle() const;
+    std::string subcategory() const;
+    bool hasSubcategory() const;
+    std::string description() const;
+    std::string logTaked() const;
+    std::string logReject() const;
+    // The "ru" texts whatever the current language: language-independent keys; "" without one.
+    std::string titleInvariant() const;
+    std::string subcategoryInvariant() const;
+
+    // The setters share the given dictionary; the getters return a copy.
+    void SetTitleDict(SharedLanguageTexts texts);
+    LanguageTexts GetTitleDict() const { return *title_; }
+    void SetSubtitleDict(SharedLanguageTexts texts);
+    LanguageTexts GetSubtitleDict() const { return *subtitle_; }
+    void SetSubcategoryDict(SharedLanguageTexts texts);
+    void SetDescriptionDict(SharedLanguageTexts texts);
+    LanguageTexts GetDescriptionDict() const { return *description_; }
+    void SetLogTakedDict(SharedLanguageTexts texts);
+    LanguageTexts GetLogTakedDict() const { return *logTaked_; }
+    void SetLogRejectDict(SharedLanguageTexts texts);
+    LanguageTexts GetLogRejectDict() const { return *logReject_; }
+
+    // Condition lists, stored lower-cased.
     const std::string& give() const { return give_; }
+    void setGive(std::string_view give);
     const std::string& need() const { return need_; }
+    void setNeed(std::string_view need);
     const std::string& shield() const { return shield_; }
+    void setShield(std::string_view shield);
     const std::string& remove() const { return remove_; }
+    void setRemove(std::string_view remove);
     const std::string& targets() const { return targets_; }
+    void setTargets(std::string_view targets);
+
+    // Money and time.
+    int32_t price() const;
+    // A stock also records the price, capped by stockMaxPrice, in its history.
+    void setPrice(int32_t price);
+    int32_t priceOriginal() const;
     int32_t RealIncome() const { return income_; }
+    // The income with the basket rule applied for the current player's income.
+    int32_t income() const;
+    void setIncome(int32_t income) { income_ = income; }
+    // An expense that grows to the share bonusBasket of the player's income.
+    int32_t GetExpense(int32_t playerIncome) const;
+    int32_t incomeWithBonus() const;
+    // Yearly return on the price.
+    float koi() const;
+    int32_t hourPrice() const;
+    // The value of the shares held, clamped to the 32-bit range.
+    int32_t stockSum() const;
+    int32_t loanSumMax() const;
+    void setLoanSumMax(int32_t loanSumMax) { loanSumMax_ = loanSumMax; }
+    float realLoanPercent() const;
+    bool hasLoan() const;
+
+    // State.
+    int32_t delay() const;
+    bool isBusinessInProcess() const;
+    bool isEducationInProcess() const;
+    bool canBeDropped() const;
+    bool isActive() const;
+    bool isPassive() const;
+    // Whether give holds a flag, not only assignments.
+    bool GiveFlags() const;
+
+    bool isDream() const { return category == CardCategory::Dream; }
+    bool isWork() const { return category == CardCategory::Work; }
+    bool isWeekend() const { return category == CardCategory::Weekend; }
+    bool isPeople() const { return category == CardCategory::People; }
+    bool isRoutine() const { return category == CardCategory::Routine; }
+    bool isNews() const { return category == CardCategory::News; }
+    bool isHappening() const { return category == CardCategory::Happening; }
+    bool isBusiness() const;
+    bool isRealty() const;
+    bool isEducational() const;
+    bool isTimeManagement() const { return category == CardCategory::TimeManagement; }
+    bool isStock() const { return category == CardCategory::Stock; }
+    bool isLoan() const { return category == CardCategory::Loan; }
+    bool isDeposit() const { return category == CardCategory::Deposit; }
+    bool isFamily() const { return category == CardCategory::Family; }
+
+    // Give and target queries over the comma lists.
+    bool IsCardGiveVar(std::string_view searchVar) const;
+    bool IsCardGiveVarForAchievement(std::string_view searchVar) const;
+    bool IsCardGivesVarForAchievement(const std::vector<std::string>& searchVars) const;
+    // True for every id when the card names no targets.
+    bool IsCardHaveTarget(std::string_view searchTarget) const;
+
+    // A new card of the same kind with its own numbers, lists and records; the text
+    // dictionaries and the action are shared with this card.
+    std::shared_ptr<Card> DeepCopy() const;
+    // Makes the card the chosen variant.
+    void UpdateForOption(const CardOption& option);
+    // Applies a due deferred effect.
+    void UpdateForDelayed(const DelayedEvent& delayedEvent);
 
 protected:
     Card(const Card&) = default;
     Card& operator=(const Card&) = default;
+
+private:
+    // The first of the two texts found and not empty, else "#", the language, ":" and the id.
+    std::string FirstTextOrId(const LanguageTexts& first, const LanguageTexts& second) const;
 };

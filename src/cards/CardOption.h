@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One selectable variant of a card; choosing it makes the offered copy that variant. A copy has
@@ -38,8 +39,24 @@ private:
 public:
     std::vector<DelayedEvent> delayed;
 
+    // The label of the current language, an empty one included; "#", the language and
+    // ":title" without one.
+    std::string title() const;
+    // The log line of the current language; "" without one.
+    std::string logTaked() const;
+    // The setters share the given dictionary; the getters return a copy.
+    void SetTitleDict(SharedLanguageTexts texts);
+    LanguageTexts GetTitleDict() const { return *title_; }
+    void SetLogTakedDict(SharedLanguageTexts texts);
+    LanguageTexts GetLogTakedDict() const { return *logTaked_; }
+
+    // Condition lists, stored lower-cased.
     const std::string& give() const { return give_; }
+    void setGive(std::string_view give);
     const std::string& need() const { return need_; }
+    void setNeed(std::string_view need);
     const std::string& shield() const { return shield_; }
+    void setShield(std::string_view shield);
     const std::string& remove() const { return remove_; }
+    void setRemove(std::string_view remove);
 };

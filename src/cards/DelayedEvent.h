@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A deferred effect of a card: due after `delay` months, it changes the card's income, time,
 // bonuses, gives and targets, pays or charges money and may start a stock trend. A copy is a
@@ -35,9 +36,22 @@ private:
     SharedLanguageTexts log_ = NewLanguageTexts();
 
 public:
+    // Condition lists, stored lower-cased.
     const std::string& targets() const { return targets_; }
+    void setTargets(std::string_view targets);
     const std::string& give() const { return give_; }
+    void setGive(std::string_view give);
     const std::string& need() const { return need_; }
+    void setNeed(std::string_view need);
     const std::string& shield() const { return shield_; }
+    void setShield(std::string_view shield);
     const std::string& remove() const { return remove_; }
+    void setRemove(std::string_view remove);
+
+    // The texts of the current language; "" without one.
+    std::string notification() const;
+    std::string log() const;
+    // The setters share the given dictionary.
+    void SetNotificationDict(SharedLanguageTexts texts);
+    void SetLogDict(SharedLanguageTexts texts);
 };

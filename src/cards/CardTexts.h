@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cards/LanguageTexts.h"
+
+#include <string>
+
+// The lookups shared by the text properties of cards, their records and characters.
+class CardTexts {
+public:
+    CardTexts() = delete;
+
+    // The display language the text properties read.
+    static std::string CurrentLanguage();
+    // The text of the current language when it is there and not empty.
+    static const std::string* NonEmptyText(const LanguageTexts& texts);
+    // The text of the current language when it is there, an empty one included; else "".
+    static std::string TextOrEmpty(const LanguageTexts& texts);
+    // The text of the current language when it is there and not empty; else "#", the language
+    // and the fallback name (":description" ...), which shows the gap on screen.
+    static std::string TextOrMarker(const LanguageTexts& texts, const std::string& marker);
+    // A dictionary to store: the given one itself, or a new empty one for none.
+    static SharedLanguageTexts Shared(SharedLanguageTexts texts);
+};
