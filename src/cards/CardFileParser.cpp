@@ -1,0 +1,412 @@
+#include "cards/CardFileParser.h"
+
+#include "cards/CardFileError.h"
+#include "cards/CardsDeck.h"
+#include "cards/EnumText.h"
+#include "cards/JsonFields.h"
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "utils/Helpers.h"
+#include "utils/UnicodeText.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t kStockTrendCount = 12;
+
+// The magnitude as a 32-bit amount: the lowest int32 has none, so it saturates.
+int32_t Negated(int32_t value) { return Helpers::SafeIntMultiply(value, -1); }
+
+std::string MoneyText(int32_t amount) {
+    return Localization::units::CurrencyFormat(std::abs(static_cast<int64_t>(amount)));
+}
+
+// Every "@price" of every language replaced by the money text of the amount.
+SharedLanguageTexts WithPrice(const LanguageTexts& texts, int32_t price) {
+    LanguageTexts replaced = texts;
+    for (auto& [language, text] : replaced) {
+        std::size_t at = 0;
+        while ((at = text.find("@price", at)) != std::string::npos) {
+            const std::string money = MoneyText(price);
+            text.replace(at, 6, money);
+            at += money.size();
+        }
+    }
+    return NewLanguageTexts(std::move(replaced));
+}
+
+// What an option or upgrade without a price of its own costs. A realty card's price property
+// follows the market from its base price, which is not known until the card is read, so the
+// price from the file stands in; otherwise an upgrade could set the property to 0.
+int32_t PriceFromFile(const Card& card) {
+    return card.isRealty() || card.realtyFactor ? card.priceOriginal() : card.price();
+}
+
+// A card that costs money can be financed up to its price, and never below the least loan.
+void ClampLoanTerms(int32_t price, const std::function<int32_t()>& loanSumMax,
+                    const std::function<void(int32_t)>& setLoanSumMax, int32_t loanSumMin, int32_t loanYearsMin,
+                    int32_t& loanYearsMax) {
+    if (price < 0 && loanSumMax() < 0)
+        setLoanSumMax(Negated(price));
+    if (loanSumMax() < loanSumMin)
+        setLoanSumMax(loanSumMin);
+    if (loanYearsMax < loanYearsMin)
+        loanYearsMax = loanYearsMin;
+}
+
+StockTrend TrendOf(const JsonFields& fields, const JsonValue& value) {
+    const std::string& name = fields.textOf(value, "trend");
+    const auto trend = EnumFromNameOrNumber<StockTrend>(name, kStockTrendCount, StockTrendName);
+    if (!trend)
+        fields.fail("trend", "names no trend: " + name);
+    return *trend;
+}
+
+void ReadCardTexts(const JsonFields& fields, Card& card) {
+    const auto languages = [&](const char* key, void (Card::*set)(SharedLanguageTexts)) {
+        if (const JsonValue* value = fields.find(key))
+            (card.*set)(CardFileParser::ParseMultiLanguageProperty(*value, fields.owner()));
+    };
+    languages("title", &Card::SetTitleDict);
+    languages("subtitle", &Card::SetSubtitleDict);
+    languages("subcategory", &Card::SetSubcategoryDict);
+    languages("description", &Card::SetDescriptionDict);
+    languages("log", &Card::SetLogTakedDict);
+    languages("logReject", &Card::SetLogRejectDict);
+}
+
+void ReadFlags(const JsonFields& fields, Card& card) {
+    const auto flag = [&](const char* key, bool& field) {
+        if (auto value = fields.flag(key))
+            field = *value;
+    };
+    flag("reuse", card.reuse);
+    flag("reject", card.reject);
+    if (auto rejectGive = fields.text("rejectGive"))
+        card.rejectGive = *rejectGive;
+    flag("holy", card.holy);
+    flag("sale", card.canBeSaled);
+    flag("book", card.book);
+    flag("predictable", card.predictable);
+    flag("forAll", card.forAllPlayers);
+    flag("realtyFactor", card.realtyFactor);
+}
+
+void ReadConditions(const JsonFields& fields, Card& card) {
+    const auto condition = [&](const char* key, void (Card::*set)(std::string_view)) {
+        if (auto value = fields.text(key))
+            (card.*set)(*value);
+    };
+    condition("give", &Card::setGive);
+    condition("need", &Card::setNeed);
+    condition("shield", &Card::setShield);
+    condition("remove", &Card::setRemove);
+    condition("target", &Card::setTargets);
+}
+
+void ReadStockTerms(const JsonFields& fields, Card& card) {
+    if (const JsonValue* trend = fields.find("trend"))
+        card.stockTrend = TrendOf(fields, *trend);
+    const auto number = [&](const char* key, float& field) {
+        if (auto value = fields.number(key))
+            field = *value;
+    };
+    number("trendOffset", card.stockTrendFactor);
+    number("offsetUp", card.stockDefaultOffsetUp);
+    number("offsetDown", card.stockDefaultOffsetDown);
+    number("trendChance", card.stockDefaultChance);
+    card.dividendMax = fields.integer("dividendMax").value_or(card.dividendMax);
+    card.zeroDividendChance = fields.integer("zeroDividendChance").value_or(card.zeroDividendChance);
+    card.mutualMember = fields.flag("mutualMember").value_or(card.mutualMember);
+    card.shortPosition = fields.flag("shortPosition").value_or(card.shortPosition);
+    card.stockMaxPrice = fields.integer("priceMax").value_or(card.stockMaxPrice);
+}
+
+void ReadLoanTerms(const JsonFields& fields, Card& card) {
+    card.loanSumMin = fields.integer("loanSumMin").value_or(card.loanSumMin);
+    if (auto loanSumMax = fields.integer("loanSumMax"))
+        card.setLoanSumMax(*loanSumMax);
+    card.loanYearsMin = fields.integer("loanYearsMin").value_or(card.loanYearsMin);
+    card.loanYearsMax = fields.integer("loanYearsMax").value_or(card.loanYearsMax);
+    card.loanPercent = fields.number("loanPercent").value_or(card.loanPercent);
+}
+
+void ReadOwnershipCounters(const JsonFields& fields, Card& card) {
+    card.hasOwnCard = fields.flag("hasOwnCard").value_or(card.hasOwnCard);
+    card.resetOwnCard = fields.flag("resetOwnCard").value_or(card.resetOwnCard);
+    card.maxOwnCardInMonths = fields.integer("maxOwnCardTime").value_or(card.maxOwnCardInMonths);
+    if (auto setter = fields.text("ownCardSetter"))
+        card.ownCardSetter = *setter;
+    if (auto variable = fields.text("hasOwnVar"))
+        card.hasOwnVar = UnicodeText::ToLower(*variable);
+    card.resetOwnVar = fields.flag("resetOwnVar").value_or(card.resetOwnVar);
+    card.maxOwnVarInMonths = fields.integer("maxOwnVarTime").value_or(card.maxOwnVarInMonths);
+    if (auto setter = fields.text("ownVarSetter"))
+        card.ownVarSetter = *setter;
+}
+
+// The keys of a card object, in the order their defaults depend on each other.
+void ReadCardKeys(const JsonFields& fields, Card& card) {
+    ReadCardTexts(fields, card);
+    if (auto image = fields.text("image"))
+        card.image = *image;
+    if (auto price = fields.integer("price"))
+        card.setPrice(*price);
+    card.setIncome(fields.integer("income").value_or(card.RealIncome()));
+    card.time = fields.integer("time").value_or(card.time);
+    card.duration = fields.integer("duration").value_or(card.duration);
+    if (card.isWork()) {
+        card.actionInterval = fields.integer("actionInterval").value_or(SettingsManager::actionInterval);
+        card.priceQuitWork = fields.integer("priceQuit").value_or(card.priceQuitWork);
+        card.priceFiredWork = fields.integer("priceFired").value_or(card.priceFiredWork);
+    }
+    ReadFlags(fields, card);
+    if (auto action = fields.text("action"))
+        card.action = CardsDeck::DelegateParse(*action);
+    ReadConditions(fields, card);
+    card.bonusBusiness = fields.number("bonusBusiness").value_or(card.bonusBusiness);
+    card.bonusSalary = fields.number("bonusSalary").value_or(card.bonusSalary);
+    card.bonusBasket = fields.number("bonusBasket").value_or(card.bonusBasket);
+    card.bonusMood = fields.integer("bonusMood").value_or(card.bonusMood);
+    ReadStockTerms(fields, card);
+    ReadLoanTerms(fields, card);
+    ReadOwnershipCounters(fields, card);
+    if (auto cost = fields.integer("costInPoints"))
+        card.costInPoints = *cost;
+    card.isNamedCard = fields.flag("isNamedCard").value_or(card.isNamedCard);
+    if (const JsonValue* options = fields.find("options"))
+        card.options = CardFileParser::ParseCardOptionsProperty(*options, card);
+    if (const JsonValue* upgrades = fields.find("upgrades"))
+        card.upgrades = CardFileParser::ParseUpgradesProperty(*upgrades, card);
+    if (const JsonValue* delayed = fields.find("delayed"))
+        card.delayed = CardFileParser::ParseDelayedProperty(*delayed, card, card.income(), card.time);
+    // The completion of a card set up over months; negative until the completion rules below.
+    if (auto delay = fields.integer("delay")) {
+        DelayedEvent completion;
+        completion.delay = Negated(*delay);
+        card.delayed.push_back(completion);
+    }
+}
+
+bool HasCompletionEvents(const Card& card) { return card.isBusiness() || card.isEducational(); }
+
+// A completion event takes over what the card gives only once it is complete.
+void MoveToCompletion(Card& card, DelayedEvent& event) {
+    event.delay = Negated(event.delay);
+    if (card.isBusiness()) {
+        if (card.income() != 0) {
+            event.SetLogDict(NewLanguageTexts(Localization::DictionaryForKey("logFirstIncome")));
+            event.SetNotificationDict(NewLanguageTexts(Localization::DictionaryForKey("notificationFirstIncome")));
+        }
+        event.income = card.income();
+        event.time = card.time;
+        card.setIncome(0);
+    } else {
+        event.SetLogDict(NewLanguageTexts(Localization::DictionaryForKey("logEducationDone")));
+        event.SetNotificationDict(NewLanguageTexts(Localization::DictionaryForKey("notificationEducationDone")));
+        event.income = 0;
+        event.time = card.isTimeManagement() ? card.time : 0;
+        event.setRemove(card.remove());
+        if (card.isTimeManagement())
+            card.time = 0;
+        card.setRemove("");
+    }
+    event.bonusBusiness = card.bonusBusiness;
+    event.bonusSalary = card.bonusSalary;
+    card.bonusBusiness = 0;
+    card.bonusSalary = 0;
+}
+
+void ApplyLoadRules(Card& card) {
+    card.basePrice = card.priceOriginal();
+    ClampLoanTerms(
+        card.price(), [&] { return card.loanSumMax(); }, [&](int32_t value) { card.setLoanSumMax(value); },
+        card.loanSumMin, card.loanYearsMin, card.loanYearsMax);
+    // A card that gives flags, and every stock, stays for good; the rest stay a month when they
+    // bring money or time, and are not kept otherwise.
+    if (card.duration < 0 && !card.GiveFlags() && !card.isStock()) {
+        card.book = false;
+        card.duration = card.time != 0 || card.income() != 0 ? 1 : 0;
+    }
+    if (card.duration == 0)
+        card.book = false;
+    // A course completes a month after it is taken at the earliest.
+    if (card.isEducational() && card.delay() == 0) {
+        if (card.delayed.empty())
+            card.delayed.emplace_back();
+        card.delayed.front().delay = -1;
+    }
+    card.SetTitleDict(WithPrice(card.GetTitleDict(), card.price()));
+    if (HasCompletionEvents(card)) {
+        auto last = card.delayed.end();
+        for (auto event = card.delayed.begin(); event != card.delayed.end(); ++event) {
+            if (event->delay < 0) {
+                MoveToCompletion(card, *event);
+                last = event;
+            }
+        }
+        // The first event drives delay and the in-process tests.
+        if (last != card.delayed.end())
+            std::rotate(card.delayed.begin(), last, last + 1);
+    }
+    if (card.costInPoints)
+        card.costInPoints = Negated(*card.costInPoints);
+}
+
+std::string Owner(const Card& card) { return "card '" + card.id() + "'"; }
+
+}  // namespace
+
+std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory category) {
+    auto card = std::make_shared<Card>();
+    card->category = category;
+    card->image = std::string(CardCategoryName(category));
+    const auto index = CategoryIndex(category);
+    card->reject = category == CardCategory::Dream || category == CardCategory::Work ||
+                   (index >= CategoryIndex(CardCategory::BusinessSmall) && index <= CategoryIndex(CardCategory::Stock));
+    card->canBeSaled = card->isBusiness() || card->isRealty();
+    if (card->isStock()) {
+        card->stockDefaultChance = SettingsManager::stockDefaultChance;
+        card->stockDefaultOffsetDown = SettingsManager::stockDefaultOffsetDown;
+        card->stockDefaultOffsetUp = SettingsManager::stockDefaultOffsetUp;
+        card->stockMaxPrice = SettingsManager::stockMaxPrice;
+        card->shortPosition = true;
+        card->mutualMember = true;
+    }
+    card->setLoanSumMax(-1);
+    card->loanSumMin = SettingsManager::loanSumMin;
+    card->loanPercent = SettingsManager::loanPercent;
+    card->loanYearsMin = SettingsManager::loanYearsMin;
+    card->loanYearsMax = SettingsManager::loanYearsMax;
+    return card;
+}
+
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
+                                                CardCategory category) {
+    if (!cardValue.isObject()) {
+        Debug::LogError("JSON: card " + cardId + " is not object");
+        return nullptr;
+    }
+    std::shared_ptr<Card> card = DefaultCardForCategory(category);
+    card->setId(cardId);
+    const JsonFields fields(cardValue, Owner(*card));
+    if (card->id() == SettingsManager::realtyCardID)
+        card->chance = 0;
+    else
+        card->chance = fields.number("chance").value_or(card->chance);
+    card->botRate = fields.number("botRate").value_or(1.0f);
+    ReadCardKeys(fields, *card);
+    ApplyLoadRules(*card);
+    return card;
+}
+
+SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner) {
+    if (!value.isObject()) {
+        Debug::Log("JSON parsing error, not object: '" + JsonText(value) + "'");
+        return NewLanguageTexts();
+    }
+    const JsonFields fields(value, owner);
+    LanguageTexts texts;
+    for (const auto& [language, text] : value.members()) {
+        if (language == "comment")
+            continue;
+        if (texts.contains(language))
+            fields.fail(language, "is a language given twice");
+        texts.insert_or_assign(language, Localization::RichStrFromTaggedStr(fields.textOf(text, language)));
+    }
+    return NewLanguageTexts(std::move(texts));
+}
+
+std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue& value, const Card& card) {
+    std::vector<CardOption> options;
+    for (const JsonValue& element : value.items()) {
+        if (!element.isObject())
+            continue;
+        const JsonFields fields(element, Owner(card) + " option " + std::to_string(options.size() + 1));
+        CardOption option;
+        if (const JsonValue* title = fields.find("title"))
+            option.SetTitleDict(ParseMultiLanguageProperty(*title, fields.owner()));
+        const JsonValue* log = fields.find("log");
+        option.SetLogTakedDict(log ? ParseMultiLanguageProperty(*log, fields.owner())
+                                   : NewLanguageTexts(card.GetLogTakedDict()));
+        option.price = fields.integer("price").value_or(PriceFromFile(card));
+        option.income = fields.integer("income").value_or(card.income());
+        option.time = fields.integer("time").value_or(card.time);
+        option.setNeed(fields.text("need").value_or(""));
+        option.setShield(fields.text("shield").value_or(""));
+        option.setGive(fields.text("give").value_or(""));
+        option.setRemove(fields.text("remove").value_or(""));
+        option.loanSumMin = fields.integer("loanSumMin").value_or(card.loanSumMin);
+        option.loanSumMax = fields.integer("loanSumMax").value_or(card.loanSumMax());
+        option.loanYearsMax = fields.integer("loanYearsMax").value_or(card.loanYearsMax);
+        option.loanYearsMin = fields.integer("loanYearsMin").value_or(card.loanYearsMin);
+        option.loanPercent = fields.number("loanPercent").value_or(card.loanPercent);
+        if (const JsonValue* delayed = fields.find("delayed"))
+            option.delayed = ParseDelayedProperty(*delayed, card, option.income, option.time);
+        option.bonusBasket = fields.number("bonusBasket").value_or(card.bonusBasket);
+        ClampLoanTerms(
+            option.price, [&] { return option.loanSumMax; }, [&](int32_t sum) { option.loanSumMax = sum; },
+            option.loanSumMin, option.loanYearsMin, option.loanYearsMax);
+        option.SetTitleDict(WithPrice(option.GetTitleDict(), option.price));
+        options.push_back(std::move(option));
+    }
+    return options;
+}
+
+std::vector<BusinessUpgrade> CardFileParser::ParseUpgradesProperty(const JsonValue& value, const Card& card) {
+    std::vector<BusinessUpgrade> upgrades;
+    for (const JsonValue& element : value.items()) {
+        if (!element.isObject())
+            continue;
+        const JsonFields fields(element, Owner(card) + " upgrade " + std::to_string(upgrades.size() + 1));
+        BusinessUpgrade upgrade;
+        upgrade.price = fields.integer("price").value_or(PriceFromFile(card));
+        upgrade.pricePercent = fields.integer("pricePercent").value_or(0);
+        upgrade.income = fields.integer("income").value_or(card.income());
+        upgrade.time = fields.integer("time").value_or(card.time);
+        upgrade.delay = fields.integer("delay").value_or(1);
+        upgrade.setNeed(fields.text("need").value_or(""));
+        if (const JsonValue* delayed = fields.find("delayed"))
+            upgrade.delayed = ParseDelayedProperty(*delayed, card, upgrade.income, upgrade.time);
+        upgrades.push_back(std::move(upgrade));
+    }
+    return upgrades;
+}
+
+std::vector<DelayedEvent> CardFileParser::ParseDelayedProperty(const JsonValue& value, const Card& card,
+                                                               int32_t ownerIncome, int32_t ownerTime) {
+    std::vector<DelayedEvent> events;
+    int position = 0;
+    for (const JsonValue& element : value.items()) {
+        if (!element.isObject())
+            continue;
+        const JsonFields fields(element, Owner(card) + " delayed event " + std::to_string(++position));
+        DelayedEvent event;
+        event.delay = fields.integer("delay").value_or(0);
+        event.chance = fields.number("odds").value_or(0.0f);
+        event.price = fields.integer("price").value_or(0);
+        if (const JsonValue* trend = fields.find("trend"))
+            event.trend = TrendOf(fields, *trend);
+        event.trendFactor = fields.number("trendOffset").value_or(1.0f);
+        event.setRemove(fields.text("remove").value_or(""));
+        event.setNeed(fields.text("need").value_or(""));
+        event.setShield(fields.text("shield").value_or(""));
+        event.income = fields.integer("income").value_or(ownerIncome);
+        event.time = fields.integer("time").value_or(ownerTime);
+        event.bonusBusiness = fields.number("bonusBusiness").value_or(0.0f);
+        event.bonusSalary = fields.number("bonusSalary").value_or(0.0f);
+        event.setTargets(fields.text("target").value_or(card.targets()));
+        event.setGive(fields.text("give").value_or(""));
+        if (const JsonValue* log = fields.find("log"))
+            event.SetLogDict(ParseMultiLanguageProperty(*log, fields.owner()));
+        if (const JsonValue* notification = fields.find("notification"))
+            event.SetNotificationDict(ParseMultiLanguageProperty(*notification, fields.owner()));
+        if (event.delay > 0)
+            events.push_back(std::move(event));
+    }
+    return events;
+}

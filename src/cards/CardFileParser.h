@@ -1,0 +1,39 @@
+#pragma once
+
+#include "cards/BusinessUpgrade.h"
+#include "cards/Card.h"
+#include "cards/CardCategory.h"
+#include "cards/CardOption.h"
+#include "cards/DelayedEvent.h"
+#include "cards/LanguageTexts.h"
+#include "utils/JsonValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Reads one card object of a card file and applies the load rules: the per-category defaults,
+// the loan clamps, the duration and book rules, the education and business completion events.
+// A value it cannot read throws CardFileError; the card database logs it and skips the card.
+class CardFileParser {
+public:
+    CardFileParser() = delete;
+
+    // The card read from a card object; null (logged) when the value is not an object.
+    static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category);
+    // A new card with the category's defaults.
+    static std::shared_ptr<Card> DefaultCardForCategory(CardCategory category);
+
+    // A new dictionary from a language object, its texts converted from the colour-tag markup.
+    // Anything but an object is logged and gives an empty dictionary.
+    static SharedLanguageTexts ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner);
+    // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none.
+    // Their defaults come from the card as read so far.
+    static std::vector<CardOption> ParseCardOptionsProperty(const JsonValue& value, const Card& card);
+    static std::vector<BusinessUpgrade> ParseUpgradesProperty(const JsonValue& value, const Card& card);
+    // ownerIncome and ownerTime are the amounts of the option or upgrade the events belong to,
+    // or the card's own.
+    static std::vector<DelayedEvent> ParseDelayedProperty(const JsonValue& value, const Card& card, int32_t ownerIncome,
+                                                          int32_t ownerTime);
+};

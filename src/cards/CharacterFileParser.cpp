@@ -1,0 +1,135 @@
+#include "cards/CharacterFileParser.h"
+
+#include "cards/CardFileParser.h"
+#include "cards/EnumText.h"
+#include "cards/JsonFields.h"
+#include "engine/Debug.h"
+#include "utils/Helpers.h"
+#include "utils/SafeConvert.h"
+#include "utils/UnicodeText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kDifficultyNames{"Tutorial", "Easy", "Medium", "High", "Special", "HardCore"};
+
+// The avatars the game has pictures for; an avatar name becomes a sprite path later.
+constexpr int kAvatarCount = 16;
+const std::string kDefaultAvatar = "1";
+
+bool IsKnownAvatar(const std::string& name) {
+    int number = 0;
+    const char* end = name.data() + name.size();
+    auto [last, error] = std::from_chars(name.data(), end, number);
+    return !name.empty() && name[0] != '0' && error == std::errc() && last == end && number >= 1 &&
+           number <= kAvatarCount;
+}
+
+std::string Owner(const CharacterCard& character) { return "character " + std::to_string(character.UID); }
+
+// "name" adds the variable with 0; "name.value" with the integer value (up to a second ".").
+void AddVariable(CharacterCard& character, const std::string& item) {
+    const std::string text = UnicodeText::ToLower(item);
+    const std::size_t dot = text.find('.');
+    if (dot == std::string::npos) {
+        character.variables.insert_or_assign(text, 0);
+        return;
+    }
+    const std::size_t valueEnd = text.find('.', dot + 1);
+    const std::string valueText = text.substr(dot + 1, valueEnd == std::string::npos ? std::string::npos : valueEnd - dot - 1);
+    int32_t value = 0;
+    const char* end = valueText.data() + valueText.size();
+    auto [last, error] = std::from_chars(valueText.data(), end, value);
+    if (valueText.empty() || error != std::errc() || last != end) {
+        Debug::LogWarning(Owner(character) + ": start variable '" + item + "' has no integer value and is skipped");
+        return;
+    }
+    character.variables.insert_or_assign(text.substr(0, dot), value);
+}
+
+void ReadCards(const JsonValue& value, CharacterCard& character) {
+    if (!value.isArray()) {
+        Debug::Log("JSON: startCards is not array");
+        return;
+    }
+    for (const JsonValue& id : value.items()) {
+        if (id.isString())
+            character.cardIDs.push_back(UnicodeText::ToLower(id.asString()));
+    }
+}
+
+void ReadVariables(const JsonValue& value, CharacterCard& character) {
+    if (value.isArray()) {
+        for (const JsonValue& item : value.items())
+            AddVariable(character, item.isString() ? item.asString() : JsonText(item));
+    } else if (value.isObject()) {
+        for (const auto& [key, item] : value.members())
+            AddVariable(character, item.isString() ? item.asString() : JsonText(item));
+    } else {
+        Debug::Log("JSON: startCards is not object");
+    }
+}
+
+uint32_t UnsignedOf(float number) {
+    const int64_t truncated = SafeConvert::ToInt64(number);
+    return static_cast<uint32_t>(std::clamp<int64_t>(truncated, 0, std::numeric_limits<uint32_t>::max()));
+}
+
+void ReadMember(const JsonFields& fields, const std::string& key, const JsonValue& value, CharacterCard& character,
+                int32_t boardCellCount) {
+    if (key == "title") {
+        character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.owner()));
+    } else if (key == "description") {
+        character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.owner()));
+    } else if (key == "UID") {
+        character.UID = UnsignedOf(fields.numberOf(value, key));
+    } else if (key == "avatar") {
+        character.avatarName = fields.textOf(value, key);
+        if (!IsKnownAvatar(character.avatarName)) {
+            Debug::LogWarning(fields.owner() + ": avatar '" + character.avatarName + "' is not one of the avatars, " +
+                              kDefaultAvatar + " is used");
+            character.avatarName = kDefaultAvatar;
+        }
+    } else if (key == "money") {
+        character.money = fields.integerOf(value, key);
+    } else if (key == "cell") {
+        const float cell = std::clamp(fields.numberOf(value, key), 0.0f, static_cast<float>(boardCellCount));
+        character.cellNumber = SafeConvert::ToInt32(cell);
+    } else if (key == "age") {
+        character.age = fields.integerOf(value, key);
+    } else if (key == "dream") {
+        character.dreamID = UnicodeText::ToLower(fields.textOf(value, key));
+    } else if (key == "gameDifficulty") {
+        const std::string& name = fields.textOf(value, key);
+        const auto difficulty = EnumFromNameOrNumber<GameDifficulty>(
+            name, kDifficultyNames.size(), [](GameDifficulty d) { return kDifficultyNames[static_cast<std::size_t>(d)]; });
+        if (!difficulty)
+            fields.fail(key, "names no difficulty: " + name);
+        character.Difficulty = *difficulty;
+    } else if (key == "customCharacter") {
+        character.IsCustom = fields.flagOf(value, key);
+    } else if (key == "isTutorialCharacter") {
+        character.IsTutorialCharacter = fields.flagOf(value, key);
+    } else if (key == "cards") {
+        ReadCards(value, character);
+    } else if (key == "vars") {
+        ReadVariables(value, character);
+    }
+}
+
+}  // namespace
+
+CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, int32_t boardCellCount) {
+    CharacterCard result;
+    for (const auto& [key, value] : character.members()) {
+        // The owner is named by the UID read so far, for the messages of later members.
+        const JsonFields fields(character, Owner(result));
+        ReadMember(fields, key, value, result, boardCellCount);
+    }
+    return result;
+}

@@ -1,0 +1,83 @@
+#include "cards/JsonFields.h"
+
+#include "cards/CardFileError.h"
+#include "utils/SafeConvert.h"
+
+#include <charconv>
+
+JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {}
+
+void JsonFields::fail(std::string_view key, std::string_view problem) const {
+    throw CardFileError(owner_ + ": \"" + std::string(key) + "\" " + std::string(problem));
+}
+
+float JsonFields::numberOf(const JsonValue& value, std::string_view key) const {
+    if (!value.isNumber())
+        fail(key, "is not a number: " + JsonText(value));
+    return value.asNumber();
+}
+
+int32_t JsonFields::integerOf(const JsonValue& value, std::string_view key) const {
+    return SafeConvert::ToInt32(numberOf(value, key));
+}
+
+bool JsonFields::flagOf(const JsonValue& value, std::string_view key) const {
+    if (!value.isBool())
+        fail(key, "is not true or false: " + JsonText(value));
+    return value.asBool();
+}
+
+const std::string& JsonFields::textOf(const JsonValue& value, std::string_view key) const {
+    if (!value.isString())
+        fail(key, "is not a text: " + JsonText(value));
+    return value.asString();
+}
+
+std::optional<float> JsonFields::number(std::string_view key) const {
+    const JsonValue* value = find(key);
+    return value ? std::optional(numberOf(*value, key)) : std::nullopt;
+}
+
+std::optional<int32_t> JsonFields::integer(std::string_view key) const {
+    const JsonValue* value = find(key);
+    return value ? std::optional(integerOf(*value, key)) : std::nullopt;
+}
+
+std::optional<bool> JsonFields::flag(std::string_view key) const {
+    const JsonValue* value = find(key);
+    return value ? std::optional(flagOf(*value, key)) : std::nullopt;
+}
+
+std::optional<std::string> JsonFields::text(std::string_view key) const {
+    const JsonValue* value = find(key);
+    return value ? std::optional(textOf(*value, key)) : std::nullopt;
+}
+
+std::string JsonText(const JsonValue& value) {
+    switch (value.type()) {
+    case JsonValue::Type::Null:
+        return "null";
+    case JsonValue::Type::Bool:
+        return value.asBool() ? "true" : "false";
+    case JsonValue::Type::Number: {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.asNumber());
+        return std::string(buffer, result.ptr);
+    }
+    case JsonValue::Type::String:
+        return "\"" + value.asString() + "\"";
+    case JsonValue::Type::Array: {
+        std::string text = "[";
+        for (const JsonValue& item : value.items())
+            text += (text.size() > 1 ? "," : "") + JsonText(item);
+        return text + "]";
+    }
+    case JsonValue::Type::Object: {
+        std::string text = "{";
+        for (const auto& [key, member] : value.members())
+            text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + JsonText(member);
+        return text + "}";
+    }
+    }
+    return {};
+}

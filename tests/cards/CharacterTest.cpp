@@ -1,0 +1,156 @@
+#include "cards/CardsDeck.h"
+#include "cards/CharacterCard.h"
+#include "engine/DataFolder.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kBoardCells = 96;
+
+class CharacterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Scene::resetCurrent();
+        deck_ = Scene::current().createObject("Cards")->addComponent<CardsDeck>();
+    }
+    void TearDown() override { Scene::resetCurrent(); }
+
+    CharacterCard One(const std::string& object) {
+        const auto characters = deck_->LoadCharactersData(R"({"c": )" + object + "}", kBoardCells);
+        EXPECT_EQ(characters.size(), 1u) << object;
+        return characters.empty() ? CharacterCard() : characters.front();
+    }
+
+    static void CopyCustomFile(const std::string& name) {
+        const std::filesystem::path source =
+            std::filesystem::path(LIFEGAME_TEST_FIXTURES_DIR) / "cards" / "characters" / name;
+        std::filesystem::copy_file(source, DataFolder::Path() / name);
+    }
+
+    CardsDeck* deck_ = nullptr;
+};
+
+TEST_F(CharacterTest, ConstructedValues) {
+    const CharacterCard character;
+    EXPECT_EQ(character.mood, -1);
+    EXPECT_EQ(character.Difficulty, GameDifficulty::Tutorial);
+    EXPECT_EQ(character.title(), "#ru:name");
+    EXPECT_EQ(character.description(), "#ru:description");
+}
+
+TEST_F(CharacterTest, KeysAreReadByTheirRules) {
+    struct Case {
+        const char* name;
+        const char* object;
+        int32_t cell;
+        int64_t money;
+        GameDifficulty difficulty;
+    };
+    const Case cases[] = {
+        {"a cell past the board is the board's count: a random start", R"({"cell": 200})", kBoardCells, 0,
+         GameDifficulty::Tutorial},
+        {"a negative cell is 0", R"({"cell": -5})", 0, 0, GameDifficulty::Tutorial},
+        {"a cell is truncated", R"({"cell": 40.7})", 40, 0, GameDifficulty::Tutorial},
+        {"seven digits of money come through", R"({"money": 1234567})", 0, 1234567, GameDifficulty::Tutorial},
+        {"money past 32 bits saturates", R"({"money": 3000000000})", 0, 2147483647, GameDifficulty::Tutorial},
+        {"a difficulty by number", R"({"gameDifficulty": "3"})", 0, 0, GameDifficulty::High},
+        {"a difficulty by name", R"({"gameDifficulty": "High"})", 0, 0, GameDifficulty::High},
+        {"a key given twice is applied twice", R"({"money": 5, "money": 7})", 0, 7, GameDifficulty::Tutorial},
+    };
+    for (const Case& c : cases) {
+        const CharacterCard character = One(c.object);
+        EXPECT_EQ(character.cellNumber, c.cell) << c.name;
+        EXPECT_EQ(character.money, c.money) << c.name;
+        EXPECT_EQ(character.Difficulty, c.difficulty) << c.name;
+    }
+}
+
+TEST_F(CharacterTest, StartCardsAndVariables) {
+    const CharacterCard character =
+        One(R"({"UID": 12, "dream": "Яхта", "cards": ["Курьер", 5, "спорт",], "vars": ["ОПЫТ", "долг.-5", "x.3.9"]})");
+    EXPECT_EQ(character.UID, 12u);
+    EXPECT_EQ(character.dreamID, "яхта");
+    EXPECT_EQ(character.cardIDs, (std::vector<std::string>{"курьер", "спорт"}));
+    ASSERT_EQ(character.variables.size(), 3u);
+    EXPECT_EQ(*character.variables.find("опыт"), 0);
+    EXPECT_EQ(*character.variables.find("долг"), -5);
+    EXPECT_EQ(*character.variables.find("x"), 3);
+
+    Debug::Capture capture;
+    const CharacterCard odd = One(R"({"cards": "курьер", "vars": 3})");
+    EXPECT_TRUE(odd.cardIDs.empty());
+    EXPECT_TRUE(capture.contains("JSON: startCards is not array"));
+    EXPECT_TRUE(capture.contains("JSON: startCards is not object"));
+}
+
+TEST_F(CharacterTest, AnAvatarThatIsNoneOfThePicturesBecomesTheFirst) {
+    struct Case {
+        const char* avatar;
+        const char* expected;
+    };
+    const Case cases[] = {{"16", "16"}, {"1", "1"}, {"17", "1"}, {"0", "1"}, {"01", "1"}, {"../../x", "1"}, {"", "1"}};
+    for (const Case& c : cases) {
+        Debug::Capture capture;
+        const CharacterCard character = One(std::string(R"({"avatar": ")") + c.avatar + R"("})");
+        EXPECT_EQ(character.avatarName, c.expected) << c.avatar;
+        EXPECT_EQ(capture.containsAt(Debug::Level::Warning, "is not one of the avatars"),
+                  std::string(c.avatar) != c.expected)
+            << c.avatar;
+    }
+}
+
+TEST_F(CharacterTest, TheTutorialCharacterIsKeptApart) {
+    const auto characters = deck_->LoadCharactersData(
+        R"({"a": {"UID": 1}, "t": {"UID": 2, "isTutorialCharacter": true}, "b": {"UID": 3}})", kBoardCells);
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[1].UID, 3u);
+    ASSERT_TRUE(deck_->tutorialCharacterCard.has_value());
+    EXPECT_EQ(deck_->tutorialCharacterCard->UID, 2u);
+}
+
+TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkipped) {
+    for (const char* name : {"customCharacter_7.json", "customCharacter_5.json", "customCharacter_6.json",
+                             "customCharacter_8.json", "customCharacter_9.JSON"})
+        CopyCustomFile(name);
+    Debug::Capture capture;
+    deck_->LoadCharacters(kBoardCells);
+
+    std::vector<uint32_t> uids;
+    for (const CharacterCard& character : deck_->characterCards)
+        uids.push_back(character.UID);
+    // The two readable custom characters, then the built-in ones in document order.
+    EXPECT_EQ(uids, (std::vector<uint32_t>{5, 7, 1, 2, 3}));
+    EXPECT_TRUE(capture.contains("customCharacter_6.json"));
+    EXPECT_TRUE(capture.contains("customCharacter_8.json"));
+    EXPECT_TRUE(deck_->tutorialCharacterCard.has_value());
+
+    const CharacterCard& seven = deck_->characterCards[1];
+    EXPECT_EQ(seven.cardIDs, (std::vector<std::string>{"курьер", "спорт"}));
+    EXPECT_EQ(seven.cellNumber, kBoardCells);
+    EXPECT_EQ(seven.Difficulty, GameDifficulty::High);
+    EXPECT_TRUE(seven.IsCustom);
+    const CharacterCard& five = deck_->characterCards[0];
+    EXPECT_EQ(five.money, 2147483647);
+    EXPECT_EQ(five.avatarName, "1");
+    EXPECT_EQ(five.cellNumber, 0);
+    EXPECT_TRUE(five.cardIDs.empty());
+}
+
+TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {
+    CharacterCard character = One(R"({"title": {"ru": "Имя"}, "cards": ["a"], "vars": ["v.1"]})");
+    CharacterCard copy = character;
+    copy.cardIDs.push_back("b");
+    copy.variables.insert_or_assign("v", 9);
+    EXPECT_EQ(character.cardIDs.size(), 1u);
+    EXPECT_EQ(*character.variables.find("v"), 1);
+    EXPECT_EQ(copy.title(), "Имя");
+}
+
+}  // namespace
