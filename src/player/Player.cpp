@@ -2,6 +2,7 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
 
@@ -27,6 +28,28 @@ std::string OneDecimal(float value) {
 }
 
 }  // namespace
+
+void Player::setCellsPassed(int32_t value) {
+    const GameManager* game = GameManager::instance();
+    const int32_t lap = game ? game->cellsInMonth() * 12 : 0;
+    // The remainder is taken in single precision.
+    if (lap > 0 && std::fmod(static_cast<float>(value), static_cast<float>(lap)) == 0)
+        dreamPassedInThisYear = false;
+    cellsPassed_ = value;
+}
+
+int32_t Player::yearsPassed() const {
+    const GameManager* game = GameManager::instance();
+    const int32_t perMonth = game ? game->cellsInMonth() : 0;
+    if (perMonth == 0)
+        return 0;
+    return SafeConvert::ToInt32(std::floor(static_cast<float>(cellsPassed_) / static_cast<float>(perMonth) / 12.0f));
+}
+
+bool Player::isFirst() const {
+    const GameManager* game = GameManager::instance();
+    return game && game->firstPlayer() == this;
+}
 
 int32_t Player::success() const {
     const int32_t cashflowLevel = LevelReached(SettingsManager::successCashflow, cashflow(), 0);
@@ -104,3 +127,17 @@ void Player::CalculateAgeFine() {
     }
     AgePassiveFine = Helpers::SafeIntAddition(fine, 0);
 }
+
+void Player::MakeSnapForHistory() {
+    // Cash is recorded in single precision: above 2^24 only 24 significant bits are kept.
+    const float cash = static_cast<float>(money_);
+    history.money.push_back(cash < 0 ? 0 : SafeConvert::ToInt64(cash));
+    history.income.push_back(income);
+    history.expense.push_back(expense);
+    history.active.push_back(active);
+    history.passive.push_back(passive);
+    history.time.push_back(std::max(time, 0));
+    history.yearsPassed = yearsPassed();
+}
+
+int32_t Player::GetCurrentMonth() const { return cellIndex / SettingsManager::cellsCountInMonth; }

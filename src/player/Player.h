@@ -132,6 +132,12 @@ private:
 public:
     // Read-only figures derived on every read; nothing is cached.
     int32_t cellsPassed() const { return cellsPassed_; }
+    // Each completed lap (cellsInMonth x 12 cells) starts a new game year for the dream offer.
+    void setCellsPassed(int32_t value);
+    // Whole game years since the party began; 0 on a board without months.
+    int32_t yearsPassed() const;
+    // This player is the first in turn order.
+    bool isFirst() const;
     int64_t money() const { return money_; }
     int32_t cashflow() const { return income + expense; }
     bool isBankrupt() const { return money_ < 0; }
@@ -159,6 +165,11 @@ public:
 
     // Recomputes AgePassiveFine and AgeInterval from Age.
     void CalculateAgeFine();
+    // Appends one snapshot to the history (cash and time below 0 recorded as 0).
+    void MakeSnapForHistory();
+
+    // The month of the token's cell from 0, at the fixed cellsCountInMonth cells a month.
+    int32_t GetCurrentMonth() const;
 
     // Variables. Names are lower-cased for lookup, set and add; values stay within
     // variableValueMin..variableValueMax and a value of 0 removes the variable. The names of

@@ -1,4 +1,6 @@
 #include "config/SettingsManager.h"
+#include "engine/Scene.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "ScopedValue.h"
 
@@ -87,6 +89,64 @@ TEST(PlayerStateTest, CashSaturatesInsteadOfWrapping) {
     player.MoneyOpValue(INT64_MIN);
     EXPECT_LT(player.money(), 0);
     EXPECT_TRUE(player.isBankrupt());
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerOnBoardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        game = Scene::current().createObject("Game")->addComponent<GameManager>();
+        game->boardCells.resize(96);
+        player = Scene::current().createObject("Token")->addComponent<Player>();
+    }
+    GameManager* game = nullptr;
+    Player* player = nullptr;
+};
+
+TEST_F(PlayerOnBoardTest, EveryCompletedLapStartsANewDreamYear) {
+    for (int32_t cells : {0, 96, 192, 95, 97}) {
+        player->dreamPassedInThisYear = true;
+        player->setCellsPassed(cells);
+        EXPECT_EQ(player->dreamPassedInThisYear, cells % 96 != 0) << cells;
+        EXPECT_EQ(player->cellsPassed(), cells);
+    }
+}
+
+TEST_F(PlayerOnBoardTest, YearsAreWholeLapsAndTheFirstPlayerIsTheFirstInTurnOrder) {
+    player->setCellsPassed(191);
+    EXPECT_EQ(player->yearsPassed(), 1);
+    player->setCellsPassed(192);
+    EXPECT_EQ(player->yearsPassed(), 2);
+    Player* other = Scene::current().createObject("Token 2")->addComponent<Player>();
+    game->players = {other, player};
+    EXPECT_TRUE(other->isFirst());
+    EXPECT_FALSE(player->isFirst());
+    game->boardCells.resize(11);
+    EXPECT_EQ(player->yearsPassed(), 0);
+}
+
+TEST_F(PlayerOnBoardTest, ASnapshotRecordsNegativeCashAndTimeAsZeroAndCashInSinglePrecision) {
+    player->MoneyOpValue(-500);
+    player->time = -20;
+    player->income = 1000;
+    player->expense = -300;
+    player->setCellsPassed(100);
+    player->MakeSnapForHistory();
+    player->MoneyOpValue(500 + (1 << 24) + 1);
+    player->time = 45;
+    player->MakeSnapForHistory();
+    const BalanceHistory& history = player->history;
+    EXPECT_EQ(history.money, (std::vector<int64_t>{0, 1 << 24}));
+    EXPECT_EQ(history.time, (std::vector<int32_t>{0, 45}));
+    EXPECT_EQ(history.income, (std::vector<int32_t>{1000, 1000}));
+    EXPECT_EQ(history.expense, (std::vector<int32_t>{-300, -300}));
+    EXPECT_EQ(history.active.size(), 2u);
+    EXPECT_EQ(history.passive.size(), 2u);
+    EXPECT_EQ(history.yearsPassed, 1);
+    EXPECT_EQ(history.DeepCopy(), history);
 }
 
 }  // namespace
