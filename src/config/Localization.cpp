@@ -5,6 +5,7 @@
 #include "config/TextLabel.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "utils/CustomExtentions.h"
 #include "utils/UnicodeText.h"
@@ -46,6 +47,25 @@ std::string DecadeKey(const std::string& stem, int32_t value) { return stem + st
 std::string Localization::currentLanguage() {
     const SettingsManager* settings = SettingsManager::instance();
     return settings ? settings->currentLanguage : "ru";
+}
+
+void Localization::LoadLocalization() {
+    if (texts_)
+        return;
+    // A missing table is logged by the resource loader; every key then shows its "#" form.
+    rows_ = ReadTable(Resources::LoadText("Database/newLocalization").value_or(std::string()));
+    texts_.emplace();
+    Debug::Log("Loaded " + std::to_string(rows_.size()) + " keys");
+    const bool russian = currentLanguage() == "ru";
+    for (const LocalizationData& row : rows_)
+        texts_->try_emplace(row.Key, RichStrFromTaggedStr(russian ? row.Ru : row.En));
+}
+
+void Localization::UpdateLanguageForAllItems() {
+    texts_.reset();
+    LoadLocalization();
+    for (Localization* label : Scene::current().findAll<Localization>())
+        label->UpdateLanguage();
 }
 
 std::string Localization::StringForKey(const std::string& key) {

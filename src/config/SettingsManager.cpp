@@ -1,8 +1,17 @@
 #include "config/SettingsManager.h"
 
 #include "config/LanguageHelper.h"
+#include "config/Localization.h"
+#include "config/SettingsFile.h"
+#include "config/WindowDisplay.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "ui/CameraMovement.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
 #include "utils/UnicodeText.h"
 
 #include <algorithm>
@@ -13,6 +22,57 @@ namespace {
 std::string DeviceLanguageCode() { return UnicodeText::ToLower(LanguageHelper::Get2LetterISOCodeFromSystemLanguage()); }
 
 }  // namespace
+
+SettingsManager::SettingsManager(std::unique_ptr<GameDisplay> display)
+    : display_(display ? std::move(display) : std::make_unique<WindowDisplay>()) {}
+
+void SettingsManager::OnCreate() { Initialize(); }
+
+void SettingsManager::OnFirstRun() { ApplyUserSettings(); }
+
+void SettingsManager::Initialize() {
+    SettingsFile::RestoreBuiltInDefaults();
+    gameObject()->setSurvivesScreenChange(true);
+    LoadDefaultSettings();
+    LoadUserSettings();
+    Localization::LoadLocalization();
+    FillAllowedResolutions();
+}
+
+void SettingsManager::LoadDefaultSettings() {
+    // A missing file is logged by the resource loader; the built-in defaults then stay.
+    if (const std::optional<std::string> text = Resources::LoadText("Database/settings"))
+        SettingsFile::Apply(*text, *this);
+}
+
+void SettingsManager::LoadUserSettings() {
+    currentLanguage = LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en";
+    DefaultCurrencySettings();
+    RecreateCulture();
+}
+
+void SettingsManager::FillAllowedResolutions() {
+    allowedResolutions.clear();
+    for (const ScreenResolution& resolution : display_->Resolutions()) {
+        if (resolution.width >= 1024 && resolution.height >= 600)
+            allowedResolutions.push_back(resolution);
+    }
+    if (allowedResolutions.empty())
+        allowedResolutions.push_back(display_->CurrentResolution());
+}
+
+void SettingsManager::ApplyUserSettings() {
+    if (SoundManager* sound = SoundManager::instance()) {
+        sound->SetEnvironmentVolume(envVolume);
+        sound->SetMusicVolume(musicVolume);
+    } else {
+        Debug::LogWarning("SettingsManager: no sound service in the scene to take the volumes");
+    }
+    SetLanguage(currentLanguage);
+    const auto field = defaultFieldByLang.find(currentLanguage);
+    if (field != defaultFieldByLang.end())
+        boardField = field->second;
+}
 
 float SettingsManager::stockSharpSmoothDeep() {
     return Random::Range(stockDefaultSharpSmoothDeep - stockSharpSmoothDeepOffset,
@@ -50,3 +110,39 @@ void SettingsManager::RecreateCulture() {
 }
 
 void SettingsManager::SetSoundVolume(float volume) { soundVolume = ClampedVolume(volume); }
+
+void SettingsManager::SetEnvironmentVolume(float volume) {
+    envVolume = ClampedVolume(volume);
+    if (SoundManager* sound = SoundManager::instance())
+        sound->SetEnvironmentVolume(envVolume);
+}
+
+void SettingsManager::SetMusicVolume(float volume) {
+    musicVolume = ClampedVolume(volume);
+    if (SoundManager* sound = SoundManager::instance())
+        sound->SetMusicVolume(musicVolume);
+}
+
+void SettingsManager::SetLanguage(const std::string& lang) {
+    currentLanguage = lang;
+    Localization::UpdateLanguageForAllItems();
+}
+
+void SettingsManager::SetResolution(const ScreenResolution& resolution) {
+    const ScreenResolution current = display_->CurrentResolution();
+    const ScreenResolution target = resolution.width == 0 || resolution.height == 0 ? current : resolution;
+    if (target.width != current.width || target.height != current.height) {
+        display_->Apply(target.width, target.height, display_->IsFullScreen());
+        if (CameraMovement* camera = Scene::current().find<CameraMovement>())
+            camera->UpdateCameraSettings(target.width, target.height);
+    }
+    if (UIManager* windows = UIManager::instance())
+        windows->ResetPositions();
+}
+
+void SettingsManager::SetFullscreen(bool fullscreen) {
+    const ScreenResolution current = display_->CurrentResolution();
+    display_->Apply(current.width, current.height, fullscreen);
+}
+
+bool SettingsManager::IsFullscreen() const { return display_->IsFullScreen(); }

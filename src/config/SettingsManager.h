@@ -2,6 +2,7 @@
 
 #include "config/AgeInterval.h"
 #include "config/CurrencyModData.h"
+#include "config/GameDisplay.h"
 #include "config/NumberFormat.h"
 #include "config/RedCellInterval.h"
 #include "engine/SceneInstance.h"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,10 @@
 // display multiplier applies only to texts.
 class SettingsManager : public SceneInstance<SettingsManager> {
 public:
+    // The display the resolution and full-screen settings act on; the primary screen without a game
+    // window when none is given.
+    explicit SettingsManager(std::unique_ptr<GameDisplay> display = nullptr);
+
     // Party, dice and board.
     static inline int32_t minPlayers = 1;
     static inline int32_t maxPlayers = 4;
@@ -189,19 +195,44 @@ public:
     // Rebuilds both money formats from the current symbol and position.
     void RecreateCulture();
 
+    // Volumes go from 0 to 1. The ambient and music volumes are passed on to the sound service; the
+    // sound-effects volume is read at each effect.
     void SetSoundVolume(float volume);
+    void SetEnvironmentVolume(float volume);
+    void SetMusicVolume(float volume);
+    // Stores the display language, reloads the text table and relabels every localized label.
+    void SetLanguage(const std::string& lang);
+    // A width or height of 0 means the current size. The current size only puts the windows back in
+    // place; another switches the screen, keeping full screen as it is, and refits the board camera.
+    void SetResolution(const ScreenResolution& resolution);
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
+
 
     // Set when a job-loss notification is queued; the action queue clears it when it runs the next
     // notification. Never saved.
     bool notifEventIgnore = false;
 
+protected:
+    void OnCreate() override;
+    void OnFirstRun() override;
+
 private:
     friend class SettingsKeys;
 
+    // Creation: built-in defaults, the settings file, the user's settings, the text table and the
+    // allowed resolutions.
+    void Initialize();
+    // First run: volumes to the sound service, the language, the board skin of the language.
+    void ApplyUserSettings();
+    void LoadDefaultSettings();
+    void LoadUserSettings();
+    void FillAllowedResolutions();
     void DefaultCurrency();
     // Volumes stay within 0 to 1; not a number counts as the full volume.
     static float ClampedVolume(float volume);
 
+    std::unique_ptr<GameDisplay> display_;
     NumberFormat culture_;
     NumberFormat cultureWithoutSymbol_;
 

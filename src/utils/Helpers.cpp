@@ -1,11 +1,14 @@
 #include "utils/Helpers.h"
 
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "utils/SafeConvert.h"
 #include "utils/UnicodeText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -127,6 +130,49 @@ std::optional<QJsonValue> JsonValue(const MemberValue& value) {
 }
 
 }  // namespace
+
+std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
+    std::string filled = text;
+    for (const auto& [name, value] : vars) {
+        const std::string word = "@" + name;
+        for (std::size_t at = filled.find(word); at != std::string::npos; at = filled.find(word, at + value.size()))
+            filled.replace(at, word.size(), value);
+    }
+    return filled;
+}
+
+std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor) {
+    // 64 bits: the spread and the offset of a large value would overflow 32.
+    const int64_t spread = SafeConvert::ToInt32(std::ceil(SettingsManager::blurOffsetMinMax * static_cast<float>(value)));
+    int64_t lo = int64_t{value} - spread;
+    int64_t hi = int64_t{value} + spread;
+    if (randomize) {
+        lo = Random::Range(ClampToInt32(lo), value);
+        hi = Random::Range(value, ClampToInt32(hi));
+    }
+    const int64_t offset = SafeConvert::ToInt32(std::ceil(static_cast<float>(value) * offsetFactor));
+    if (offset <= 0)
+        lo += offset;
+    else
+        hi += offset;
+
+    const float factor = value < 100 ? 1.0f : SettingsManager::loanRoundFactor;
+    int64_t low = std::max(MoneyFloor(static_cast<float>(lo), factor), 0);
+    int64_t high = MoneyCeil(static_cast<float>(hi), factor);
+    if (high < low || high < 0)
+        high = low;
+    high = std::max<int64_t>(high, value);
+    low = std::min<int64_t>(low, value);
+
+    if (isCurrency) {
+        if (low == high)
+            return Localization::units::CurrencyFormat(low);
+        return Localization::units::CurrencyFormatWhithoutSymbol(low) + "-" + Localization::units::CurrencyFormat(high);
+    }
+    const QLocale culture;
+    const std::string lowText = culture.toString(static_cast<qlonglong>(low)).toStdString();
+    return low == high ? lowText : lowText + "-" + culture.toString(static_cast<qlonglong>(high)).toStdString();
+}
 
 float Helpers::levelForMoney(float money, float factor) {
     const float amount = std::fabs(money);

@@ -22,6 +22,17 @@ public:
         "январь", "февраль", "март",     "апрель",  "май",    "июнь",
         "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
+    // Fills a template's "@" variables: each variable in dictionary order replaces every "@name" of
+    // the text so far (exact case), so text inserted by one variable is searched by the later ones.
+    // An "@" word that names no variable stays.
+    static std::string StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars = {});
+
+    // An imprecise value as a range "lo-hi" (one number when both ends meet) that always holds the
+    // value: spread by SettingsManager::blurOffsetMinMax, optionally narrowed at random, widened by
+    // offsetFactor (downward when negative), rounded outward to money steps. With isCurrency the
+    // ends are money texts, the symbol shown once with the upper end.
+    static std::string BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor);
+
     // The rounding step of an amount: the factor times ten for each of the thresholds 100,
     // 10,000, 100,000 and 1,000,000 that the absolute amount reaches.
     static float levelForMoney(float money, float factor);

@@ -1,29 +1,14 @@
-#include "config/Localization.h"
-#include "config/SettingsFile.h"
-#include "config/SettingsManager.h"
+#include "config/SettingsTest.h"
 #include "engine/Debug.h"
-#include "engine/Scene.h"
-
-#include <QLocale>
-#include <gtest/gtest.h>
 
 namespace {
 
 const std::string nbsp = "\u00A0";
 
-class CurrencySettingsTest : public testing::Test {
+class CurrencySettingsTest : public SettingsTest {
 protected:
-    void SetUp() override {
-        SettingsFile::RestoreBuiltInDefaults();
-        settings = Scene::current().createObject("Settings")->addComponent<SettingsManager>();
-    }
-    void TearDown() override {
-        Scene::resetCurrent();
-        SettingsFile::RestoreBuiltInDefaults();
-        QLocale::setDefault(savedLocale);
-    }
+    void SetUp() override { settings = CreateSettings(); }
 
-    const QLocale savedLocale;
     SettingsManager* settings = nullptr;
 };
 

@@ -1,0 +1,23 @@
+#include "ui/LogManager.h"
+
+#include "engine/WallClock.h"
+#include "utils/Helpers.h"
+
+void LogManager::Message(const std::optional<std::string>& message, const OrderedMap<std::string, std::string>& vars) {
+    const std::string filled = Helpers::StringWithVars(message.value_or("#message is null#"), vars);
+    if (!log_.isEmpty())
+        log_ += u'\n';
+    log_ += WallClock::Now().toString(QStringLiteral("HH:mm")) + QChar(0x00A0) + QString::fromStdString(filled);
+    if (log_.size() <= maxLength)
+        return;
+    log_ = log_.right(maxLength);
+    // The cut leaves the oldest line partial (or, when it falls on a line start, whole): it goes up
+    // to and including its line feed.
+    const qsizetype lineEnd = log_.indexOf(u'\n');
+    if (lineEnd >= 0)
+        log_.remove(0, lineEnd + 1);
+    else if (log_.front().isLowSurrogate())
+        log_.remove(0, 1);  // half of a character cut in two
+}
+
+void LogManager::Clear() { log_.clear(); }

@@ -1,0 +1,83 @@
+#include "ui/SoundManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "ui/MediaAudioSource.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* endOfSongTimer = "EndOfSongEvent";
+
+std::unique_ptr<AudioSource> MakeMediaSource() { return std::make_unique<MediaAudioSource>(); }
+
+}  // namespace
+
+SoundManager::SoundManager(const SourceMaker& makeSource) {
+    const SourceMaker& make = makeSource ? makeSource : SourceMaker(MakeMediaSource);
+    musicSource_ = make();
+    environmentSource_ = make();
+}
+
+void SoundManager::OnCreate() { gameObject()->setSurvivesScreenChange(true); }
+
+void SoundManager::ArmEndOfSong(double seconds) {
+    cancelInvoke(endOfSongTimer);
+    invoke(endOfSongTimer, std::max(seconds, 0.0), [this] { EndOfSongEvent(); });
+}
+
+void SoundManager::PlayMusic(const std::optional<AudioClip>& clip) {
+    if (!clip)
+        return;
+    musicSource_->setClip(clip);
+    if (musicSource_->volume() > 0) {
+        musicSource_->play();
+        ArmEndOfSong(clip->lengthSeconds);
+    }
+}
+
+void SoundManager::PlayRandomSong() {
+    if (songs.empty())
+        return;
+    const std::optional<AudioClip>& current = musicSource_->clip();
+    const bool anotherExists = std::any_of(songs.begin(), songs.end(), [&](const AudioClip& song) { return song != current; });
+    // Drawn again until it differs from the current clip; when every song is the current one, it
+    // plays again rather than drawing for ever.
+    const int32_t count = static_cast<int32_t>(songs.size());
+    std::size_t index = static_cast<std::size_t>(Random::Range(0, count));
+    while (anotherExists && songs[index] == current)
+        index = static_cast<std::size_t>(Random::Range(0, count));
+    PlayMusic(songs[index]);
+}
+
+void SoundManager::EndOfSongEvent() {
+    const std::optional<AudioClip>& current = musicSource_->clip();
+    if (current && current == winSound)
+        PlayMusic(winSound);
+    else if (current && current == failSound)
+        PlayMusic(failSound);
+    else
+        PlayRandomSong();
+}
+
+void SoundManager::SetMusicVolume(float volume) {
+    musicSource_->setVolume(volume);
+    if (volume <= 0) {
+        musicSource_->pause();
+        cancelInvoke(endOfSongTimer);
+        return;
+    }
+    const std::optional<AudioClip>& clip = musicSource_->clip();
+    if (!musicSource_->isPlaying() && clip) {
+        const double remaining = clip->lengthSeconds - musicSource_->time();
+        musicSource_->unPause();
+        ArmEndOfSong(remaining);
+    }
+}
+
+void SoundManager::SetEnvironmentVolume(float volume) {
+    environmentSource_->setVolume(volume);
+    if (volume <= 0)
+        environmentSource_->pause();
+}

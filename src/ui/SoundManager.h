@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/SceneInstance.h"
+#include "ui/AudioClip.h"
+#include "ui/AudioSource.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The sound service: music (songs one after another, or the win or fail tune) and the ambience of a
+// running party, on sources of their own. It lives for the whole run, across screen changes. The
+// clips come from the scene that holds it.
+class SoundManager : public SceneInstance<SoundManager> {
+public:
+    using SourceMaker = std::function<std::unique_ptr<AudioSource>()>;
+
+    // The platform's sources unless told otherwise (tests give fakes).
+    explicit SoundManager(const SourceMaker& makeSource = {});
+
+    std::vector<AudioClip> songs;
+    std::optional<AudioClip> winSound;
+    std::optional<AudioClip> failSound;
+
+    // Sets the clip on the music source; at a music volume above 0 it plays from the start and the
+    // end-of-song call is armed for its length. No clip, no change.
+    void PlayMusic(const std::optional<AudioClip>& clip);
+    // A song other than the one on the music source, drawn at random; the same one when no other exists.
+    void PlayRandomSong();
+    // When a clip has played to its end: the game-over tunes repeat, songs follow one another.
+    void EndOfSongEvent();
+
+    // 0 pauses the music and cancels the end-of-song call; above 0 a paused clip plays on and the
+    // call is armed for what remains of it.
+    void SetMusicVolume(float volume);
+    // 0 pauses the ambience.
+    void SetEnvironmentVolume(float volume);
+
+    const AudioSource& musicSource() const { return *musicSource_; }
+    const AudioSource& environmentSource() const { return *environmentSource_; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ArmEndOfSong(double seconds);
+
+    std::unique_ptr<AudioSource> musicSource_;
+    std::unique_ptr<AudioSource> environmentSource_;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/AudioSource.h"
+#include "ui/SoundManager.h"
+
+#include <memory>
+#include <vector>
+
+// An audio source that only records what it is told; the play position is set by the test.
+class FakeAudioSource : public AudioSource {
+public:
+    void setClip(std::optional<AudioClip> clip) override {
+        clip_ = std::move(clip);
+        playing_ = false;
+        time_ = 0;
+    }
+    const std::optional<AudioClip>& clip() const override { return clip_; }
+    void setVolume(float volume) override { volume_ = volume; }
+    float volume() const override { return volume_; }
+    void play() override {
+        playing_ = clip_.has_value();
+        time_ = 0;
+        ++starts;
+    }
+    void unPause() override {
+        playing_ = clip_.has_value();
+        ++resumes;
+    }
+    void pause() override {
+        playing_ = false;
+        ++pauses;
+    }
+    void stop() override {
+        playing_ = false;
+        time_ = 0;
+    }
+    bool isPlaying() const override { return playing_; }
+    double time() const override { return time_; }
+
+    void setTime(double seconds) { time_ = seconds; }
+
+    int starts = 0;
+    int resumes = 0;
+    int pauses = 0;
+
+private:
+    std::optional<AudioClip> clip_;
+    float volume_ = 1;
+    bool playing_ = false;
+    double time_ = 0;
+};
+
+// Makes fake sources for a SoundManager and keeps them reachable: the music source first, then the
+// ambience source.
+class FakeAudioSources {
+public:
+    SoundManager::SourceMaker maker() {
+        return [this] {
+            auto source = std::make_unique<FakeAudioSource>();
+            made.push_back(source.get());
+            return source;
+        };
+    }
+    FakeAudioSource& music() const { return *made.at(0); }
+    FakeAudioSource& environment() const { return *made.at(1); }
+
+    std::vector<FakeAudioSource*> made;
+};
