@@ -4,6 +4,9 @@
 #include "cards/CardSet.h"
 #include "config/SettingsManager.h"
 #include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "market/StockManager.h"
+#include "player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,32 @@ TEST(CardTest, LoanPriceAndStockSumAreClampedProducts) {
     }
 }
 
+TEST(CardTest, RealtyPricesFollowTheMarketsRealtyIndex) {
+    auto realty = MakeCard(CardCategory::RealtyMedium);
+    realty->basePrice = -4010;
+    realty->setPrice(-1);
+    realty->setLoanSumMax(1000);
+    // Without a market the index is 1; the price is rounded up on its step.
+    EXPECT_EQ(realty->price(), -4100);
+    EXPECT_EQ(realty->loanSumMax(), 1000);
+
+    auto index = MakeCard(CardCategory::Stock);
+    for (int32_t price : {-100, -100, -150})
+        index->setPrice(price);
+    Scene::current().createObject("Market")->addComponent<StockManager>()->realty = index;
+    EXPECT_EQ(realty->price(), -6100);
+    EXPECT_EQ(realty->loanSumMax(), 1500);
+    EXPECT_EQ(realty->priceOriginal(), -1);
+
+    // A card marked to follow the index is priced the same way; its loan limit is not scaled.
+    auto follower = MakeCard(CardCategory::Routine);
+    follower->realtyFactor = true;
+    follower->basePrice = -1000;
+    follower->setLoanSumMax(1000);
+    EXPECT_EQ(follower->price(), -1500);
+    EXPECT_EQ(follower->loanSumMax(), 1000);
+}
+
 TEST(CardTest, ExpenseGrowsToTheBasketShareOfTheIncome) {
     struct Case {
         int32_t income;
@@ -204,10 +233,17 @@ TEST(CardTest, ExpenseGrowsToTheBasketShareOfTheIncome) {
         card->bonusBasket = c.bonusBasket;
         EXPECT_EQ(card->GetExpense(c.playerIncome), c.expense) << c.income << " " << c.playerIncome;
     }
-    // Without a current player the share is that of no income.
+    // Without a current player the share is that of no income; with one, of the player's income.
     auto card = MakeCard(CardCategory::Other, -1000);
     card->bonusBasket = 0.3f;
     EXPECT_EQ(card->income(), -1000);
+    GameObject* objects = Scene::current().createObject("Party");
+    GameManager* game = objects->addComponent<GameManager>();
+    EXPECT_EQ(card->income(), -1000);
+    Player* player = objects->addComponent<Player>();
+    player->income = 10000;
+    game->currentPlayerScript = player;
+    EXPECT_EQ(card->income(), -3000);
     EXPECT_EQ(card->RealIncome(), -1000);
 }
 
