@@ -1,0 +1,54 @@
+#pragma once
+
+#include "utils/statefile/NrbfFormat.h"
+
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Nrbf {
+
+// One member value or array item as the file holds it. Objects are always reached through their
+// id, also those the file wrote inline.
+struct Value {
+    enum class Kind : std::uint8_t { Null, NullRun, Primitive, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType primitiveType = PrimitiveType::None;
+    // The referenced object id, or the number of nulls of a run.
+    std::int32_t idOrCount = 0;
+    // A primitive's little-endian bytes, widened.
+    std::uint64_t bits = 0;
+};
+
+enum class ObjectKind : std::uint8_t { Class, String, PrimitiveArray, ObjectArray, StringArray };
+
+struct Object {
+    ObjectKind kind = ObjectKind::Class;
+    PrimitiveType elementType = PrimitiveType::None;
+    std::int32_t id = 0;
+    std::int32_t length = 0;
+    const ClassLayout* layout = nullptr;
+    // A string's UTF-8 bytes, or the raw items of a primitive array; a view into the file's bytes.
+    std::string_view bytes;
+    // A class's member values in layout order, or the items of an object or string array with
+    // null runs kept as runs.
+    std::vector<Value> values;
+};
+
+// The whole object graph of one file, parsed and checked record by record but not yet bound to the
+// game's types. Views into the file's bytes, which must outlive it.
+struct Document {
+    std::int32_t rootId = 0;
+    std::deque<ClassLayout> layouts;
+    std::vector<Object> objects;
+    std::unordered_map<std::int32_t, std::size_t> indexById;
+
+    const Object* find(std::int32_t id) const {
+        auto it = indexById.find(id);
+        return it == indexById.end() ? nullptr : &objects[it->second];
+    }
+};
+
+}  // namespace Nrbf

@@ -1,0 +1,140 @@
+#include "utils/statefile/NrbfEncoder.h"
+
+#include "engine/Debug.h"
+
+#include <limits>
+
+namespace Nrbf {
+
+void Encoder::header(std::int32_t rootId) {
+    record(RecordType::SerializationHeader);
+    int32(rootId);
+    int32(-1);  // no header objects
+    int32(1);   // major version
+    int32(0);   // minor version
+}
+
+void Encoder::library(std::int32_t libraryId, std::string_view name) {
+    record(RecordType::BinaryLibrary);
+    int32(libraryId);
+    lengthPrefixedString(name);
+}
+
+void Encoder::classWithMembersAndTypes(std::int32_t objectId, const ClassLayout& layout, std::int32_t libraryId) {
+    record(layout.system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+    int32(objectId);
+    lengthPrefixedString(layout.name);
+    int32(static_cast<std::int32_t>(layout.memberNames.size()));
+    for (const std::string& name : layout.memberNames)
+        lengthPrefixedString(name);
+    memberTypeInfo(layout, libraryId);
+    if (!layout.system)
+        int32(libraryId);
+}
+
+void Encoder::memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId) {
+    for (const MemberType& type : layout.memberTypes)
+        bytes_.push_back(static_cast<char>(type.binaryType));
+    for (const MemberType& type : layout.memberTypes) {
+        switch (type.binaryType) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: bytes_.push_back(static_cast<char>(type.primitiveType)); break;
+        case BinaryType::SystemClass: lengthPrefixedString(type.className); break;
+        case BinaryType::Class:
+            lengthPrefixedString(type.className);
+            int32(libraryId);
+            break;
+        case BinaryType::String:
+        case BinaryType::Object:
+        case BinaryType::ObjectArray:
+        case BinaryType::StringArray: break;
+        }
+    }
+}
+
+void Encoder::classWithId(std::int32_t objectId, std::int32_t metadataId) {
+    record(RecordType::ClassWithId);
+    int32(objectId);
+    int32(metadataId);
+}
+
+void Encoder::objectString(std::int32_t objectId, std::string_view text) {
+    record(RecordType::BinaryObjectString);
+    int32(objectId);
+    lengthPrefixedString(text);
+}
+
+void Encoder::memberReference(std::int32_t idRef) {
+    record(RecordType::MemberReference);
+    int32(idRef);
+}
+
+void Encoder::objectNull() { record(RecordType::ObjectNull); }
+
+void Encoder::nullRun(std::int32_t count) {
+    if (count == 1) {
+        objectNull();
+    } else if (count < 256) {
+        record(RecordType::ObjectNullMultiple256);
+        bytes_.push_back(static_cast<char>(count));
+    } else {
+        record(RecordType::ObjectNullMultiple);
+        int32(count);
+    }
+}
+
+void Encoder::memberPrimitiveTyped(PrimitiveType type, std::uint64_t bits) {
+    record(RecordType::MemberPrimitiveTyped);
+    bytes_.push_back(static_cast<char>(type));
+    primitive(type, bits);
+}
+
+void Encoder::arraySinglePrimitive(std::int32_t objectId, std::int32_t length, PrimitiveType type) {
+    arrayInfo(RecordType::ArraySinglePrimitive, objectId, length);
+    bytes_.push_back(static_cast<char>(type));
+}
+
+void Encoder::arraySingleObject(std::int32_t objectId, std::int32_t length) {
+    arrayInfo(RecordType::ArraySingleObject, objectId, length);
+}
+
+void Encoder::arraySingleString(std::int32_t objectId, std::int32_t length) {
+    arrayInfo(RecordType::ArraySingleString, objectId, length);
+}
+
+void Encoder::arrayInfo(RecordType type, std::int32_t objectId, std::int32_t length) {
+    record(type);
+    int32(objectId);
+    int32(length);
+}
+
+void Encoder::messageEnd() { record(RecordType::MessageEnd); }
+
+void Encoder::primitive(PrimitiveType type, std::uint64_t bits) { littleEndian(bits, PrimitiveSize(type)); }
+
+void Encoder::record(RecordType type) { bytes_.push_back(static_cast<char>(type)); }
+
+void Encoder::int32(std::int32_t value) { littleEndian(static_cast<std::uint32_t>(value), 4); }
+
+void Encoder::littleEndian(std::uint64_t bits, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        bytes_.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+void Encoder::lengthPrefixedString(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        Debug::LogError("State file: a text of " + std::to_string(text.size()) + " bytes is too long to write");
+        failed_ = true;
+        return;
+    }
+    // The length in bytes, seven bits at a time, low bits first; the high bit says more follow.
+    auto length = static_cast<std::uint32_t>(text.size());
+    do {
+        auto low = static_cast<std::uint8_t>(length & 0x7F);
+        length >>= 7;
+        bytes_.push_back(static_cast<char>(length != 0 ? (low | 0x80) : low));
+    } while (length != 0);
+    bytes_.append(text);
+}
+
+}  // namespace Nrbf

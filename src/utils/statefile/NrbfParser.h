@@ -1,0 +1,55 @@
+#pragma once
+
+#include "utils/statefile/ByteReader.h"
+#include "utils/statefile/NrbfDocument.h"
+#include "utils/statefile/StateFileLimits.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Nrbf {
+
+// The strict reader of one MS-NRBF stream: the serialization header, then class, array, string and
+// library records up to the message end, and nothing after it. Every length, count and id is
+// checked against the bytes that remain and against the limits before it is used; the first fault
+// stops the parse and is described by error().
+class Parser {
+public:
+    Parser(std::string_view bytes, const StateFileLimits& limits);
+
+    bool parse(Document& document);
+    const std::string& error() const { return error_; }
+
+private:
+    bool fail(std::string_view what);
+    bool truncated();
+
+    bool header();
+    bool library();
+    bool objectRecord(std::uint8_t recordType, int depth, std::int32_t& id);
+    bool classRecord(std::uint8_t recordType, int depth, std::int32_t& id);
+    bool classInfo(ClassLayout& layout, std::int32_t& id);
+    bool memberTypeInfo(ClassLayout& layout);
+    bool stringRecord(std::int32_t& id);
+    bool primitiveArray(std::int32_t& id);
+    bool itemArray(std::uint8_t recordType, int depth, std::int32_t& id);
+    bool memberValue(const MemberType& type, int depth, Value& value);
+    bool valueRecord(int depth, bool inArray, Value& value);
+    bool primitiveValue(PrimitiveType type, Value& value);
+    bool primitiveType(PrimitiveType& type);
+    bool text(std::string_view& out);
+    bool objectId(std::int32_t& id);
+    bool arrayLength(std::int32_t& length);
+    bool countElements(std::size_t count);
+    std::size_t addObject(Object object);
+
+    ByteReader in_;
+    const StateFileLimits& limits_;
+    Document* document_ = nullptr;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::size_t elements_ = 0;
+    std::string error_;
+};
+
+}  // namespace Nrbf

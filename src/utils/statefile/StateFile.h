@@ -1,0 +1,89 @@
+#pragma once
+
+#include "utils/statefile/NrbfParser.h"
+#include "utils/statefile/StateDictionaryType.h"
+#include "utils/statefile/StateFileLimits.h"
+#include "utils/statefile/StateListType.h"
+#include "utils/statefile/StatePrimitiveTypes.h"
+#include "utils/statefile/StateReader.h"
+#include "utils/statefile/StateRecordType.h"
+#include "utils/statefile/StateTextTypes.h"
+#include "utils/statefile/StateWriter.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The state files (settings.dat, savedGames.dat, GameSettings.dat): one object graph each, as an
+// MS-NRBF stream. The root is a record class declared with StateRecordTraits, a list or a
+// dictionary. Members may be bool, int16_t, int32_t, int64_t, uint32_t, float, enumerations (as
+// Int32), StateDateTime, std::string (a null reads as empty), std::optional<std::string> and
+// std::optional of a primitive (null kept), records held by value or by std::shared_ptr (written
+// once however many pointers share them, and read back shared the same way), std::vector and
+// OrderedMap of any of these.
+//
+// Every failure is logged and returned as a failure: a write never leaves a half-written file, and a
+// read of a truncated, damaged or hostile file, or of a root of another type, gives nothing.
+class StateFile {
+public:
+    template <typename T>
+    static bool Write(const std::filesystem::path& path, const T& root) {
+        std::optional<std::string> bytes = EncodeToBytes(root);
+        return bytes ? WriteBytes(path, *bytes) : ReportUnwritable(path);
+    }
+
+    template <typename T>
+    static std::optional<T> Read(const std::filesystem::path& path, const StateFileLimits& limits = {}) {
+        std::optional<std::string> bytes = ReadBytes(path, limits);
+        if (!bytes)
+            return std::nullopt;
+        return Decode<T>(*bytes, path.string(), limits);
+    }
+
+    template <typename T>
+    static std::optional<std::string> EncodeToBytes(const T& root) {
+        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
+        return StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>);
+    }
+
+    template <typename T>
+    static std::optional<T> DecodeFromBytes(std::string_view bytes, const StateFileLimits& limits = {}) {
+        return Decode<T>(bytes, "in memory", limits);
+    }
+
+private:
+    template <typename T>
+    static constexpr bool IsObject() {
+        return StateType<T>::binaryType == Nrbf::BinaryType::Class ||
+               StateType<T>::binaryType == Nrbf::BinaryType::SystemClass;
+    }
+
+    template <typename T>
+    static std::optional<T> Decode(std::string_view bytes, const std::string& source, const StateFileLimits& limits) {
+        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
+        Nrbf::Document document;
+        Nrbf::Parser parser(bytes, limits);
+        if (!parser.parse(document))
+            return ReportUnreadable<T>(source, parser.error());
+        StateReader reader(document, limits);
+        Nrbf::Value root;
+        root.kind = Nrbf::Value::Kind::Reference;
+        root.idOrCount = document.rootId;
+        T read{};
+        if (!StateType<T>::read(reader, root, read))
+            return ReportUnreadable<T>(source, reader.error());
+        return read;
+    }
+
+    template <typename T>
+    static std::optional<T> ReportUnreadable(const std::string& source, const std::string& error) {
+        LogUnreadable(source, error);
+        return std::nullopt;
+    }
+
+    static void LogUnreadable(const std::string& source, const std::string& error);
+    static bool ReportUnwritable(const std::filesystem::path& path);
+    static bool WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+    static std::optional<std::string> ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits);
+};

@@ -1,0 +1,164 @@
+#include "utils/statefile/StateReader.h"
+
+namespace {
+
+const char* KindName(Nrbf::ObjectKind kind) {
+    switch (kind) {
+    case Nrbf::ObjectKind::Class: return "a class";
+    case Nrbf::ObjectKind::String: return "a text";
+    case Nrbf::ObjectKind::PrimitiveArray: return "a primitive array";
+    case Nrbf::ObjectKind::ObjectArray: return "an object array";
+    case Nrbf::ObjectKind::StringArray: return "a text array";
+    }
+    return "an object";
+}
+
+}  // namespace
+
+StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& limits)
+    : document_(document), limits_(limits), uses_(document.objects.size(), Use::Free) {}
+
+const Nrbf::Object* StateReader::referenced(const Nrbf::Value& value, std::string_view expected) {
+    if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
+        fail("a null where " + std::string(expected) + " is required");
+        return nullptr;
+    }
+    if (value.kind != Nrbf::Value::Kind::Reference) {
+        fail("a primitive value where " + std::string(expected) + " is expected");
+        return nullptr;
+    }
+    const Nrbf::Object* object = document_.find(value.idOrCount);
+    if (!object)
+        fail("a reference to the missing object " + std::to_string(value.idOrCount));
+    return object;
+}
+
+const Nrbf::Object* StateReader::claim(const Nrbf::Value& value) {
+    const Nrbf::Object* object = referenced(value, "an object");
+    if (!object)
+        return nullptr;
+    Use& objectUse = use(*object);
+    if (objectUse != Use::Free) {
+        fail("the object " + std::to_string(object->id) + " is held by two members");
+        return nullptr;
+    }
+    objectUse = Use::Claimed;
+    return object;
+}
+
+StateReader::SharedSlot* StateReader::shared(const Nrbf::Value& value, const void* type, const Nrbf::Object*& object) {
+    object = referenced(value, "an object");
+    if (!object)
+        return nullptr;
+    Use& objectUse = use(*object);
+    if (objectUse == Use::Claimed) {
+        fail("the object " + std::to_string(object->id) + " is held by value and shared");
+        return nullptr;
+    }
+    SharedSlot& slot = shared_[object->id];
+    if (objectUse == Use::Free) {
+        objectUse = Use::Shared;
+        slot.type = type;
+        return &slot;
+    }
+    if (slot.type != type) {
+        fail("the object " + std::to_string(object->id) + " is shared under two types");
+        return nullptr;
+    }
+    if (!slot.object) {
+        fail("the object " + std::to_string(object->id) + " contains itself");
+        return nullptr;
+    }
+    return &slot;
+}
+
+bool StateReader::primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits) {
+    if (value.kind != Nrbf::Value::Kind::Primitive || value.primitiveType != expected)
+        return fail("a value of another type where primitive type " + std::to_string(static_cast<int>(expected)) +
+                    " is expected");
+    bits = value.bits;
+    return true;
+}
+
+bool StateReader::text(const Nrbf::Value& value, std::optional<std::string>& out) {
+    if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
+        out.reset();
+        return true;
+    }
+    const Nrbf::Object* object = referenced(value, "a text");
+    if (!object)
+        return false;
+    if (object->kind != Nrbf::ObjectKind::String)
+        return fail(std::string(KindName(object->kind)) + " where a text is expected");
+    textBytes_ += object->bytes.size();
+    if (textBytes_ > limits_.maxTextBytes)
+        return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
+    out.emplace(object->bytes);
+    return true;
+}
+
+bool StateReader::checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
+    if (object.kind != Nrbf::ObjectKind::Class)
+        return fail(std::string(KindName(object.kind)) + " where a " + expected.name + " is expected");
+    const Nrbf::ClassLayout& found = *object.layout;
+    auto match = matched_.try_emplace(&found, nullptr).first;
+    if (match->second == &expected)
+        return true;
+    if (found.name != expected.name)
+        return fail("a " + found.name + " where a " + expected.name + " is expected");
+    if (found == expected) {
+        match->second = &expected;
+        return true;
+    }
+    if (found.system != expected.system || found.libraryName != expected.libraryName)
+        return fail("the class " + found.name + " comes from another library");
+    for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
+        if (i >= found.memberNames.size())
+            return fail("the class " + found.name + " lacks the member " + expected.memberNames[i]);
+        if (found.memberNames[i] != expected.memberNames[i] || found.memberTypes[i] != expected.memberTypes[i])
+            return fail("the class " + found.name + " has the member " + found.memberNames[i] + " where " +
+                        expected.memberNames[i] + " of this build's type is expected");
+    }
+    return fail("the class " + found.name + " has more members than this build's");
+}
+
+bool StateReader::checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType) {
+    if (object.kind != kind)
+        return fail(std::string(KindName(object.kind)) + " where " + KindName(kind) + " is expected");
+    if (object.elementType != elementType)
+        return fail("a primitive array of another item type");
+    return true;
+}
+
+bool StateReader::enter() {
+    if (depth_ >= limits_.maxDepth)
+        return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth));
+    ++depth_;
+    return true;
+}
+
+bool StateReader::fail(std::string what) {
+    if (error_.empty())
+        error_ = std::move(what);
+    return false;
+}
+
+bool StateReader::failIn(std::string_view member) {
+    path_.emplace_back(member);
+    return false;
+}
+
+bool StateReader::failAt(std::size_t index) {
+    path_.push_back("[" + std::to_string(index) + "]");
+    return false;
+}
+
+std::string StateReader::error() const {
+    std::string where;
+    for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
+        if (!where.empty() && it->front() != '[')
+            where += '.';
+        where += *it;
+    }
+    return where.empty() ? error_ : error_ + " (at " + where + ")";
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "utils/statefile/NrbfDocument.h"
+#include "utils/statefile/StateFileLimits.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// Binds a parsed stream to the game's types, checking that every object is what the member holding
+// it expects. An object held by value belongs to exactly one member; a shared object is made once and
+// handed to every shared pointer that refers to it; an object that contains itself is refused. The
+// first fault stops the read; error() says what it was and where in the graph.
+class StateReader {
+public:
+    // The object made for a shared object, under the type it was first asked for.
+    struct SharedSlot {
+        std::shared_ptr<void> object;
+        const void* type = nullptr;
+    };
+
+    StateReader(const Nrbf::Document& document, const StateFileLimits& limits);
+
+    const Nrbf::Document& document() const { return document_; }
+    const StateFileLimits& limits() const { return limits_; }
+
+    // The object a member holding it by value refers to, claimed for that member. Null, a missing
+    // object and an object another member holds are failures (nullptr).
+    const Nrbf::Object* claim(const Nrbf::Value& value);
+    // The slot of the shared object a non-null value refers to: empty when it is met for the first
+    // time (the caller makes the object, reads into it and then fills the slot). An object met again
+    // before its slot is filled contains itself, which is a failure.
+    SharedSlot* shared(const Nrbf::Value& value, const void* type, const Nrbf::Object*& object);
+
+    bool primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits);
+    // A text member; a null one leaves out empty.
+    bool text(const Nrbf::Value& value, std::optional<std::string>& out);
+    bool checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
+    bool checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType);
+
+    // Around the reading of each object: false (and no leave due) when objects would nest deeper
+    // than the limit.
+    bool enter();
+    void leave() { --depth_; }
+
+    bool fail(std::string what);
+    // On the way out of a failed read: where it happened, innermost first.
+    bool failIn(std::string_view member);
+    bool failAt(std::size_t index);
+    std::string error() const;
+
+private:
+    enum class Use : std::uint8_t { Free, Claimed, Shared };
+
+    const Nrbf::Object* referenced(const Nrbf::Value& value, std::string_view expected);
+    Use& use(const Nrbf::Object& object) { return uses_[static_cast<std::size_t>(&object - document_.objects.data())]; }
+
+    const Nrbf::Document& document_;
+    const StateFileLimits& limits_;
+    std::vector<Use> uses_;
+    std::unordered_map<std::int32_t, SharedSlot> shared_;
+    // The file's class layouts already found equal to this build's, compared once each.
+    std::unordered_map<const Nrbf::ClassLayout*, const Nrbf::ClassLayout*> matched_;
+    int depth_ = 0;
+    std::size_t textBytes_ = 0;
+    std::string error_;
+    std::vector<std::string> path_;
+};

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "utils/statefile/StateRecordTraits.h"
+#include "utils/statefile/StateType.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+// A record class of the game: a class of the game's library whose members are those its traits list.
+template <StateRecord T>
+struct StateType<T> : StateObjectType<T> {
+    static constexpr Nrbf::BinaryType binaryType = Nrbf::BinaryType::Class;
+
+    static const Nrbf::ClassLayout& layout() {
+        static const Nrbf::ClassLayout layout = [] {
+            Nrbf::ClassLayout made;
+            made.name = StateRecordTraits<T>::name;
+            made.libraryName = Nrbf::kLibraryName;
+            ForEachStateMember<T>([&](const auto& member) {
+                using Field = typename std::decay_t<decltype(member)>::FieldType;
+                made.memberNames.emplace_back(member.name);
+                made.memberTypes.push_back(StateType<Field>::memberType());
+                return true;
+            });
+            return made;
+        }();
+        return layout;
+    }
+
+    // From the name alone, not the layout: a record may hold records of its own class.
+    static Nrbf::MemberType memberType() { return {binaryType, Nrbf::PrimitiveType::None, StateRecordTraits<T>::name}; }
+    static std::string typeName() { return std::string(StateRecordTraits<T>::name) + ", " + Nrbf::kLibraryName; }
+
+    static void writeObject(StateWriter& writer, std::int32_t id, const T& value) {
+        writer.classHeader(id, layout());
+        ForEachStateMember<T>([&](const auto& member) {
+            using Field = typename std::decay_t<decltype(member)>::FieldType;
+            StateType<Field>::write(writer, value.*(member.field));
+            return true;
+        });
+    }
+
+    static bool readObject(StateReader& reader, const Nrbf::Object& object, T& out) {
+        if (!reader.checkClass(object, layout()))
+            return false;
+        std::size_t index = 0;
+        return ForEachStateMember<T>([&](const auto& member) {
+            using Field = typename std::decay_t<decltype(member)>::FieldType;
+            return StateType<Field>::read(reader, object.values[index++], out.*(member.field)) ||
+                   reader.failIn(member.name);
+        });
+    }
+};
+
+namespace StateTypeDetail {
+
+template <typename T>
+struct Subclasses {
+    using type = std::tuple<>;
+};
+
+template <StateRecordWithDerived T>
+struct Subclasses<T> {
+    using type = typename StateRecordTraits<T>::Derived;
+};
+
+template <typename T, typename Derived = typename Subclasses<T>::type>
+struct SharedObject;
+
+// A shared object keeps its own class in the stream: the subclasses a base lists are tried first,
+// when writing by its dynamic type and when reading by the class name in the file.
+template <typename T, typename... Derived>
+struct SharedObject<T, std::tuple<Derived...>> {
+    static std::int32_t enqueue(StateWriter& writer, const T& value) {
+        std::int32_t id = 0;
+        if ((enqueueAs<Derived>(writer, value, id) || ...))
+            return id;
+        return writer.enqueueShared(&value, &WriteObject<T>);
+    }
+
+    static bool make(StateReader& reader, const Nrbf::Object& object, StateReader::SharedSlot& slot,
+                     std::shared_ptr<T>& out) {
+        bool read = false;
+        if ((makeAs<Derived>(reader, object, slot, out, read) || ...))
+            return read;
+        return makeAs<T>(reader, object, slot, out, read) && read;
+    }
+
+private:
+    template <typename Subclass>
+    static bool enqueueAs(StateWriter& writer, const T& value, std::int32_t& id) {
+        const auto* subclass = dynamic_cast<const Subclass*>(&value);
+        if (subclass)
+            id = writer.enqueueShared(subclass, &WriteObject<Subclass>);
+        return subclass != nullptr;
+    }
+
+    template <typename Made>
+    static bool makeAs(StateReader& reader, const Nrbf::Object& object, StateReader::SharedSlot& slot,
+                       std::shared_ptr<T>& out, bool& read) {
+        if constexpr (!std::is_same_v<Made, T>) {
+            if (object.kind != Nrbf::ObjectKind::Class || object.layout->name != StateRecordTraits<Made>::name)
+                return false;
+        }
+        auto made = std::make_shared<Made>();
+        out = made;
+        read = ReadObject(reader, object, *made);
+        // Filled only once read, so that an object met again while it is read contains itself.
+        if (read)
+            slot.object = out;
+        return true;
+    }
+};
+
+}  // namespace StateTypeDetail
+
+// A shared pointer: null, or an object that is written once however many pointers share it, and
+// read back as one object shared by the same pointers.
+template <typename Pointee>
+struct StateType<std::shared_ptr<Pointee>> {
+    using T = std::remove_const_t<Pointee>;
+    static_assert(StateType<T>::binaryType == Nrbf::BinaryType::Class ||
+                      StateType<T>::binaryType == Nrbf::BinaryType::SystemClass,
+                  "only records, lists and dictionaries are shared");
+
+    static constexpr Nrbf::BinaryType binaryType = StateType<T>::binaryType;
+    static Nrbf::MemberType memberType() { return StateType<T>::memberType(); }
+    static std::string typeName() { return StateType<T>::typeName(); }
+    static bool isNull(const std::shared_ptr<Pointee>& value) { return !value; }
+
+    static void write(StateWriter& writer, const std::shared_ptr<Pointee>& value) {
+        if (value)
+            writer.encoder().memberReference(StateTypeDetail::SharedObject<T>::enqueue(writer, *value));
+        else
+            writer.encoder().objectNull();
+    }
+
+    static bool read(StateReader& reader, const Nrbf::Value& value, std::shared_ptr<Pointee>& out) {
+        if (value.kind == Nrbf::Value::Kind::Null) {
+            out.reset();
+            return true;
+        }
+        const Nrbf::Object* object = nullptr;
+        StateReader::SharedSlot* slot = reader.shared(value, StateTypeDetail::TypeTag<T>(), object);
+        if (!slot)
+            return false;
+        std::shared_ptr<T> shared;
+        if (slot->object)
+            shared = std::static_pointer_cast<T>(slot->object);
+        else if (!StateTypeDetail::SharedObject<T>::make(reader, *object, *slot, shared))
+            return false;
+        out = std::move(shared);
+        return true;
+    }
+};

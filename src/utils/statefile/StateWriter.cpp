@@ -1,0 +1,86 @@
+#include "utils/statefile/StateWriter.h"
+
+#include "engine/Debug.h"
+
+#include <functional>
+#include <limits>
+
+std::optional<std::string> StateWriter::Write(const void* root, ObjectWriter writeRoot) {
+    StateWriter writer;
+    std::int32_t rootId = writer.newId();
+    writer.libraryId_ = writer.newId();
+    writer.encoder_.header(rootId);
+    writer.encoder_.library(writer.libraryId_, Nrbf::kLibraryName);
+    writer.pending_.push_back({rootId, root, writeRoot});
+    while (!writer.pending_.empty() && !writer.failed_) {
+        Pending next = writer.pending_.front();
+        writer.pending_.pop_front();
+        next.writeObject(writer, next.id, next.object);
+    }
+    writer.encoder_.messageEnd();
+    if (writer.failed_ || writer.encoder_.failed())
+        return std::nullopt;
+    return writer.encoder_.takeBytes();
+}
+
+std::int32_t StateWriter::enqueue(const void* object, ObjectWriter writeObject) {
+    std::int32_t id = newId();
+    pending_.push_back({id, object, writeObject});
+    return id;
+}
+
+std::int32_t StateWriter::enqueueShared(const void* object, ObjectWriter writeObject) {
+    auto [it, added] = sharedIds_.try_emplace(SharedKey{object, writeObject}, 0);
+    if (added)
+        it->second = enqueue(object, writeObject);
+    return it->second;
+}
+
+std::int32_t StateWriter::newId() {
+    if (nextId_ == std::numeric_limits<std::int32_t>::max()) {
+        fail("the graph has more objects than object ids");
+        return nextId_;
+    }
+    return nextId_++;
+}
+
+void StateWriter::classHeader(std::int32_t id, const Nrbf::ClassLayout& layout) {
+    auto [it, added] = metadataByName_.try_emplace(layout.name, Metadata{&layout, id});
+    if (added) {
+        encoder_.classWithMembersAndTypes(id, layout, libraryId_);
+        return;
+    }
+    // Two declarations may give the same class; they must then agree on its members.
+    if (it->second.layout != &layout && *it->second.layout != layout)
+        fail("two record classes are named " + layout.name);
+    encoder_.classWithId(id, it->second.id);
+}
+
+void StateWriter::text(std::string_view text) {
+    auto found = textIds_.find(text);
+    if (found != textIds_.end()) {
+        encoder_.memberReference(found->second);
+        return;
+    }
+    std::int32_t id = newId();
+    textIds_.emplace(text, id);
+    encoder_.objectString(id, text);
+}
+
+std::int32_t StateWriter::length(std::size_t count) {
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        fail("a list of " + std::to_string(count) + " items is too long to write");
+        return 0;
+    }
+    return static_cast<std::int32_t>(count);
+}
+
+void StateWriter::fail(std::string_view what) {
+    if (!failed_)
+        Debug::LogError("State file: " + std::string(what));
+    failed_ = true;
+}
+
+std::size_t StateWriter::SharedKeyHash::operator()(const SharedKey& key) const {
+    return std::hash<const void*>{}(key.object) ^ (std::hash<ObjectWriter>{}(key.writeObject) << 1);
+}

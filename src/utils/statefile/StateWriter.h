@@ -1,0 +1,70 @@
+#pragma once
+
+#include "utils/statefile/NrbfEncoder.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+// Writes one object graph as an MS-NRBF stream in the order the format's own serializer uses: the
+// header, the library, then the objects breadth-first from the root. A member that holds an object
+// is written as a reference to it, and the object follows later in the stream; texts are written
+// where they are met, and a text, class metadata or shared object met again is written as a
+// reference to its first occurrence. The graph must stay unchanged while it is written.
+class StateWriter {
+public:
+    using ObjectWriter = void (*)(StateWriter&, std::int32_t id, const void* object);
+
+    // The whole stream of the graph whose root writeRoot writes; nothing when a part of the graph
+    // cannot be written (logged).
+    static std::optional<std::string> Write(const void* root, ObjectWriter writeRoot);
+
+    Nrbf::Encoder& encoder() { return encoder_; }
+
+    // The id an object gets; it is written by writeObject after the objects queued before it.
+    std::int32_t enqueue(const void* object, ObjectWriter writeObject);
+    // The same, but an object met again through another shared pointer keeps its first id.
+    std::int32_t enqueueShared(const void* object, ObjectWriter writeObject);
+    std::int32_t newId();
+
+    // The start of a class record: full metadata the first time a class is written, a reference to
+    // that first record afterwards.
+    void classHeader(std::int32_t id, const Nrbf::ClassLayout& layout);
+    void text(std::string_view text);
+    // A count the format stores as a 32-bit length.
+    std::int32_t length(std::size_t count);
+
+    void fail(std::string_view what);
+
+private:
+    struct Pending {
+        std::int32_t id;
+        const void* object;
+        ObjectWriter writeObject;
+    };
+    struct SharedKey {
+        const void* object;
+        ObjectWriter writeObject;
+        bool operator==(const SharedKey&) const = default;
+    };
+    struct SharedKeyHash {
+        std::size_t operator()(const SharedKey& key) const;
+    };
+    struct Metadata {
+        const Nrbf::ClassLayout* layout;
+        std::int32_t id;
+    };
+
+    Nrbf::Encoder encoder_;
+    std::deque<Pending> pending_;
+    std::unordered_map<SharedKey, std::int32_t, SharedKeyHash> sharedIds_;
+    std::unordered_map<std::string_view, std::int32_t> textIds_;
+    std::unordered_map<std::string_view, Metadata> metadataByName_;
+    std::int32_t nextId_ = 1;
+    std::int32_t libraryId_ = 0;
+    bool failed_ = false;
+};

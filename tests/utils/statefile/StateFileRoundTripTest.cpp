@@ -1,0 +1,93 @@
+#include "StateTestSamples.h"
+
+#include "engine/Debug.h"
+#include "utils/statefile/NrbfParser.h"
+#include "utils/statefile/StateFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The class records of a stream by class name, to count how often an object was written.
+int CountObjectsOfClass(const std::string& bytes, const std::string& className) {
+    Nrbf::Document document;
+    StateFileLimits limits;
+    Nrbf::Parser parser(bytes, limits);
+    EXPECT_TRUE(parser.parse(document)) << parser.error();
+    int count = 0;
+    for (const Nrbf::Object& object : document.objects)
+        if (object.kind == Nrbf::ObjectKind::Class && object.layout->name == className)
+            ++count;
+    return count;
+}
+
+}  // namespace
+
+TEST(StateFileRoundTrip, EveryMemberKindComesBackUnchanged) {
+    TestAllKinds written = MakeTestAllKinds();
+    std::optional<std::string> bytes = StateFile::EncodeToBytes(written);
+    ASSERT_TRUE(bytes);
+    std::optional<TestAllKinds> read = StateFile::DecodeFromBytes<TestAllKinds>(*bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, written);
+    EXPECT_FALSE(read->nullText.has_value());
+    EXPECT_EQ(read->someText, std::optional<std::string>(""));
+    EXPECT_TRUE(read->emptyList.empty());
+    EXPECT_TRUE(read->emptyMap.empty());
+    EXPECT_EQ(read->when.kind(), StateDateTime::Kind::Utc);
+    // Writing what was read gives the same bytes: nothing is lost or reordered.
+    EXPECT_EQ(StateFile::EncodeToBytes(*read), bytes);
+}
+
+TEST(StateFileRoundTrip, SharedObjectsAreWrittenOnceAndReadBackAsOne) {
+    std::vector<TestSavedGame> saves = MakeTestSavedGames(1, 2, 6);
+    TestPlayer& player = saves[0].players[0];
+    ASSERT_EQ(player.lots[0].card, player.decks[0].front());
+    std::optional<std::string> bytes = StateFile::EncodeToBytes(saves);
+    ASSERT_TRUE(bytes);
+
+    // Two players of six cards and a basket each, a dream and two lots each of which one is a deck
+    // card, and the market's twelve stocks: the shared lot card is not written again.
+    EXPECT_EQ(CountObjectsOfClass(*bytes, "Card"), 2 * (6 + 1 + 1) + 12);
+    EXPECT_EQ(CountObjectsOfClass(*bytes, "BasketCard"), 2);
+
+    std::optional<std::vector<TestSavedGame>> read = StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*bytes);
+    ASSERT_TRUE(read);
+    const TestPlayer& readPlayer = (*read)[0].players[0];
+    EXPECT_EQ(readPlayer.lots[0].card, readPlayer.decks[0].front());
+    EXPECT_NE(readPlayer.lots[1].card, readPlayer.decks[0].front());
+    // Card copies share their base card's texts in memory and after reading.
+    const TestPlayer& other = (*read)[0].players[1];
+    EXPECT_EQ(readPlayer.dream->id(), "card0");
+    EXPECT_EQ((*readPlayer.dream->title)["ru"], "Карта 0");
+    const TestCard& stock = *(*read)[0].stocks[0];
+    EXPECT_EQ(stock.id(), "card0");
+    EXPECT_EQ(stock.title, readPlayer.dream->title);
+    EXPECT_NE(stock.title, other.dream->title);
+    EXPECT_EQ(StateFile::EncodeToBytes(*read), bytes);
+}
+
+TEST(StateFileRoundTrip, ASubclassHeldThroughItsBaseKeepsItsClass) {
+    std::vector<TestSavedGame> saves = MakeTestSavedGames(1, 1, 2);
+    std::optional<std::string> bytes = StateFile::EncodeToBytes(saves);
+    ASSERT_TRUE(bytes);
+    std::optional<std::vector<TestSavedGame>> read = StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*bytes);
+    ASSERT_TRUE(read);
+    const std::vector<std::shared_ptr<TestCard>>& other = (*read)[0].players[0].decks[21];
+    ASSERT_EQ(other.size(), 1u);
+    const auto* basket = dynamic_cast<const TestBasketCard*>(other[0].get());
+    ASSERT_NE(basket, nullptr);
+    EXPECT_EQ(basket->id(), "@basket");
+    EXPECT_FLOAT_EQ(basket->bonusBasket, 0.23f);
+    EXPECT_EQ(dynamic_cast<const TestBasketCard*>((*read)[0].players[0].decks[0][0].get()), nullptr);
+}
+
+TEST(StateFileRoundTrip, ARootOfAnotherTypeIsAReadFailure) {
+    std::optional<std::string> bytes = StateFile::EncodeToBytes(MakeTestProfile());
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(StateFile::DecodeFromBytes<TestProfile>(*bytes));
+    Debug::Capture capture;
+    EXPECT_FALSE(StateFile::DecodeFromBytes<TestSavedGame>(*bytes));
+    EXPECT_FALSE(StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*bytes));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "a GameSettings.GameSettings where a SavedGame is expected"));
+}

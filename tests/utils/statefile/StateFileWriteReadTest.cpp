@@ -1,0 +1,148 @@
+// Writing replaces a state file atomically; every failure leaves the old file as it was, leaves no
+// temporary file behind and is reported.
+#include "StateTestSamples.h"
+
+#include "engine/Debug.h"
+#include "utils/statefile/StateFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sys/resource.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path DataFolder() { return fs::path(std::getenv("LIFEGAME_DATA_DIR")); }
+
+std::string Contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Files in the folder other than the named one: a left-over temporary file would show here.
+std::vector<std::string> Others(const fs::path& folder, const fs::path& kept) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path() != kept)
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// Lets a process write no file past a size, as a full disk would, while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
+}  // namespace
+
+TEST(StateFileWriteRead, AWriteReplacesTheFileAndReadsBack) {
+    fs::path path = DataFolder() / "GameSettings.dat";
+    TestProfile profile = MakeTestProfile();
+    ASSERT_TRUE(StateFile::Write(path, TestProfile{}));
+    ASSERT_TRUE(StateFile::Write(path, profile));
+    EXPECT_EQ(Contents(path), StateFile::EncodeToBytes(profile));
+    EXPECT_TRUE(Others(DataFolder(), path).empty());
+    std::optional<TestProfile> read = StateFile::Read<TestProfile>(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->achievementCharacters, profile.achievementCharacters);
+    EXPECT_EQ(read->achievementCount, profile.achievementCount);
+}
+
+TEST(StateFileWriteRead, AFailedWriteLeavesTheOldFileAndSaysSo) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& path)> breakIt;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"the temporary name is taken by a folder",
+         [](const fs::path& path) {
+             ASSERT_TRUE(StateFile::Write(path, TestProfile{}));
+             fs::create_directory(fs::path(path) += ".tmp");
+         },
+         "cannot create"},
+        {"the file is a folder", [](const fs::path& path) { fs::create_directory(path); }, "cannot replace it"},
+    };
+    for (const Case& test : cases) {
+        fs::path folder = DataFolder() / test.name;
+        fs::create_directories(folder);
+        fs::path path = folder / "savedGames.dat";
+        test.breakIt(path);
+        std::vector<std::string> before = Others(folder, path);
+        std::string oldBytes = fs::is_regular_file(path) ? Contents(path) : "";
+        Debug::Capture capture;
+        EXPECT_FALSE(StateFile::Write(path, MakeTestProfile())) << test.name;
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, test.logged)) << test.name;
+        EXPECT_EQ(Others(folder, path), before) << test.name;
+        if (fs::is_regular_file(path)) {
+            EXPECT_EQ(Contents(path), oldBytes) << test.name;
+        }
+    }
+}
+
+TEST(StateFileWriteRead, AWriteCutShortLeavesTheOldFile) {
+    fs::path path = DataFolder() / "savedGames.dat";
+    std::vector<TestSavedGame> old = MakeTestSavedGames(1, 1, 1, 5);
+    ASSERT_TRUE(StateFile::Write(path, old));
+    std::string oldBytes = Contents(path);
+    Debug::Capture capture;
+    {
+        FileSizeLimit limit(1024);
+        EXPECT_FALSE(StateFile::Write(path, MakeTestSavedGames(2, 2, 4)));
+    }
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "cannot write"));
+    EXPECT_EQ(Contents(path), oldBytes);
+    EXPECT_TRUE(Others(DataFolder(), path).empty());
+    EXPECT_TRUE(StateFile::Read<std::vector<TestSavedGame>>(path));
+}
+
+TEST(StateFileWriteRead, AWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
+    fs::path folder = DataFolder() / "locked";
+    fs::create_directory(folder);
+    fs::path path = folder / "settings.dat";
+    ASSERT_TRUE(StateFile::Write(path, TestProfile{}));
+    std::string oldBytes = Contents(path);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(folder / "probe")) {
+        fs::permissions(folder, fs::perms::owner_all);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    Debug::Capture capture;
+    EXPECT_FALSE(StateFile::Write(path, MakeTestProfile()));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "cannot create"));
+    EXPECT_EQ(Contents(path), oldBytes);
+    EXPECT_TRUE(Others(folder, path).empty());
+}
+
+TEST(StateFileWriteRead, AMissingOrOversizedFileIsAReadFailure) {
+    fs::path path = DataFolder() / "GameSettings.dat";
+    Debug::Capture capture;
+    EXPECT_FALSE(StateFile::Read<TestProfile>(path));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "GameSettings.dat unreadable"));
+    ASSERT_TRUE(StateFile::Write(path, MakeTestProfile()));
+    StateFileLimits limits;
+    limits.maxFileBytes = 64;
+    EXPECT_FALSE(StateFile::Read<TestProfile>(path, limits));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "the file is larger than 64 bytes"));
+}
