@@ -1,5 +1,6 @@
 #include "utils/Helpers.h"
 
+#include "cards/Card.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -280,6 +281,88 @@ std::string Helpers::DictToString(const OrderedMap<std::string, std::string>& di
         text += key + '=' + value;
     }
     return text;
+}
+
+namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+std::string MoneyText(int64_t amount) { return Localization::units::CurrencyFormat(amount); }
+std::string UnsignedMoneyText(int64_t amount) { return Localization::units::CurrencyFormat(std::llabs(amount)); }
+
+// An integer in plain digits, a no-break space and its unit word.
+std::string CountedText(int64_t count, const std::string& unit) {
+    return std::to_string(count) + std::string(kNoBreakSpace) + unit;
+}
+
+// The hours a card shows: a time-management course still under way shows what it will give.
+int32_t HoursOfCard(const Card& card) {
+    return card.isTimeManagement() && card.delay() > 0 ? card.delayed.front().time : card.time;
+}
+
+// What a deposit earns in a year, or what a short stock position has gained.
+int32_t ProfitOfCard(const Card& card) {
+    if (card.isDeposit())
+        return SafeConvert::ToInt32(-(card.loanPercent * static_cast<float>(card.price())));
+    if (card.isStock() && card.shortPosition) {
+        const int32_t change = Helpers::SafeIntAddition(card.price(), -static_cast<int64_t>(card.priceOriginal()));
+        return Helpers::SafeIntMultiply(card.stockCount, change);
+    }
+    return 0;
+}
+
+}  // namespace
+
+OrderedMap<std::string, std::string> Helpers::VarsDictWithCard(const Card& card) {
+    using units = Localization::units;
+    const std::string title = card.title();
+    const int32_t incomeWithBonus = card.incomeWithBonus();
+    const int32_t income = card.income();
+    const int32_t priceOriginal = card.priceOriginal();
+    const int32_t price = card.price();
+    const int32_t hours = HoursOfCard(card);
+    return {
+        {"card", title},
+        {"work", title},
+        {"title", title},
+        {"target", card.targets()},
+        {"trendOffset", card.targets()},
+        {"subcategory", card.subcategory()},
+        {"subtitle", card.subtitle()},
+        {"_incomeWithBonus", MoneyText(incomeWithBonus)},
+        {"incomeWithBonus", UnsignedMoneyText(incomeWithBonus)},
+        {"_income", MoneyText(income)},
+        {"income", UnsignedMoneyText(income)},
+        {"_priceOriginal", MoneyText(priceOriginal)},
+        {"priceOriginal", UnsignedMoneyText(priceOriginal)},
+        {"_price", MoneyText(price)},
+        {"price", UnsignedMoneyText(price)},
+        {"sum", UnsignedMoneyText(card.isStock() ? card.stockSum() : price)},
+        {"_time", CountedText(hours, units::time())},
+        {"time", CountedText(std::llabs(hours), units::time())},
+        {"duration", CountedText(card.duration, units::month())},
+        {"delay", CountedText(card.delay(), units::month())},
+        {"count", CountedText(card.stockCount, units::item())},
+        {"percent", PercentText(card.loanPercent)},
+        {"bonusBasket", PercentText(card.bonusBasket)},
+        {"bonusBusiness", PercentText(card.bonusBusiness)},
+        {"bonusRealty", PercentText(card.bonusRealty)},
+        {"bonusSalary", PercentText(card.bonusSalary)},
+        {"loanPercent", PercentText(card.loanPercent)},
+        // The year word of whole years, so every term under twelve takes the word for 0.
+        {"loanYearsMax", CountedText(card.loanYearsMax, units::yearForValue(card.loanYearsMax / 12))},
+        {"loanSumMax", MoneyText(card.loanSumMax())},
+        {"hourPrice", units::CurrencyPerHourFormat(card.hourPrice())},
+        {"koi", PercentText(card.koi())},
+        {"quitWork", UnsignedMoneyText(card.priceQuitWork)},
+        {"fireWork", UnsignedMoneyText(card.priceFiredWork)},
+        {"profit", MoneyText(ProfitOfCard(card))},
+    };
+}
+
+std::string Helpers::PercentText(float share) {
+    const double percent = std::round(static_cast<double>(share) * 100.0);
+    return std::to_string(SafeConvert::ToInt64(percent)) + "%";
 }
 
 std::string Helpers::DumpMembers(const std::string& typeName, const std::vector<MemberReading>& members) {

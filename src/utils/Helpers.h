@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class Card;
+
 // Small services the whole game calls: money rounding on magnitude steps, clamped arithmetic,
 // the random helpers of the game rules, text utilities and a debug dump of an object.
 class Helpers {
@@ -81,6 +83,12 @@ public:
     static std::string StringFromResolution(const ScreenResolution& resolution);
     // "key=value" pairs joined by ";" in dictionary order.
     static std::string DictToString(const OrderedMap<std::string, std::string>& dictionary);
+
+    // The 34 template variables of a card, in the order that puts every longer name before a
+    // name it begins with ("_incomeWithBonus" before "_income").
+    static OrderedMap<std::string, std::string> VarsDictWithCard(const Card& card);
+    // A share as a whole percentage: 0.2 gives "20%" (half a percent rounds away from zero).
+    static std::string PercentText(float share);
 
     // The debug dump: the type name and " {", one line per member (properties, then fields)
     // holding a text (white space runs shown as one space), a boolean, a number, a character or
