@@ -2,9 +2,12 @@
 
 #include "cards/Card.h"
 #include "engine/SceneInstance.h"
+#include "market/StockTrend.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // The stock market of a party: it owns the market's stock cards, moves every price once a round
@@ -30,6 +33,39 @@ public:
     static float realtyFactor();
     static float realtyBonus() { return realtyFactor() - 1; }
 
+    // A fresh market of the card database's stocks, with graphStepsX + 1 months of past.
+    void Init();
+    // The market of a loaded game, brought in line with the card database; no month runs.
+    void InitFromSave(std::vector<std::shared_ptr<Card>> savedStocks);
+    // One market month: every stock's step, then the fund.
+    void MonthlyUpdate();
+    // Sets a trend on the stocks named in the comma list; unknown ids are skipped.
+    void AdventureTime(std::string_view targets, StockTrend trend, float offset);
+
+    std::shared_ptr<Card> StockCardForID(std::string_view cardID) const;
+    // 0 for an id the market does not hold.
+    int32_t StockPriceForID(std::string_view cardID) const;
+    int32_t DurationForTrend(StockTrend trend) const;
+
+    // One month of one trend kind on one stock.
+    void TrendFree(Card& stock) const;
+    void TrendSideways(Card& stock) const;
+    void TrendSimple(Card& stock, bool up) const;
+    void TrendOnly(Card& stock, bool up) const;
+    void TrendSharp(Card& stock, bool up) const;
+    void TrendSmooth(Card& stock, bool up) const;
+    void TrendDividends(Card& stock, bool up, int32_t priceDelta) const;
+
+    // The debug panel's text: a line per market stock, the fund excepted.
+    std::string GetDebugInfo() const;
+
 private:
     float RealtyFactorOfMarket() const;
+    void StepStock(Card& stock);
+    void StepMutualFund();
+    void ApplyTrendStep(Card& stock);
+    // Sharp and smooth trends share their arithmetic and differ in how many reductions a month takes.
+    void TrendSharpOrSmooth(Card& stock, bool up, int32_t trendMonths, bool sharp) const;
+    void FindIndexCards();
+    std::shared_ptr<Card> FindStock(std::string_view cardID) const;
 };

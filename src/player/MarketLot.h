@@ -24,4 +24,8 @@ public:
     bool onTransit = false;
 
     bool isOpportunity() const { return lifetime >= 0; }
+    // What a buyer pays: the asking sum, or the card's current cost plus the mark-up.
+    int32_t TotalPrice() const;
+    // The text of the lot's kind, for the lot type template variable.
+    std::string TypeToString() const;
 };

@@ -1,5 +1,6 @@
 #include "player/Player.h"
 
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
@@ -57,9 +58,56 @@ int32_t Player::success() const {
     return std::max(cashflowLevel, moneyLevel);
 }
 
+int64_t Player::allMoney() const {
+    // Summed in 64 bits: many deposits together may exceed the 32-bit range.
+    int64_t deposits = 0;
+    for (const auto& deposit : deck(CardCategory::Deposit))
+        deposits += deposit->price();
+    return Helpers::SafeLongAddition(money_, -deposits);
+}
+
+bool Player::isWinner() const {
+    const bool dreamOwned = dream && HasCard(dream->id());
+    if (dreamOwned && allMoney() >= SettingsManager::moneyForWin && time >= SettingsManager::timeFree &&
+        int64_t{cashflow()} > -int64_t{expense})
+        return true;
+    return isWinnerMoney();
+}
+
 bool Player::isWinnerMoney() const { return money_ + active >= int64_t{SettingsManager::totalMoneyForWin}; }
 
 bool Player::FailByAge() const { return Age >= SettingsManager::ageForRetirement; }
+
+int32_t Player::hourPrice() const {
+    int64_t hours = 0;
+    for (const auto& card : cards())
+        if (card->income() > 0 && card->time < 0)
+            hours -= card->time;
+    if (hours == 0)
+        return 0;
+    return SafeConvert::ToInt32(static_cast<float>(income) / static_cast<float>(hours));
+}
+
+int32_t Player::salary() const {
+    int64_t sum = 0;
+    for (const auto& job : deck(CardCategory::Work))
+        sum += job->incomeWithBonus();
+    return Helpers::SafeIntAddition(sum, 0);
+}
+
+std::string Player::yearsPassedToString() const {
+    const GameManager* game = GameManager::instance();
+    const int32_t years = yearsPassed();
+    const int64_t cellsThisYear = int64_t{cellsPassed_} - int64_t{years} * (game ? game->cellCount() : 0);
+    const std::optional<int32_t> month =
+        game ? game->MonthForCellIndex(Helpers::SafeIntAddition(cellsThisYear, 0)) : std::nullopt;
+    const int32_t months = month.value_or(0);
+    const std::string monthsText = std::to_string(months) + "\u00A0" + Localization::units::month();
+    if (years == 0)
+        return monthsText;
+    const std::string yearsText = std::to_string(years) + "\u00A0" + Localization::units::yearForValue(years);
+    return months > 0 ? yearsText + "\u00A0" + monthsText : yearsText;
+}
 
 void Player::MoneyOpValue(int64_t value) {
     if (value != 0)

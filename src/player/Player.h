@@ -3,6 +3,7 @@
 #include "cards/BasketCard.h"
 #include "cards/Card.h"
 #include "cards/CardSet.h"
+#include "cards/CharacterCard.h"
 #include "engine/Component.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
@@ -143,15 +144,46 @@ public:
     bool isBankrupt() const { return money_ < 0; }
     // The number of success thresholds reached: cash flow first, then money at the higher levels.
     int32_t success() const;
+    // Cash plus the deposits (not the other assets).
+    int64_t allMoney() const;
+    // The dream owned with enough money, free time and cash flow, or else the win by money.
+    bool isWinner() const;
     // Money and assets reach the outright win; deposits do not count here.
     bool isWinnerMoney() const;
     bool FailByAge() const;
     bool IsMoving() const { return moving; }
     bool WaitForEnterNames() const { return namesForCards_ > 0; }
+    // Income per hour of the cards that both earn and use time; 0 without such cards.
+    int32_t hourPrice() const;
+    // The jobs' incomes with their bonuses.
+    int32_t salary() const;
+    // The elapsed game time as text: years and months into the current year.
+    std::string yearsPassedToString() const;
 
+    // The one way game logic changes cash: the amount, the coin feedback for a human when sound
+    // is asked for, and the recomputation of the balance.
+    void moneyOp(int64_t value, bool sound);
     // Adds a nonzero value to cash, saturating at the 64-bit bounds; no sound, pop-up or
-    // recomputation. Game logic changes cash through moneyOp.
+    // recomputation.
     void MoneyOpValue(int64_t value);
+    // Queues the money pop-up of a change for a human player.
+    void MoneyEffect(int64_t value, bool sound);
+    // Recomputes income, expense, assets, liabilities, free time and the flag cache from the owned
+    // cards, with the bonuses written onto jobs and businesses, held stocks re-priced from the
+    // market and the consumer basket grown with income.
+    void UpdateBalance();
+    // The salary bonus of a job or the business bonus of a business from the player's other
+    // cards, at least -1; 0 for any other card.
+    float BonusForCard(const Card& card) const;
+    // The owned cards that contribute to that bonus.
+    CardSet BonusCardsForCard(const Card& card) const;
+    // The bonus hours the mood earns: the largest threshold of moodTimeBonuses not above it.
+    int32_t TimeBonusByMood() const;
+
+    // Makes this player the character at index indx of the character list: stats, start cards
+    // with their outcomes applied, the consumer basket, description, dream, the age fine, the
+    // balance and the start ages of children. May run several times before the party starts.
+    void SetupFromCharacterCard(const CharacterCard& characterCopy, int32_t indx);
 
     // Mood, 0 to moodMax; the setter is the one writer and clamps.
     int32_t mood() const { return mood_; }
@@ -170,6 +202,16 @@ public:
 
     // The month of the token's cell from 0, at the fixed cellsCountInMonth cells a month.
     int32_t GetCurrentMonth() const;
+
+    // The condition language on this player. checkForReadiness asks whether a thing is really
+    // there: a flag whose card is still in process counts only when it is false (needs are
+    // evaluated with true, shields with false).
+    bool ConditionStringToBool(std::string_view text, bool checkForReadiness) const;
+    // One term: the current month's name, a comparison of a player value or a variable with a
+    // number, or a flag.
+    bool hasVar(const std::string& term, bool checkForReadiness) const;
+    // A card-value term "id.owntime>n": the months a card (or an own variable) has been held.
+    bool hasCardValue(const std::string& value, const std::string& id) const;
 
     // Variables. Names are lower-cased for lookup, set and add; values stay within
     // variableValueMin..variableValueMax and a value of 0 removes the variable. The names of
@@ -198,6 +240,18 @@ public:
     CardSet GetRealty() const;
     // Whether the variable of quitting a job by hand is set.
     bool HasLeftWorkManually() const;
+    // The first business of that size that already earns; null for another category.
+    std::shared_ptr<Card> GetStartedBusiness(CardCategory category) const;
+    // Whether an owned course of exactly that category is still running.
+    bool isStudying(CardCategory category) const;
+    // Whether a finished owned card gives the business-plan flag.
+    bool hasBusinessPlan() const;
+    // Whether the card may be drawn for this player: reuse, need, shield and options.
+    bool canGetACard(const Card& card) const;
+    // Whether the option's need holds and its shield, when it has one, does not.
+    bool canGetACardOption(const CardOption& option) const;
+    // Sets the achievement flags a taken card earns; once set they stay set.
+    void CheckCardForAchievements(const Card& card);
 
 private:
     // The two marker variables of the mood path.
@@ -205,6 +259,18 @@ private:
     static inline const std::string kFirstZeroMood = "первое mood";
 
     static int32_t ClampVariable(int64_t value);
+    // The steps of SetupFromCharacterCard.
+    void SetupStats(CharacterCard& character);
+    void SetupDescription(const CharacterCard& character);
+    void SetupOwnSetterForCards();
+    void SetupOwnSetterForCardVars();
+    void CheckNamedCards();
+    std::shared_ptr<Card> StartCard(const std::string& id);
+    void SetChildStartAges(const std::vector<std::shared_ptr<Card>>& children,
+                           const std::function<void(Card&, int32_t)>& setMonths);
+    std::optional<std::string_view> CurrentMonthName() const;
+    void RepriceHeldStocks();
+    OrderedMap<std::string, std::string> BasketDescription() const;
     CardSet& deck(CardCategory category) { return decks[CategoryIndex(category)]; }
     const CardSet& deck(CardCategory category) const { return decks[CategoryIndex(category)]; }
 };

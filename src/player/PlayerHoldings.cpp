@@ -1,7 +1,10 @@
 // Player: queries over the owned cards.
 #include "player/Player.h"
 
+#include "ai/AIManager.h"
 #include "config/SettingsManager.h"
+
+#include <algorithm>
 
 CardSet Player::cards() const {
     CardSet all;
@@ -33,3 +36,49 @@ CardSet Player::GetRealty() const {
 }
 
 bool Player::HasLeftWorkManually() const { return VariableValueForKey(SettingsManager::kByeWork) > 0; }
+
+std::shared_ptr<Card> Player::GetStartedBusiness(CardCategory category) const {
+    if (category != CardCategory::BusinessSmall && category != CardCategory::BusinessMedium &&
+        category != CardCategory::BusinessBig)
+        return nullptr;
+    for (const auto& business : deck(category))
+        if (business->income() > 0)
+            return business;
+    return nullptr;
+}
+
+bool Player::isStudying(CardCategory category) const {
+    const CardSet& courses = deck(category);
+    return std::any_of(courses.begin(), courses.end(), [](const auto& course) { return course->isEducationInProcess(); });
+}
+
+bool Player::hasBusinessPlan() const { return hasVar(SettingsManager::businessPlanVar, true); }
+
+bool Player::canGetACard(const Card& card) const {
+    // Computer opponents trade only a few stocks, whatever the stock's conditions say.
+    if (isBot && card.isStock())
+        return AIManager::IsStockGoldSilverOrPIF(card);
+    const bool reusable = card.reuse || !HasCard(card.id());
+    const bool needed = ConditionStringToBool(card.need(), true);
+    // A flag whose card is still in process already shields.
+    const bool shielded = !card.shield().empty() && ConditionStringToBool(card.shield(), false);
+    const bool anOption = card.options.empty() ||
+                          std::any_of(card.options.begin(), card.options.end(),
+                                      [this](const CardOption& option) { return canGetACardOption(option); });
+    return reusable && needed && !shielded && anOption;
+}
+
+bool Player::canGetACardOption(const CardOption& option) const {
+    if (!ConditionStringToBool(option.need(), true))
+        return false;
+    return option.shield().empty() || !ConditionStringToBool(option.shield(), false);
+}
+
+void Player::CheckCardForAchievements(const Card& card) {
+    if (!workaholic && card.isWeekend())
+        if (const std::optional<int32_t> mood = GetCardVarsValue(card.give(), SettingsManager::kMood))
+            workaholic = *mood > 0;
+    investedInBusiness = investedInBusiness || card.isBusiness();
+    investedInRealEstate = investedInRealEstate || card.isRealty();
+    investedInStocks = investedInStocks || card.isStock();
+}

@@ -7,9 +7,6 @@ namespace {
 
 class RealtyFactorTest : public testing::Test {
 protected:
-    void SetUp() override { Scene::resetCurrent(); }
-    void TearDown() override { Scene::resetCurrent(); }
-
     static StockManager* NewMarket() { return Scene::current().createObject("Stocks")->addComponent<StockManager>(); }
     static std::shared_ptr<Card> RealtyCardWithHistory(std::vector<int32_t> history) {
         auto card = std::make_shared<Card>();

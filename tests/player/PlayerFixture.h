@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cards/Card.h"
+#include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// A board of 96 cells (8 a month), a player on it and cards made by hand and put into its sets.
+class PlayerFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        game = Scene::current().createObject("Game")->addComponent<GameManager>();
+        game->boardCells.resize(96);
+        player = NewPlayer("Token");
+    }
+
+    Player* NewPlayer(const std::string& name) {
+        Player* made = Scene::current().createObject(name)->addComponent<Player>();
+        game->players.push_back(made);
+        return made;
+    }
+
+    static std::shared_ptr<Card> MakeCard(CardCategory category, const std::string& id, int32_t income = 0,
+                                          int32_t time = 0, int32_t price = 0) {
+        auto card = std::make_shared<Card>(id);
+        card->category = category;
+        card->setIncome(income);
+        card->time = time;
+        card->setPrice(price);
+        return card;
+    }
+    std::shared_ptr<Card> Give(CardCategory category, const std::string& id, int32_t income = 0, int32_t time = 0,
+                               int32_t price = 0) {
+        return Own(MakeCard(category, id, income, time, price));
+    }
+    std::shared_ptr<Card> Own(std::shared_ptr<Card> card) {
+        player->decks[CategoryIndex(card->category)].Add(card);
+        return card;
+    }
+    // A course or a business whose setup is still running: its first delayed event is pending.
+    static void StillInProcess(Card& card) {
+        DelayedEvent pending;
+        pending.delay = 3;
+        card.delayed.push_back(pending);
+    }
+
+    GameManager* game = nullptr;
+    Player* player = nullptr;
+};
