@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/DelayedEvent.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <string>
@@ -9,6 +10,9 @@
 
 // One step of a business or realty card's upgrade ladder. A copy has its own list of events.
 class BusinessUpgrade {
+    // Saved games write and read the private fields too.
+    friend struct StateRecordTraits<BusinessUpgrade>;
+
 public:
     int32_t price = 0;
     int32_t time = 0;

@@ -35,8 +35,8 @@ Card::Card(std::string_view id) { setId(id); }
 
 void Card::setId(std::string_view id) { id_ = UnicodeText::ToLower(id); }
 
-std::string Card::title() const { return FirstTextOrId(*title_, *subtitle_); }
-std::string Card::subtitle() const { return FirstTextOrId(*subtitle_, *title_); }
+std::string Card::title() const { return FirstTextOrId(CardTexts::Of(title_), CardTexts::Of(subtitle_)); }
+std::string Card::subtitle() const { return FirstTextOrId(CardTexts::Of(subtitle_), CardTexts::Of(title_)); }
 
 std::string Card::FirstTextOrId(const LanguageTexts& first, const LanguageTexts& second) const {
     for (const LanguageTexts* texts : {&first, &second}) {
@@ -46,19 +46,19 @@ std::string Card::FirstTextOrId(const LanguageTexts& first, const LanguageTexts&
     return "#" + CardTexts::CurrentLanguage() + ":" + id_;
 }
 
-std::string Card::subcategory() const { return CardTexts::TextOrMarker(*subcategory_, ":subcategory"); }
-bool Card::hasSubcategory() const { return CardTexts::NonEmptyText(*subcategory_) != nullptr; }
-std::string Card::description() const { return CardTexts::TextOrMarker(*description_, ":description"); }
-std::string Card::logTaked() const { return CardTexts::TextOrEmpty(*logTaked_); }
-std::string Card::logReject() const { return CardTexts::TextOrEmpty(*logReject_); }
+std::string Card::subcategory() const { return CardTexts::TextOrMarker(CardTexts::Of(subcategory_), ":subcategory"); }
+bool Card::hasSubcategory() const { return CardTexts::NonEmptyText(CardTexts::Of(subcategory_)) != nullptr; }
+std::string Card::description() const { return CardTexts::TextOrMarker(CardTexts::Of(description_), ":description"); }
+std::string Card::logTaked() const { return CardTexts::TextOrEmpty(CardTexts::Of(logTaked_)); }
+std::string Card::logReject() const { return CardTexts::TextOrEmpty(CardTexts::Of(logReject_)); }
 
 std::string Card::titleInvariant() const {
-    const std::string* text = title_->find("ru");
+    const std::string* text = CardTexts::Of(title_).find("ru");
     return text ? *text : std::string();
 }
 
 std::string Card::subcategoryInvariant() const {
-    const std::string* text = subcategory_->find("ru");
+    const std::string* text = CardTexts::Of(subcategory_).find("ru");
     return text ? *text : std::string();
 }
 

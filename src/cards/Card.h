@@ -4,9 +4,11 @@
 #include "cards/BusinessUpgrade.h"
 #include "cards/CardCategory.h"
 #include "cards/CardOption.h"
+#include "cards/CardTexts.h"
 #include "cards/DelayedEvent.h"
 #include "cards/LanguageTexts.h"
 #include "market/StockTrend.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <limits>
@@ -150,16 +152,16 @@ public:
 
     // The setters share the given dictionary; the getters return a copy.
     void SetTitleDict(SharedLanguageTexts texts);
-    LanguageTexts GetTitleDict() const { return *title_; }
+    LanguageTexts GetTitleDict() const { return CardTexts::Of(title_); }
     void SetSubtitleDict(SharedLanguageTexts texts);
-    LanguageTexts GetSubtitleDict() const { return *subtitle_; }
+    LanguageTexts GetSubtitleDict() const { return CardTexts::Of(subtitle_); }
     void SetSubcategoryDict(SharedLanguageTexts texts);
     void SetDescriptionDict(SharedLanguageTexts texts);
-    LanguageTexts GetDescriptionDict() const { return *description_; }
+    LanguageTexts GetDescriptionDict() const { return CardTexts::Of(description_); }
     void SetLogTakedDict(SharedLanguageTexts texts);
-    LanguageTexts GetLogTakedDict() const { return *logTaked_; }
+    LanguageTexts GetLogTakedDict() const { return CardTexts::Of(logTaked_); }
     void SetLogRejectDict(SharedLanguageTexts texts);
-    LanguageTexts GetLogRejectDict() const { return *logReject_; }
+    LanguageTexts GetLogRejectDict() const { return CardTexts::Of(logReject_); }
 
     // Condition lists, stored lower-cased.
     const std::string& give() const { return give_; }
@@ -237,6 +239,9 @@ public:
     void UpdateForDelayed(const DelayedEvent& delayedEvent);
 
 protected:
+    // Saved games write and read the private fields too.
+    friend struct StateRecordTraits<Card>;
+
     Card(const Card&) = default;
     Card& operator=(const Card&) = default;
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cards/CardTexts.h"
 #include "cards/DelayedEvent.h"
 #include "cards/LanguageTexts.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +13,9 @@
 // One selectable variant of a card; choosing it makes the offered copy that variant. A copy has
 // its own list of events and shares the title and log dictionaries.
 class CardOption {
+    // Saved games write and read the private fields too.
+    friend struct StateRecordTraits<CardOption>;
+
 private:
     SharedLanguageTexts title_ = NewLanguageTexts();
 
@@ -46,9 +51,9 @@ public:
     std::string logTaked() const;
     // The setters share the given dictionary; the getters return a copy.
     void SetTitleDict(SharedLanguageTexts texts);
-    LanguageTexts GetTitleDict() const { return *title_; }
+    LanguageTexts GetTitleDict() const { return CardTexts::Of(title_); }
     void SetLogTakedDict(SharedLanguageTexts texts);
-    LanguageTexts GetLogTakedDict() const { return *logTaked_; }
+    LanguageTexts GetLogTakedDict() const { return CardTexts::Of(logTaked_); }
 
     // Condition lists, stored lower-cased.
     const std::string& give() const { return give_; }

@@ -23,3 +23,8 @@ std::string CardTexts::TextOrMarker(const LanguageTexts& texts, const std::strin
 SharedLanguageTexts CardTexts::Shared(SharedLanguageTexts texts) {
     return texts ? std::move(texts) : NewLanguageTexts();
 }
+
+const LanguageTexts& CardTexts::Of(const SharedLanguageTexts& texts) {
+    static const LanguageTexts empty;
+    return texts ? *texts : empty;
+}

@@ -18,6 +18,8 @@ public:
     // The text of the current language when it is there and not empty; else "#", the language
     // and the fallback name (":description" ...), which shows the gap on screen.
     static std::string TextOrMarker(const LanguageTexts& texts, const std::string& marker);
+    // The dictionary, or an empty one for none (a damaged saved game may hold none).
+    static const LanguageTexts& Of(const SharedLanguageTexts& texts);
     // A dictionary to store: the given one itself, or a new empty one for none.
     static SharedLanguageTexts Shared(SharedLanguageTexts texts);
 };

@@ -2,6 +2,7 @@
 
 #include "cards/LanguageTexts.h"
 #include "market/StockTrend.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <string>
@@ -11,6 +12,9 @@
 // bonuses, gives and targets, pays or charges money and may start a stock trend. A copy is a
 // field-by-field copy that shares the two text dictionaries.
 class DelayedEvent {
+    // Saved games write and read the private fields too.
+    friend struct StateRecordTraits<DelayedEvent>;
+
 public:
     int32_t delay = 0;
     float chance = 0;
