@@ -1,5 +1,8 @@
 #include "utils/statefile/ByteReader.h"
 
+#include <bit>
+#include <cstring>
+
 namespace Nrbf {
 
 bool ByteReader::byte(std::uint8_t& value) {
@@ -18,11 +21,11 @@ bool ByteReader::int32(std::int32_t& value) {
 }
 
 bool ByteReader::littleEndian(std::size_t size, std::uint64_t& bits) {
+    static_assert(std::endian::native == std::endian::little, "values are copied as they lie in the file");
     if (size > 8 || remaining() < size)
         return false;
     bits = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        bits |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes_[position_ + i])) << (8 * i);
+    std::memcpy(&bits, bytes_.data() + position_, size);
     position_ += size;
     return true;
 }

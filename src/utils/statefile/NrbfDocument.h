@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <deque>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Nrbf {
@@ -43,11 +42,13 @@ struct Document {
     std::int32_t rootId = 0;
     std::deque<ClassLayout> layouts;
     std::vector<Object> objects;
-    std::unordered_map<std::int32_t, std::size_t> indexById;
+    // For each id, 1 + the index of its object, or 0. Ids are positive and below the file's size.
+    std::vector<std::uint32_t> indexById;
 
     const Object* find(std::int32_t id) const {
-        auto it = indexById.find(id);
-        return it == indexById.end() ? nullptr : &objects[it->second];
+        if (id <= 0 || static_cast<std::size_t>(id) >= indexById.size() || indexById[static_cast<std::size_t>(id)] == 0)
+            return nullptr;
+        return &objects[indexById[static_cast<std::size_t>(id)] - 1];
     }
 };
 

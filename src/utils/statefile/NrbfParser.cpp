@@ -1,5 +1,6 @@
 #include "utils/statefile/NrbfParser.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -8,28 +9,28 @@ namespace {
 
 // Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto lead = static_cast<std::uint8_t>(text[i]);
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* end = at + text.size();
+    while (at < end) {
+        unsigned lead = *at;
         if (lead < 0x80) {
-            ++i;
+            ++at;
             continue;
         }
         // Continuation bytes after the lead, and the least code point that needs them.
         std::size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-        if (extra == 0 || text.size() - i <= extra)
+        if (extra == 0 || static_cast<std::size_t>(end - at) <= extra)
             return false;
         const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        std::uint32_t codePoint = lead & (0x7F >> extra);
+        std::uint32_t codePoint = lead & (0x7Fu >> extra);
         for (std::size_t k = 1; k <= extra; ++k) {
-            auto next = static_cast<std::uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
+            if ((at[k] & 0xC0) != 0x80)
                 return false;
-            codePoint = (codePoint << 6) | (next & 0x3F);
+            codePoint = (codePoint << 6) | (at[k] & 0x3Fu);
         }
         if (codePoint < least[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
             return false;
-        i += extra + 1;
+        at += extra + 1;
     }
     return true;
 }
@@ -40,7 +41,8 @@ bool IsKnownPrimitive(std::uint8_t value) {
 
 }  // namespace
 
-Parser::Parser(std::string_view bytes, const StateFileLimits& limits) : in_(bytes), limits_(limits) {}
+Parser::Parser(std::string_view bytes, const StateFileLimits& limits)
+    : in_(bytes), limits_(limits), size_(bytes.size()) {}
 
 bool Parser::fail(std::string_view what) {
     if (error_.empty())
@@ -89,9 +91,7 @@ bool Parser::header() {
         return truncated();
     if (major != 1 || minor != 0)
         return fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
-    if (document_->rootId <= 0)
-        return fail("the root id " + std::to_string(document_->rootId) + " is not positive");
-    return true;
+    return checkId(document_->rootId, "a root id");
 }
 
 bool Parser::library() {
@@ -333,8 +333,8 @@ bool Parser::valueRecord(int depth, bool inArray, Value& value) {
     case RecordType::MemberReference:
         if (!in_.int32(value.idOrCount))
             return truncated();
-        if (value.idOrCount <= 0)
-            return fail("a reference to id " + std::to_string(value.idOrCount));
+        if (!checkId(value.idOrCount, "a reference to id"))
+            return false;
         value.kind = Value::Kind::Reference;
         return true;
     case RecordType::MemberPrimitiveTyped: {
@@ -388,8 +388,13 @@ bool Parser::text(std::string_view& out) {
 bool Parser::objectId(std::int32_t& id) {
     if (!in_.int32(id))
         return truncated();
-    if (id == 0)
-        return fail("an object id of 0");
+    return checkId(id, "an object id");
+}
+
+// A stream of n bytes holds fewer than n objects, so ids numbered from 1 stay below n.
+bool Parser::checkId(std::int32_t id, std::string_view what) {
+    if (id <= 0 || static_cast<std::size_t>(id) >= size_)
+        return fail(std::string(what) + " of " + std::to_string(id));
     return true;
 }
 
@@ -413,10 +418,15 @@ std::size_t Parser::addObject(Object object) {
         fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
         return SIZE_MAX;
     }
-    if (!document_->indexById.emplace(object.id, document_->objects.size()).second) {
+    auto id = static_cast<std::size_t>(object.id);
+    std::vector<std::uint32_t>& indexById = document_->indexById;
+    if (id >= indexById.size())
+        indexById.resize(std::max(id + 1, indexById.size() * 2), 0);
+    if (indexById[id] != 0) {
         fail("the object id " + std::to_string(object.id) + " is used twice");
         return SIZE_MAX;
     }
+    indexById[id] = static_cast<std::uint32_t>(document_->objects.size() + 1);
     document_->objects.push_back(std::move(object));
     return document_->objects.size() - 1;
 }

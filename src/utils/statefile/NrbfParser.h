@@ -40,12 +40,14 @@ private:
     bool primitiveType(PrimitiveType& type);
     bool text(std::string_view& out);
     bool objectId(std::int32_t& id);
+    bool checkId(std::int32_t id, std::string_view what);
     bool arrayLength(std::int32_t& length);
     bool countElements(std::size_t count);
     std::size_t addObject(Object object);
 
     ByteReader in_;
     const StateFileLimits& limits_;
+    std::size_t size_;
     Document* document_ = nullptr;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::size_t elements_ = 0;

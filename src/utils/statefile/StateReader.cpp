@@ -16,7 +16,8 @@ const char* KindName(Nrbf::ObjectKind kind) {
 }  // namespace
 
 StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& limits)
-    : document_(document), limits_(limits), uses_(document.objects.size(), Use::Free) {}
+    : document_(document), limits_(limits), uses_(document.objects.size(), Use::Free),
+      shared_(document.objects.size()) {}
 
 const Nrbf::Object* StateReader::referenced(const Nrbf::Value& value, std::string_view expected) {
     if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
@@ -37,7 +38,7 @@ const Nrbf::Object* StateReader::claim(const Nrbf::Value& value) {
     const Nrbf::Object* object = referenced(value, "an object");
     if (!object)
         return nullptr;
-    Use& objectUse = use(*object);
+    Use& objectUse = uses_[index(*object)];
     if (objectUse != Use::Free) {
         fail("the object " + std::to_string(object->id) + " is held by two members");
         return nullptr;
@@ -50,12 +51,12 @@ StateReader::SharedSlot* StateReader::shared(const Nrbf::Value& value, const voi
     object = referenced(value, "an object");
     if (!object)
         return nullptr;
-    Use& objectUse = use(*object);
+    Use& objectUse = uses_[index(*object)];
     if (objectUse == Use::Claimed) {
         fail("the object " + std::to_string(object->id) + " is held by value and shared");
         return nullptr;
     }
-    SharedSlot& slot = shared_[object->id];
+    SharedSlot& slot = shared_[index(*object)];
     if (objectUse == Use::Free) {
         objectUse = Use::Shared;
         slot.type = type;
@@ -149,7 +150,10 @@ bool StateReader::failIn(std::string_view member) {
 }
 
 bool StateReader::failAt(std::size_t index) {
-    path_.push_back("[" + std::to_string(index) + "]");
+    std::string item = std::to_string(index);
+    item.insert(item.begin(), '[');
+    item.push_back(']');
+    path_.push_back(std::move(item));
     return false;
 }
 

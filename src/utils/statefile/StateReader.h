@@ -57,12 +57,15 @@ private:
     enum class Use : std::uint8_t { Free, Claimed, Shared };
 
     const Nrbf::Object* referenced(const Nrbf::Value& value, std::string_view expected);
-    Use& use(const Nrbf::Object& object) { return uses_[static_cast<std::size_t>(&object - document_.objects.data())]; }
+    std::size_t index(const Nrbf::Object& object) const {
+        return static_cast<std::size_t>(&object - document_.objects.data());
+    }
 
     const Nrbf::Document& document_;
     const StateFileLimits& limits_;
     std::vector<Use> uses_;
-    std::unordered_map<std::int32_t, SharedSlot> shared_;
+    // By object index; filled for shared objects only.
+    std::vector<SharedSlot> shared_;
     // The file's class layouts already found equal to this build's, compared once each.
     std::unordered_map<const Nrbf::ClassLayout*, const Nrbf::ClassLayout*> matched_;
     int depth_ = 0;

@@ -75,7 +75,8 @@ Member Reference(std::int32_t id) {
     return [id](Nrbf::Encoder& e) { e.memberReference(id); };
 }
 
-// A Probe record: with its metadata when metadataId is 0, else by reference to that earlier record.
+// A Probe record, its label object the next id: with its metadata when metadataId is 0, else by
+// reference to that earlier record.
 struct ProbeRecord {
     std::int32_t id = 1;
     std::int32_t metadataId = 0;
@@ -92,7 +93,7 @@ struct ProbeRecord {
             e.classWithId(id, metadataId);
         e.primitive(Nrbf::PrimitiveType::Int32, 7);
         next(e);
-        e.objectString(id + 1000, label);
+        e.objectString(id + 1, label);
         e.primitive(Nrbf::PrimitiveType::Boolean, flagBits);
         e.primitive(Nrbf::PrimitiveType::DateTime, atBits);
     }
@@ -130,18 +131,20 @@ Records RootCounts(std::vector<std::pair<std::string, std::int32_t>> pairs) {
     };
 }
 
-// Probes 1..count, each inline in the one before, or each referring to the next.
+// Probes of ids 1, 3, 5 ... (their labels take the even ids), count of them, each inline in the one
+// before or each referring to the next.
 Records ProbeChain(int count, bool inline_) {
     return [count, inline_](Nrbf::Encoder& e) {
+        const int last = 2 * count - 1;
         std::function<void(Nrbf::Encoder&, int)> probe = [&](Nrbf::Encoder& encoder, int id) {
             ProbeRecord record;
             record.id = id;
             record.metadataId = id == 1 ? 0 : 1;
-            if (id < count)
-                record.next = inline_ ? Member([&, id](Nrbf::Encoder& inner) { probe(inner, id + 1); }) : Reference(id + 1);
+            if (id < last)
+                record.next = inline_ ? Member([&, id](Nrbf::Encoder& inner) { probe(inner, id + 2); }) : Reference(id + 2);
             record(encoder);
-            if (!inline_ && id < count)
-                probe(encoder, id + 1);
+            if (!inline_ && id < last)
+                probe(encoder, id + 2);
         };
         probe(e, 1);
     };
@@ -199,7 +202,7 @@ std::vector<Case> Cases() {
     ProbeRecord badKind;
     badKind.atBits = std::uint64_t{3} << 62;
     ProbeRecord text;
-    text.next = [](Nrbf::Encoder& e) { e.objectString(50, "not a probe"); };
+    text.next = [](Nrbf::Encoder& e) { e.objectString(5, "not a probe"); };
     ProbeRecord primitive;
     primitive.next = [](Nrbf::Encoder& e) { e.memberPrimitiveTyped(Nrbf::PrimitiveType::Int32, 5); };
     ProbeRecord nullRun;
@@ -250,6 +253,8 @@ std::vector<Case> Cases() {
          "the object 1 is held by value and shared (at next)"},
         {"a missing object", Stream(dangling), "a reference to the missing object 99 (at next)"},
         {"metadata used before it is given", Stream(unknownMetadata), "class metadata 7 does not precede its use"},
+        {"an id beyond the file's size", Stream([](Nrbf::Encoder& e) { e.objectString(1000000, "far"); }),
+         "an object id of 1000000"},
         {"an id used twice",
          Stream([&](Nrbf::Encoder& e) {
              refersToThree(e);
