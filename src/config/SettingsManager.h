@@ -213,7 +213,6 @@ public:
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
 
-
     // Set when a job-loss notification is queued; the action queue clears it when it runs the next
     // notification. Never saved.
     bool notifEventIgnore = false;
