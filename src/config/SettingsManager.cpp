@@ -2,8 +2,10 @@
 
 #include "config/LanguageHelper.h"
 #include "config/Localization.h"
+#include "config/SavedSettings.h"
 #include "config/SettingsFile.h"
 #include "config/WindowDisplay.h"
+#include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -13,6 +15,7 @@
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "utils/UnicodeText.h"
+#include "utils/statefile/StateFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +23,12 @@
 namespace {
 
 std::string DeviceLanguageCode() { return UnicodeText::ToLower(LanguageHelper::Get2LetterISOCodeFromSystemLanguage()); }
+
+std::string DeviceDisplayLanguage() { return LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en"; }
+
+std::filesystem::path SettingsPath() { return DataFolder::Path() / SettingsManager::settingsFilename; }
+
+bool IsCurrencyPosition(int32_t position) { return position >= 1 && position <= 3; }
 
 }  // namespace
 
@@ -46,10 +55,49 @@ void SettingsManager::LoadDefaultSettings() {
 }
 
 void SettingsManager::LoadUserSettings() {
-    currentLanguage = LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en";
-    DefaultCurrencySettings();
+    const std::filesystem::path path = SettingsPath();
+    std::error_code error;
+    std::optional<SavedSettings> saved;
+    if (std::filesystem::exists(path, error)) {
+        saved = StateFile::Read<SavedSettings>(path);
+        if (!saved)
+            Debug::LogWarning("settings.dat cannot be read: the settings start as on a first run, and the file stays "
+                              "until the settings are saved");
+    }
+    if (saved) {
+        ApplySavedSettings(*saved);
+    } else {
+        currentLanguage = DeviceDisplayLanguage();
+        DefaultCurrencySettings();
+    }
     RecreateCulture();
 }
+
+void SettingsManager::ApplySavedSettings(const SavedSettings& saved) {
+    autoBalance = saved.autoBalance;
+    soundVolume = ClampedVolume(saved.soundVolume);
+    envVolume = ClampedVolume(saved.envVolume);
+    musicVolume = ClampedVolume(saved.musicVolume);
+    boardField = saved.boardField.value_or(boardField);
+    showBoardsSelector = saved.showBoardsSelector;
+    const std::string language = saved.currentLanguage.value_or("");
+    if (std::find(Localization::Localizations.begin(), Localization::Localizations.end(), language) !=
+        Localization::Localizations.end()) {
+        currentLanguage = language;
+    } else {
+        Debug::LogWarning("settings.dat: the language '" + language + "' is not one of the game's; the device's is used");
+        currentLanguage = DeviceDisplayLanguage();
+    }
+    currentCurrencyMod = saved.currentCurrencyMod;
+    currentCurrencySymbol = saved.currencySymbol.value_or("");
+    currentCurrencyPosition = saved.currencySymbolPosition;
+    // The three currency values are replaced together when any of them cannot serve.
+    const bool usableMod = std::isfinite(currentCurrencyMod) && currentCurrencyMod > 0;
+    if (!usableMod || currentCurrencySymbol.empty() || !IsCurrencyPosition(currentCurrencyPosition))
+        DefaultCurrencySettings();
+}
+
+bool SettingsManager::SaveSettings() const { return StateFile::Write(SettingsPath(), SavedSettings::From(*this)); }
 
 void SettingsManager::FillAllowedResolutions() {
     allowedResolutions.clear();

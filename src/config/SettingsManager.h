@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+struct SavedSettings;
+
 // The game's configuration. The design constants are process-wide values that every subsystem reads
 // directly; each starts at its built-in default and the packaged settings file may override it once,
 // at creation. Nothing writes them afterwards. The user's own settings of this device are members of
@@ -190,6 +192,9 @@ public:
     const NumberFormat& Culture() const { return culture_; }
     const NumberFormat& CultureWhithoutSymbol() const { return cultureWithoutSymbol_; }
 
+    // Writes the user's settings to settings.dat in the data folder; false (logged) when it cannot.
+    bool SaveSettings() const;
+
     // Sets the multiplier, then the symbol position and symbol, to the device defaults.
     void DefaultCurrencySettings();
     // Rebuilds both money formats from the current symbol and position.
@@ -207,7 +212,6 @@ public:
     void SetResolution(const ScreenResolution& resolution);
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
-
 
     // Set when a job-loss notification is queued; the action queue clears it when it runs the next
     // notification. Never saved.
@@ -227,6 +231,7 @@ private:
     void ApplyUserSettings();
     void LoadDefaultSettings();
     void LoadUserSettings();
+    void ApplySavedSettings(const SavedSettings& saved);
     void FillAllowedResolutions();
     void DefaultCurrency();
     // Volumes stay within 0 to 1; not a number counts as the full volume.
