@@ -48,8 +48,12 @@ struct StateType<std::shared_ptr<const ActionCard>> {
     static Nrbf::MemberType memberType() { return StateType<Text>::memberType(); }
     static std::string typeName() { return StateType<Text>::typeName(); }
     static bool isNull(const std::shared_ptr<const ActionCard>& value) { return !value; }
+    // The writer keeps a view of each text until the file is written: the action's own text.
     static void write(StateWriter& writer, const std::shared_ptr<const ActionCard>& value) {
-        StateType<Text>::write(writer, value ? Text(value->keywords()) : std::nullopt);
+        if (value)
+            writer.text(value->keywords());
+        else
+            writer.encoder().objectNull();
     }
     static bool read(StateReader& reader, const Nrbf::Value& value, std::shared_ptr<const ActionCard>& out);
 };
