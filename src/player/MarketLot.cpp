@@ -17,5 +17,5 @@ int32_t MarketLot::TotalPrice() const {
 }
 
 std::string MarketLot::TypeToString() const {
-    return Localization::StringForKey(isOpportunity() ? "marketOpportunity" : "marketActive");
+    return isOpportunity() ? Localization::StringForKey("marketOpportunity") : Localization::StringForKey("marketActive");
 }

@@ -1,3 +1,4 @@
+#include "config/Localization.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Marketplace.h"
@@ -84,6 +85,12 @@ TEST(MarketplaceTest, TheTotalPriceOfAnAssetIsItsAskingSumAndOfAnOpportunityTheC
     EXPECT_EQ(asset.TotalPrice(), 450);
     const MarketLot extreme(CardOf(CardCategory::BusinessSmall, INT32_MIN), nullptr, INT32_MAX, 2);
     EXPECT_EQ(extreme.TotalPrice(), INT32_MAX);
+}
+
+TEST(MarketplaceTest, ALotNamesItsKindInTheCurrentLanguage) {
+    Localization::LoadLocalization();
+    EXPECT_EQ(MarketLot(CardOf(CardCategory::BusinessSmall, -300), nullptr, 15, 0).TypeToString(), "Возможность");
+    EXPECT_EQ(MarketLot(CardOf(CardCategory::RealtySmall, -400), nullptr, 450, -1).TypeToString(), "Актив");
 }
 
 TEST(MarketplaceTest, TheLotListIsASnapshotOfEveryPlayersLotsInPartyOrder) {
