@@ -1,6 +1,6 @@
 #include "cards/CardCategory.h"
 
-#include "cards/EnumText.h"
+#include "utils/EnumText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "cards/CardFileError.h"
 #include "cards/CardsDeck.h"
-#include "cards/EnumText.h"
+#include "utils/EnumText.h"
 #include "cards/JsonFields.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"

@@ -1,7 +1,6 @@
 #include "cards/CharacterFileParser.h"
 
 #include "cards/CardFileParser.h"
-#include "cards/EnumText.h"
 #include "cards/JsonFields.h"
 #include "engine/Debug.h"
 #include "utils/Helpers.h"
@@ -15,8 +14,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::array<std::string_view, 6> kDifficultyNames{"Tutorial", "Easy", "Medium", "High", "Special", "HardCore"};
 
 // The avatars the game has pictures for; an avatar name becomes a sprite path later.
 constexpr int kAvatarCount = 16;
@@ -106,8 +103,7 @@ void ReadMember(const JsonFields& fields, const std::string& key, const JsonValu
         character.dreamID = UnicodeText::ToLower(fields.textOf(value, key));
     } else if (key == "gameDifficulty") {
         const std::string& name = fields.textOf(value, key);
-        const auto difficulty = EnumFromNameOrNumber<GameDifficulty>(
-            name, kDifficultyNames.size(), [](GameDifficulty d) { return kDifficultyNames[static_cast<std::size_t>(d)]; });
+        const auto difficulty = GameDifficultyFromText(name);
         if (!difficulty)
             fields.fail(key, "names no difficulty: " + name);
         character.Difficulty = *difficulty;

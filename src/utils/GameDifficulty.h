@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 enum class GameDifficulty : int32_t {
     Tutorial = 0,
@@ -10,3 +12,8 @@ enum class GameDifficulty : int32_t {
     Special = 4,
     HardCore = 5,
 };
+
+// The value's name as data files write it ("HardCore").
+std::string_view GameDifficultyName(GameDifficulty difficulty);
+// A difficulty written by name or by number; none for anything else.
+std::optional<GameDifficulty> GameDifficultyFromText(std::string_view text);
