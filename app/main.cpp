@@ -2,11 +2,14 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "config/SettingsManager.h"
+#include "config/WindowDisplay.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -33,6 +36,15 @@ int main(int argc, char** argv) {
     window.resize(1280, 720);
     window.setWindowTitle("Life Game");
     window.show();
+
+    // The settings come first: every later screen reads them, and the text table is loaded in
+    // their language. Both services outlive screen changes.
+    GameObject* settings = Scene::current().createObject("SettingsManager");
+    settings->setSurvivesScreenChange(true);
+    settings->addComponent<SettingsManager>(std::make_unique<WindowDisplay>(&window));
+    GameObject* sound = Scene::current().createObject("SoundManager");
+    sound->setSurvivesScreenChange(true);
+    sound->addComponent<SoundManager>();
 
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
     FrameDriver driver;
