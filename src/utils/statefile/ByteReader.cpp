@@ -20,12 +20,17 @@ bool ByteReader::int32(std::int32_t& value) {
     return true;
 }
 
-bool ByteReader::littleEndian(std::size_t size, std::uint64_t& bits) {
+std::uint64_t ByteReader::LittleEndian(const char* bytes, std::size_t size) {
     static_assert(std::endian::native == std::endian::little, "values are copied as they lie in the file");
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, bytes, size);
+    return bits;
+}
+
+bool ByteReader::littleEndian(std::size_t size, std::uint64_t& bits) {
     if (size > 8 || remaining() < size)
         return false;
-    bits = 0;
-    std::memcpy(&bits, bytes_.data() + position_, size);
+    bits = LittleEndian(bytes_.data() + position_, size);
     position_ += size;
     return true;
 }

@@ -12,6 +12,9 @@ class ByteReader {
 public:
     explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
 
+    // The value of size bytes (at most 8) stored little-endian.
+    static std::uint64_t LittleEndian(const char* bytes, std::size_t size);
+
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }
 

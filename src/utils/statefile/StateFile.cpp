@@ -1,7 +1,6 @@
 #include "utils/statefile/StateFile.h"
 
 #include "engine/Debug.h"
-#include "utils/statefile/AtomicFileWriter.h"
 
 #include <fstream>
 #include <system_error>
@@ -13,10 +12,6 @@ void StateFile::LogUnreadable(const std::string& source, const std::string& erro
 bool StateFile::ReportUnwritable(const std::filesystem::path& path) {
     Debug::LogError("State file " + path.string() + " not written: its graph cannot be encoded");
     return false;
-}
-
-bool StateFile::WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    return AtomicFileWriter::Write(path, bytes);
 }
 
 std::optional<std::string> StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/statefile/AtomicFileWriter.h"
 #include "utils/statefile/NrbfParser.h"
 #include "utils/statefile/StateDictionaryType.h"
 #include "utils/statefile/StateFileLimits.h"
@@ -19,9 +20,9 @@
 // MS-NRBF stream. The root is a record class declared with StateRecordTraits, a list or a
 // dictionary. Members may be bool, int16_t, int32_t, int64_t, uint32_t, float, enumerations (as
 // Int32), StateDateTime, std::string (a null reads as empty), std::optional<std::string> and
-// std::optional of a primitive (null kept), records held by value or by std::shared_ptr (written
-// once however many pointers share them, and read back shared the same way), std::vector and
-// OrderedMap of any of these.
+// std::optional of a primitive (null kept), records, std::vector and OrderedMap of any of these,
+// each held by value or by std::shared_ptr (a shared object is written once however many pointers
+// share it, and read back as one object shared the same way).
 //
 // Every failure is logged and returned as a failure: a write never leaves a half-written file, and a
 // read of a truncated, damaged or hostile file, or of a root of another type, gives nothing.
@@ -30,7 +31,7 @@ public:
     template <typename T>
     static bool Write(const std::filesystem::path& path, const T& root) {
         std::optional<std::string> bytes = EncodeToBytes(root);
-        return bytes ? WriteBytes(path, *bytes) : ReportUnwritable(path);
+        return bytes ? AtomicFileWriter::Write(path, *bytes) : ReportUnwritable(path);
     }
 
     template <typename T>
@@ -84,6 +85,5 @@ private:
 
     static void LogUnreadable(const std::string& source, const std::string& error);
     static bool ReportUnwritable(const std::filesystem::path& path);
-    static bool WriteBytes(const std::filesystem::path& path, const std::string& bytes);
     static std::optional<std::string> ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits);
 };

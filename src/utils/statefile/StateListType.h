@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/statefile/ByteReader.h"
 #include "utils/statefile/StatePrimitiveTypes.h"
 #include "utils/statefile/StateType.h"
 
@@ -61,31 +62,32 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
                                std::to_string(items->length));
         out.clear();
         out.reserve(static_cast<std::size_t>(size));
+        return readItems(reader, *items, static_cast<std::size_t>(size), out);
+    }
+
+private:
+    static bool readItems(StateReader& reader, const Nrbf::Object& items, std::size_t size, List& out) {
         if constexpr (StateType<Item>::binaryType == Nrbf::BinaryType::Primitive) {
             constexpr std::size_t itemSize = Nrbf::PrimitiveSize(StatePrimitive<Item>::type);
-            for (std::size_t i = 0; i < static_cast<std::size_t>(size); ++i) {
-                std::uint64_t bits = 0;
-                for (std::size_t b = 0; b < itemSize; ++b)
-                    bits |= std::uint64_t{static_cast<std::uint8_t>(items->bytes[i * itemSize + b])} << (8 * b);
+            for (std::size_t i = 0; i < size; ++i) {
                 Item item{};
+                std::uint64_t bits = Nrbf::ByteReader::LittleEndian(&items.bytes[i * itemSize], itemSize);
                 if (!StatePrimitive<Item>::fromBits(bits, item))
                     return reader.fail("a value out of range for its type") || reader.failAt(i);
                 out.push_back(item);
             }
             return true;
         } else {
-            return StateTypeDetail::ForEachItem(reader, *items, static_cast<std::size_t>(size),
-                                                [&](const Nrbf::Value& value) {
-                                                    Item item{};
-                                                    if (!StateType<Item>::read(reader, value, item))
-                                                        return false;
-                                                    out.push_back(std::move(item));
-                                                    return true;
-                                                });
+            return StateTypeDetail::ForEachItem(reader, items, size, [&](const Nrbf::Value& value) {
+                Item item{};
+                if (!StateType<Item>::read(reader, value, item))
+                    return false;
+                out.push_back(std::move(item));
+                return true;
+            });
         }
     }
 
-private:
     static void writeItems(StateWriter& writer, std::int32_t id, const void* object) {
         const List& items = *static_cast<const List*>(object);
         std::int32_t length = writer.length(items.size());
@@ -98,7 +100,23 @@ private:
                 writer.encoder().arraySingleString(id, length);
             else
                 writer.encoder().arraySingleObject(id, length);
-            StateTypeDetail::WriteItems<Item>(writer, items);
+            writeReferencesAndNulls(writer, items);
+        }
+    }
+
+    // Object or text array items: a null run for each run of null items.
+    static void writeReferencesAndNulls(StateWriter& writer, const List& items) {
+        std::size_t nulls = 0;
+        for (std::size_t i = 0; i <= items.size(); ++i) {
+            if (i < items.size() && StateType<Item>::isNull(items[i])) {
+                ++nulls;
+                continue;
+            }
+            if (nulls > 0)
+                writer.encoder().nullRun(writer.length(nulls));
+            nulls = 0;
+            if (i < items.size())
+                StateType<Item>::write(writer, items[i]);
         }
     }
 };

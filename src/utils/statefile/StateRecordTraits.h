@@ -15,9 +15,9 @@
 //   };
 //
 // A private field is reached by befriending the traits (`friend struct StateRecordTraits<Card>;`).
-// A subclass names its base (`using Base = Card;`): the base's members come first. A base that is
-// held through shared pointers to its subclasses lists them (`using Derived = std::tuple<BasketCard>;`,
-// most derived first) and must be polymorphic; each object keeps its own class in the file.
+// A subclass names its base (`using Base = Card;`): the base's members come first. A polymorphic base
+// held through shared pointers to its subclasses lists them (`using Derived = std::tuple<BasketCard>;`):
+// each object keeps its own class in the file, and writing an object of a class not listed fails.
 template <typename T>
 struct StateRecordTraits;
 

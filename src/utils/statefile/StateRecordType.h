@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 
 // A record class of the game: a class of the game's library whose members are those its traits list.
 template <StateRecord T>
@@ -70,13 +71,18 @@ template <typename T, typename Derived = typename Subclasses<T>::type>
 struct SharedObject;
 
 // A shared object keeps its own class in the stream: the subclasses a base lists are tried first,
-// when writing by its dynamic type and when reading by the class name in the file.
+// when writing by the object's dynamic class and when reading by the class name in the file.
 template <typename T, typename... Derived>
 struct SharedObject<T, std::tuple<Derived...>> {
     static std::int32_t enqueue(StateWriter& writer, const T& value) {
         std::int32_t id = 0;
         if ((enqueueAs<Derived>(writer, value, id) || ...))
             return id;
+        // A subclass the traits do not list would be written without its class and its members.
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (typeid(value) != typeid(T))
+                writer.fail("a subclass of " + StateType<T>::layout().name + " is not listed among its derived classes");
+        }
         return writer.enqueueShared(&value, &WriteObject<T>);
     }
 
@@ -91,10 +97,10 @@ struct SharedObject<T, std::tuple<Derived...>> {
 private:
     template <typename Subclass>
     static bool enqueueAs(StateWriter& writer, const T& value, std::int32_t& id) {
-        const auto* subclass = dynamic_cast<const Subclass*>(&value);
-        if (subclass)
-            id = writer.enqueueShared(subclass, &WriteObject<Subclass>);
-        return subclass != nullptr;
+        if (typeid(value) != typeid(Subclass))
+            return false;
+        id = writer.enqueueShared(static_cast<const Subclass*>(&value), &WriteObject<Subclass>);
+        return true;
     }
 
     template <typename Made>

@@ -65,24 +65,6 @@ bool ForEachItem(StateReader& reader, const Nrbf::Object& array, std::size_t cou
     return true;
 }
 
-// Items of an object or text array: a null run for each run of null items.
-template <typename Item, typename Items>
-void WriteItems(StateWriter& writer, const Items& items) {
-    std::size_t nulls = 0;
-    for (std::size_t i = 0; i <= items.size(); ++i) {
-        bool isNull = i < items.size() && StateType<Item>::isNull(items[i]);
-        if (isNull) {
-            ++nulls;
-            continue;
-        }
-        if (nulls > 0)
-            writer.encoder().nullRun(writer.length(nulls));
-        nulls = 0;
-        if (i < items.size())
-            StateType<Item>::write(writer, items[i]);
-    }
-}
-
 }  // namespace StateTypeDetail
 
 // The common part of the types written as objects of their own (records, lists, dictionaries) and

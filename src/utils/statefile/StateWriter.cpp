@@ -63,7 +63,7 @@ void StateWriter::text(std::string_view text) {
         return;
     }
     std::int32_t id = newId();
-    textIds_.emplace(text, id);
+    textIds_.emplace(std::string(text), id);
     encoder_.objectString(id, text);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +15,8 @@
 // header, the library, then the objects breadth-first from the root. A member that holds an object
 // is written as a reference to it, and the object follows later in the stream; texts are written
 // where they are met, and a text, class metadata or shared object met again is written as a
-// reference to its first occurrence. The graph must stay unchanged while it is written.
+// reference to its first occurrence. The graph must stay unchanged while it is written: objects are
+// queued by address.
 class StateWriter {
 public:
     using ObjectWriter = void (*)(StateWriter&, std::int32_t id, const void* object);
@@ -32,7 +34,7 @@ public:
     std::int32_t newId();
 
     // The start of a class record: full metadata the first time a class is written, a reference to
-    // that first record afterwards.
+    // that first record afterwards. The layout must live until the stream is written (a static).
     void classHeader(std::int32_t id, const Nrbf::ClassLayout& layout);
     void text(std::string_view text);
     // A count the format stores as a 32-bit length.
@@ -58,11 +60,16 @@ private:
         const Nrbf::ClassLayout* layout;
         std::int32_t id;
     };
+    // Texts are looked up by view and kept as copies, so a caller may pass a temporary.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
 
     Nrbf::Encoder encoder_;
     std::deque<Pending> pending_;
     std::unordered_map<SharedKey, std::int32_t, SharedKeyHash> sharedIds_;
-    std::unordered_map<std::string_view, std::int32_t> textIds_;
+    std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> textIds_;
     std::unordered_map<std::string_view, Metadata> metadataByName_;
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;

@@ -107,3 +107,36 @@ TEST(StateFileFormat, LongTextsHaveSevenBitLengthsAndRepeatedTextsAreReferences)
     EXPECT_EQ(bytes->substr(at + items.text().size() + 200), reference.text());
     EXPECT_EQ(StateFile::DecodeFromBytes<std::vector<std::string>>(*bytes), texts);
 }
+
+namespace {
+
+struct TwoTexts {
+    std::string first;
+    std::string second;
+};
+
+}  // namespace
+
+template <>
+struct StateRecordTraits<TwoTexts> {
+    static constexpr const char* name = "TwoTexts";
+    static constexpr auto members =
+        std::make_tuple(StateMember("first", &TwoTexts::first), StateMember("second", &TwoTexts::second));
+};
+
+TEST(StateFileFormat, ATextMayBeWrittenFromATemporary) {
+    // A member type of its own may make the text it writes; the writer keeps its own copy for the
+    // references that follow.
+    auto writeRoot = [](StateWriter& writer, std::int32_t id, const void*) {
+        writer.classHeader(id, StateType<TwoTexts>::layout());
+        for (int i = 0; i < 2; ++i)
+            writer.text(std::string(40, 'k') + "ey");
+    };
+    std::optional<std::string> bytes = StateWriter::Write(nullptr, writeRoot);
+    ASSERT_TRUE(bytes);
+    std::optional<TwoTexts> read = StateFile::DecodeFromBytes<TwoTexts>(*bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->first, std::string(40, 'k') + "ey");
+    EXPECT_EQ(read->second, read->first);
+    EXPECT_EQ(bytes->find("key"), bytes->rfind("key"));
+}

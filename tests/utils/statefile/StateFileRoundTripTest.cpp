@@ -8,6 +8,9 @@
 
 namespace {
 
+// A subclass its base's traits do not list.
+class UnlistedCard : public TestCard {};
+
 // The class records of a stream by class name, to count how often an object was written.
 int CountObjectsOfClass(const std::string& bytes, const std::string& className) {
     Nrbf::Document document;
@@ -80,6 +83,11 @@ TEST(StateFileRoundTrip, ASubclassHeldThroughItsBaseKeepsItsClass) {
     EXPECT_EQ(basket->id(), "@basket");
     EXPECT_FLOAT_EQ(basket->bonusBasket, 0.23f);
     EXPECT_EQ(dynamic_cast<const TestBasketCard*>((*read)[0].players[0].decks[0][0].get()), nullptr);
+
+    saves[0].players[0].decks[3].push_back(std::make_shared<UnlistedCard>());
+    Debug::Capture capture;
+    EXPECT_FALSE(StateFile::EncodeToBytes(saves));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "a subclass of Card is not listed among its derived classes"));
 }
 
 TEST(StateFileRoundTrip, ARootOfAnotherTypeIsAReadFailure) {
