@@ -252,6 +252,8 @@ public:
     bool canGetACardOption(const CardOption& option) const;
     // Sets the achievement flags a taken card earns; once set they stay set.
     void CheckCardForAchievements(const Card& card);
+    // The player declines an offered card: its reject variables act and the game log says so.
+    void RejectCard(const Card& card);
 
 private:
     // The two marker variables of the mood path.

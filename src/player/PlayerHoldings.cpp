@@ -2,7 +2,11 @@
 #include "player/Player.h"
 
 #include "ai/AIManager.h"
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "ui/LogManager.h"
+#include "utils/Helpers.h"
 
 #include <algorithm>
 
@@ -81,4 +85,20 @@ void Player::CheckCardForAchievements(const Card& card) {
     investedInBusiness = investedInBusiness || card.isBusiness();
     investedInRealEstate = investedInRealEstate || card.isRealty();
     investedInStocks = investedInStocks || card.isStock();
+}
+
+void Player::RejectCard(const Card& card) {
+    std::string text = card.logReject();
+    if (text.empty())
+        text = card.isBusiness() || card.isRealty() ? Localization::StringForKey("logRejectedPurchase")
+                                                    : Localization::StringForKey("logRejectedOther");
+    // Declining such a card changes the player's variables; it never changes cash.
+    if (card.reject && card.rejectGive && !card.rejectGive->empty()) {
+        Debug::Log("Дадим/измением vars игрока из поля rejectGive: " + *card.rejectGive);
+        ReadCustomVariables(*card.rejectGive);
+    }
+    if (LogManager* log = LogManager::instance())
+        log->Message(text, Helpers::VarsDictWithCard(card));
+    else
+        Debug::LogError("RejectCard: no LogManager in the scene, the declined card is not in the game log");
 }

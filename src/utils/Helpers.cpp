@@ -4,6 +4,10 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
+#include "player/MarketLot.h"
+#include "player/Player.h"
+#include "utils/CustomExtentions.h"
 #include "utils/SafeConvert.h"
 #include "utils/UnicodeText.h"
 
@@ -133,8 +137,13 @@ std::optional<QJsonValue> JsonValue(const MemberValue& value) {
 }  // namespace
 
 std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
+    // The current player's variables come first, whichever player the text is about.
+    const GameManager* game = GameManager::instance();
+    const Player* current = game ? game->currentPlayerScript : nullptr;
+    const OrderedMap<std::string, std::string> merged =
+        current ? CustomExtentions::MergeLeft(VarsDictWithPlayer(*current), vars) : vars;
     std::string filled = text;
-    for (const auto& [name, value] : vars) {
+    for (const auto& [name, value] : merged) {
         const std::string word = "@" + name;
         for (std::size_t at = filled.find(word); at != std::string::npos; at = filled.find(word, at + value.size()))
             filled.replace(at, word.size(), value);
@@ -358,6 +367,34 @@ OrderedMap<std::string, std::string> Helpers::VarsDictWithCard(const Card& card)
         {"fireWork", UnsignedMoneyText(card.priceFiredWork)},
         {"profit", MoneyText(ProfitOfCard(card))},
     };
+}
+
+OrderedMap<std::string, std::string> Helpers::VarsDictWithPlayer(const Player& player) {
+    using units = Localization::units;
+    const int32_t years = player.yearsPassed();
+    return {
+        {"player", player.title},
+        {"cashflow", MoneyText(player.cashflow())},
+        {"balanceIncome", MoneyText(player.income)},
+        {"balanceExpense", MoneyText(player.expense)},
+        {"balanceActive", MoneyText(player.active)},
+        {"balancePassive", MoneyText(player.passive)},
+        {"balanceTime", CountedText(player.time, units::time())},
+        {"year", CountedText(years, units::yearForValue(years))},
+        {"hourPrice", units::CurrencyPerHourFormat(player.hourPrice())},
+        {"age", CountedText(player.Age, units::yearForValue(player.Age))},
+        {"fineByAge", CountedText(player.AgePassiveFine, units::time())},
+    };
+}
+
+OrderedMap<std::string, std::string> Helpers::VarsDictWithLot(const MarketLot& lot) {
+    const OrderedMap<std::string, std::string> lotVars{
+        {"lotType", lot.TypeToString()},
+        {"lot", lot.card->title()},
+        {"seller", lot.seller ? lot.seller->title : std::string()},
+        {"price", UnsignedMoneyText(lot.price)},
+    };
+    return CustomExtentions::MergeLeft(VarsDictWithCard(*lot.card), lotVars);
 }
 
 std::string Helpers::PercentText(float share) {

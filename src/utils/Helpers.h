@@ -14,6 +14,8 @@
 #include <vector>
 
 class Card;
+class MarketLot;
+class Player;
 
 // Small services the whole game calls: money rounding on magnitude steps, clamped arithmetic,
 // the random helpers of the game rules, text utilities and a debug dump of an object.
@@ -87,6 +89,11 @@ public:
     // The 34 template variables of a card, in the order that puts every longer name before a
     // name it begins with ("_incomeWithBonus" before "_income").
     static OrderedMap<std::string, std::string> VarsDictWithCard(const Card& card);
+    // The 11 template variables of a player, from "player" (its title) to "fineByAge".
+    static OrderedMap<std::string, std::string> VarsDictWithPlayer(const Player& player);
+    // The card variables of the lot's card, then the lot's own: "lotType", "lot", "seller" and the
+    // lot's "price", which keeps the card price's place.
+    static OrderedMap<std::string, std::string> VarsDictWithLot(const MarketLot& lot);
     // A share as a whole percentage: 0.2 gives "20%" (half a percent rounds away from zero).
     static std::string PercentText(float share);
 

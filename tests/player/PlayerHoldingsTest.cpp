@@ -1,3 +1,6 @@
+#include "config/Localization.h"
+#include "engine/Debug.h"
+#include "ui/LogManager.h"
 #include "PlayerFixture.h"
 
 #include <vector>
@@ -135,6 +138,50 @@ TEST_F(PlayerHoldingsTest, TakenCardsSetTheAchievementFlagsForGood) {
     player->CheckCardForAchievements(*MakeCard(CardCategory::Habit, "кофе"));
     EXPECT_TRUE(player->investedInStocks);
     EXPECT_TRUE(player->investedInBusiness);
+}
+
+}  // namespace
+
+namespace {
+
+class PlayerRejectTest : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        Localization::LoadLocalization();
+        log = Scene::current().createObject("Log")->addComponent<LogManager>();
+        player->title = "Анна";
+        game->currentPlayerScript = player;
+    }
+    LogManager* log = nullptr;
+};
+
+TEST_F(PlayerRejectTest, ADeclinedCardIsLoggedWithItsOwnTextOrTheTextOfItsKind) {
+    const auto cafe = MakeCard(CardCategory::BusinessSmall, "кафе");
+    cafe->SetTitleDict(NewLanguageTexts({{"ru", "Кафе"}, {"en", "Cafe"}}));
+    player->RejectCard(*cafe);
+    EXPECT_NE(log->text().find("Анна отказывается от покупки «Кафе»"), std::string::npos) << log->text();
+    const auto trip = MakeCard(CardCategory::Weekend, "поход");
+    trip->SetTitleDict(NewLanguageTexts({{"ru", "Поход"}, {"en", "Hike"}}));
+    player->RejectCard(*trip);
+    EXPECT_NE(log->text().find("Анна отказывается от «Поход»"), std::string::npos) << log->text();
+    trip->SetLogRejectDict(NewLanguageTexts({{"ru", "@player остаётся дома"}, {"en", "@player stays home"}}));
+    player->RejectCard(*trip);
+    EXPECT_NE(log->text().find("Анна остаётся дома"), std::string::npos) << log->text();
+}
+
+TEST_F(PlayerRejectTest, RejectVariablesActOnlyWhenTheCardMayBeDeclined) {
+    const auto offer = MakeCard(CardCategory::Work, "грузчик");
+    offer->rejectGive = "Гордость=5, флаг";
+    player->moneyOp(100, false);
+    player->RejectCard(*offer);
+    EXPECT_TRUE(player->variables.empty());
+    offer->reject = true;
+    Debug::Capture capture;
+    player->RejectCard(*offer);
+    EXPECT_EQ(player->VariableValueForKey("гордость"), 5);
+    EXPECT_TRUE(capture.contains("Дадим/измением vars игрока из поля rejectGive: Гордость=5, флаг"));
+    EXPECT_EQ(player->money(), 100);
 }
 
 }  // namespace
