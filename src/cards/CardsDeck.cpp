@@ -4,6 +4,7 @@
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
 #include "engine/DataFolder.h"
+#include "player/CardConditionCheck.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "game/GameManager.h"
@@ -114,6 +115,7 @@ void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue,
     std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category);
     if (!card)
         return;
+    CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);
     decks_[CategoryIndex(category)].Add(card);
     AddToPickLists(card);
 }

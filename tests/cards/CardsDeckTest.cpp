@@ -66,6 +66,13 @@ TEST_F(CardsDeckTest, AFileThatDoesNotParseAddsNothing) {
     EXPECT_TRUE(deck_->GetDeck(CardCategory::Routine).empty());
 }
 
+TEST_F(CardsDeckTest, ATwoCharacterComparisonIsReportedAtLoadAndTheCardStillLoads) {
+    Debug::Capture capture;
+    EXPECT_TRUE(deck_->InitCardsData(R"({"Routine": {"уборка": {"need": "money>=100"}}})"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Card 'уборка': condition 'money>=100' is written with '>='"));
+    EXPECT_NE(deck_->GetCardByID("уборка"), nullptr);
+}
+
 TEST_F(CardsDeckTest, LaterFilesAddCardsAndFillThePickLists) {
     ASSERT_TRUE(deck_->InitCardsData(Fixture("duplicateFirst.json")));
     ASSERT_TRUE(deck_->InitCardsData(Fixture("duplicateSecond.json")));
