@@ -19,6 +19,9 @@ public:
     std::vector<Player*> players;
     // The player whose turn it is; null outside a party.
     Player* currentPlayerScript = nullptr;
+    // The action queue runs only while this is set; a step that waits for a decision clears it and
+    // the decision sets it again.
+    bool checkQueue = false;
 
     // The first player in turn order, or null when the party is empty.
     Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }

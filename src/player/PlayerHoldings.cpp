@@ -5,6 +5,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "ui/LogManager.h"
 #include "utils/Helpers.h"
 
@@ -101,4 +102,6 @@ void Player::RejectCard(const Card& card) {
         log->Message(text, Helpers::VarsDictWithCard(card));
     else
         Debug::LogError("RejectCard: no LogManager in the scene, the declined card is not in the game log");
+    if (GameManager* game = GameManager::instance())
+        game->checkQueue = true;
 }

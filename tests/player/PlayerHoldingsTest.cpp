@@ -159,8 +159,10 @@ protected:
 TEST_F(PlayerRejectTest, ADeclinedCardIsLoggedWithItsOwnTextOrTheTextOfItsKind) {
     const auto cafe = MakeCard(CardCategory::BusinessSmall, "кафе");
     cafe->SetTitleDict(NewLanguageTexts({{"ru", "Кафе"}, {"en", "Cafe"}}));
+    game->checkQueue = false;
     player->RejectCard(*cafe);
     EXPECT_NE(log->text().find("Анна отказывается от покупки «Кафе»"), std::string::npos) << log->text();
+    EXPECT_TRUE(game->checkQueue) << "declining resumes the action queue";
     const auto trip = MakeCard(CardCategory::Weekend, "поход");
     trip->SetTitleDict(NewLanguageTexts({{"ru", "Поход"}, {"en", "Hike"}}));
     player->RejectCard(*trip);
