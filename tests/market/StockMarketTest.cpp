@@ -173,8 +173,9 @@ TEST_F(StockMarketTest, ASeededYearKeepsEveryStockWithinTheTrendRules) {
             } else {
                 EXPECT_EQ(grown, 1u);
             }
-            if (stock.stockTrend == StockTrend::Free)
+            if (stock.stockTrend == StockTrend::Free) {
                 EXPECT_EQ(stock.duration, -1);
+            }
         }
         EXPECT_EQ(market->mutualFund->stockHistory[0], market->mutualFund->price());
     }
@@ -190,8 +191,9 @@ TEST_F(StockMarketTest, StocksWithoutChanceOnlyTakeFreeStepsAndWithFullChanceSta
         market->MonthlyUpdate();
         EXPECT_EQ(calm.stockTrend, StockTrend::Free);
         EXPECT_EQ(calm.duration, -1);
-        if (wasFree && restless.duration != -1)
+        if (wasFree && restless.duration != -1) {
             EXPECT_NE(restless.stockTrend, StockTrend::Free);
+        }
     }
     EXPECT_EQ(calm.stockHistory.size(), 2u + 21u + 24u);
 }
