@@ -7,14 +7,27 @@
 NumberFormat::NumberFormat() : NumberFormat(QLocale::c(), 1, {}) {}
 
 NumberFormat::NumberFormat(const QLocale& locale, int32_t currencyPosition, std::string currencySymbol)
-    : locale_(locale), currencyPosition_(currencyPosition), currencySymbol_(std::move(currencySymbol)) {
-    locale_.setNumberOptions(QLocale::DefaultNumberOptions);
-}
+    : locale_(locale), currencyPosition_(currencyPosition), currencySymbol_(std::move(currencySymbol)) {}
 
 QLocale NumberFormat::LocaleForLanguageCode(const std::string& code) {
     // An unknown code quietly gives the C locale.
     const QLocale locale(QString::fromStdString(code).toLower());
     return locale.language() == QLocale::C ? QLocale(QLocale::English) : locale;
+}
+
+QString NumberFormat::GroupedDigits(QLocale locale, uint64_t magnitude) {
+    locale.setNumberOptions(QLocale::DefaultNumberOptions);
+    QString digits = locale.toString(static_cast<qulonglong>(magnitude));
+    // Arabic, for one, has digits of its own; they run from its zero digit.
+    const QString zero = locale.zeroDigit();
+    if (zero.size() == 1 && zero.front() != u'0') {
+        const char16_t first = zero.front().unicode();
+        for (QChar& c : digits) {
+            if (c.unicode() >= first && c.unicode() <= first + 9)
+                c = QChar(u'0' + (c.unicode() - first));
+        }
+    }
+    return digits;
 }
 
 std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
@@ -23,7 +36,7 @@ std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
     uint64_t unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
-    QString number = locale_.toString(static_cast<qulonglong>(magnitude / unit));
+    QString number = GroupedDigits(locale_, magnitude / unit);
     if (decimals > 0)
         number += locale_.decimalPoint() + QString::number(magnitude % unit).rightJustified(decimals, u'0');
 

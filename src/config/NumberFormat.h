@@ -6,7 +6,7 @@
 #include <string>
 
 // A money format: the number conventions of a language (digit grouping, group and decimal
-// separators, minus sign) with a currency symbol placed by one of four positions:
+// separators, minus sign; the digits stay Western) with a currency symbol placed by one of four positions:
 //   0 symbol number, 1 number symbol, 2 symbol space number, 3 number space symbol.
 // Negative amounts are minus, symbol, number, except position 3: minus, number, space, symbol.
 // Any other position writes as position 1.
@@ -18,6 +18,9 @@ public:
     // The platform's number data for a two-letter language code in any case; the data of "en" for
     // a code the platform has no data for.
     static QLocale LocaleForLanguageCode(const std::string& code);
+    // A whole number grouped by the locale's conventions (the C locale's too, which Qt leaves
+    // ungrouped by default), in Western digits whatever digits the language writes.
+    static QString GroupedDigits(QLocale locale, uint64_t magnitude);
 
     // scaled is the amount in units of 10^-decimals.
     std::string FormatCurrency(int64_t scaled, int decimals) const;

@@ -33,6 +33,10 @@ TEST(NumberFormat, GroupsByTheLanguageConventions) {
     EXPECT_EQ(russian.FormatCurrency(5, 1), "0,5 ₽");
     EXPECT_EQ(russian.cultureName(), "ru_RU");
 
+    // The language's separators, but Western digits where the language has digits of its own.
+    const NumberFormat arabic(NumberFormat::LocaleForLanguageCode("AR"), 1, "$");
+    EXPECT_EQ(arabic.FormatCurrency(1234567, 1), "123\u066C456\u066B7$");
+
     const NumberFormat english(NumberFormat::LocaleForLanguageCode("en"), 1, "$");
     EXPECT_EQ(english.FormatCurrency(std::numeric_limits<int64_t>::min(), 0), "-$9,223,372,036,854,775,808");
 }
