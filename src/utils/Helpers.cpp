@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "config/Localization.h"
+#include "config/NumberFormat.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
@@ -179,9 +180,9 @@ std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool rand
             return Localization::units::CurrencyFormat(low);
         return Localization::units::CurrencyFormatWhithoutSymbol(low) + "-" + Localization::units::CurrencyFormat(high);
     }
-    const QLocale culture;
-    const std::string lowText = culture.toString(static_cast<qlonglong>(low)).toStdString();
-    return low == high ? lowText : lowText + "-" + culture.toString(static_cast<qlonglong>(high)).toStdString();
+    // Both ends are 0 or more.
+    const std::string lowText = NumberFormat::GroupedDigits(QLocale(), static_cast<uint64_t>(low)).toStdString();
+    return low == high ? lowText : lowText + "-" + NumberFormat::GroupedDigits(QLocale(), static_cast<uint64_t>(high)).toStdString();
 }
 
 float Helpers::levelForMoney(float money, float factor) {

@@ -65,6 +65,21 @@ TEST_F(BlurStringTest, ShowsARangeAroundTheValue) {
         EXPECT_EQ(Helpers::BlurStringFromInt(c.value, c.isCurrency, false, c.offsetFactor), c.text) << c.value;
 }
 
+TEST_F(BlurStringTest, PlainNumbersAreGroupedByTheProcessLocaleInWesternDigits) {
+    const struct {
+        QLocale locale;
+        std::string text;
+    } cases[] = {
+        {QLocale::c(), "700-1,400"},  // which Qt would leave ungrouped
+        {QLocale(QLocale::Russian), "700-1\u00A0400"},
+        {QLocale(QLocale::Arabic), "700-1\u066C400"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(Helpers::BlurStringFromInt(1000, false, false, 0.15f), c.text) << c.locale.name().toStdString();
+    }
+}
+
 TEST_F(BlurStringTest, ARandomRangeStillHoldsTheValue) {
     Random::Seed(3);
     for (int i = 0; i < 200; ++i) {
