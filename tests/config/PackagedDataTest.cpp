@@ -162,7 +162,10 @@ TEST(PackagedData, TheSettingsFileReadsCleanlyWithWhatNormalPlayNeeds) {
     EXPECT_FALSE(S::moodTimeBonuses.empty());
     EXPECT_FALSE(S::successCashflow.empty());
     EXPECT_FALSE(S::successMoney.empty());
-    EXPECT_GT(S::chanceWork, 0);
+    for (const int32_t percent : {S::chanceWork, S::chanceUp, S::chanceDown, S::chanceFired}) {
+        EXPECT_GT(percent, 0) << "a work-event chance";
+        EXPECT_LE(percent, 100) << "a work-event chance";
+    }
     EXPECT_GT(S::actionInterval, 0);
     EXPECT_GE(S::maxCharacterAge, S::ageForRetirement);
     EXPECT_GT(S::dividendDay, 0);
