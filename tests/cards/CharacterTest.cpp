@@ -143,6 +143,14 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
     EXPECT_TRUE(five.cardIDs.empty());
 }
 
+TEST_F(CharacterTest, ADanglingLinkInTheDataFolderIsNoListingFailure) {
+    std::filesystem::create_symlink(DataFolder::Path() / "gone.json", DataFolder::Path() / "customCharacter_4.json");
+    Debug::Capture capture;
+    deck_->LoadCharacters(kBoardCells);
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
+    EXPECT_EQ(deck_->characterCards.size(), 3u);
+}
+
 TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {
     CharacterCard character = One(R"({"title": {"ru": "Имя"}, "cards": ["a"], "vars": ["v.1"]})");
     CharacterCard copy = character;
