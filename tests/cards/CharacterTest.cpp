@@ -73,8 +73,10 @@ TEST_F(CharacterTest, KeysAreReadByTheirRules) {
 }
 
 TEST_F(CharacterTest, StartCardsAndVariables) {
+    Debug::Capture skipped;
     const CharacterCard character =
         One(R"({"UID": 12, "dream": "Яхта", "cards": ["Курьер", 5, "спорт",], "vars": ["ОПЫТ", "долг.-5", "x.3.9"]})");
+    EXPECT_TRUE(skipped.containsAt(Debug::Level::Warning, "character 12: start card 5 is not a card id"));
     EXPECT_EQ(character.UID, 12u);
     EXPECT_EQ(character.dreamID, "яхта");
     EXPECT_EQ(character.cardIDs, (std::vector<std::string>{"курьер", "спорт"}));
