@@ -259,6 +259,24 @@ void ApplyLoadRules(Card& card) {
 
 std::string Owner(const Card& card) { return "card '" + card.id() + "'"; }
 
+// The object elements of an "options", "upgrades" or "delayed" value. Anything else adds
+// nothing, and the log says so: a list written as an object would otherwise vanish unseen.
+std::vector<const JsonValue*> ObjectElements(const JsonValue& value, const Card& card, const std::string& key) {
+    std::vector<const JsonValue*> elements;
+    if (!value.isArray()) {
+        Debug::LogWarning(Owner(card) + ": \"" + key + "\" is not an array and adds nothing: " + JsonText(value));
+        return elements;
+    }
+    for (const JsonValue& element : value.items()) {
+        if (element.isObject())
+            elements.push_back(&element);
+        else
+            Debug::LogWarning(Owner(card) + ": an element of \"" + key + "\" is not an object and is skipped: " +
+                              JsonText(element));
+    }
+    return elements;
+}
+
 }  // namespace
 
 std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory category) {
@@ -323,10 +341,8 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
 
 std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue& value, const Card& card) {
     std::vector<CardOption> options;
-    for (const JsonValue& element : value.items()) {
-        if (!element.isObject())
-            continue;
-        const JsonFields fields(element, Owner(card) + " option " + std::to_string(options.size() + 1));
+    for (const JsonValue* element : ObjectElements(value, card, "options")) {
+        const JsonFields fields(*element, Owner(card) + " option " + std::to_string(options.size() + 1));
         CardOption option;
         if (const JsonValue* title = fields.find("title"))
             option.SetTitleDict(ParseMultiLanguageProperty(*title, fields.owner()));
@@ -359,10 +375,8 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
 
 std::vector<BusinessUpgrade> CardFileParser::ParseUpgradesProperty(const JsonValue& value, const Card& card) {
     std::vector<BusinessUpgrade> upgrades;
-    for (const JsonValue& element : value.items()) {
-        if (!element.isObject())
-            continue;
-        const JsonFields fields(element, Owner(card) + " upgrade " + std::to_string(upgrades.size() + 1));
+    for (const JsonValue* element : ObjectElements(value, card, "upgrades")) {
+        const JsonFields fields(*element, Owner(card) + " upgrade " + std::to_string(upgrades.size() + 1));
         BusinessUpgrade upgrade;
         upgrade.price = fields.integer("price").value_or(PriceFromFile(card));
         upgrade.pricePercent = fields.integer("pricePercent").value_or(0);
@@ -381,10 +395,8 @@ std::vector<DelayedEvent> CardFileParser::ParseDelayedProperty(const JsonValue& 
                                                                int32_t ownerIncome, int32_t ownerTime) {
     std::vector<DelayedEvent> events;
     int position = 0;
-    for (const JsonValue& element : value.items()) {
-        if (!element.isObject())
-            continue;
-        const JsonFields fields(element, Owner(card) + " delayed event " + std::to_string(++position));
+    for (const JsonValue* element : ObjectElements(value, card, "delayed")) {
+        const JsonFields fields(*element, Owner(card) + " delayed event " + std::to_string(++position));
         DelayedEvent event;
         event.delay = fields.integer("delay").value_or(0);
         event.chance = fields.number("odds").value_or(0.0f);

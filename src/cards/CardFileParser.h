@@ -28,7 +28,8 @@ public:
     // A new dictionary from a language object, its texts converted from the colour-tag markup.
     // Anything but an object is logged and gives an empty dictionary.
     static SharedLanguageTexts ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner);
-    // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none.
+    // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none,
+    // and an element that is no object is skipped, each noted in the log.
     // Their defaults come from the card as read so far.
     static std::vector<CardOption> ParseCardOptionsProperty(const JsonValue& value, const Card& card);
     static std::vector<BusinessUpgrade> ParseUpgradesProperty(const JsonValue& value, const Card& card);

@@ -41,10 +41,15 @@ std::optional<std::string> ReadCustomFile(const std::filesystem::path& path) {
 std::vector<std::filesystem::path> CustomCharacterFiles() {
     std::vector<std::filesystem::path> files;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path(), error)) {
+    // Stepped with an error code, so that a listing failure is logged rather than thrown.
+    for (std::filesystem::directory_iterator entry(DataFolder::Path(), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        // An entry that cannot be looked at (a dangling link) is no character file, not a
+        // failure of the listing.
+        std::error_code entryError;
         // Compared with case: "X.JSON" is not a character file.
-        if (entry.is_regular_file(error) && entry.path().extension() == ".json")
-            files.push_back(entry.path());
+        if (entry->is_regular_file(entryError) && entry->path().extension() == ".json")
+            files.push_back(entry->path());
     }
     if (error)
         Debug::LogError("The data folder cannot be listed: " + error.message());

@@ -57,6 +57,8 @@ void ReadCards(const JsonValue& value, CharacterCard& character) {
     for (const JsonValue& id : value.items()) {
         if (id.isString())
             character.cardIDs.push_back(UnicodeText::ToLower(id.asString()));
+        else
+            Debug::LogWarning(Owner(character) + ": start card " + JsonText(id) + " is not a card id and is skipped");
     }
 }
 

@@ -2,6 +2,7 @@
 #include "cards/CardFileParser.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "engine/Debug.h"
 #include "utils/JsonReader.h"
 
 #include <gtest/gtest.h>
@@ -172,6 +173,29 @@ TEST(CardFileParserTest, PriceTextsAreFilledAtLoad) {
     EXPECT_EQ(RuText(card->GetTitleDict()), "За " + money + " и " + money);
     EXPECT_EQ(card->title(), "За " + money + " и " + money);
     EXPECT_EQ(RuText(card->options[0].GetTitleDict()), "Вариант " + Localization::units::CurrencyFormat(300));
+}
+
+TEST(CardFileParserTest, ListsThatAreNoArraysAndElementsThatAreNoObjectsAreNotedAndLeftOut) {
+    struct Case {
+        const char* object;
+        std::size_t options;
+        std::size_t upgrades;
+        std::size_t delayed;
+    };
+    const Case cases[] = {
+        {R"({"options": {"price": -5}})", 0, 0, 0},
+        {R"({"upgrades": "дорого"})", 0, 0, 0},
+        {R"({"options": [1, {"price": -5}], "upgrades": [[], {}]})", 1, 1, 0},
+        {R"({"delayed": [true, {"delay": 2}]})", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Debug::Capture capture;
+        const auto card = Parse(CardCategory::BusinessSmall, c.object, "Лавка");
+        EXPECT_EQ(card->options.size(), c.options) << c.object;
+        EXPECT_EQ(card->upgrades.size(), c.upgrades) << c.object;
+        EXPECT_EQ(card->delayed.size(), c.delayed) << c.object;
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "card 'лавка'")) << c.object;
+    }
 }
 
 TEST(CardFileParserTest, UnreadableValuesFailTheCard) {

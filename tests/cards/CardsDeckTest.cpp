@@ -95,8 +95,10 @@ TEST_F(CardsDeckTest, ThePackagedDatabaseLoadsWithoutWarnings) {
     managers->addComponent<GameManager>();
     Debug::Capture capture;
     deck_->LoadDatabase();
+    // Not even a note: a language text that is no object or start cards that are no array are
+    // only noted, and are faults of the packaged files all the same.
     for (const Debug::Line& line : capture.lines())
-        EXPECT_EQ(line.level, Debug::Level::Info) << line.text;
+        ADD_FAILURE() << line.text;
     for (std::size_t i = 0; i < kCardCategoryCount; ++i) {
         const auto category = static_cast<CardCategory>(i);
         const bool madeInCode = category == CardCategory::Loan || category == CardCategory::Deposit ||

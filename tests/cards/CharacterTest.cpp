@@ -73,8 +73,10 @@ TEST_F(CharacterTest, KeysAreReadByTheirRules) {
 }
 
 TEST_F(CharacterTest, StartCardsAndVariables) {
+    Debug::Capture skipped;
     const CharacterCard character =
         One(R"({"UID": 12, "dream": "Яхта", "cards": ["Курьер", 5, "спорт",], "vars": ["ОПЫТ", "долг.-5", "x.3.9"]})");
+    EXPECT_TRUE(skipped.containsAt(Debug::Level::Warning, "character 12: start card 5 is not a card id"));
     EXPECT_EQ(character.UID, 12u);
     EXPECT_EQ(character.dreamID, "яхта");
     EXPECT_EQ(character.cardIDs, (std::vector<std::string>{"курьер", "спорт"}));
@@ -141,6 +143,14 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
     EXPECT_EQ(five.avatarName, "1");
     EXPECT_EQ(five.cellNumber, 0);
     EXPECT_TRUE(five.cardIDs.empty());
+}
+
+TEST_F(CharacterTest, ADanglingLinkInTheDataFolderIsNoListingFailure) {
+    std::filesystem::create_symlink(DataFolder::Path() / "gone.json", DataFolder::Path() / "customCharacter_4.json");
+    Debug::Capture capture;
+    deck_->LoadCharacters(kBoardCells);
+    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
+    EXPECT_EQ(deck_->characterCards.size(), 3u);
 }
 
 TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {
