@@ -74,7 +74,10 @@ bool Player::isWinner() const {
     return isWinnerMoney();
 }
 
-bool Player::isWinnerMoney() const { return money_ + active >= int64_t{SettingsManager::totalMoneyForWin}; }
+bool Player::isWinnerMoney() const {
+    // Cash may sit at the 64-bit bound, where a plain sum with the assets would overflow.
+    return Helpers::SafeLongAddition(money_, active) >= int64_t{SettingsManager::totalMoneyForWin};
+}
 
 bool Player::FailByAge() const { return Age >= SettingsManager::ageForRetirement; }
 

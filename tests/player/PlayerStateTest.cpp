@@ -85,6 +85,9 @@ TEST(PlayerStateTest, CashSaturatesInsteadOfWrapping) {
     player.MoneyOpValue(INT64_MAX);
     player.MoneyOpValue(1000);
     EXPECT_EQ(player.money(), INT64_MAX);
+    // Saturated cash with assets on top still wins by money.
+    player.active = 1000;
+    EXPECT_TRUE(player.isWinnerMoney());
     player.MoneyOpValue(INT64_MIN);
     player.MoneyOpValue(INT64_MIN);
     EXPECT_LT(player.money(), 0);
