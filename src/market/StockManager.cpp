@@ -101,6 +101,15 @@ void StockManager::InitFromSave(std::vector<std::shared_ptr<Card>> savedStocks) 
     realty = nullptr;
     mutualFund = nullptr;
     stockCards = std::move(savedStocks);
+    // A damaged save may hold an empty entry or a card of another kind; the database's own stock
+    // then takes its place below.
+    std::erase_if(stockCards, [](const std::shared_ptr<Card>& saved) {
+        if (saved && saved->isStock())
+            return false;
+        Debug::LogWarning("InitFromSave: a saved market entry that is no stock card is dropped: " +
+                          (saved ? saved->id() : std::string("null")));
+        return true;
+    });
     const std::vector<std::shared_ptr<Card>> databaseStocks = DatabaseStocks();
     for (const auto& databaseStock : databaseStocks) {
         if (FindStock(databaseStock->id()))

@@ -78,6 +78,21 @@ TEST_F(StockMarketTest, ALoadedMarketIsBroughtInLineWithTheDatabaseWithoutRunnin
     EXPECT_EQ(market->realty, market->stockCards[2]);
 }
 
+TEST_F(StockMarketTest, ADamagedSavedEntryGivesWayToTheDatabaseStock) {
+    LoadDatabase();
+    auto notAStock = Stock("пиф", {-120, -100, -120});
+    notAStock->category = CardCategory::Habit;
+    Debug::Capture log;
+    market->InitFromSave({Stock("золото", {-900, -1000, -950}), nullptr, notAStock});
+    EXPECT_EQ(MarketIds(), (std::vector<std::string>{"золото", "недвижимость", "пиф", "нефтегаз", "технософт"}));
+    EXPECT_TRUE(log.containsAt(Debug::Level::Warning, "a saved market entry that is no stock card is dropped: null"));
+    EXPECT_TRUE(log.containsAt(Debug::Level::Warning, "a saved market entry that is no stock card is dropped: пиф"));
+    ASSERT_NE(market->mutualFund, nullptr);
+    EXPECT_EQ(market->mutualFund->stockHistory, (std::vector<int32_t>{-100, -100}));
+    market->MonthlyUpdate();
+    EXPECT_EQ(market->mutualFund->stockHistory.size(), 3u);
+}
+
 TEST_F(StockMarketTest, TheFundFollowsItsMembersGainsAtThreeQuartersAndLossesAtHalf) {
     const auto fund = AddStock("пиф", {-100, -100});
     market->mutualFund = fund;
