@@ -4,10 +4,10 @@
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
 #include "engine/DataFolder.h"
-#include "player/CardConditionCheck.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "game/GameManager.h"
+#include "player/CardConditionCheck.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 
