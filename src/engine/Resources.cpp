@@ -85,9 +85,15 @@ std::vector<std::string> Resources::TextPathsIn(std::string_view folder) {
         return {};
     }
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(place, error))
-        if (entry.is_regular_file(error) && isTextFile(entry.path()))
-            names.push_back(entry.path().stem().string());
+    // Stepping with an error code: a folder that cannot be read is logged, never thrown.
+    std::filesystem::directory_iterator entry(place, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        std::error_code fileError;
+        if (entry->is_regular_file(fileError) && isTextFile(entry->path()))
+            names.push_back(entry->path().stem().string());
+    }
+    if (error)
+        Debug::LogWarning("Resources: folder '" + std::string(folder) + "' cannot be listed: " + error.message());
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
 
