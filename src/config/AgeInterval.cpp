@@ -1,6 +1,6 @@
 #include "config/AgeInterval.h"
 
-#include "config/NumberText.h"
+#include "utils/NumberText.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "config/RedCellInterval.h"
 
-#include "config/NumberText.h"
+#include "utils/NumberText.h"
 
 std::optional<RedCellInterval> RedCellInterval::FromTexts(std::string_view difficulty, std::string_view cells) {
     const std::optional<GameDifficulty> readDifficulty = GameDifficultyFromText(difficulty);

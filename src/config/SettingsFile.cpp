@@ -1,6 +1,6 @@
 #include "config/SettingsFile.h"
 
-#include "config/NumberText.h"
+#include "utils/NumberText.h"
 #include "config/RedCellInterval.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"

@@ -5,11 +5,11 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "utils/Helpers.h"
+#include "utils/NumberText.h"
 #include "utils/SafeConvert.h"
 #include "utils/UnicodeText.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -51,12 +51,6 @@ std::shared_ptr<Card> NewMarketCopy(const Card& databaseStock) {
     const int32_t price = databaseStock.price();
     copy->stockHistory = {price, price};
     return copy;
-}
-
-std::string FixedTwoDecimals(float value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-    return std::string(buffer, result.ptr);
 }
 
 std::vector<std::shared_ptr<Card>> DatabaseStocks() {
@@ -370,7 +364,7 @@ std::string StockManager::GetDebugInfo() const {
         if (stock == mutualFund)
             continue;
         info += stock->title() + " Trend: " + std::string(StockTrendName(stock->stockTrend)) +
-                ", factor=" + FixedTwoDecimals(stock->stockTrendFactor) + " duration=" + std::to_string(stock->duration) + "\n";
+                ", factor=" + NumberText::Fixed(stock->stockTrendFactor, 2) + " duration=" + std::to_string(stock->duration) + "\n";
     }
     return info;
 }

@@ -1,6 +1,6 @@
 #include "player/ConditionComparison.h"
 
-#include "player/IntegerText.h"
+#include "utils/NumberText.h"
 #include "utils/UnicodeText.h"
 
 std::optional<ConditionComparison> ConditionComparison::Parse(std::string_view term) {
@@ -9,7 +9,7 @@ std::optional<ConditionComparison> ConditionComparison::Parse(std::string_view t
         if (at == std::string_view::npos)
             continue;
         return ConditionComparison{UnicodeText::Trim(term.substr(0, at)), op,
-                                   IntegerText::ParseOrZero(term.substr(at + 1))};
+                                   NumberText::ParseInt(term.substr(at + 1)).value_or(0)};
     }
     return std::nullopt;
 }

@@ -5,10 +5,10 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "utils/Helpers.h"
+#include "utils/NumberText.h"
 #include "utils/SafeConvert.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -20,12 +20,6 @@ int32_t LevelReached(const std::vector<int32_t>& thresholds, int64_t value, std:
         if (value >= thresholds[i - 1])
             return static_cast<int32_t>(i);
     return 0;
-}
-
-std::string OneDecimal(float value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1);
-    return std::string(buffer, result.ptr);
 }
 
 }  // namespace
@@ -138,7 +132,7 @@ void Player::ChangeMoodVariable(int32_t addValue) {
         const int32_t loss = SafeConvert::ToInt32(std::nearbyint(factor * static_cast<float>(std::llabs(addValue))));
         changed -= loss;
         Debug::Log("ChangeMoodVariable from " + std::to_string(mood_) + " to " + std::to_string(addValue) + "*" +
-                   OneDecimal(factor) + " = " + std::to_string(loss));
+                   NumberText::Fixed(factor, 1) + " = " + std::to_string(loss));
     } else {
         changed += addValue;
     }

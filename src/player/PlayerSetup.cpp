@@ -7,7 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "player/IntegerText.h"
+#include "utils/NumberText.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -25,7 +25,7 @@ std::optional<int32_t> ChildNumber(const Card& card) {
     if (dash == std::string::npos)
         return std::nullopt;
     const std::size_t secondDash = give.find('-', dash + 1);
-    return IntegerText::Parse(std::string_view(give).substr(dash + 1, secondDash == std::string::npos ? std::string::npos : secondDash - dash - 1));
+    return NumberText::ParseInt(std::string_view(give).substr(dash + 1, secondDash == std::string::npos ? std::string::npos : secondDash - dash - 1));
 }
 
 }  // namespace

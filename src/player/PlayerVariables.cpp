@@ -3,7 +3,7 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "player/IntegerText.h"
+#include "utils/NumberText.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
@@ -68,7 +68,7 @@ void Player::ReadCustomVariables(const std::string& give) {
         const std::size_t equals = item.find('=');
         if (equals == std::string::npos)
             continue;
-        AddValueToVariableForKey(IntegerText::ParseOrZero(std::string_view(item).substr(equals + 1)),
+        AddValueToVariableForKey(NumberText::ParseInt(std::string_view(item).substr(equals + 1)).value_or(0),
                                  UnicodeText::Trim(std::string_view(item).substr(0, equals)));
     }
 }
@@ -77,7 +77,7 @@ std::optional<int32_t> Player::GetCardVarsValue(const std::string& give, std::st
     for (const std::string& item : Helpers::SeparateString(give)) {
         const std::size_t equals = item.find('=');
         if (equals != std::string::npos && UnicodeText::Trim(std::string_view(item).substr(0, equals)) == name)
-            return IntegerText::ParseOrZero(std::string_view(item).substr(equals + 1));
+            return NumberText::ParseInt(std::string_view(item).substr(equals + 1)).value_or(0);
     }
     return std::nullopt;
 }

@@ -1,22 +1,10 @@
 #include "player/ConditionComparison.h"
-#include "player/IntegerText.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
 namespace {
-
-TEST(IntegerTextTest, ReadsWholeNumbersWithSignAndSurroundingSpaceOnly) {
-    EXPECT_EQ(IntegerText::Parse("42"), 42);
-    EXPECT_EQ(IntegerText::Parse("  -7 "), -7);
-    EXPECT_EQ(IntegerText::Parse("+5"), 5);
-    EXPECT_EQ(IntegerText::Parse("2147483647"), 2147483647);
-    EXPECT_EQ(IntegerText::Parse("-2147483648"), INT32_MIN);
-    for (const char* notAnInteger : {"", " ", "=5", "5x", "1.5", "+-5", "- 5", "2147483648", "x"})
-        EXPECT_EQ(IntegerText::Parse(notAnInteger), std::nullopt) << notAnInteger;
-    EXPECT_EQ(IntegerText::ParseOrZero("=5"), 0);
-}
 
 struct ComparisonCase {
     const char* term;

@@ -1,4 +1,6 @@
-#include "config/NumberText.h"
+#include "utils/NumberText.h"
+
+#include "utils/UnicodeText.h"
 
 #include <array>
 #include <charconv>
@@ -7,20 +9,13 @@
 namespace NumberText {
 namespace {
 
-std::string_view TrimmedWithoutPlus(std::string_view text) {
-    constexpr std::string_view whiteSpace = " \t\r\n";
-    const auto first = text.find_first_not_of(whiteSpace);
-    if (first == std::string_view::npos)
-        return {};
-    text = text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+template <typename T, typename... Format>
+std::optional<T> ParseWhole(std::string_view input, Format... format) {
+    const std::string trimmed = UnicodeText::Trim(input);
+    std::string_view text = trimmed;
+    // from_chars takes a minus sign but no plus sign.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
-    return text;
-}
-
-template <typename T, typename... Format>
-std::optional<T> ParseWhole(std::string_view text, Format... format) {
-    text = TrimmedWithoutPlus(text);
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format...);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
@@ -37,6 +32,15 @@ std::optional<float> ParseFloat(std::string_view text) {
     if (value && !std::isfinite(*value))
         return std::nullopt;
     return value;
+}
+
+std::string Fixed(float value, int decimals) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return std::to_string(value);
+    return std::string(buffer.data(), end);
 }
 
 std::string FromFloat(float value) {
