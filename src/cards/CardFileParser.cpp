@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr std::size_t kStockTrendCount = 12;
-
 // The magnitude as a 32-bit amount: the lowest int32 has none, so it saturates.
 int32_t Negated(int32_t value) { return Helpers::SafeIntMultiply(value, -1); }
 

@@ -37,7 +37,7 @@ template <>
 struct StatePrimitive<CardCategory> : StateCheckedEnumPrimitive<CardCategory, kCardCategoryCount> {};
 
 template <>
-struct StatePrimitive<StockTrend> : StateCheckedEnumPrimitive<StockTrend, 12> {};
+struct StatePrimitive<StockTrend> : StateCheckedEnumPrimitive<StockTrend, kStockTrendCount> {};
 
 // A card's action is saved as its keyword text, and a card read back gets the action those
 // keywords make, as the card file's card has.

@@ -21,6 +21,8 @@ enum class StockTrend : int32_t {
     DividendsUp = 11,
 };
 
+inline constexpr int kStockTrendCount = 12;
+
 // The enumerator name ("UpSharp"); "" for a value outside the enumeration.
 std::string_view StockTrendName(StockTrend trend);
 // The trend of an enumerator name, matched with case; none for any other text.
