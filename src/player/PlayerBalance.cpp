@@ -5,6 +5,7 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "market/StockManager.h"
+#include "ui/SoundManager.h"
 #include "utils/Helpers.h"
 #include "utils/Others.h"
 #include "utils/UnicodeText.h"
@@ -29,6 +30,8 @@ void Player::moneyOp(int64_t value, bool sound) {
 void Player::MoneyEffect(int64_t value, bool sound) {
     if (!sound || value == 0 || isBot)
         return;
+    if (SoundManager* sounds = SoundManager::instance())
+        sounds->PlayMoney();
     // The negative text carries its own minus sign; the token shows it in red.
     animatedStringsQueue.push_back((value > 0 ? "+" : "") + Localization::units::CurrencyFormat(value));
 }

@@ -1,5 +1,6 @@
 #include "ui/SoundManager.h"
 
+#include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "ui/MediaAudioSource.h"
@@ -9,15 +10,21 @@
 namespace {
 
 constexpr const char* endOfSongTimer = "EndOfSongEvent";
+constexpr int effectPoolSize = 15;
+constexpr double effectSeconds = 0.5;
 
 std::unique_ptr<AudioSource> MakeMediaSource() { return std::make_unique<MediaAudioSource>(); }
 
 }  // namespace
 
-SoundManager::SoundManager(const SourceMaker& makeSource) {
-    const SourceMaker& make = makeSource ? makeSource : SourceMaker(MakeMediaSource);
-    musicSource_ = make();
-    environmentSource_ = make();
+SoundManager::SoundManager(const SourceMaker& makeSource)
+    : makeSource_(makeSource ? makeSource : SourceMaker(MakeMediaSource)) {
+    musicSource_ = makeSource_();
+    environmentSource_ = makeSource_();
+    for (int i = 0; i < effectPoolSize; ++i) {
+        effectSources_.push_back(makeSource_());
+        pool_.push_back(effectSources_.back().get());
+    }
 }
 
 void SoundManager::OnCreate() { gameObject()->setSurvivesScreenChange(true); }
@@ -80,4 +87,26 @@ void SoundManager::SetEnvironmentVolume(float volume) {
     environmentSource_->setVolume(volume);
     if (volume <= 0)
         environmentSource_->pause();
+}
+
+void SoundManager::PlaySound(const std::optional<AudioClip>& clip) {
+    if (!clip)
+        return;
+    if (pool_.empty()) {
+        effectSources_.push_back(makeSource_());
+        pool_.push_back(effectSources_.back().get());
+    }
+    AudioSource* source = pool_.front();
+    pool_.pop_front();
+    const SettingsManager* settings = SettingsManager::instance();
+    source->setClip(clip);
+    source->setVolume(settings ? settings->soundVolume : 1.0f);
+    source->play();
+    startTask(ReturnToPool(source));
+}
+
+Task SoundManager::ReturnToPool(AudioSource* source) {
+    co_await seconds(effectSeconds);
+    source->stop();
+    pool_.push_back(source);
 }

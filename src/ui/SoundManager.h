@@ -4,6 +4,7 @@
 #include "ui/AudioClip.h"
 #include "ui/AudioSource.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,23 @@ public:
     std::vector<AudioClip> songs;
     std::optional<AudioClip> winSound;
     std::optional<AudioClip> failSound;
+    std::optional<AudioClip> clickSound;
+    std::optional<AudioClip> step1Sound;
+    std::optional<AudioClip> step2Sound;
+    std::optional<AudioClip> beepSound;
+    std::optional<AudioClip> moneySound;
+    std::optional<AudioClip> messageSound;
+
+    // A one-shot effect at the user's effect volume on a source of the pool, cut after 0.5 s. The
+    // pool grows when every source is busy; sources are never destroyed. No clip, no sound.
+    void PlaySound(const std::optional<AudioClip>& clip);
+    void PlayClick() { PlaySound(clickSound); }
+    void PlayBeep() { PlaySound(beepSound); }
+    void PlayMessage() { PlaySound(messageSound); }
+    void PlayMoney() { PlaySound(moneySound); }
+    // Token steps alternate between the two step clips.
+    void PlayStep(int32_t stepNumber) { PlaySound(stepNumber % 2 != 0 ? step2Sound : step1Sound); }
+    std::size_t freeEffectSources() const { return pool_.size(); }
 
     // Sets the clip on the music source; at a music volume above 0 it plays from the start and the
     // end-of-song call is armed for its length. No clip, no change.
@@ -45,7 +63,11 @@ protected:
 
 private:
     void ArmEndOfSong(double seconds);
+    Task ReturnToPool(AudioSource* source);
 
     std::unique_ptr<AudioSource> musicSource_;
     std::unique_ptr<AudioSource> environmentSource_;
+    SourceMaker makeSource_;
+    std::vector<std::unique_ptr<AudioSource>> effectSources_;
+    std::deque<AudioSource*> pool_;
 };

@@ -1,5 +1,6 @@
 #include "config/SettingsManager.h"
 #include "market/StockManager.h"
+#include "ui/FakeAudioSource.h"
 #include "PlayerFixture.h"
 #include "ScopedValue.h"
 
@@ -163,6 +164,9 @@ TEST_F(PlayerBalanceTest, TheMoodBonusIsZeroBelowEveryThreshold) {
 }
 
 TEST_F(PlayerBalanceTest, CashChangesGiveAHumanAPopUpAndAlwaysRecomputeTheBalance) {
+    FakeAudioSources sources;
+    SoundManager* sound = Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker());
+    sound->moneySound = AudioClip{"Sounds/money", 1};
     Give(CardCategory::Work, "работа", 10000);
     player->moneyOp(0, true);
     EXPECT_TRUE(player->animatedStringsQueue.empty());
@@ -175,9 +179,11 @@ TEST_F(PlayerBalanceTest, CashChangesGiveAHumanAPopUpAndAlwaysRecomputeTheBalanc
     EXPECT_EQ(player->animatedStringsQueue[0].front(), '+');
     EXPECT_EQ(player->animatedStringsQueue[1].front(), '-');
     EXPECT_EQ(player->money(), 800);
+    EXPECT_EQ(sound->freeEffectSources(), 13u) << "the coins sound once for each pop-up";
     player->isBot = true;
     player->moneyOp(100, true);
     EXPECT_EQ(player->animatedStringsQueue.size(), 2u);
+    EXPECT_EQ(sound->freeEffectSources(), 13u);
 }
 
 TEST_F(PlayerBalanceTest, TheBasketDescriptionNamesItsShareInEveryLanguage) {

@@ -103,4 +103,35 @@ TEST_F(SoundManagerTest, AmbienceVolumeZeroPauses) {
     EXPECT_FLOAT_EQ(sources.environment().volume(), 0.7f);
 }
 
+TEST_F(SoundManagerTest, AnEffectPlaysOnAPooledSourceAndComesBackAfterHalfASecond) {
+    const AudioClip coins{"Sounds/money", 1};
+    sound->moneySound = coins;
+    sound->PlayMoney();
+    FakeAudioSource& voice = sources.effect(0);
+    EXPECT_EQ(voice.clip(), coins);
+    EXPECT_TRUE(voice.isPlaying());
+    EXPECT_EQ(sound->freeEffectSources(), 14u);
+    Step(0.475);
+    EXPECT_TRUE(voice.isPlaying()) << "cut only once half a second has passed";
+    Step(0.025);
+    EXPECT_FALSE(voice.isPlaying());
+    EXPECT_EQ(sound->freeEffectSources(), 15u);
+}
+
+TEST_F(SoundManagerTest, ABusyPoolGrowsAndAnAbsentClipPlaysNothing) {
+    sound->PlayBeep();
+    EXPECT_EQ(sound->freeEffectSources(), 15u);
+    sound->step1Sound = AudioClip{"Sounds/step1", 1};
+    sound->step2Sound = AudioClip{"Sounds/step2", 1};
+    for (int step = 0; step < 16; ++step)
+        sound->PlayStep(step);
+    EXPECT_EQ(sources.effectCount(), 16u);
+    EXPECT_EQ(sound->freeEffectSources(), 0u);
+    EXPECT_EQ(sources.effect(0).clip(), sound->step1Sound);
+    EXPECT_EQ(sources.effect(1).clip(), sound->step2Sound);
+    EXPECT_EQ(sources.effect(15).clip(), sound->step2Sound);
+    Step(0.5);
+    EXPECT_EQ(sound->freeEffectSources(), 16u);
+}
+
 }  // namespace
