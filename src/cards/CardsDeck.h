@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+class Player;
+
 // The card database: one set of base cards per category, read from every card file when the
 // component first runs, the character editor's pick lists and the characters. Base cards do not
 // change after loading; whoever takes one works on a DeepCopy.
@@ -59,6 +61,20 @@ public:
     std::vector<std::shared_ptr<Card>> GetDeck(CardCategory category) const;
     // The base card of exactly that id (the last one loaded when several have it), or null.
     std::shared_ptr<Card> GetCardByID(const std::string& searchID) const;
+
+    // Draws (CardsDeckDraws.cpp). They hand out base cards; whoever keeps one takes a DeepCopy.
+    // A new placeholder card, offered where there is no card to offer.
+    static std::shared_ptr<Card> GetEmptyCard();
+    // A new set of the category's base cards, in set order, that the player may be offered now:
+    // what it can get and, for a computer player, what bots draw at all. No player means the
+    // current one; outside a party (no current player) the set is not filtered.
+    CardSet GetAllowedDeck(CardCategory category, const Player* player) const;
+    // A draw weighted by the cards' chance; none when the chances add up to 0 or less. In the
+    // categories a cell offers again and again the current player is not given the card drawn last
+    // for it in that category, unless it is the only one. The caller's list stays as it is.
+    static std::shared_ptr<Card> GetRandomCardInList(std::vector<std::shared_ptr<Card>> cards);
+    // A draw over the category's allowed deck for the player.
+    std::shared_ptr<Card> GetRandomCardInCategory(CardCategory category, const Player* player) const;
 
 protected:
     void OnFirstRun() override { LoadDatabase(); }

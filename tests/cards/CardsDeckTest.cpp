@@ -1,3 +1,4 @@
+#include "CardIds.h"
 #include "cards/CardsDeck.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -19,13 +20,6 @@ std::string Fixture(const std::string& name) {
     std::ostringstream text;
     text << file.rdbuf();
     return Helpers::RemoveComments(text.str());
-}
-
-std::vector<std::string> Ids(const std::vector<std::shared_ptr<Card>>& cards) {
-    std::vector<std::string> ids;
-    for (const auto& card : cards)
-        ids.push_back(card->id());
-    return ids;
 }
 
 class CardsDeckTest : public testing::Test {
