@@ -58,9 +58,10 @@ void Player::SetupStats(CharacterCard& character) {
     for (CardSet& set : decks)
         set.clear();
 
-    for (const std::string& id : character.cardIDs)
-        if (std::shared_ptr<Card> card = StartCard(id))
-            deck(card->category).Add(std::move(card));
+    for (const std::string& id : character.cardIDs) {
+        std::shared_ptr<Card> card = StartCard(id);
+        deck(card->category).Add(std::move(card));
+    }
 
     if (deck(CardCategory::Work).empty())
         SetValueToVariableForKey(1, SettingsManager::kAfterFired);
@@ -76,10 +77,10 @@ void Player::SetupStats(CharacterCard& character) {
 
 std::shared_ptr<Card> Player::StartCard(const std::string& id) {
     const CardsDeck* database = CardsDeck::instance();
-    const std::shared_ptr<Card> base = database ? database->GetCardByID(id) : nullptr;
+    std::shared_ptr<Card> base = database ? database->GetCardByID(id) : nullptr;
     if (!base) {
-        Debug::LogError("Player setup: start card '" + id + "' is not in the card database; skipped");
-        return nullptr;
+        Debug::LogError("Player setup: start card '" + id + "' is not in the card database; the empty card takes its place");
+        base = CardsDeck::GetEmptyCard();
     }
     std::shared_ptr<Card> card = base->DeepCopy();
     // A start card is held with its outcome applied: a business already running, a course done.
@@ -121,8 +122,9 @@ void Player::SetupDescription(const CharacterCard& character) {
 
     const CardsDeck* database = CardsDeck::instance();
     if (character.dreamID.empty()) {
-        dream = nullptr;
-        Debug::LogError("Player setup: character '" + title + "' names no dream and no dream is drawn for it");
+        dream = database ? database->GetRandomCardInCategory(CardCategory::Dream, nullptr) : nullptr;
+        if (!dream)
+            Debug::LogError("Player setup: character '" + title + "' names no dream and none could be drawn for it");
     } else {
         dream = database ? database->GetCardByID(character.dreamID) : nullptr;
     }

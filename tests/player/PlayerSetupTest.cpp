@@ -8,7 +8,7 @@
 namespace {
 
 constexpr const char* kDatabase = R"({
-    "Dream": {"яхта": {"title": {"ru": "Яхта", "en": "Yacht"}}},
+    "Dream": {"маяк": {"chance": 0}, "яхта": {"title": {"ru": "Яхта", "en": "Yacht"}}},
     "Work": {"инженер": {"title": {"ru": "Инженер", "en": "Engineer"}, "income": 50000, "time": -160}},
     "BusinessSmall": {
         "кафе": {
@@ -116,11 +116,16 @@ TEST_F(PlayerSetupTest, AnUpgradeWhoseNeedFailsIsSkippedAndTheNextOnesAreTried) 
     EXPECT_TRUE(cafe->delayed.empty());
 }
 
-TEST_F(PlayerSetupTest, AnUnknownStartCardIsLoggedAndLeftOut) {
+TEST_F(PlayerSetupTest, AnUnknownStartCardIsLoggedAndHeldAsTheEmptyCard) {
     Debug::Capture log;
     player->SetupFromCharacterCard(Character({"нет такой", "инженер"}), 0);
     EXPECT_TRUE(log.containsAt(Debug::Level::Error, "start card 'нет такой'"));
     EXPECT_NE(player->GetWork(), nullptr);
+    const std::shared_ptr<Card> empty = player->FindCard("id0");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(player->decks[CategoryIndex(CardCategory::Other)].Contains(empty.get()));
+    EXPECT_EQ(empty->GetTitleDict(), CardsDeck::GetEmptyCard()->GetTitleDict());
+    EXPECT_EQ(player->cards().size(), 3u);
 }
 
 TEST_F(PlayerSetupTest, AStartCellOutsideTheBoardIsReplacedByARandomOne) {
@@ -173,6 +178,16 @@ TEST_F(PlayerSetupTest, OwnVariableChildrenGetTheirStartAgeAndNamedCardsWaitForN
     player->FindCard("кот")->name = "Барсик";
     player->SetupFromCharacterCard(Character({}, 18), 0);
     EXPECT_FALSE(player->WaitForEnterNames());
+}
+
+TEST_F(PlayerSetupTest, ACharacterWithoutADreamGetsADrawnDreamCard) {
+    CharacterCard character = Character({});
+    character.dreamID = "";
+    Debug::Capture log;
+    player->SetupFromCharacterCard(character, 0);
+    // The other dream has no chance of being drawn.
+    EXPECT_EQ(player->dream, CardsDeck::instance()->GetCardByID("яхта"));
+    EXPECT_FALSE(log.containsAt(Debug::Level::Error, "dream"));
 }
 
 TEST_F(PlayerSetupTest, AnUnknownDreamLeavesNoDream) {
