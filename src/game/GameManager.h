@@ -2,8 +2,10 @@
 
 #include "engine/SceneInstance.h"
 #include "game/BoardCell.h"
+#include "game/QueueItem.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,10 @@ public:
     // The action queue runs only while this is set; a step that waits for a decision clears it and
     // the decision sets it again.
     bool checkQueue = false;
+    // The pending steps. A turn appends its own; interrupts go to the front, so the newest runs
+    // first. An entry may be empty: a bookkeeping step for a card with nothing to book is queued
+    // unchecked and skipped when its turn comes.
+    std::deque<std::optional<QueueItem>> actionsQueue;
 
     // The first player in turn order, or null when the party is empty.
     Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }

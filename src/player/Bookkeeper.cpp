@@ -1,0 +1,101 @@
+#include "player/Bookkeeper.h"
+
+#include "engine/Debug.h"
+#include "game/GameManager.h"
+#include "player/BalanceCategories.h"
+#include "player/Player.h"
+#include "utils/Helpers.h"
+
+namespace {
+
+// The steps belong to the current player, whoever's card it is.
+Player* CurrentPlayer() {
+    const GameManager* game = GameManager::instance();
+    if (!game) {
+        Debug::LogError("Bookkeeper: no GameManager in the scene, the bookkeeping step has no player");
+        return nullptr;
+    }
+    return game->currentPlayerScript;
+}
+
+// An asset or a liability is booked as the positive value of its negative price; the lowest
+// 32-bit amount saturates instead of overflowing.
+int32_t Value(int32_t price) { return Helpers::SafeIntAddition(0, -int64_t{price}); }
+
+std::optional<QueueItem> IfAnythingToBook(QueueItem step) {
+    if (step.bookItems.empty())
+        return std::nullopt;
+    return step;
+}
+
+}  // namespace
+
+void Bookkeeper::AddFullCardToDict(const Card& card, BalanceEntries& dict) {
+    // A business still being set up earns nothing yet.
+    if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Income) && !card.isBusinessInProcess())
+        dict.insert_or_assign(BalanceState::Income, card.incomeWithBonus());
+    else if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Expense))
+        dict.insert_or_assign(BalanceState::Expense, card.income());
+
+    if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Active))
+        dict.insert_or_assign(BalanceState::Active, Value(card.isStock() ? card.stockSum() : card.price()));
+    else if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Passive))
+        dict.insert_or_assign(BalanceState::Passive, Value(card.price()));
+
+    if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Time))
+        dict.insert_or_assign(BalanceState::Time, card.time);
+}
+
+std::optional<QueueItem> Bookkeeper::BookTaking(std::shared_ptr<Card> card) {
+    QueueItem step(QueueItemType::BookkeeperTaking, CurrentPlayer(), card);
+    AddFullCardToDict(*card, step.bookItems);
+    return IfAnythingToBook(std::move(step));
+}
+
+std::optional<QueueItem> Bookkeeper::BookRemoving(std::shared_ptr<Card> card) {
+    QueueItem step(QueueItemType::BookkeeperRemoving, CurrentPlayer(), card);
+    AddFullCardToDict(*card, step.balanceItems);
+    AddFullCardToDict(*card, step.bookItems);
+    return IfAnythingToBook(std::move(step));
+}
+
+std::vector<QueueItem> Bookkeeper::BookDelayed(std::shared_ptr<Card> card, const DelayedEvent& delayedEvent) {
+    Player* player = CurrentPlayer();
+    QueueItem removing(QueueItemType::BookkeeperRemoving, player, card);
+    QueueItem taking(QueueItemType::BookkeeperTaking, player, card);
+    const auto goesAway = [&removing](BalanceState state, int32_t amount) {
+        removing.balanceItems.insert_or_assign(state, amount);
+        removing.bookItems.insert_or_assign(state, amount);
+    };
+
+    const int32_t cardIncome = card->income();
+    const int32_t eventIncome = delayedEvent.income;
+    if (cardIncome == 0 && eventIncome != 0) {
+        const float bonus = player ? player->BonusForCard(*card) : 0.0f;
+        taking.bookItems.insert_or_assign(eventIncome > 0 ? BalanceState::Income : BalanceState::Expense,
+                                          Helpers::MoneyCeil((bonus + 1) * static_cast<float>(eventIncome), 1.0f));
+    } else if (cardIncome != 0 && eventIncome == 0) {
+        goesAway(cardIncome > 0 ? BalanceState::Income : BalanceState::Expense, card->incomeWithBonus());
+    }
+
+    if (card->time != 0 && delayedEvent.time == 0)
+        goesAway(BalanceState::Time, card->time);
+    else if (card->time == 0 && delayedEvent.time != 0)
+        taking.bookItems.insert_or_assign(BalanceState::Time, delayedEvent.time);
+
+    // The card's value stays on the sheet beside the change; it is not booked again.
+    const auto shownBeside = [&](BalanceState state) {
+        removing.balanceItems.insert_or_assign(state, Value(card->price()));
+        taking.balanceItems.insert_or_assign(state, Value(card->price()));
+    };
+    if (card->isActive())
+        shownBeside(BalanceState::Active);
+    else if (card->isPassive())
+        shownBeside(BalanceState::Passive);
+
+    std::vector<QueueItem> steps;
+    for (QueueItem* step : {&removing, &taking})
+        if (!step->bookItems.empty())
+            steps.push_back(std::move(*step));
+    return steps;
+}
