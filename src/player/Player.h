@@ -225,8 +225,8 @@ public:
     static std::optional<int32_t> GetCardVarsValue(const std::string& give, std::string_view name);
     // Removes every named variable, or else the named own-variable month count.
     void RemoveVars(const std::string& remove);
-    // Removes, with booking and dependants, every owned card that gives one of the named flags,
-    // once for each name it gives.
+    // Removes, with booking and dependants, the owned cards that give one of the named flags: one
+    // removal by id for each name a card gives, so two owned cards with one id both go.
     void RemoveCardsThatGivesVars(const std::string& remove);
     // Whether an owned, finished card gives the flag (the "!" form does not count).
     bool haveVarCache(const std::string& text) const { return giveCache.count(text) > 0; }
@@ -259,8 +259,8 @@ public:
     void RejectCard(const Card& card);
     // Takes the first owned card with that id out of its set, resets its own-time counters and
     // takes its marketplace lot off the market. removeDepends also removes, unbooked, the cards
-    // that target it. book queues the closing of a loan tied to a business or realty and, for a
-    // human, the bookkeeping of the removal.
+    // that target it or its flags, and a degree lowers the degree count. book queues the closing
+    // of a loan tied to a business or realty and, for a human, the bookkeeping of the removal.
     void RemoveCardWithID(std::string_view id, bool book, bool removeDepends);
     // The own lot that offers this very card object (not another card with its id), or null.
     std::shared_ptr<MarketLot> LotForCardOnSale(const Card& card) const;
