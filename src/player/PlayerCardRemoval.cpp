@@ -61,9 +61,12 @@ void Player::RemoveCardWithID(std::string_view id, bool book, bool removeDepends
         const CardSet& loans = deck(CardCategory::Loan);
         const auto loan = std::find_if(loans.begin(), loans.end(), [&](const auto& owed) { return owed->targets() == card->id(); });
         if (loan != loans.end()) {
-            if (game)
+            if (game) {
+                // Steps inserted at the front run before the rest of the turn, for a computer
+                // opponent too, so the queue is opened for them.
                 game->actionsQueue.push_front(QueueItem(QueueItemType::CloseLoan, this, *loan));
-            else
+                game->checkQueue = true;
+            } else
                 Debug::LogError("RemoveCardWithID: no GameManager in the scene, the loan of " + card->id() + " stays open");
         }
     }

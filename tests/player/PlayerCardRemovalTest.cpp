@@ -179,10 +179,12 @@ TEST_F(PlayerCardRemovalTest, ABookedBusinessOrRealtyQueuesTheClosingOfItsLoan) 
         FreshParty();
         player->isBot = c.isBot;
         game->actionsQueue.push_back(QueueItem(Q::EndOfTurn, player, nullptr));
+        game->checkQueue = false;
         Give(c.category, "дело", 100);
         const auto loan = Loan(c.loanTargets);
         player->RemoveCardWithID("дело", c.book, false);
         EXPECT_EQ(Queued(), c.queued);
+        EXPECT_EQ(game->checkQueue, c.queued.size() > 1) << "a step at the front opens the queue";
         for (const std::optional<QueueItem>& item : game->actionsQueue)
             if (item && item->type == Q::CloseLoan) {
                 EXPECT_EQ(item->player, player);
