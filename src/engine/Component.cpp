@@ -126,16 +126,17 @@ void Component::runFirstRun() {
     GuardedCall([this] { return describe("OnFirstRun"); }, [this] { OnFirstRun(); });
 }
 
+bool Component::runsPendingWork() const { return !destroyed_ && object_->isActive(); }
+
 void Component::runWaitingWork() {
-    if (destroyed_ || !object_->isActive())
-        return;
     const FrameClock& clock = scene().clock();
-    for (auto task = tasks_.begin(); task != tasks_.end() && !destroyed_;) {
+    // A task may destroy or deactivate what it runs on: that stops the rest at once.
+    for (auto task = tasks_.begin(); task != tasks_.end() && runsPendingWork();) {
         if (task->isReady(clock))
             GuardedCall([this] { return describe("task"); }, [&task] { task->resume(); });
         task = task->done() ? tasks_.erase(task) : std::next(task);
     }
-    while (!destroyed_ && object_->isActive()) {
+    while (runsPendingWork()) {
         std::optional<NamedTimers::Call> call = timers_.takeNextDue(clock);
         if (!call)
             break;
@@ -144,11 +145,9 @@ void Component::runWaitingWork() {
 }
 
 void Component::advanceTweens() {
-    if (destroyed_ || !object_->isActive())
-        return;
     const FrameClock& clock = scene().clock();
     // A list keeps each tween in place while its callbacks start or stop tweens.
-    for (auto tween = tweens_.begin(); tween != tweens_.end() && !destroyed_;) {
+    for (auto tween = tweens_.begin(); tween != tweens_.end() && runsPendingWork();) {
         if (!GuardedCall([this] { return describe("tween"); }, [&tween, &clock] { tween->advance(clock); }))
             tween->stop();
         tween = tween->isOver() ? tweens_.erase(tween) : std::next(tween);

@@ -99,6 +99,8 @@ private:
     // Destroys the coroutine frames and pending calls before the component itself goes.
     void dropPendingWork();
     bool runsCallbacks() const { return started_ && isActiveAndEnabled(); }
+    // Tasks, timers and tweens run while the component lives and its object is active.
+    bool runsPendingWork() const;
     bool isDueForFirstRun(int64_t frame) const;
     void runFirstRun();
     void runWaitingWork();

@@ -13,6 +13,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     components_.push_back(std::move(component));
     added->attach(this, scene_.clock().frameCount() + 1);
+    // Added to an object already torn down: it goes with it, so its OnCreate still gets its OnDestroy.
+    if (destroyed_)
+        added->tearDown();
 }
 
 void GameObject::setActive(bool active) {

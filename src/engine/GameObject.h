@@ -21,7 +21,8 @@ public:
     const std::string& name() const { return name_; }
     Scene& scene() const { return scene_; }
 
-    // Constructs the component, attaches it and calls its OnCreate (and OnEnable when the object is active).
+    // Constructs the component, attaches it and calls its OnCreate (and OnEnable when the object is
+    // active; OnDestroy at once when the object is already destroyed).
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "a component derives from Component");

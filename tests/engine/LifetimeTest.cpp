@@ -34,6 +34,10 @@ public:
         co_await nextFrame();
         *resumedAfter = true;
     }
+    Task deactivateObject() {
+        co_await nextFrame();
+        gameObject()->setActive(false);
+    }
     void armEveryFrame(const std::string& name) {
         invoke(name, 0.0, [this, name] {
             note(name);
@@ -90,6 +94,20 @@ TEST_F(LifetimeTest, AComponentAddedDuringTheUpdatesFirstRunsInTheNextFrame) {
                                 "first.update", "firstAdded.update", "second.update", "secondAdded.update"}));
 }
 
+TEST_F(LifetimeTest, AComponentAddedToAnObjectDestroyedNowIsDestroyedWithIt) {
+    // Its OnDestroy pairs its OnCreate, so what it set up there is undone.
+    GameObject* token = scene().createObject("token");
+    token->addComponent<Actor>(journal, "token");
+    stepFrames(1);
+    token->destroyNow();
+    journal.clear();
+    auto* late = token->addComponent<Actor>(journal, "late");
+    EXPECT_TRUE(late->isDestroyed());
+    EXPECT_EQ(journal, (Journal{"late.create", "late.destroy"}));
+    stepFrames(1);
+    EXPECT_EQ(scene().find<Actor>(), nullptr);
+}
+
 TEST_F(LifetimeTest, ATaskThatDestroysItsOwnComponentIsNeverResumed) {
     for (bool objectNow : {false, true}) {
         SCOPED_TRACE(objectNow);
@@ -108,6 +126,17 @@ TEST_F(LifetimeTest, ATaskThatDestroysItsOwnComponentIsNeverResumed) {
         EXPECT_EQ(Journal(journal.begin() + 2, journal.end()), expected);
         EXPECT_EQ(scene().find<Actor>(), nullptr);
     }
+}
+
+TEST_F(LifetimeTest, ATaskThatDeactivatesItsObjectStopsItsSiblingTasks) {
+    auto* actor = scene().createObject("actor")->addComponent<Actor>(journal, "actor");
+    actor->startTask(actor->deactivateObject());
+    actor->startTask(actor->everyFrame());
+    stepFrames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "actor.task"), 0);
+    actor->gameObject()->setActive(true);
+    stepFrames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "actor.task"), 1);
 }
 
 TEST_F(LifetimeTest, ATimerThatReArmsItselfFiresOncePerFrameAndCancellingStopsIt) {
