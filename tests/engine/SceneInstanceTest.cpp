@@ -66,3 +66,17 @@ TEST_F(SceneInstanceTest, SceneSingletonIsCreatedOnceAndSurvivesScreenChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneInstanceTest, SceneSingletonAddedToAnOrdinaryObjectSurvivesOnceFound) {
+    Trophies* placed = scene().createObject("Shelf")->addComponent<Trophies>();
+    ASSERT_FALSE(placed->gameObject()->survivesScreenChange());
+    EXPECT_EQ(Trophies::instance(), placed);
+    scene().changeScreen();
+    stepFrames(2);
+    EXPECT_EQ(Trophies::instance(), placed);
+    EXPECT_FALSE(placed->isDestroyed());
+}
+
+}  // namespace
