@@ -2,6 +2,8 @@
 
 #include "game/BoardDefinition.h"
 
+#include <utility>
+
 void GameManager::OnCreate() { boardCells = BoardDefinition::Load(); }
 
 std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
@@ -10,4 +12,9 @@ std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
         return std::nullopt;
     const int32_t month = cellIndex / perMonth;
     return month < 12 ? std::optional(month) : std::nullopt;
+}
+
+void GameManager::Interrupt(std::optional<QueueItem> step) {
+    actionsQueue.push_front(std::move(step));
+    ResumeQueue();
 }

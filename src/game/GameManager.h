@@ -29,6 +29,13 @@ public:
     // unchecked and skipped when its turn comes.
     std::deque<std::optional<QueueItem>> actionsQueue;
 
+    // Puts a step at the front of the queue, before the rest of the turn (the newest interrupt runs
+    // first), and opens the queue. A bookkeeping step with nothing to book is queued empty; the pump
+    // skips it.
+    void Interrupt(std::optional<QueueItem> step);
+    // Opens the queue: its next step runs in the next frame.
+    void ResumeQueue() { checkQueue = true; }
+
     // The first player in turn order, or null when the party is empty.
     Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }
 

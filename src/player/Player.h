@@ -5,6 +5,7 @@
 #include "cards/CardSet.h"
 #include "cards/CharacterCard.h"
 #include "engine/Component.h"
+#include "game/QueueItem.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
 #include "utils/GameDifficulty.h"
@@ -262,6 +263,27 @@ public:
     // that target it or its flags, and a degree lowers the degree count. book queues the closing
     // of a loan tied to a business or realty and, for a human, the bookkeeping of the removal.
     void RemoveCardWithID(std::string_view id, bool book, bool removeDepends);
+    // Adds a copy of the card to the holdings (unless one with its id is owned or it is instant)
+    // and applies its effects: stock trends, bonuses, job counters, mood, variables, its action,
+    // the balance, a human's bookkeeping, the achievements and a name for a named card. Never
+    // charges the price: the caller pays it.
+    void TakeCard(const Card& card, bool book);
+    // Applies a due deferred effect to the owned card it belongs to, at once; a human books the
+    // change afterwards.
+    void RaiseDelayedEvent(const DelayedEvent& delayedEvent, const std::shared_ptr<Card>& card);
+    // The player gives the card up, with booking and dependants.
+    void DropCard(const Card& card);
+    void LeaveEducation(const Card& card);
+    // The job ends: quit by hand (manually) or fired by the employer (fired).
+    void FireFromWork(const Card& work, bool manually, bool fired);
+    // Whether a loan tied to the card is owned.
+    bool HasLoanForCard(const Card* card) const;
+    // Queues a notification in front of the turn for a human; nothing for a computer opponent.
+    void Notificate(const std::string& title, const std::string& text);
+    // The name dialog's answer: the named cards still without a name take the names in order.
+    void OnNameForCardsViewClosed(const std::vector<std::string>& names);
+    void ResetNamesForCard() { namesForCards_ = 0; }
+
     // The own lot that offers this very card object (not another card with its id), or null.
     std::shared_ptr<MarketLot> LotForCardOnSale(const Card& card) const;
     // Takes that lot off the market, when there is one.
@@ -272,6 +294,13 @@ private:
     static inline const std::string kDepression = "депрессия";
     static inline const std::string kFirstZeroMood = "первое mood";
 
+    // Puts a step in front of the turn; `from` names the caller in the log when there is no game.
+    static void Interrupt(std::optional<QueueItem> step, std::string_view from);
+    // A line of the game log; `from` names the caller in the log when there is no game log.
+    static void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars,
+                        std::string_view from);
+    // A mood rise or fall through the setter, unless the player is depressed.
+    void ChangeMoodUnlessDepressed(int32_t value);
     static int32_t ClampVariable(int64_t value);
     // The steps of SetupFromCharacterCard.
     void SetupStats(CharacterCard& character);

@@ -50,38 +50,25 @@ void Player::RemoveCardWithID(std::string_view id, bool book, bool removeDepends
                 if (DependsOn(*owned, *card, gives))
                     RemoveCardWithID(owned->id(), false, true);
         }
-        // Stored as it is: a count of 0 stays.
+        // Stored as it is: a count of 0 stays, and a count never goes below 0.
         if (card->category == CardCategory::HighEducation && card->give().find(kDegrees) != std::string::npos)
-            if (int32_t* degrees = variables.find(kDegrees))
+            if (int32_t* degrees = variables.find(kDegrees); degrees && *degrees > 0)
                 --*degrees;
     }
 
-    GameManager* game = GameManager::instance();
     if (book && !card->isLoan() && (card->isBusiness() || card->isRealty())) {
         const CardSet& loans = deck(CardCategory::Loan);
         const auto loan = std::find_if(loans.begin(), loans.end(), [&](const auto& owed) { return owed->targets() == card->id(); });
-        if (loan != loans.end()) {
-            if (game) {
-                // Steps inserted at the front run before the rest of the turn, for a computer
-                // opponent too, so the queue is opened for them.
-                game->actionsQueue.push_front(QueueItem(QueueItemType::CloseLoan, this, *loan));
-                game->checkQueue = true;
-            } else
-                Debug::LogError("RemoveCardWithID: no GameManager in the scene, the loan of " + card->id() + " stays open");
-        }
+        // Opened for a computer opponent too: the loan is closed before the rest of the turn.
+        if (loan != loans.end())
+            Interrupt(QueueItem(QueueItemType::CloseLoan, this, *loan), "RemoveCardWithID");
     }
 
     WithDrawLot(*card);
 
-    if (book && card->book && !isBot) {
-        // Queued after the loan closing, so the booking runs first.
-        if (game) {
-            game->actionsQueue.push_front(Bookkeeper::BookRemoving(card));
-            game->checkQueue = true;
-        } else {
-            Debug::LogError("RemoveCardWithID: no GameManager in the scene, the removal of " + card->id() + " is not booked");
-        }
-    }
+    // Queued after the loan closing, so the booking runs first.
+    if (book && card->book && !isBot)
+        Interrupt(Bookkeeper::BookRemoving(card), "RemoveCardWithID");
 }
 
 void Player::RemoveCardsThatGivesVars(const std::string& remove) {

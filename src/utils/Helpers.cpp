@@ -181,8 +181,16 @@ std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool rand
         return Localization::units::CurrencyFormatWhithoutSymbol(low) + "-" + Localization::units::CurrencyFormat(high);
     }
     // Both ends are 0 or more.
-    const std::string lowText = NumberFormat::GroupedDigits(QLocale(), static_cast<uint64_t>(low)).toStdString();
-    return low == high ? lowText : lowText + "-" + NumberFormat::GroupedDigits(QLocale(), static_cast<uint64_t>(high)).toStdString();
+    const std::string lowText = GroupedNumber(low);
+    return low == high ? lowText : lowText + "-" + GroupedNumber(high);
+}
+
+std::string Helpers::GroupedNumber(int64_t value) {
+    const QLocale locale;
+    // The magnitude of the most negative value does not fit a signed 64-bit integer.
+    const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    const QString digits = NumberFormat::GroupedDigits(locale, magnitude);
+    return (value < 0 ? locale.negativeSign() + digits : digits).toStdString();
 }
 
 float Helpers::levelForMoney(float money, float factor) {

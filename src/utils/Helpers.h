@@ -37,6 +37,9 @@ public:
     // ends are money texts, the symbol shown once with the upper end.
     static std::string BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor);
 
+    // A whole number grouped by the process locale's conventions, as "{0:n0}" writes it.
+    static std::string GroupedNumber(int64_t value);
+
     // The rounding step of an amount: the factor times ten for each of the thresholds 100,
     // 10,000, 100,000 and 1,000,000 that the absolute amount reaches.
     static float levelForMoney(float money, float factor);

@@ -20,19 +20,6 @@ protected:
         SetUp();
     }
 
-    std::vector<std::string> OwnedIds() const {
-        std::vector<std::string> ids;
-        for (const auto& card : player->cards())
-            ids.push_back(card->id());
-        return ids;
-    }
-    // The queue front to back; an empty entry is none.
-    std::vector<std::optional<QueueItemType>> Queued() const {
-        std::vector<std::optional<QueueItemType>> types;
-        for (const std::optional<QueueItem>& item : game->actionsQueue)
-            types.push_back(item ? std::optional(item->type) : std::nullopt);
-        return types;
-    }
     std::shared_ptr<Card> Loan(const std::string& targets) {
         const auto loan = Give(CardCategory::Loan, "@loan#AB12CD34", -1200);
         loan->setTargets(targets);
@@ -142,6 +129,8 @@ TEST_F(PlayerCardRemovalTest, ADegreeLeavingLowersTheDegreeCountWithoutClamping)
         {CardCategory::HighEducation, "диплом,вышка=1", 2, true, 1},
         // A count of 0 stays stored.
         {CardCategory::HighEducation, "вышка", 1, true, 0},
+        // A count never goes below 0.
+        {CardCategory::HighEducation, "вышка", 0, true, 0},
         {CardCategory::HighEducation, "вышка", std::nullopt, true, std::nullopt},
         {CardCategory::HighEducation, "вышка", 2, false, 2},
         {CardCategory::HighEducation, "диплом", 2, true, 2},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "cards/CardsDeck.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
@@ -8,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 // A board of 96 cells (8 a month), a player on it and cards made by hand and put into its sets.
 class PlayerFixture : public testing::Test {
@@ -42,6 +45,33 @@ protected:
         player->decks[CategoryIndex(card->category)].Add(card);
         return card;
     }
+    // A card database read from the text, and the player set up as a character holding those
+    // start cards of it.
+    void SetUpFromCharacter(const std::string& database, std::vector<std::string> startCards, int32_t money = 100000) {
+        CardsDeck* deck = Scene::current().createObject("Cards")->addComponent<CardsDeck>();
+        ASSERT_TRUE(deck->InitCardsData(database));
+        CharacterCard character;
+        character.SetTitleDict(NewLanguageTexts({{"ru", "Анна"}, {"en", "Anna"}}));
+        character.money = money;
+        character.age = 30;
+        character.cardIDs = std::move(startCards);
+        player->SetupFromCharacterCard(character, 0);
+    }
+
+    std::vector<std::string> OwnedIds() const {
+        std::vector<std::string> ids;
+        for (const auto& card : player->cards())
+            ids.push_back(card->id());
+        return ids;
+    }
+    // The queue front to back; an empty entry is none.
+    std::vector<std::optional<QueueItemType>> Queued() const {
+        std::vector<std::optional<QueueItemType>> types;
+        for (const std::optional<QueueItem>& item : game->actionsQueue)
+            types.push_back(item ? std::optional(item->type) : std::nullopt);
+        return types;
+    }
+
     // A course or a business whose setup is still running: its first delayed event is pending.
     static void StillInProcess(Card& card) {
         DelayedEvent pending;

@@ -1,0 +1,256 @@
+// Player: cards entering the holdings, deferred effects of owned cards, and giving cards up.
+#include "player/Player.h"
+
+#include "achievements/AchievementsManager.h"
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "game/GameManager.h"
+#include "market/StockManager.h"
+#include "player/Bookkeeper.h"
+#include "ui/LogManager.h"
+#include "ui/UIManager.h"
+#include "utils/CustomExtentions.h"
+#include "utils/Helpers.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string kDepression = "депрессия";
+// The own-time setter of a card that counts from a child's birth.
+const std::string kChildSetter = "child";
+
+}  // namespace
+
+void Player::Interrupt(std::optional<QueueItem> step, std::string_view from) {
+    if (GameManager* game = GameManager::instance())
+        game->Interrupt(std::move(step));
+    else
+        Debug::LogError(std::string(from) + ": no GameManager in the scene, the step is dropped");
+}
+
+void Player::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, std::string_view from) {
+    if (LogManager* log = LogManager::instance())
+        log->Message(text, vars);
+    else
+        Debug::LogError(std::string(from) + ": no LogManager in the scene, the line is not in the game log");
+}
+
+void Player::ChangeMoodUnlessDepressed(int32_t value) {
+    if (variables.contains(kDepression)) {
+        Debug::Log("У персонажа депрессия, игнорирование mood");
+        return;
+    }
+    setMood(static_cast<int32_t>(std::clamp<int64_t>(int64_t{mood_} + value, 0, SettingsManager::moodMax)));
+}
+
+void Player::TakeCard(const Card& card, bool book) {
+    const std::shared_ptr<Card> copy = card.DeepCopy();
+    if (copy->holy)
+        copy->setPrice(0);
+    if (!HasCard(copy->id()) && copy->duration != 0) {
+        copy->takedCellIndex = cellIndex;
+        deck(copy->category).Add(copy);
+    }
+
+    if (!copy->targets().empty() && copy->stockTrend != StockTrend::Free) {
+        if (StockManager* market = StockManager::instance())
+            market->AdventureTime(copy->targets(), copy->stockTrend, copy->stockTrendFactor);
+        else
+            Debug::LogError("TakeCard: no stock market in the scene, the trend of " + copy->id() + " does not start");
+    }
+
+    if (copy->bonusSalary != 0)
+        for (const auto& work : deck(CardCategory::Work))
+            work->bonusSalary += copy->bonusSalary;
+    if (copy->bonusBusiness != 0)
+        for (CardCategory size : {CardCategory::BusinessSmall, CardCategory::BusinessMedium, CardCategory::BusinessBig})
+            for (const auto& business : deck(size))
+                business->bonusBusiness += copy->bonusBusiness;
+
+    if (copy->isWork()) {
+        SetValueToVariableForKey(0, SettingsManager::kAfterFired);
+        SetValueToVariableForKey(0, SettingsManager::kByeWork);
+        if (std::find(WorksCounter.begin(), WorksCounter.end(), copy->id()) == WorksCounter.end())
+            WorksCounter.push_back(copy->id());
+        Debug::Log("Work counter: " + std::to_string(WorksCounter.size()));
+        if (isFirst() && !isBot) {
+            if (WorksCounter.size() == 5)
+                AchievementsManager::instance()->CheckSpecialAchievement(*this, "WorksCounter5");
+            else if (WorksCounter.size() == 10)
+                AchievementsManager::instance()->CheckSpecialAchievement(*this, "WorksCounter10");
+        }
+    }
+
+    if (copy->isRealty()) {
+        // The stored price becomes today's value, which priceOriginal keeps as the purchase price.
+        copy->setPrice(copy->price());
+        copy->bonusRealty = StockManager::realtyBonus();
+        ChangeMoodUnlessDepressed(SettingsManager::moodRealty);
+    } else if (copy->isBusiness()) {
+        ChangeMoodUnlessDepressed(SettingsManager::moodBusiness);
+    } else if (copy->isEducational()) {
+        ChangeMoodUnlessDepressed(SettingsManager::moodEducational);
+    }
+
+    RemoveVars(copy->remove());
+    RemoveCardsThatGivesVars(copy->remove());
+    ReadCustomVariables(copy->give());
+    CheckCardForAchievements(*copy);
+
+    UpdateBalance();
+
+    if (book && copy->book && !isBot)
+        Interrupt(Bookkeeper::BookTaking(copy), "TakeCard");
+
+    if (isFirst() && !isBot) {
+        AchievementsManager* achievements = AchievementsManager::instance();
+        achievements->CheckIncomingCard(*copy);
+        achievements->CheckPlayerVars(*this);
+        achievements->CheckSpecialAchievementForCard(*copy);
+    }
+
+    if (copy->hasOwnCard && copy->ownCardSetter == kChildSetter) {
+        copy->ownCardInMonths = 0;
+        Debug::Log("Зададим время владения картой " + copy->id() + " = 0 (Ребенок родился)");
+    }
+    if (copy->hasOwnVar && !copy->hasOwnVar->empty() && copy->ownVarSetter == kChildSetter) {
+        OwnVarsTimes[*copy->hasOwnVar] = 0;
+        Debug::Log("Зададим время владения переменно " + *copy->hasOwnVar + " = 0 (Ребенок родился)");
+    }
+
+    if (copy->isNamedCard && (!copy->name || copy->name->empty())) {
+        if (UIManager* ui = UIManager::instance())
+            ui->ShowNameForCards(1, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
+        else
+            Debug::LogError("TakeCard: no UIManager in the scene, " + copy->id() + " stays without a name");
+    }
+}
+
+void Player::RaiseDelayedEvent(const DelayedEvent& delayedEvent, const std::shared_ptr<Card>& card) {
+    RemoveVars(delayedEvent.remove());
+    RemoveCardsThatGivesVars(delayedEvent.remove());
+    ReadCustomVariables(delayedEvent.give());
+    moneyOp(delayedEvent.price, true);
+
+    const int32_t oldIncome = card->incomeWithBonus();
+    const int32_t oldTime = card->time;
+    if (!isBot) {
+        // The booking shows the card as it was; the steps point at the held card itself, which
+        // changes now, so a second event of the same month builds on the first.
+        std::vector<QueueItem> steps = Bookkeeper::BookDelayed(card->DeepCopy(), delayedEvent);
+        for (QueueItem& step : steps) {
+            step.card = card;
+            Interrupt(std::move(step), "RaiseDelayedEvent");
+        }
+    }
+    card->UpdateForDelayed(delayedEvent);
+    if (card->isBusiness())
+        card->bonusBusiness = BonusForCard(*card);
+
+    const auto hours = [](int64_t value) { return Helpers::GroupedNumber(value) + "\u00a0" + Localization::units::time(); };
+    OrderedMap<std::string, std::string> change;
+    change.insert_or_assign("oldIncome", Localization::units::CurrencyFormat(oldIncome));
+    change.insert_or_assign("oldTime", hours(oldTime));
+    change.insert_or_assign("deltaIncome", Localization::units::CurrencyFormat(int64_t{card->incomeWithBonus()} - oldIncome));
+    change.insert_or_assign("deltaTime", hours(int64_t{card->time} - oldTime));
+    const auto vars = CustomExtentions::MergeLeft(Helpers::VarsDictWithCard(*card), change);
+
+    const std::string log = delayedEvent.log();
+    if (!log.empty())
+        GameLog(log, vars, "RaiseDelayedEvent");
+    const std::string notification = delayedEvent.notification();
+    if (!notification.empty())
+        Notificate(card->title(), Helpers::StringWithVars(notification, vars));
+
+    if (!delayedEvent.targets().empty() && delayedEvent.trend != StockTrend::Free) {
+        if (StockManager* market = StockManager::instance())
+            market->AdventureTime(delayedEvent.targets(), delayedEvent.trend, delayedEvent.trendFactor);
+        else
+            Debug::LogError("RaiseDelayedEvent: no stock market in the scene, the trend does not start");
+    }
+}
+
+void Player::DropCard(const Card& card) {
+    RemoveCardWithID(card.id(), true, true);
+    GameLog(Localization::StringForKey("cardDropped"), Helpers::VarsDictWithCard(card), "DropCard");
+}
+
+void Player::LeaveEducation(const Card& card) {
+    RemoveCardWithID(card.id(), true, true);
+    GameLog(Localization::StringForKey("educationAbandoned"), Helpers::VarsDictWithCard(card), "LeaveEducation");
+}
+
+void Player::FireFromWork(const Card& work, bool manually, bool fired) {
+    if (manually && !isBot && isFirst())
+        AchievementsManager::instance()->CheckSpecialAchievement(*this, "FireFromWork1");
+    RemoveCardWithID(work.id(), true, true);
+    AddValueToVariableForKey(SettingsManager::attempsBackToWork, SettingsManager::kAfterFired);
+
+    if (!isBot) {
+        struct Leaving {
+            int32_t payment;
+            const char* title;
+            const char* text;
+            const char* log;
+        };
+        std::optional<Leaving> leaving;
+        // A fired player whose job pays nothing on firing still gets what quitting pays.
+        if (fired && work.priceFiredWork != 0)
+            leaving = Leaving{work.priceFiredWork, "notificationFireWorkTitle", "notificationFireWorkText", "fireWorkLog"};
+        else if (work.priceQuitWork != 0)
+            leaving = Leaving{work.priceQuitWork, "notificationQuitWorkTitle", "notificationQuitWorkText", "quitWorkLog"};
+        if (leaving) {
+            if (SettingsManager* settings = SettingsManager::instance())
+                settings->notifEventIgnore = true;
+            const auto vars = Helpers::VarsDictWithCard(work);
+            Notificate(Localization::StringForKey(leaving->title),
+                       Helpers::StringWithVars(Localization::StringForKey(leaving->text), vars));
+            GameLog(Helpers::StringWithVars(Localization::StringForKey(leaving->log), vars), {}, "FireFromWork");
+            moneyOp(leaving->payment, true);
+        }
+    }
+
+    std::string logKey;
+    if (manually) {
+        ChangeMoodUnlessDepressed(SettingsManager::moodResign);
+        SetValueToVariableForKey(1, SettingsManager::kByeWork);
+        logKey = "firedManually";
+    } else {
+        ChangeMoodUnlessDepressed(SettingsManager::moodFired);
+        logKey = "firedByEmployer";
+    }
+    GameLog(Localization::StringForKey(logKey), Helpers::VarsDictWithCard(work), "FireFromWork");
+}
+
+bool Player::HasLoanForCard(const Card* card) const {
+    if (!card)
+        return false;
+    const CardSet& loans = deck(CardCategory::Loan);
+    return std::any_of(loans.begin(), loans.end(),
+                       [&](const auto& loan) { return !loan->targets().empty() && loan->targets() == card->id(); });
+}
+
+void Player::Notificate(const std::string& title, const std::string& text) {
+    if (isBot)
+        return;
+    QueueItem step(QueueItemType::Notification, this, nullptr);
+    step.notificationTitle = title;
+    step.notificationText = text;
+    Interrupt(std::move(step), "Notificate");
+}
+
+void Player::OnNameForCardsViewClosed(const std::vector<std::string>& names) {
+    auto name = names.begin();
+    for (const auto& card : cards()) {
+        if (name == names.end())
+            break;
+        if (card->isNamedCard && (!card->name || card->name->empty())) {
+            card->name = *name;
+            Debug::Log("Выбрано имя: " + *name);
+            ++name;
+        }
+    }
+    namesForCards_ = 0;
+}
