@@ -284,6 +284,40 @@ public:
     void OnNameForCardsViewClosed(const std::vector<std::string>& names);
     void ResetNamesForCard() { namesForCards_ = 0; }
 
+    // Loans. The bank offers the loan steps between the card's loan limits (the bank's own without
+    // a card). The largest sum whose first payment, at the scaled rate over the given years (0: the
+    // longest term), the cash flow covers; 0 when none is.
+    int32_t MaxAllowedLoanForCard(const Card* card, int32_t years) const;
+    // The least sum that covers the card's cost, or without a card the smallest step.
+    int32_t MinAllowedLoanForCard(const Card* card, int32_t years) const;
+    bool canTakeLoanForCard(const Card& card) const;
+    // Pays out the sum and takes the loan card (tied to the card when there is one); returns the
+    // loan card built, or null when the sum or term is not above 0.
+    std::shared_ptr<Card> TakeLoan(int32_t sum, int32_t years, const Card* card);
+    std::shared_ptr<Card> TakeLoanMonths(int64_t sum, int32_t months, const Card* card);
+    // Repays that many months, 1 to the months left: all of them close the loan, fewer spread the
+    // rest anew over the unchanged term.
+    void CloseLoan(const std::shared_ptr<Card>& loan, int32_t months);
+
+    // A deposit of twelve months, paid out with interest by the monthly update.
+    void OpenLongDeposit(int32_t sum);
+    // Before maturity: the principal back, without interest.
+    void CloseLongDeposit(const Card& deposit);
+    // Pays into (sum above 0) or takes out of (below 0) the short deposit; false, with a log line,
+    // for a sum of 0, a withdrawal above the balance or without a deposit, and a payment the
+    // balance cannot hold.
+    bool ShortDepositOperation(int32_t sum);
+
+    // Sells that many of the owned shares; false, with a log line, for a count of 0 or less or
+    // above the shares held.
+    bool SellStock(Card& stock, int32_t count);
+    // The seller's side of a completed sale of its own lot.
+    void SellLot(const std::shared_ptr<MarketLot>& lot);
+    // Buys another player's lot: paid now, settled by the seller at its next turn begin.
+    void BuyLot(const std::shared_ptr<MarketLot>& lot);
+    void AddLotToMarket(const std::shared_ptr<MarketLot>& lot);
+    void RemoveLotFromMarket(const std::shared_ptr<MarketLot>& lot);
+
     // The own lot that offers this very card object (not another card with its id), or null.
     std::shared_ptr<MarketLot> LotForCardOnSale(const Card& card) const;
     // Takes that lot off the market, when there is one.

@@ -1,9 +1,11 @@
 // Player: cash changes and the recomputation of the monthly figures from the owned cards.
 #include "player/Player.h"
 
+#include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "ui/SoundManager.h"
 #include "utils/Helpers.h"
@@ -89,6 +91,10 @@ void Player::UpdateBalance() {
         ConsumerBasket->setIncome(-basket);
         expense = Helpers::SafeIntAddition(expense, -int64_t{basket});
     }
+
+    const GameManager* game = GameManager::instance();
+    if (game && !game->players.empty() && isFirst() && !isBot)
+        AchievementsManager::instance()->CheckSpecialGivesAchievement(*this, giveCache);
 }
 
 void Player::RepriceHeldStocks() {

@@ -191,37 +191,36 @@ void Player::FireFromWork(const Card& work, bool manually, bool fired) {
     if (!isBot) {
         struct Leaving {
             int32_t payment;
-            const char* title;
-            const char* text;
-            const char* log;
+            std::string title;
+            std::string text;
+            std::string log;
         };
         std::optional<Leaving> leaving;
         // A fired player whose job pays nothing on firing still gets what quitting pays.
         if (fired && work.priceFiredWork != 0)
-            leaving = Leaving{work.priceFiredWork, "notificationFireWorkTitle", "notificationFireWorkText", "fireWorkLog"};
+            leaving = Leaving{work.priceFiredWork, Localization::StringForKey("notificationFireWorkTitle"),
+                              Localization::StringForKey("notificationFireWorkText"), Localization::StringForKey("fireWorkLog")};
         else if (work.priceQuitWork != 0)
-            leaving = Leaving{work.priceQuitWork, "notificationQuitWorkTitle", "notificationQuitWorkText", "quitWorkLog"};
+            leaving = Leaving{work.priceQuitWork, Localization::StringForKey("notificationQuitWorkTitle"),
+                              Localization::StringForKey("notificationQuitWorkText"), Localization::StringForKey("quitWorkLog")};
         if (leaving) {
             if (SettingsManager* settings = SettingsManager::instance())
                 settings->notifEventIgnore = true;
             const auto vars = Helpers::VarsDictWithCard(work);
-            Notificate(Localization::StringForKey(leaving->title),
-                       Helpers::StringWithVars(Localization::StringForKey(leaving->text), vars));
-            GameLog(Helpers::StringWithVars(Localization::StringForKey(leaving->log), vars), {}, "FireFromWork");
+            Notificate(leaving->title, Helpers::StringWithVars(leaving->text, vars));
+            GameLog(Helpers::StringWithVars(leaving->log, vars), {}, "FireFromWork");
             moneyOp(leaving->payment, true);
         }
     }
 
-    std::string logKey;
     if (manually) {
         ChangeMoodUnlessDepressed(SettingsManager::moodResign);
         SetValueToVariableForKey(1, SettingsManager::kByeWork);
-        logKey = "firedManually";
     } else {
         ChangeMoodUnlessDepressed(SettingsManager::moodFired);
-        logKey = "firedByEmployer";
     }
-    GameLog(Localization::StringForKey(logKey), Helpers::VarsDictWithCard(work), "FireFromWork");
+    GameLog(manually ? Localization::StringForKey("firedManually") : Localization::StringForKey("firedByEmployer"),
+            Helpers::VarsDictWithCard(work), "FireFromWork");
 }
 
 bool Player::HasLoanForCard(const Card* card) const {
