@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Player;
@@ -14,6 +15,8 @@ class Player;
 // Runs a party on the board: the cells, the players in turn order and the one whose turn it is.
 class GameManager : public SceneInstance<GameManager> {
 public:
+    // Id of the running party (8 random letters or digits, or the id of the save it came from).
+    std::string gameId;
     // The board in board order, read from the board definition when the manager is created, so
     // that its size is known before anything first runs. One lap is twelve months.
     std::vector<BoardCell> boardCells;
@@ -21,6 +24,8 @@ public:
     std::vector<Player*> players;
     // The player whose turn it is; null outside a party.
     Player* currentPlayerScript = nullptr;
+    // An autosave is due before the next human turn; the autosave clears it.
+    bool needForAutosave = false;
     // The action queue runs only while this is set; a step that waits for a decision clears it and
     // the decision sets it again.
     bool checkQueue = false;

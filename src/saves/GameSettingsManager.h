@@ -1,0 +1,31 @@
+#pragma once
+
+#include "saves/GameSettings.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace GameSettings {
+
+// Keeps the profile, GameSettings.dat in the data folder: read on first use, changed in memory
+// during play, written at quit and when the achievement progress is reset.
+class GameSettingsManager {
+public:
+    // The profile, read from the file on first use.
+    static GameSettings& Settings();
+    // Reads the file: a new profile when it is missing or cannot be read (an unreadable file is
+    // moved aside, so that the next save does not write over what it may hold).
+    static void Load();
+    // Writes the profile, reading it first when nothing has used it yet, so that a quit before
+    // any use keeps the file's progress; false (logged) when it cannot be written.
+    static bool Save();
+    // Forgets the profile read, so that the next use reads the file again: a fresh process.
+    static void Unload() { settings_.reset(); }
+
+    static std::filesystem::path Path();
+
+private:
+    static inline std::optional<GameSettings> settings_;
+};
+
+}  // namespace GameSettings

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cards/Card.h"
+#include "saves/SavedGameSession.h"
+#include "saves/SavedPlayer.h"
+#include "utils/statefile/StateDateTime.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// One saved game: a snapshot of a party (its players, its stock market) and a short description
+// of it for restarting the party.
+class SavedGame {
+public:
+    // An empty record, as a save file is read into.
+    SavedGame() = default;
+    // The snapshot of the running party, dated now; not an autosave until the caller says so.
+    static SavedGame Snapshot();
+
+    // True for the autosave ("auto" in the file; the word is taken in C++).
+    bool isAuto = false;
+    // Local date and time of the snapshot.
+    StateDateTime date;
+    std::string gameId;
+    // Index in players of the player whose turn it was.
+    int32_t currentPlayerIndex = 0;
+    // In turn order.
+    std::vector<SavedPlayer> players;
+    // Deep copies of the market's stock cards, in market order.
+    std::vector<std::shared_ptr<Card>> stocks;
+    // Null in a save that has no party description.
+    std::shared_ptr<SavedGameSession> gameSession;
+};

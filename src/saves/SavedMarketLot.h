@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cards/Card.h"
+
+#include <cstdint>
+#include <memory>
+
+class MarketLot;
+
+// One marketplace lot of a saved player; the seller is the saved player that holds it.
+class SavedMarketLot {
+public:
+    // An empty record, as a save file is read into.
+    SavedMarketLot() = default;
+    // The copy of a lot. Its card is a deep copy, so later play does not change a save held in
+    // memory; loading finds an asset lot's card among the player's own cards by id.
+    explicit SavedMarketLot(const MarketLot& lot);
+
+    std::shared_ptr<Card> card;
+    // -1 for an owned asset on sale; 0 or more for an opportunity with that many seller's turns left.
+    int32_t lifetime = -1;
+    int32_t price = 0;
+    // Bought by another player, settled at the seller's next turn begin.
+    bool onTransit = false;
+};
