@@ -1,6 +1,7 @@
 #include "achievements/AchievementsManager.h"
 
 #include "engine/Debug.h"
+#include "saves/GameSettingsManager.h"
 
 void AchievementsManager::NoteUnchecked(std::string_view operation) {
     if (noted_.count(operation))
@@ -9,7 +10,14 @@ void AchievementsManager::NoteUnchecked(std::string_view operation) {
     Debug::Log("AchievementsManager::" + std::string(operation) + ": no achievement list is loaded, nothing unlocks");
 }
 
-void AchievementsManager::ResetData() { NoteUnchecked("ResetData"); }
+void AchievementsManager::ResetData() {
+    GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
+    profile.AchievementDreams = {};
+    profile.AchievementDifficulty = {};
+    profile.AchievementCharacters = {};
+    profile.AchievementCount = {};
+    GameSettings::GameSettingsManager::Save();
+}
 
 void AchievementsManager::CheckSpecialAchievement(const Player&, std::string_view) {
     NoteUnchecked("CheckSpecialAchievement");

@@ -17,7 +17,7 @@ class Player;
 // log, the first time it is called, that it unlocked nothing.
 class AchievementsManager : public SceneSingleton<AchievementsManager> {
 public:
-    // Empties the progress kept in the profile and writes the profile.
+    // Empties the achievement progress kept in the profile and writes the profile.
     void ResetData();
     // The special achievements of that type, such as "Loan10" or "WorksCounter5".
     void CheckSpecialAchievement(const Player& player, std::string_view type);
