@@ -18,3 +18,10 @@ void GameManager::Interrupt(std::optional<QueueItem> step) {
     actionsQueue.push_front(std::move(step));
     ResumeQueue();
 }
+
+void GameManager::NotificateGlobal(const std::string& title, const std::string& text) {
+    QueueItem notice(QueueItemType::Notification, nullptr, nullptr);
+    notice.notificationTitle = title;
+    notice.notificationText = text;
+    Interrupt(std::move(notice));
+}

@@ -2,6 +2,7 @@
 
 #include "engine/SceneInstance.h"
 #include "game/BoardCell.h"
+#include "game/GameState.h"
 #include "game/QueueItem.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class Player;
 // Runs a party on the board: the cells, the players in turn order and the one whose turn it is.
 class GameManager : public SceneInstance<GameManager> {
 public:
+    // The phase of the party; NoGame while none runs.
+    GameState state = GameState::NoGame;
     // Id of the running party (8 random letters or digits, or the id of the save it came from).
     std::string gameId;
     // The board in board order, read from the board definition when the manager is created, so
@@ -34,6 +37,8 @@ public:
     // unchecked and skipped when its turn comes.
     std::deque<std::optional<QueueItem>> actionsQueue;
 
+    // Puts a notice for every player at the front of the queue; it runs whoever's turn it is.
+    void NotificateGlobal(const std::string& title, const std::string& text);
     // Puts a step at the front of the queue, before the rest of the turn (the newest interrupt runs
     // first), and opens the queue. A bookkeeping step with nothing to book is queued empty; the pump
     // skips it.

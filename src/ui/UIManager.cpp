@@ -20,3 +20,5 @@ void UIManager::ShowNameForCards(int32_t fields, NamesCallback onNames) {
 void UIManager::ShowNotification(std::string title, std::string text) {
     notification = Notification{std::move(title), std::move(text)};
 }
+
+void UIManager::ShowGameOver(bool win) { gameOver = win; }

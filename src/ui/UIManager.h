@@ -31,6 +31,8 @@ public:
     std::shared_ptr<Card> offeredCard;
     std::optional<NameRequest> nameRequest;
     std::optional<Notification> notification;
+    // The game-over screen: shown for a win (true) or a loss (false).
+    std::optional<bool> gameOver;
 
     // Moves every window it owns back to its origin, undoing drags; the balance sheet, the game log
     // and the turn banner keep their places.
@@ -41,4 +43,6 @@ public:
     void ShowNameForCards(int32_t fields, NamesCallback onNames);
     // An empty title shows no header.
     void ShowNotification(std::string title, std::string text);
+    // The game-over screen, as a win or a loss.
+    void ShowGameOver(bool win);
 };
