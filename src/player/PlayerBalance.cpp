@@ -4,6 +4,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "market/StockManager.h"
 #include "ui/SoundManager.h"
 #include "utils/Helpers.h"
@@ -89,6 +91,9 @@ void Player::UpdateBalance() {
         ConsumerBasket->setIncome(-basket);
         expense = Helpers::SafeIntAddition(expense, -int64_t{basket});
     }
+
+    // The balance sheet, the bankruptcy sums and the open card windows redraw themselves from it.
+    NotificationHub::Global().Raise(BalanceChanged{*this});
 }
 
 void Player::RepriceHeldStocks() {
