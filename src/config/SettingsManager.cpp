@@ -8,6 +8,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -174,6 +176,7 @@ void SettingsManager::SetMusicVolume(float volume) {
 void SettingsManager::SetLanguage(const std::string& lang) {
     currentLanguage = lang;
     Localization::UpdateLanguageForAllItems();
+    NotificationHub::Global().Raise(LanguageChanged{lang});
 }
 
 void SettingsManager::SetResolution(const ScreenResolution& resolution) {
@@ -183,6 +186,7 @@ void SettingsManager::SetResolution(const ScreenResolution& resolution) {
         display_->Apply(target.width, target.height, display_->IsFullScreen());
         if (CameraMovement* camera = Scene::current().find<CameraMovement>())
             camera->UpdateCameraSettings(target.width, target.height);
+        NotificationHub::Global().Raise(ResolutionChanged{target.width, target.height});
     }
     if (UIManager* windows = UIManager::instance())
         windows->ResetPositions();

@@ -5,6 +5,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "ui/SoundManager.h"
@@ -92,8 +94,11 @@ void Player::UpdateBalance() {
         expense = Helpers::SafeIntAddition(expense, -int64_t{basket});
     }
 
+    // The balance sheet, the bankruptcy sums and the open card windows redraw themselves from it.
+    NotificationHub::Global().Raise(BalanceChanged{*this});
+
     const GameManager* game = GameManager::instance();
-    if (game && !game->players.empty() && isFirst() && !isBot)
+    if (game && game->state != GameState::NoGame && isFirst() && !isBot)
         AchievementsManager::instance()->CheckSpecialGivesAchievement(*this, giveCache);
 }
 

@@ -7,10 +7,12 @@
 #include <QVector3D>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Shows the board through a fixed camera by moving the board itself, and keeps the view on the
-// board. Sits on the scene object of the game manager.
+// board. Sits on the scene object of the game manager. The glide runs on game time, so a party
+// plays the same with or without a screen and tests step it frame by frame.
 class CameraMovement : public Component {
 public:
     // Scene values, set by the board screen: half the view's height in board units (the camera's
@@ -18,16 +20,51 @@ public:
     float cameraSize = 360;
     QVector2D boardSize;
 
+    // The glide that brings a board point to the view's centre.
+    bool autoMoving = false;
+    // World units per second: a glide lasts its length divided by this.
+    float autoMoveSpeed = 300;
+    QVector3D startMarker;
+    // Already clamped into the limits, and clamped again when they change.
+    QVector3D endMarker;
+    // Game time in seconds when the glide began.
+    double startTime = 0;
+    float journeyLength = 0;
+    // Half the side of the square around the end whose reaching releases the turn engine.
+    float endPointShift = 50;
+
+    // Set by the turn engine when it glides to a new current player; its queue waits while it is
+    // set. Cleared by the glide when the board enters the square around its end, or at the latest
+    // when the glide's time is over.
+    static inline bool super = false;
+    // Called when the glide clears `super`, so the interface state can follow.
+    std::function<void()> arrived = [] {};
+
     // The board's position in world units.
     QVector3D position() const { return position_; }
     void setPosition(const QVector3D& position) { position_ = position; }
     const std::optional<Boundary>& boundary() const { return boundary_; }
 
-    // Rebuilds the pan limits for a view of that many pixels and clamps the board into them at once.
+    // Starts the glide that puts the board-local point at the view's centre, as far as the limits
+    // allow; a glide under way is replaced.
+    void MoveTo(const QVector3D& target);
+
+    // Rebuilds the pan limits for a view of that many pixels and clamps the board (and the end of a
+    // glide under way) into them at once.
     void UpdateCameraSettings(int32_t width, int32_t height);
 
+    // The position clamped into the limits, at the board's depth. Without limits yet the board
+    // stays centred.
+    QVector3D CameraFixedPosition(const QVector3D& position) const;
+
+protected:
+    void OnUpdate() override;
+
 private:
-    QVector3D Clamped(const QVector3D& position) const;
+    // The glide's progress: 1 at its end and after. A glide of no length, or one that cannot move,
+    // is at its end at once.
+    float GlideProgress() const;
+    bool InArrivalSquare() const;
 
     QVector3D position_;
     std::optional<Boundary> boundary_;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Card;
+class Player;
+
+// The notices of the notification hub, one type per kind of change a window may have to show.
+// The engine only names the model's types; the model raises them and the windows read them.
+
+// A player's figures were recomputed (after every change of cash or holdings). Windows that show
+// the current player's figures check whether this is the one.
+struct BalanceChanged {
+    Player& player;
+};
+
+// A card went into a player's holdings.
+struct CardTaken {
+    Player& player;
+    std::shared_ptr<Card> card;
+};
+
+// A card left a player's holdings.
+struct CardRemoved {
+    Player& player;
+    std::shared_ptr<Card> card;
+};
+
+// The display language changed; the text table is already reloaded in it.
+struct LanguageChanged {
+    std::string language;
+};
+
+// The game window switched to another resolution, in pixels.
+struct ResolutionChanged {
+    int32_t width = 0;
+    int32_t height = 0;
+};
