@@ -61,9 +61,3 @@ std::mt19937& CustomExtentions::rng() {
 }
 
 void CustomExtentions::SeedShuffle(uint32_t seed) { rng().seed(seed); }
-
-std::size_t CustomExtentions::NextIndex(std::size_t count) {
-    // Multiply-shift maps the 32-bit draw onto the count without a division and the same way
-    // with every standard library.
-    return static_cast<std::size_t>((static_cast<uint64_t>(rng()()) * count) >> 32);
-}

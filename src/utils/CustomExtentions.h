@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/OrderedMap.h"
+#include "utils/ShuffleFromEnd.h"
 
 #include <QString>
 
@@ -32,12 +33,7 @@ public:
     // generator (not the game rules' one). Lists of 0 or 1 elements draw nothing.
     template <std::ranges::random_access_range List>
     static void Shuffle(List& list) {
-        const auto first = std::ranges::begin(list);
-        for (auto n = static_cast<std::size_t>(std::ranges::size(list)); n > 1;) {
-            const std::size_t k = NextIndex(n);
-            --n;
-            std::ranges::iter_swap(first + static_cast<std::ptrdiff_t>(k), first + static_cast<std::ptrdiff_t>(n));
-        }
+        ShuffleFromEnd(list, rng());
     }
 
     // The shuffle generator is seeded from the clock on first use; tests and seeded whole-game
@@ -52,6 +48,4 @@ private:
     }
 
     static std::mt19937& rng();
-    // Uniform in 0 to count - 1 (count below 2^32).
-    static std::size_t NextIndex(std::size_t count);
 };
