@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+class Player;
+
 // One keyword of a card's "action" text.
 enum class CardActionKind {
     Fire,       // "уволить"
@@ -26,6 +28,10 @@ public:
 
     // The kind of one keyword of an action text.
     static CardActionKind KindOf(std::string_view keyword);
+
+    // Runs the steps in order on the player who takes the card: each taker of a card for all
+    // players gets its own audit, its own work event.
+    void Run(Player& taker) const;
 
     const std::string& keywords() const { return keywords_; }
     const std::vector<CardActionKind>& steps() const { return steps_; }

@@ -2,9 +2,13 @@
 #include "cards/CardsDeck.h"
 
 #include "config/Localization.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/UIManager.h"
+#include "utils/Helpers.h"
 
 #include <algorithm>
 
@@ -61,6 +65,31 @@ std::shared_ptr<Card> WeightedDraw(const std::vector<std::shared_ptr<Card>>& car
     return *last;
 }
 
+// Enough to keep a frame short on a phone, with the card files the game ships.
+constexpr int32_t kCardsExaminedPerFrame = 100;
+
+// A free coroutine with its own copy of the base set, so that it never reads the database after
+// it starts and dies with the component that runs it.
+Task PrepareAllowedDeck(CardSet base, Player* player) {
+    if (!player) {
+        Debug::LogError("GetAllowedDeckProcess player is null!");
+        co_return;
+    }
+    // The cell event waits while there is nothing here.
+    player->cardPerTurn.reset();
+    CardSet allowed;
+    int32_t examined = 0;
+    for (const std::shared_ptr<Card>& card : base) {
+        if (MayBeOffered(*player, *card))
+            allowed.Add(card);
+        if (++examined % kCardsExaminedPerFrame == 0)
+            co_await NextFrameWait{};
+    }
+    if (allowed.empty())
+        allowed.Add(CardsDeck::GetEmptyCard());
+    player->cardPerTurn = std::move(allowed);
+}
+
 }  // namespace
 
 std::shared_ptr<Card> CardsDeck::GetEmptyCard() {
@@ -107,4 +136,47 @@ std::shared_ptr<Card> CardsDeck::GetRandomCardInList(std::vector<std::shared_ptr
 
 std::shared_ptr<Card> CardsDeck::GetRandomCardInCategory(CardCategory category, const Player* player) const {
     return GetRandomCardInList(GetAllowedDeck(category, player).cards());
+}
+
+UIManager* CardsDeck::EventWindow(std::string_view caller) {
+    UIManager* ui = UIManager::instance();
+    if (!ui)
+        Debug::LogError(std::string(caller) + ": no UIManager in the scene, the card is not shown");
+    return ui;
+}
+
+Task CardsDeck::GetAllowedDeckProcess(CardCategory category, Player* player) const {
+    return PrepareAllowedDeck(decks_[CategoryIndex(category)], player);
+}
+
+std::shared_ptr<Card> CardsDeck::GetWeekendCard(const Player* player) const {
+    std::vector<std::shared_ptr<Card>> cards = GetAllowedDeck(CardCategory::Weekend, player).cards();
+    const CardSet people = GetAllowedDeck(CardCategory::People, player);
+    cards.insert(cards.end(), people.begin(), people.end());
+    return GetRandomCardInList(std::move(cards));
+}
+
+std::shared_ptr<Card> CardsDeck::GetMonthCard(int32_t month) const {
+    const bool known = month >= 1 && month <= static_cast<int32_t>(Helpers::months.size());
+    const std::string name(Helpers::months[known ? static_cast<std::size_t>(month - 1) : 0]);
+    const CardSet& monthCards = decks_[CategoryIndex(CardCategory::Month)];
+    if (TutorialManager::TutorialEnabled) {
+        const std::string tutorialId = name + " tutorial";
+        for (const std::shared_ptr<Card>& card : monthCards)
+            if (card->id() == tutorialId)
+                return card;
+    }
+    std::vector<std::shared_ptr<Card>> matches;
+    for (const std::shared_ptr<Card>& card : monthCards)
+        if (card->id() == name)
+            matches.push_back(card);
+    if (matches.empty())
+        return nullptr;
+    // Every card of the month may come up, the last one loaded too.
+    return matches[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(matches.size())))];
+}
+
+void CardsDeck::ShowMonthCard(int32_t month) const {
+    if (UIManager* ui = EventWindow("ShowMonthCard"))
+        ui->ShowEvent(GetMonthCard(month));
 }

@@ -5,6 +5,43 @@
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 
+#include <cmath>
+#include <optional>
+
+namespace {
+
+void LogCellError(std::size_t index, const std::string& what) {
+    Debug::LogError("Board definition: cell " + std::to_string(index) + " " + what);
+}
+
+// A cell is its event's name, or an object with the "event" and, on a month cell, its "month".
+std::optional<BoardCell> ReadCell(const JsonValue& value, std::size_t index) {
+    const JsonValue* event = value.isString() ? &value : value.find("event");
+    if (!event || !event->isString()) {
+        LogCellError(index, "does not name its event");
+        return std::nullopt;
+    }
+    BoardCell cell{event->asString()};
+    const JsonValue* month = value.isObject() ? value.find("month") : nullptr;
+    const bool monthCell = cell.event == BoardCell::kMonthEvent;
+    if (!month) {
+        if (monthCell) {
+            LogCellError(index, "is a month cell without its month");
+            return std::nullopt;
+        }
+        return cell;
+    }
+    const float number = month->asNumber();
+    if (!monthCell || !month->isNumber() || number != std::trunc(number) || number < 1 || number > 12) {
+        LogCellError(index, monthCell ? "names no month from 1 to 12" : "gives a month but is no month cell");
+        return std::nullopt;
+    }
+    cell.month = static_cast<int32_t>(number);
+    return cell;
+}
+
+}  // namespace
+
 std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
     const JsonParseResult parsed = JsonReader::Parse(jsonText);
     const JsonValue* cells = parsed.ok() ? parsed.value->find("cells") : nullptr;
@@ -13,12 +50,11 @@ std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
         return {};
     }
     std::vector<BoardCell> board;
-    for (const JsonValue& cell : cells->items()) {
-        if (!cell.isString()) {
-            Debug::LogError("Board definition: cell " + std::to_string(board.size()) + " does not name its event");
+    for (const JsonValue& value : cells->items()) {
+        std::optional<BoardCell> cell = ReadCell(value, board.size());
+        if (!cell)
             return {};
-        }
-        board.push_back(BoardCell{cell.asString()});
+        board.push_back(std::move(*cell));
     }
     return board;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 // The board's cells in board order, read from the packaged board definition "Database/board":
-// an object whose "cells" array names each cell's event kind.
+// an object whose "cells" array names each cell's event kind, and the month of each month cell.
 class BoardDefinition {
 public:
     BoardDefinition() = delete;

@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/ActionCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -98,6 +99,9 @@ void Player::TakeCard(const Card& card, bool book) {
     RemoveCardsThatGivesVars(copy->remove());
     ReadCustomVariables(copy->give());
     CheckCardForAchievements(*copy);
+
+    if (copy->action)
+        copy->action->Run(*this);
 
     UpdateBalance();
 

@@ -64,15 +64,37 @@ TEST_F(GameManagerTest, ReadsThePackagedBoardWhenCreated) {
     const GameManager* manager = Scene::current().createObject("Managers")->addComponent<GameManager>();
     EXPECT_EQ(manager->cellCount(), 96);
     EXPECT_EQ(manager->boardCells.front().event, "Month");
+    for (int32_t cell = 0; cell < manager->cellCount(); ++cell) {
+        const int32_t month = cell % 8 == 0 ? cell / 8 + 1 : 0;
+        EXPECT_EQ(manager->boardCells[static_cast<std::size_t>(cell)].month, month) << "cell " << cell;
+    }
     EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST(BoardDefinitionTest, ReadsTheCellsOrLogsWhyNot) {
-    const auto cells = BoardDefinition::Parse(R"({"cells": ["Month", "Weekend",]})");
-    ASSERT_EQ(cells.size(), 2u);
+    const auto cells = BoardDefinition::Parse(R"({"cells": [{"event": "Month", "month": 12}, "Weekend", {"event": "News"},]})");
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0].event, "Month");
+    EXPECT_EQ(cells[0].month, 12);
     EXPECT_EQ(cells[1].event, "Weekend");
+    EXPECT_EQ(cells[1].month, 0);
+    EXPECT_EQ(cells[2].event, "News");
 
-    const char* broken[] = {"{}", R"({"cells": 96})", R"({"cells": ["Month", 3]})", "not json"};
+    const char* broken[] = {
+        "{}",
+        R"({"cells": 96})",
+        R"({"cells": ["Weekend", 3]})",
+        "not json",
+        R"({"cells": [{"month": 1}]})",
+        // A month cell names its month, 1 to 12, and no other cell has one.
+        R"({"cells": ["Month"]})",
+        R"({"cells": [{"event": "Month"}]})",
+        R"({"cells": [{"event": "Month", "month": 0}]})",
+        R"({"cells": [{"event": "Month", "month": 13}]})",
+        R"({"cells": [{"event": "Month", "month": 1.5}]})",
+        R"({"cells": [{"event": "Month", "month": "1"}]})",
+        R"({"cells": [{"event": "Weekend", "month": 1}]})",
+    };
     for (const char* text : broken) {
         Debug::Capture capture;
         EXPECT_TRUE(BoardDefinition::Parse(text).empty()) << text;

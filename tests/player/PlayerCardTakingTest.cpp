@@ -335,3 +335,20 @@ TEST_F(PlayerCardTakingTest, DroppingACardRemovesItWithBookingAndDependants) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerCardTakingTest, ATakenCardsActionRunsOnItsTakerNotOnTheCurrentPlayer) {
+    Player* other = NewPlayer("Other");
+    game->currentPlayerScript = other;
+    const auto tax = MakeCard(CardCategory::Happening, "налоговая");
+    tax->duration = 0;
+    tax->action = CardsDeck::DelegateParse("налоговая");
+    const int64_t cash = player->money();
+    const int64_t otherCash = other->money();
+    player->TakeCard(*tax, false);
+    EXPECT_EQ(player->money(), cash - 3 * int64_t{player->income});
+    EXPECT_EQ(other->money(), otherCash);
+}
+
+}  // namespace
