@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("LifeGame");
     Debug::SetLogFile((DataFolder::Path() / "log.txt").string());
     Random::SeedFromClock();
+    Random::Presentation().SeedFromClock();
 
     MainWindow window;
     window.resize(1280, 720);

@@ -61,6 +61,11 @@ void Localization::LoadLocalization() {
         texts_->try_emplace(row.Key, RichStrFromTaggedStr(russian ? row.Ru : row.En));
 }
 
+void Localization::UnloadLocalization() {
+    rows_.clear();
+    texts_.reset();
+}
+
 void Localization::UpdateLanguageForAllItems() {
     texts_.reset();
     LoadLocalization();

@@ -26,6 +26,8 @@ public:
 
     // Loads the table in the current language, unless it is loaded already.
     static void LoadLocalization();
+    // Forgets the table; until the next load every key shows its missing-key form.
+    static void UnloadLocalization();
     // Reloads the table in the current language and relabels every label component, active or not.
     static void UpdateLanguageForAllItems();
 

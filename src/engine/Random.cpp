@@ -1,39 +1,11 @@
 #include "engine/Random.h"
 
-#include <chrono>
-
-std::mt19937& Random::engine() {
-    static std::mt19937 generator(5489u);
+RandomGenerator& Random::Rules() {
+    static RandomGenerator generator;
     return generator;
 }
 
-void Random::Seed(uint32_t seed) { engine().seed(seed); }
-
-void Random::SeedFromClock() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Seed(static_cast<uint32_t>(ticks ^ (ticks >> 32)));
-}
-
-uint32_t Random::NextUInt() { return static_cast<uint32_t>(engine()()); }
-
-int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
-    if (maxExclusive <= minInclusive)
-        return minInclusive;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-    // Multiply-shift maps the 32-bit draw onto the span without a division.
-    const uint64_t offset = (static_cast<uint64_t>(NextUInt()) * span) >> 32;
-    return static_cast<int32_t>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(offset));
-}
-
-float Random::Value() {
-    return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
-}
-
-float Random::Range(float minInclusive, float maxInclusive) {
-    const float t = Value();
-    const float result = minInclusive + (maxInclusive - minInclusive) * t;
-    // Rounding can step just past a bound; both bounds are part of the range.
-    if (minInclusive <= maxInclusive)
-        return result < minInclusive ? minInclusive : (result > maxInclusive ? maxInclusive : result);
-    return result;
+RandomGenerator& Random::Presentation() {
+    static RandomGenerator generator;
+    return generator;
 }

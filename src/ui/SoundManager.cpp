@@ -52,9 +52,9 @@ void SoundManager::PlayRandomSong() {
     // Drawn again until it differs from the current clip; when every song is the current one, it
     // plays again rather than drawing for ever.
     const int32_t count = static_cast<int32_t>(songs.size());
-    std::size_t index = static_cast<std::size_t>(Random::Range(0, count));
+    std::size_t index = static_cast<std::size_t>(Random::Presentation().Range(0, count));
     while (anotherExists && songs[index] == current)
-        index = static_cast<std::size_t>(Random::Range(0, count));
+        index = static_cast<std::size_t>(Random::Presentation().Range(0, count));
     PlayMusic(songs[index]);
 }
 

@@ -52,3 +52,12 @@ TEST(Random, FloatRangesIncludeBothBounds) {
         EXPECT_LE(v, 2.5f);
     }
 }
+
+TEST(Random, PresentationDrawsHaveAGeneratorOfTheirOwn) {
+    Random::Seed(42);
+    Random::Presentation().Seed(42);
+    for (int i = 0; i < 10; ++i)
+        Random::Presentation().Range(0, 100);
+    // The rules' sequence is the one the seed gives, however much presentation drew.
+    EXPECT_EQ(Random::Range(0, 100), 37);
+}

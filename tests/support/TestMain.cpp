@@ -1,13 +1,13 @@
 // The main of every test binary: a Qt application under the offscreen platform, the packaged
-// resources of the source tree, and for every test case a fresh, empty data folder, an empty scene
-// and seeded generators, so no case depends on the ones run before it.
+// resources of the source tree, and for every test case a fresh, empty data folder and the whole
+// process state reset (an empty scene, seeded generators, the settings and texts of a fresh
+// process), so no case depends on the ones run before it.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
 #include "engine/Scene.h"
-#include "utils/CustomExtentions.h"
+#include "game/ProcessState.h"
 
 #include <cstdlib>
 #include <memory>
@@ -18,9 +18,7 @@ class FreshTestState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = std::make_unique<QTemporaryDir>();
         qputenv("LIFEGAME_DATA_DIR", folder_->path().toUtf8());
-        Scene::resetCurrent();
-        Random::Seed(1);
-        CustomExtentions::SeedShuffle(1);
+        ProcessState::ResetAll(1);
     }
     void OnTestEnd(const testing::TestInfo&) override {
         // Components that own widgets must not outlive the test, nor the application.

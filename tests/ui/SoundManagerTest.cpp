@@ -1,6 +1,7 @@
 #include "ui/SoundManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "ui/FakeAudioSource.h"
 
@@ -92,6 +93,17 @@ TEST_F(SoundManagerTest, SongsFollowEachOtherAndGameOverTunesRepeat) {
             sources.music().setClip(c.playing);
         }
     }
+}
+
+TEST_F(SoundManagerTest, SongDrawsLeaveTheRulesGeneratorAlone) {
+    // Three songs, so a draw can repeat the current one and draw again.
+    sound->songs = {song, otherSong, AudioClip{"Music/three", 30}};
+    Random::Seed(9);
+    const uint32_t expected = Random::NextUInt();
+    Random::Seed(9);
+    for (int round = 0; round < 20; ++round)
+        sound->PlayRandomSong();
+    EXPECT_EQ(Random::NextUInt(), expected);
 }
 
 TEST_F(SoundManagerTest, AmbienceVolumeZeroPauses) {

@@ -1,0 +1,20 @@
+#include "engine/EngineState.h"
+
+#include "engine/FrameDriver.h"
+#include "engine/NotificationHub.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/WallClock.h"
+
+#include <QLocale>
+
+void EngineState::Reset(uint32_t seed) {
+    // First, so that nothing torn down writes into state already put back.
+    Scene::resetCurrent();
+    NotificationHub::Global().Clear();
+    WallClock::UseSystemClock();
+    FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
+    QLocale::setDefault(QLocale::system());
+    Random::Seed(seed);
+    Random::Presentation().Seed(seed);
+}
