@@ -6,7 +6,11 @@
 #include "engine/EngineState.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
+#include "saves/GameSettingsManager.h"
+#include "saves/SaveLoad.h"
 #include "utils/CustomExtentions.h"
+#include "utils/balnith/EventManager.h"
+#include "utils/balnith/FResources.h"
 
 void ProcessState::ResetAll(uint32_t seed) {
     EngineState::Reset(seed);
@@ -15,6 +19,12 @@ void ProcessState::ResetAll(uint32_t seed) {
     Localization::UnloadLocalization();
     TutorialManager::TutorialEnabled = false;
     CustomExtentions::SeedShuffle(seed);
+    SaveLoad::savedGames.clear();
+    GameSettings::GameSettingsManager::Unload();
+    BalnithEngine::EventManager::Quit();
+    BalnithEngine::EventManager::limitQueueProcesing = false;
+    BalnithEngine::EventManager::queueProcessTime = 0;
+    BalnithEngine::FResources::instances.clear();
     ResetForParty();
 }
 
