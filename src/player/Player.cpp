@@ -138,6 +138,16 @@ void Player::ChangeMoodVariable(int32_t addValue) {
     }
     setMood(static_cast<int32_t>(std::clamp<int64_t>(changed, 0, SettingsManager::moodMax)));
 
+    ApplyZeroMoodMarker();
+    moodChanged = true;
+
+    if (mood_ == 0 && !isBot) {
+        variables[kDepression] = 0;
+        Debug::Log("Игрок получает депрессию");
+    }
+}
+
+void Player::ApplyZeroMoodMarker() {
     // A first fall to 0 is forgiven once; only a human keeps the mark of it.
     if (mood_ == 0) {
         if (variables.contains(kFirstZeroMood)) {
@@ -149,12 +159,6 @@ void Player::ChangeMoodVariable(int32_t addValue) {
         }
     } else {
         variables.erase(kFirstZeroMood);
-    }
-    moodChanged = true;
-
-    if (mood_ == 0 && !isBot) {
-        variables[kDepression] = 0;
-        Debug::Log("Игрок получает депрессию");
     }
 }
 

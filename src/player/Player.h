@@ -350,4 +350,28 @@ private:
     OrderedMap<std::string, std::string> BasketDescription() const;
     CardSet& deck(CardCategory category) { return decks[CategoryIndex(category)]; }
     const CardSet& deck(CardCategory category) const { return decks[CategoryIndex(category)]; }
+
+public:
+    // One month of the player's life (PlayerMonthlyUpdate.cpp), run on every month cell the token
+    // steps on: the win test, the penalty for missing hours, the mood drift, the monthly clock of
+    // every owned card, the month's cash flow, the history snapshot and the destination cell's
+    // cards prepared anew.
+    void MonthlyUpdate();
+    // The zero-mood marker: a first fall to 0 is forgiven once (mood 1, and a human keeps the mark
+    // of it); at 0 again the mark goes and the mood stays 0; above 0 the mark goes.
+    void ApplyZeroMoodMarker();
+
+private:
+    // Its steps, in their order.
+    void MonthlyWin();
+    void RecordWin() const;
+    void MonthlyTimePenalty();
+    void MonthlyMoodDrift();
+    // False when the card has left the holdings by its own lifetime and is done for the month.
+    bool OwnLifetimesRun(const std::shared_ptr<Card>& card);
+    void UpgradeStepRun(const std::shared_ptr<Card>& card);
+    void DelayedEventsRun(const std::shared_ptr<Card>& card);
+    void DurationRun(const std::shared_ptr<Card>& card);
+    void RealtyIncomeRefresh(const std::shared_ptr<Card>& card);
+    void MonthlyCashFlow();
 };
