@@ -86,10 +86,7 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::OnFirstRun() {
-    // Nothing is open when the screen starts, whatever was asked for before this frame.
-    for (BaseView* view : AllWindows())
-        if (!view->isOn())
-            view->gameObject()->setActive(false);
+    // The windows were made off; one opened or closing since then keeps its state and its fade.
     ResetPositions();
 }
 
