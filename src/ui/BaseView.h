@@ -44,13 +44,13 @@ public:
 
     // The player whose turn it is, or null outside a party.
     static Player* CurrentPlayer();
-
-protected:
     // Gives control back to the action queue; `from` names the window in the log line when no
     // party runs.
     static void ResumeQueue(const char* from);
     // The game log line of a window; nothing is lost silently when the log is missing.
     static void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, const char* from);
+
+protected:
 
     // Asks the window manager to bring the window to the front (which it refuses while the tutorial runs).
     virtual void ActivateView();

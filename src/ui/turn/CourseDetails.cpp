@@ -1,6 +1,10 @@
 #include "ui/turn/CourseDetails.h"
 
 #include "config/Localization.h"
+#include "player/Player.h"
+#include "ui/BaseView.h"
+#include "ui/UIManager.h"
+#include "ui/turn/ChoiceView.h"
 #include "utils/Helpers.h"
 
 namespace {
@@ -33,4 +37,21 @@ std::vector<CourseDetails::Row> CourseDetails::Of(const Card& course) {
         rows.push_back({Localization::StringForKey("card_durationEducationBefore"),
                         WithUnit(course.delay(), Localization::units::month())});
     return rows;
+}
+
+void CourseDetails::PayAndLog(Player& player, const Card& course, const char* from) {
+    player.moneyOp(course.price(), true);
+    const std::string log = course.logTaked();
+    BaseView::GameLog(log.empty() ? Localization::StringForKey("logTakedEducation") : log,
+                      Helpers::VarsDictWithCard(course), from);
+}
+
+void CourseDetails::Decline(const char* from) {
+    BaseView::GameLog(Localization::StringForKey("logRejectedEducation"), {}, from);
+    BaseView::ResumeQueue(from);
+}
+
+void CourseDetails::BackToChoice() {
+    if (UIManager* ui = UIManager::instance())
+        ui->choiceView->Show(ChoiceType::Education);
 }

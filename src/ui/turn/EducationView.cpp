@@ -157,10 +157,7 @@ void EducationView::Ok() {
             tutorial->handleButtonClicks(-1);
     Hide();
     player->TakeCard(*card, true);
-    player->moneyOp(card->price(), true);
-    const std::string log = card->logTaked();
-    GameLog(log.empty() ? Localization::StringForKey("logTakedEducation") : log, Helpers::VarsDictWithCard(*card),
-            "EducationView");
+    CourseDetails::PayAndLog(*player, *card, "EducationView");
     ResumeQueue("EducationView");
 }
 
@@ -169,8 +166,7 @@ void EducationView::Cancel() {
         return;
     answered_ = true;
     Hide();
-    GameLog(Localization::StringForKey("logRejectedEducation"), {}, "EducationView");
-    ResumeQueue("EducationView");
+    CourseDetails::Decline("EducationView");
 }
 
 void EducationView::PreviewMenu() {
@@ -178,6 +174,5 @@ void EducationView::PreviewMenu() {
         return;
     answered_ = true;
     Hide();
-    if (UIManager* ui = UIManager::instance())
-        ui->choiceView->Show(ChoiceType::Education);
+    CourseDetails::BackToChoice();
 }

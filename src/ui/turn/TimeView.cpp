@@ -110,10 +110,7 @@ void TimeView::Ok() {
     if (!edit || !course || !player)
         return;
     // A human's press pays, logs and gives the queue back first; the booked take follows.
-    player->moneyOp(course->price(), true);
-    const std::string log = course->logTaked();
-    GameLog(log.empty() ? Localization::StringForKey("logTakedEducation") : log, Helpers::VarsDictWithCard(*course),
-            "TimeView");
+    CourseDetails::PayAndLog(*player, *course, "TimeView");
     ResumeQueue("TimeView");
     player->TakeCard(*course, true);
 }
@@ -123,8 +120,7 @@ void TimeView::Cancel() {
         return;
     answered_ = true;
     Hide();
-    GameLog(Localization::StringForKey("logRejectedEducation"), {}, "TimeView");
-    ResumeQueue("TimeView");
+    CourseDetails::Decline("TimeView");
 }
 
 void TimeView::PreviewMenu() {
@@ -132,8 +128,7 @@ void TimeView::PreviewMenu() {
         return;
     answered_ = true;
     Hide();
-    if (UIManager* ui = UIManager::instance())
-        ui->choiceView->Show(ChoiceType::Education);
+    CourseDetails::BackToChoice();
 }
 
 void TimeView::Hide() {
