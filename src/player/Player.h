@@ -81,6 +81,11 @@ public:
     // The living-cost card "@basket", also held in the Other set.
     std::shared_ptr<BasketCard> ConsumerBasket;
 
+    // Held cards whose booking window is open: they count nowhere in UpdateBalance until the
+    // booking ends (the sheet previews them instead). Never saved.
+    std::set<const Card*> cardsUnderBooking;
+    bool IsUnderBooking(const Card& card) const { return cardsUnderBooking.count(&card) > 0; }
+
     // Derived from the cards by UpdateBalance, never saved.
     int32_t time = 0;
     int32_t income = 0;

@@ -55,6 +55,8 @@ void Player::UpdateBalance() {
     giveCache.clear();
 
     for (const auto& card : cards()) {
+        if (IsUnderBooking(*card))
+            continue;
         if (card->income() != 0) {
             if (card->isBusiness())
                 card->bonusBusiness = card->isBusinessInProcess() ? 0 : BonusForCard(*card);
@@ -67,6 +69,8 @@ void Player::UpdateBalance() {
 
     int32_t hours = SettingsManager::timeFree;
     for (const auto& card : cards()) {
+        if (IsUnderBooking(*card))
+            continue;
         if (card->income() < 0)
             expense = Helpers::SafeIntAddition(expense, card->GetExpense(income));
         if (card->isActive()) {

@@ -16,4 +16,10 @@ public:
     int32_t modifyDiceRoll = -1;
     // The id of the card the current step forces, or "" when it forces none.
     std::string returnCardForCurrentStep;
+
+    // A window's or the dice button's click (-1 for the dice button, the bookkeeping and the
+    // notification windows). The step chain that advances on it comes with the tutorial script.
+    void handleButtonClicks(int32_t index) { lastClick = index; }
+    // The last click reported; none yet is -2.
+    int32_t lastClick = -2;
 };

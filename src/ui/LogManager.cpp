@@ -1,6 +1,7 @@
 #include "ui/LogManager.h"
 
 #include "engine/WallClock.h"
+#include "saves/GameSettingsManager.h"
 #include "utils/Helpers.h"
 
 void LogManager::Message(const std::optional<std::string>& message, const OrderedMap<std::string, std::string>& vars) {
@@ -21,3 +22,8 @@ void LogManager::Message(const std::optional<std::string>& message, const Ordere
 }
 
 void LogManager::Clear() { log_.clear(); }
+
+void LogManager::Show() {
+    shown_ = true;
+    currentIndexSizes_ = GameSettings::GameSettingsManager::Settings().LogViewState;
+}

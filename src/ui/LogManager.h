@@ -19,10 +19,17 @@ public:
     // line. An absent template is written as "#message is null#".
     void Message(const std::optional<std::string>& message, const OrderedMap<std::string, std::string>& vars = {});
     void Clear();
+    // The panel comes and goes with the heads-up display, at the size preset stored in the profile.
+    void Show();
+    void Hide() { shown_ = false; }
+    bool isShown() const { return shown_; }
+    int32_t currentIndexSizes() const { return currentIndexSizes_; }
 
     // The lines, joined by line feeds.
     std::string text() const { return log_.toStdString(); }
 
 private:
     QString log_;
+    bool shown_ = false;
+    int32_t currentIndexSizes_ = 0;
 };

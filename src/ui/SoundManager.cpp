@@ -3,6 +3,7 @@
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "game/GameManager.h"
 #include "ui/MediaAudioSource.h"
 
 #include <algorithm>
@@ -87,6 +88,21 @@ void SoundManager::SetEnvironmentVolume(float volume) {
     environmentSource_->setVolume(volume);
     if (volume <= 0)
         environmentSource_->pause();
+}
+
+void SoundManager::PlayEnvironment() {
+    const GameManager* game = GameManager::instance();
+    if (!game || game->state == GameState::NoGame)
+        return;
+    if (environmentSource_->isPlaying() || environmentSource_->volume() <= 0)
+        return;
+    environmentSource_->setClip(environmentSound);
+    environmentSource_->play();
+}
+
+void SoundManager::StopEnvironment() {
+    environmentSource_->stop();
+    environmentSource_->setClip(std::nullopt);
 }
 
 void SoundManager::PlaySound(const std::optional<AudioClip>& clip) {

@@ -29,6 +29,7 @@ public:
     std::optional<AudioClip> beepSound;
     std::optional<AudioClip> moneySound;
     std::optional<AudioClip> messageSound;
+    std::optional<AudioClip> environmentSound;
 
     // A one-shot effect at the user's effect volume on a source of the pool, cut after 0.5 s. The
     // pool grows when every source is busy; sources are never destroyed. No clip, no sound.
@@ -54,6 +55,9 @@ public:
     void SetMusicVolume(float volume);
     // 0 pauses the ambience.
     void SetEnvironmentVolume(float volume);
+    // The ambience of a running party, unless it plays already or its volume is 0.
+    void PlayEnvironment();
+    void StopEnvironment();
 
     const AudioSource& musicSource() const { return *musicSource_; }
     const AudioSource& environmentSource() const { return *environmentSource_; }

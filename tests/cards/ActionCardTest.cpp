@@ -90,7 +90,7 @@ TEST_F(ActionCardTest, TheCareerKeywordsRunTheCareerEvents) {
         player->decks[CategoryIndex(CardCategory::Work)].clear();
         Hire(*player, c.job);
         player->kLastActionWork = 3;
-        ui->offeredCard.reset();
+        ui->eventView->card.reset();
         Run(c.keyword, *player);
         EXPECT_EQ(Offered(), c.offered);
         EXPECT_EQ(JobOf(*player), c.jobAfter);
@@ -122,10 +122,10 @@ TEST_F(ActionCardTest, TheMonthActionShowsTheMonthOfTheTakersCell) {
         {96, std::nullopt},
     };
     for (const Case& c : cases) {
-        ui->offeredCard.reset();
+        ui->eventView->card.reset();
         player->cellIndex = c.cell;
         Run("месяц", *player);
-        EXPECT_EQ(ui->offeredCard ? std::optional(ui->offeredCard->title()) : std::nullopt, c.title) << "cell " << c.cell;
+        EXPECT_EQ(ui->eventView->card ? std::optional(ui->eventView->card->title()) : std::nullopt, c.title) << "cell " << c.cell;
     }
 }
 

@@ -49,9 +49,9 @@ TEST_F(CardsDeckMonthTest, EveryCardOfTheMonthMayBeDrawnAndAnUnknownMonthIsJanua
 
 TEST_F(CardsDeckMonthTest, ShowMonthCardOffersACopyOfTheMonthsCard) {
     deck->ShowMonthCard(2);
-    ASSERT_NE(ui->offeredCard, nullptr);
-    EXPECT_EQ(ui->offeredCard->title(), "Февраль");
-    EXPECT_NE(ui->offeredCard, deck->GetCardByID("февраль"));
+    ASSERT_NE(ui->eventView->card, nullptr);
+    EXPECT_EQ(ui->eventView->card->title(), "Февраль");
+    EXPECT_NE(ui->eventView->card, deck->GetCardByID("февраль"));
 }
 
 TEST_F(CardsDeckMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsTheList) {

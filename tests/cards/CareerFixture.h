@@ -10,6 +10,7 @@
 #include "player/ScopedValue.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
+#include "ui/turn/EventView.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ protected:
     }
     // The id of the card the event window offers, none when it was not asked to show one.
     std::optional<std::string> Offered() const {
-        return ui->offeredCard ? std::optional(ui->offeredCard->id()) : std::nullopt;
+        return ui->eventView->card ? std::optional(ui->eventView->card->id()) : std::nullopt;
     }
 
     // The text table goes back to the packaged one for whatever runs next in this process.

@@ -3,8 +3,10 @@
 #include "engine/Debug.h"
 #include "PlayerFixture.h"
 #include "ui/LogManager.h"
+#include "ui/NameForCardsView.h"
 #include "ui/UIManager.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -154,9 +156,11 @@ TEST_F(PlayerCardTakingTest, ANamedCardAsksForANameForAComputerOpponentToo) {
         const auto cat = MakeCard(CardCategory::Family, "кот");
         cat->isNamedCard = true;
         player->TakeCard(*cat, false);
-        ASSERT_TRUE(ui->nameRequest.has_value());
-        EXPECT_EQ(ui->nameRequest->fields, 1);
-        ui->nameRequest->onNames({"Мурзик"});
+        NameForCardsView& dialog = *ui->nameForCardsView;
+        ASSERT_TRUE(dialog.isOn());
+        EXPECT_EQ(dialog.fieldOn, (std::array<bool, 3>{true, false, false}));
+        dialog.SetText(0, "Мурзик");
+        dialog.Done();
         EXPECT_EQ(player->FindCard("кот")->name, "Мурзик");
     }
 }

@@ -9,6 +9,7 @@
 #include "ScopedValue.h"
 #include "ui/LogManager.h"
 #include "ui/UIManager.h"
+#include "ui/turn/GameOverView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -86,7 +87,8 @@ TEST_F(PlayerMonthlyUpdateTest, AHumanWinOpensTheWinScreenAndOnlyTheFirstPlayers
 
         // The winner is still paid for the month.
         EXPECT_EQ(MonthChange(), 0);
-        EXPECT_EQ(ui->gameOver, std::optional(true));
+        EXPECT_TRUE(ui->gameOverView->isOn());
+        EXPECT_TRUE(ui->gameOverView->wasWin);
         EXPECT_FALSE(game->checkQueue);
         EXPECT_TRUE(Queued().empty());
         const GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
@@ -101,7 +103,7 @@ TEST_F(PlayerMonthlyUpdateTest, AnOpponentsWinQueuesTheGlobalNoticeBeforeItsKick
     player->MoneyOpValue(SettingsManager::totalMoneyForWin);
     player->MonthlyUpdate();
 
-    EXPECT_EQ(ui->gameOver, std::nullopt);
+    EXPECT_FALSE(ui->gameOverView->isOn());
     ASSERT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::Notification, Q::Kick}));
     const QueueItem& notice = *game->actionsQueue.front();
     EXPECT_EQ(notice.player, nullptr);

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "engine/Scene.h"
+#include "ui/turn/EventView.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,17 @@ TEST(UIManager, ShowEventOffersACopyOrANewEmptyCard) {
     auto card = std::make_shared<Card>("биплан");
     card->setPrice(-500);
     ui->ShowEvent(card);
-    ASSERT_NE(ui->offeredCard, nullptr);
-    EXPECT_NE(ui->offeredCard, card);
-    EXPECT_EQ(ui->offeredCard->id(), "биплан");
-    ui->offeredCard->setPrice(-1);
+    EXPECT_TRUE(ui->eventView->isOn());
+    ASSERT_NE(ui->eventView->card, nullptr);
+    EXPECT_NE(ui->eventView->card, card);
+    EXPECT_EQ(ui->eventView->card->id(), "биплан");
+    ui->eventView->card->setPrice(-1);
     EXPECT_EQ(card->price(), -500);
 
     ui->ShowEvent(nullptr);
-    ASSERT_NE(ui->offeredCard, nullptr);
-    EXPECT_EQ(ui->offeredCard->category, CardCategory::Other);
-    EXPECT_EQ(ui->offeredCard->duration, 0);
+    ASSERT_NE(ui->eventView->card, nullptr);
+    EXPECT_EQ(ui->eventView->card->category, CardCategory::Other);
+    EXPECT_EQ(ui->eventView->card->duration, 0);
 }
 
 }  // namespace

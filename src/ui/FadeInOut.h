@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Component.h"
+
+// The fader of panels that are not windows (block layer, turn banner, game log, hint bubble): it
+// steps its alpha itself each frame, at its own speeds, and catches the pointer only while it is
+// showing or fading in.
+class FadeInOut : public Component {
+public:
+    // Seconds a full fade takes; 0 or less takes the game's default when the fader first runs.
+    float fadeInSpeed = 0;
+    float fadeOutSpeed = 0;
+
+    float alpha() const { return alpha_; }
+    bool blocksPointer() const { return blocksPointer_; }
+    bool isFadingIn() const { return isFadingIn_ || fadeInNextFrame_; }
+    bool isFadingOut() const { return isFadingOut_ || fadeOutNextFrame_; }
+
+    void FadeIn();
+    void FadeOut();
+
+protected:
+    void OnCreate() override;
+    void OnFirstRun() override;
+    void OnUpdate() override;
+
+private:
+    void ClearFlags();
+    void OnFadedOut();
+
+    float alpha_ = 0;
+    bool blocksPointer_ = false;
+    bool fadeInNextFrame_ = false;
+    bool fadeOutNextFrame_ = false;
+    bool isFadingIn_ = false;
+    bool isFadingOut_ = false;
+};

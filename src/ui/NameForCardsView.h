@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/BaseView.h"
+#include "ui/RandomNames.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Asks for up to three names of named cards (a child, a pet). The player types them or draws
+// them from the name lists of the interface language.
+class NameForCardsView : public BaseView {
+public:
+    using NamesCallback = std::function<void(const std::vector<std::string>&)>;
+    static constexpr int32_t kFields = 3;
+
+    // The three name fields, in order, and whether each is shown.
+    std::array<std::string, kFields> names;
+    std::array<bool, kFields> fieldOn{true, true, true};
+    // Done can be pressed only while every shown field holds a name.
+    bool doneInteractable = false;
+
+    // Prepares one to three fields (more asks for three) for the callback.
+    void FillData(int32_t namesFields, NamesCallback onClosed);
+    // Empties the fields and shows all three.
+    void ResetView();
+    // A field's text as the player typed it; the first field refuses a leading space, separator or
+    // punctuation character.
+    void SetText(int32_t field, const std::string& text);
+    void OnTextChanged();
+    // Gives every shown field a drawn name, new for that field and different from the others.
+    void Random();
+    // Hands the shown fields' names to the callback, in field order, and closes.
+    void Done();
+    // Whether the first field takes the character at that position.
+    static bool AcceptsFirstFieldCharacter(int32_t position, char32_t character);
+
+private:
+    NamesCallback onClosed_;
+    RandomNames rndNames_;
+};

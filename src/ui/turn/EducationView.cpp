@@ -1,0 +1,178 @@
+#include "ui/turn/EducationView.h"
+
+#include "cards/CardsDeck.h"
+#include "config/Localization.h"
+#include "engine/Debug.h"
+#include "player/Player.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/UIManager.h"
+#include "ui/turn/ChoiceView.h"
+#include "utils/Helpers.h"
+#include "utils/UnicodeText.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace {
+
+bool TitleLess(const std::string& a, const std::string& b) {
+    return QString::localeAwareCompare(UnicodeText::ToQString(a), UnicodeText::ToQString(b)) < 0;
+}
+
+}  // namespace
+
+void EducationView::ShowWithCategory(CardCategory educationCategory) {
+    SetupDialog(educationCategory);
+    // A computer opponent's pick takes the place of the showing here.
+    BaseView::Show();
+    ActivateView();
+}
+
+void EducationView::SetupDialog(CardCategory educationCategory) {
+    answered_ = false;
+    category = educationCategory;
+    card.reset();
+    rows.clear();
+    details.clear();
+
+    std::vector<std::shared_ptr<Card>> courses;
+    if (const CardsDeck* deck = CardsDeck::instance()) {
+        const CardSet allowed = deck->GetAllowedDeck(educationCategory, CurrentPlayer());
+        courses.assign(allowed.begin(), allowed.end());
+    }
+    std::stable_sort(courses.begin(), courses.end(),
+                     [](const auto& a, const auto& b) { return TitleLess(a->title(), b->title()); });
+
+    title = Localization::StringForKey(std::string(CardCategoryName(educationCategory)));
+    description = Localization::StringForKey("card_educationTitle");
+
+    // Courses without a subcategory come first, under the common header; then the groups by name.
+    std::vector<std::shared_ptr<Card>> common;
+    std::vector<std::pair<std::string, std::vector<std::shared_ptr<Card>>>> groups;
+    for (const auto& course : courses) {
+        if (!course->hasSubcategory()) {
+            common.push_back(course);
+            continue;
+        }
+        const std::string name = course->subcategory();
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& entry) { return entry.first == name; });
+        if (group == groups.end())
+            groups.emplace_back(name, std::vector{course});
+        else
+            group->second.push_back(course);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return TitleLess(a.first, b.first); });
+    const auto addGroup = [this](const std::string& name, const std::vector<std::shared_ptr<Card>>& members) {
+        rows.push_back(Row{name, nullptr});
+        for (const auto& course : members)
+            rows.push_back(Row{course->title(), course->DeepCopy()});
+    };
+    if (!common.empty())
+        addGroup(Localization::StringForKey("card_educationCommon"), common);
+    for (const auto& [name, members] : groups)
+        addGroup(name, members);
+
+    ListItemSelected(-1);
+    previewInteractable = false;
+    okInteractable = false;
+    bankInteractable = false;
+    cancelInteractable = true;
+    rowsInteractable = true;
+    redNoticeShown = false;
+    yellowNoticeShown = false;
+}
+
+void EducationView::ListItemSelected(int32_t index) {
+    if (index >= 0 && index < static_cast<int32_t>(rows.size()) && rows[index].card)
+        UpdateForEducation(rows[index].card);
+    for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i)
+        rows[i].highlighted = i == index;
+}
+
+void EducationView::UpdateForEducation(const std::shared_ptr<Card>& course) {
+    card = course;
+    if (!card)
+        return;
+    title = card->title();
+    description = Helpers::StringWithVars(card->description(), Helpers::VarsDictWithCard(*card));
+    details = CourseDetails::Of(*card);
+    UpdateUI();
+}
+
+bool EducationView::loanTaked() const {
+    const Player* player = CurrentPlayer();
+    return card && player && player->HasLoanForCard(card.get());
+}
+
+void EducationView::UpdateUI() {
+    const Player* player = CurrentPlayer();
+    if (!card || !player)
+        return;
+    const int32_t freeHours = std::clamp(player->time, 0, 999);
+    const bool moneyOk = player->money() >= -int64_t{card->price()};
+    const bool timeOk = freeHours >= -int64_t{card->time};
+    const bool affordable = moneyOk && timeOk;
+    const bool loanPossible = card->loanSumMax() > 0 && card->loanYearsMax > 0;
+    const bool loanAllowed =
+        loanPossible && player->MaxAllowedLoanForCard(card.get(), 0) >= player->MinAllowedLoanForCard(card.get(), 0);
+    const bool loan = loanTaked();
+
+    bankShown = loanPossible && card->price() < 0;
+    if (!moneyOk && !timeOk)
+        redNotice = Localization::StringForKey("card_noMoneyNoTime");
+    else if (!moneyOk && loanAllowed)
+        redNotice = Localization::StringForKey("card_noMoney");
+    else if (!moneyOk)
+        redNotice = Localization::StringForKey("card_noMoneyNoLoan");
+    else if (!timeOk)
+        redNotice = Localization::StringForKey("card_noTime");
+    okInteractable = affordable || loan;
+    bankInteractable = timeOk && !loan;
+    cancelInteractable = !loan;
+    // Once a loan is taken for this course, no other course can be picked.
+    if (loan)
+        rowsInteractable = false;
+    redNoticeShown = !affordable && !loan;
+    yellowNoticeShown = affordable && card->price() < 0 && !loanAllowed;
+    const UIManager* ui = UIManager::instance();
+    previewInteractable = cancelInteractable && ui && ui->ReturnToEducation();
+
+    if (TutorialManager::TutorialEnabled) {
+        const TutorialManager* tutorial = TutorialManager::instance();
+        const bool stepCourse = tutorial && tutorial->returnCardForCurrentStep == card->id();
+        okInteractable = stepCourse;
+        bankInteractable = false;
+        cancelInteractable = false;
+    }
+}
+
+void EducationView::Ok() {
+    Player* player = CurrentPlayer();
+    if (answered_ || !card || !player)
+        return;
+    answered_ = true;
+    if (TutorialManager::TutorialEnabled)
+        if (TutorialManager* tutorial = TutorialManager::instance())
+            tutorial->handleButtonClicks(-1);
+    Hide();
+    player->TakeCard(*card, true);
+    CourseDetails::PayAndLog(*player, *card, "EducationView");
+    ResumeQueue("EducationView");
+}
+
+void EducationView::Cancel() {
+    if (answered_)
+        return;
+    answered_ = true;
+    Hide();
+    CourseDetails::Decline("EducationView");
+}
+
+void EducationView::PreviewMenu() {
+    if (answered_)
+        return;
+    answered_ = true;
+    Hide();
+    CourseDetails::BackToChoice();
+}

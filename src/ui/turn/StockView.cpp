@@ -1,0 +1,7 @@
+#include "ui/turn/StockView.h"
+
+void StockView::Show(const std::shared_ptr<Card>& stock) {
+    card = stock;
+    BaseView::Show();
+    BringToFront();
+}
