@@ -8,7 +8,9 @@
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
+#include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "game/GameScene.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -46,6 +48,12 @@ int main(int argc, char** argv) {
     GameObject* sound = Scene::current().createObject("SoundManager");
     sound->setSurvivesScreenChange(true);
     sound->addComponent<SoundManager>();
+
+    // The store version check and the games service have no counterpart here: start-up is told
+    // there is nothing to update, so it never waits for them.
+    Prefs::SetInt("NeedGameUpdate", 0);
+    Prefs::SetInt("NeedUpdateGPS", 0);
+    GameScene::Build();
 
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
     FrameDriver driver;

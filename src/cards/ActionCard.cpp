@@ -2,6 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
+#include "game/EventMonth.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
@@ -45,9 +46,8 @@ void ShowMonthOfCell(const CardsDeck& deck, const Player& player) {
     const GameManager* game = GameManager::instance();
     if (!game || player.cellIndex < 0 || player.cellIndex >= game->cellCount())
         return;
-    const BoardCell& cell = game->boardCells[static_cast<std::size_t>(player.cellIndex)];
-    if (cell.isMonth())
-        deck.ShowMonthCard(cell.month);
+    if (const EventMonth* month = game->boardCells[static_cast<std::size_t>(player.cellIndex)]->monthEvent())
+        deck.ShowMonthCard(month->month);
 }
 
 }  // namespace

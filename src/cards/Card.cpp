@@ -103,8 +103,7 @@ int32_t Card::priceOriginal() const {
 }
 
 int32_t Card::income() const {
-    const GameManager* game = GameManager::instance();
-    const Player* player = game ? game->currentPlayerScript : nullptr;
+    const Player* player = GameManager::CurrentPlayer();
     return GetExpense(player ? player->income : 0);
 }
 

@@ -14,11 +14,6 @@
 
 namespace {
 
-Player* CurrentPlayer() {
-    const GameManager* game = GameManager::instance();
-    return game ? game->currentPlayerScript : nullptr;
-}
-
 // The categories a cell draws from turn after turn, where meeting the same card twice running
 // would show.
 bool AvoidsRepeats(CardCategory category) {
@@ -82,8 +77,13 @@ Task PrepareAllowedDeck(CardSet base, Player* player) {
     for (const std::shared_ptr<Card>& card : base) {
         if (MayBeOffered(*player, *card))
             allowed.Add(card);
-        if (++examined % kCardsExaminedPerFrame == 0)
+        if (++examined % kCardsExaminedPerFrame == 0) {
             co_await NextFrameWait{};
+            // A player kicked meanwhile is destroyed at the end of that frame.
+            const GameManager* game = GameManager::instance();
+            if (!game || !game->IsInParty(player))
+                co_return;
+        }
     }
     if (allowed.empty())
         allowed.Add(CardsDeck::GetEmptyCard());
@@ -103,7 +103,7 @@ std::shared_ptr<Card> CardsDeck::GetEmptyCard() {
 
 CardSet CardsDeck::GetAllowedDeck(CardCategory category, const Player* player) const {
     const CardSet& base = decks_[CategoryIndex(category)];
-    const Player* current = CurrentPlayer();
+    const Player* current = GameManager::CurrentPlayer();
     if (!current)
         return base;
     const Player& chooser = player ? *player : *current;
@@ -117,7 +117,7 @@ CardSet CardsDeck::GetAllowedDeck(CardCategory category, const Player* player) c
 std::shared_ptr<Card> CardsDeck::GetRandomCardInList(std::vector<std::shared_ptr<Card>> cards) {
     if (cards.empty())
         return nullptr;
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     const CardCategory category = cards.front()->category;
     const bool avoidsRepeats = player && AvoidsRepeats(category);
     const int32_t categoryKey = static_cast<int32_t>(category);

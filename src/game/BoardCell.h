@@ -1,16 +1,46 @@
 #pragma once
 
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Task.h"
+
+#include <QPointF>
+
 #include <cstdint>
-#include <string>
 
-// One cell of the board as the board definition gives it: the kind of event it carries
-// ("Month", "Weekend", "Income", ...) and, on a month cell, the month it opens.
-struct BoardCell {
-    static constexpr const char* kMonthEvent = "Month";
+class EventAbstract;
+class EventMonth;
+class Player;
 
-    std::string event;
-    // 1 (January) to 12 on a month cell, 0 on every other cell.
-    int32_t month = 0;
+// One cell of the board: its place, its highlight and the start of its event. The event itself is
+// the cell's EventAbstract component, which registers here when it first runs.
+class BoardCell : public Component {
+public:
+    // The cell's event; null until its event component first runs.
+    EventAbstract* eventScript = nullptr;
+    // Speed of the highlight fade.
+    float speed = 10;
+    // The highlight: the colour of the cell's sprite, fading towards targetColor.
+    Color color{1, 1, 1, 1};
+    Color targetColor;
+    bool crossFading = false;
 
-    bool isMonth() const { return month > 0; }
+    // Index in the board order and the board-local point the token stands on.
+    int32_t index = 0;
+    QPointF position;
+
+    // Fades the highlight in (alpha 1) or out (alpha 0).
+    void TurnLight(bool turnOn);
+    // Waits for the player's prepared cards and then runs the cell's event for that player; runs it
+    // at once when no preparation was bound. Shows the wait icon when the cards take over 2 s.
+    Task ActivateCellEvent(Player* player);
+
+    // The month event the cell carries, or null.
+    EventMonth* monthEvent() const;
+    // Whether the dividend day is held when the first player steps here.
+    bool isDividendsDay() const;
+
+protected:
+    void OnFirstRun() override;
+    void OnUpdate() override;
 };

@@ -15,15 +15,15 @@ void LogCellError(std::size_t index, const std::string& what) {
 }
 
 // A cell is its event's name, or an object with the "event" and, on a month cell, its "month".
-std::optional<BoardCell> ReadCell(const JsonValue& value, std::size_t index) {
+std::optional<BoardCellDefinition> ReadCell(const JsonValue& value, std::size_t index) {
     const JsonValue* event = value.isString() ? &value : value.find("event");
     if (!event || !event->isString()) {
         LogCellError(index, "does not name its event");
         return std::nullopt;
     }
-    BoardCell cell{event->asString()};
+    BoardCellDefinition cell{event->asString()};
     const JsonValue* month = value.isObject() ? value.find("month") : nullptr;
-    const bool monthCell = cell.event == BoardCell::kMonthEvent;
+    const bool monthCell = cell.event == BoardCellDefinition::kMonthEvent;
     if (!month) {
         if (monthCell) {
             LogCellError(index, "is a month cell without its month");
@@ -42,16 +42,16 @@ std::optional<BoardCell> ReadCell(const JsonValue& value, std::size_t index) {
 
 }  // namespace
 
-std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
+std::vector<BoardCellDefinition> BoardDefinition::Parse(std::string_view jsonText) {
     const JsonParseResult parsed = JsonReader::Parse(jsonText);
     const JsonValue* cells = parsed.ok() ? parsed.value->find("cells") : nullptr;
     if (!cells || !cells->isArray()) {
         Debug::LogError("Board definition: no \"cells\" array");
         return {};
     }
-    std::vector<BoardCell> board;
+    std::vector<BoardCellDefinition> board;
     for (const JsonValue& value : cells->items()) {
-        std::optional<BoardCell> cell = ReadCell(value, board.size());
+        std::optional<BoardCellDefinition> cell = ReadCell(value, board.size());
         if (!cell)
             return {};
         board.push_back(std::move(*cell));
@@ -59,7 +59,7 @@ std::vector<BoardCell> BoardDefinition::Parse(std::string_view jsonText) {
     return board;
 }
 
-std::vector<BoardCell> BoardDefinition::Load() {
+std::vector<BoardCellDefinition> BoardDefinition::Load() {
     const std::optional<std::string> text = Resources::LoadText(kResourcePath);
     if (!text) {
         Debug::LogError("Board definition: " + std::string(kResourcePath) + " is missing");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/BoardCell.h"
+#include "game/BoardCellDefinition.h"
 
 #include <string_view>
 #include <vector>
@@ -14,6 +14,6 @@ public:
     static constexpr std::string_view kResourcePath = "Database/board";
 
     // The cells of the definition text; none, with an error in the log, when it cannot be read.
-    static std::vector<BoardCell> Parse(std::string_view jsonText);
-    static std::vector<BoardCell> Load();
+    static std::vector<BoardCellDefinition> Parse(std::string_view jsonText);
+    static std::vector<BoardCellDefinition> Load();
 };

@@ -1,10 +1,182 @@
+// GameManager: creation, the board and the queue's entry points.
 #include "game/GameManager.h"
 
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/TypeName.h"
 #include "game/BoardDefinition.h"
+#include "game/EventDividendsDay.h"
+#include "game/EventEducation.h"
+#include "game/EventHappening.h"
+#include "game/EventIncome.h"
+#include "game/EventMonth.h"
+#include "game/EventNews.h"
+#include "game/EventRoutine.h"
+#include "game/EventWeekend.h"
+#include "player/Player.h"
+#include "saves/GameSettingsManager.h"
+#include "saves/SaveLoad.h"
 
+#include <algorithm>
+#include <typeinfo>
 #include <utility>
 
-void GameManager::OnCreate() { boardCells = BoardDefinition::Load(); }
+namespace {
+
+// Board units between two neighbouring cells; the ring runs round a rectangle of 28 by 22 cells.
+constexpr float kCellSpacing = 0.5f;
+constexpr int32_t kRingColumns = 28;
+constexpr int32_t kRingRows = 22;
+// The cells ahead the education re-roll looks at.
+constexpr int32_t kCellsAheadForEducation = 6;
+
+// The cell's place on the ring: along the bottom, up the right side, back along the top, down the
+// left side, centred on the board's middle.
+QVector3D RingPosition(int32_t index) {
+    const int32_t bottom = kRingColumns - 1;
+    const int32_t right = bottom + kRingRows - 1;
+    const int32_t top = right + kRingColumns - 1;
+    int32_t column = 0;
+    int32_t row = 0;
+    if (index < bottom) {
+        column = index;
+    } else if (index < right) {
+        column = kRingColumns - 1;
+        row = index - bottom;
+    } else if (index < top) {
+        column = kRingColumns - 1 - (index - right);
+        row = kRingRows - 1;
+    } else {
+        row = kRingRows - 1 - (index - top);
+    }
+    return {(static_cast<float>(column) - (kRingColumns - 1) / 2.0f) * kCellSpacing,
+            (static_cast<float>(row) - (kRingRows - 1) / 2.0f) * kCellSpacing, 0};
+}
+
+// The event component of a cell kind; null for a kind the game does not know.
+EventAbstract* AddEvent(GameObject& cell, const BoardCellDefinition& definition) {
+    const std::string& kind = definition.event;
+    if (kind == BoardCellDefinition::kMonthEvent) {
+        auto* month = cell.addComponent<EventMonth>();
+        month->month = definition.month;
+        return month;
+    }
+    if (kind == "Routine")
+        return cell.addComponent<EventRoutine>();
+    if (kind == "Income")
+        return cell.addComponent<EventIncome>();
+    if (kind == "News")
+        return cell.addComponent<EventNews>();
+    if (kind == "Weekend")
+        return cell.addComponent<EventWeekend>();
+    if (kind == "Education")
+        return cell.addComponent<EventEducation>();
+    if (kind == "Happening")
+        return cell.addComponent<EventHappening>();
+    return nullptr;
+}
+
+bool KnownKind(const std::string& kind) {
+    for (const char* known : {BoardCellDefinition::kMonthEvent, "Routine", "Income", "News", "Weekend", "Education", "Happening"})
+        if (kind == known)
+            return true;
+    return false;
+}
+
+// Cells the settings name that the board must have.
+void CheckSettingsCells(int32_t count) {
+    const auto outside = [count](int32_t cell) { return cell < 0 || cell >= count; };
+    if (outside(SettingsManager::dividendDay))
+        Debug::LogError("Board: the dividend day cell " + std::to_string(SettingsManager::dividendDay) +
+                        " is not on the board of " + std::to_string(count) + " cells");
+    for (int32_t cell : SettingsManager::autosaveCells)
+        if (outside(cell))
+            Debug::LogWarning("Board: the autosave cell " + std::to_string(cell) + " is not on the board");
+}
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    BuildBoard(BoardDefinition::Load());
+    SaveLoad::InitFromBinary();
+    if (SettingsManager::dividendDay >= 0 && SettingsManager::dividendDay < cellCount())
+        boardCells[static_cast<std::size_t>(SettingsManager::dividendDay)]->gameObject()->addComponent<EventDividendsDay>();
+}
+
+void GameManager::OnFirstRun() { startTask(StartupChecks()); }
+
+void GameManager::OnQuit() { GameSettings::GameSettingsManager::Save(); }
+
+Player* GameManager::CurrentPlayer() {
+    const GameManager* game = instance();
+    return game ? game->currentPlayerScript : nullptr;
+}
+
+void GameManager::DestroyBoard() {
+    for (BoardCell* cell : boardCells)
+        cell->gameObject()->destroyNow();
+    boardCells.clear();
+}
+
+bool GameManager::BuildBoard(const std::vector<BoardCellDefinition>& definition) {
+    DestroyBoard();
+    if (static_cast<int32_t>(definition.size()) != kBoardCellCount) {
+        Debug::LogError("Board: " + std::to_string(definition.size()) + " cells; the game needs a board of " +
+                        std::to_string(kBoardCellCount) + " cells, 8 a month");
+        return false;
+    }
+    for (std::size_t i = 0; i < definition.size(); ++i)
+        if (!KnownKind(definition[i].event)) {
+            Debug::LogError("Board: cell " + std::to_string(i) + " carries the unknown event '" + definition[i].event + "'");
+            return false;
+        }
+    for (std::size_t i = 0; i < definition.size(); ++i) {
+        GameObject* object = scene().createObject("Cell " + std::to_string(i));
+        object->addComponent<Transform>()->localPosition = RingPosition(static_cast<int32_t>(i));
+        BoardCell* cell = object->addComponent<BoardCell>();
+        cell->index = static_cast<int32_t>(i);
+        AddEvent(*object, definition[i]);
+        boardCells.push_back(cell);
+    }
+    CheckSettingsCells(cellCount());
+    return true;
+}
+
+int32_t GameManager::NextCellIndex(int32_t cellIndex, int32_t delta) const {
+    const int32_t next = cellIndex + delta;
+    if (next >= cellCount())
+        return next - cellCount();
+    if (next < 0)
+        return next + cellCount();
+    return next;
+}
+
+BoardCell* GameManager::NextCell(const BoardCell* cell, int32_t delta) const {
+    const auto found = std::find(boardCells.begin(), boardCells.end(), cell);
+    if (found == boardCells.end())
+        return nullptr;
+    return boardCells[static_cast<std::size_t>(NextCellIndex(static_cast<int32_t>(found - boardCells.begin()), delta))];
+}
+
+bool GameManager::CheckAllCell() const {
+    if (!currentPlayerScript || boardCells.empty())
+        return false;
+    for (int32_t ahead = 1; ahead <= kCellsAheadForEducation; ++ahead) {
+        const BoardCell* cell = boardCells[static_cast<std::size_t>(NextCellIndex(currentPlayerScript->cellIndex, ahead))];
+        if (!dynamic_cast<const EventEducation*>(cell->eventScript))
+            return false;
+    }
+    return true;
+}
+
+std::string GameManager::GetCellInfo(int32_t cellIndex) const {
+    if (cellIndex < 0 || cellIndex >= cellCount() || !boardCells[static_cast<std::size_t>(cellIndex)]->eventScript)
+        return "No Cell event";
+    return TypeName(typeid(*boardCells[static_cast<std::size_t>(cellIndex)]->eventScript));
+}
 
 std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
     const int32_t perMonth = cellsInMonth();
@@ -14,9 +186,8 @@ std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
     return month < 12 ? std::optional(month) : std::nullopt;
 }
 
-void GameManager::Interrupt(std::optional<QueueItem> step) {
-    actionsQueue.push_front(std::move(step));
-    ResumeQueue();
+bool GameManager::IsInParty(const Player* player) const {
+    return std::find(players.begin(), players.end(), player) != players.end();
 }
 
 void GameManager::NotificateGlobal(const std::string& title, const std::string& text) {
@@ -25,3 +196,10 @@ void GameManager::NotificateGlobal(const std::string& title, const std::string& 
     notice.notificationText = text;
     Interrupt(std::move(notice));
 }
+
+void GameManager::Interrupt(std::optional<QueueItem> step) {
+    actionsQueue.push_front(std::move(step));
+    ResumeQueue();
+}
+
+void GameManager::Append(QueueItem step) { actionsQueue.emplace_back(std::move(step)); }

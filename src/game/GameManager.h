@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/SceneInstance.h"
+#include "engine/Task.h"
 #include "game/BoardCell.h"
+#include "game/BoardCellDefinition.h"
 #include "game/GameState.h"
 #include "game/QueueItem.h"
 
@@ -11,18 +13,24 @@
 #include <string>
 #include <vector>
 
+class GameObject;
 class Player;
+class SavedGame;
 
-// Runs a party on the board: the cells, the players in turn order and the one whose turn it is.
+// Runs a party on the board: the cells, the players in turn order, the one whose turn it is and
+// the action queue, of which at most one step runs a frame.
 class GameManager : public SceneInstance<GameManager> {
 public:
+    // The board has twelve months of cellsCountInMonth cells.
+    static constexpr int32_t kBoardCellCount = 96;
+
     // The phase of the party; NoGame while none runs.
     GameState state = GameState::NoGame;
     // Id of the running party (8 random letters or digits, or the id of the save it came from).
     std::string gameId;
-    // The board in board order, read from the board definition when the manager is created, so
+    // The board in board order, built from the board definition when the manager is created, so
     // that its size is known before anything first runs. One lap is twelve months.
-    std::vector<BoardCell> boardCells;
+    std::vector<BoardCell*> boardCells;
     // The party in turn order; the first is the first player.
     std::vector<Player*> players;
     // The player whose turn it is; null outside a party.
@@ -36,15 +44,74 @@ public:
     // first. An entry may be empty: a bookkeeping step for a card with nothing to book is queued
     // unchecked and skipped when its turn comes.
     std::deque<std::optional<QueueItem>> actionsQueue;
+    // The dice button shows the wait icon instead of the dice while a cell's cards take long.
+    bool waitIconShown = false;
 
-    // Puts a notice for every player at the front of the queue; it runs whoever's turn it is.
+    // The one answer to who is playing now: the current player of the running party, or null.
+    static Player* CurrentPlayer();
+
+    // The queue. Puts a notice for every player at the front; it runs whoever's turn it is.
     void NotificateGlobal(const std::string& title, const std::string& text);
     // Puts a step at the front of the queue, before the rest of the turn (the newest interrupt runs
     // first), and opens the queue. A bookkeeping step with nothing to book is queued empty; the pump
     // skips it.
     void Interrupt(std::optional<QueueItem> step);
+    // Puts a step at the back of the queue.
+    void Append(QueueItem step);
     // Opens the queue: its next step runs in the next frame.
     void ResumeQueue() { checkQueue = true; }
+    // Runs one step.
+    void RunQueue(const QueueItem& action);
+
+    // The turn. Hands the turn to the next player in turn order.
+    void NextPlayerPlease();
+    // Closes the service windows, counts the turn and hands over after 0.5 s.
+    void EndOfTurn();
+    // The dice throw of the current player.
+    void MakeTurn();
+    // One die.
+    int32_t DropDices();
+    void SetCurrentPlayer(Player* player);
+    // After a move step or a cell event: the work counter of a month cell, and a job invitation.
+    void CheckLastActionWork();
+    // Before the bookkeeping window: closes the turn and service windows and queues the open ones
+    // to reopen afterwards.
+    void SaveAndCloseViews(const std::shared_ptr<Card>& contextCard);
+
+    // Winning, failing and leaving.
+    // Asks whether the player who won or failed plays its character again.
+    void KickPlayer(Player* player);
+    void OnResetCharacter(bool response);
+    // The bankruptcy step: the window for a human, the rescue sales for a computer opponent.
+    void TryToShowFail();
+    void RemoveKickedPlayerLots();
+    // The next human after the current player in turn order, never the current one; null when none.
+    Player* nextRealPlayer() const;
+
+    // The party. A new party (no save) or one rebuilt from a save.
+    void SetupParty(std::vector<Player*> party, const SavedGame* save);
+    // Replays the party of the newest save with fresh characters.
+    void RestartGame();
+    // Ends any party and removes its players at the end of the frame.
+    void ResetParty();
+    // Removes the players at once.
+    void ClearPlayers();
+    // A new token, not yet in the party.
+    Player* GetInstantiatedPlayer();
+    bool IsInParty(const Player* player) const;
+
+    // The board.
+    // Builds the board's cells with their events; a board that is not 96 cells is refused.
+    bool BuildBoard(const std::vector<BoardCellDefinition>& definition);
+    // The index delta cells after cellIndex, once round the board.
+    int32_t NextCellIndex(int32_t cellIndex, int32_t delta) const;
+    BoardCell* NextCell(const BoardCell* cell, int32_t delta) const;
+    // Whether the six cells after the current player's all carry an education offer.
+    bool CheckAllCell() const;
+    // The kind of event of the cell, for issue reports.
+    std::string GetCellInfo(int32_t cellIndex) const;
+    void ShowWaitIcon() { waitIconShown = true; }
+    void HideWaitIcon() { waitIconShown = false; }
 
     // The first player in turn order, or null when the party is empty.
     Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }
@@ -56,6 +123,32 @@ public:
     // when the count is not a multiple of 12, a negative index, a board of fewer than 12 cells).
     std::optional<int32_t> MonthForCellIndex(int32_t cellIndex) const;
 
+    // The answer to the store-update offer.
+    void OnGameUpdateClosed(bool result);
+
 protected:
     void OnCreate() override;
+    void OnFirstRun() override;
+    // The queue pump.
+    void OnUpdate() override;
+    void OnQuit() override;
+
+private:
+    // The pump's pick: the index of the step that may run now, or none.
+    std::optional<std::size_t> NextRunnableStep() const;
+    void CheckWinFail(const QueueItem& action);
+    void RunCellEvent(const QueueItem& action);
+    void RunNotification(const QueueItem& action);
+    // Takes every step of the player out of the queue.
+    void RemoveStepsOf(const Player* player);
+    // Balance, place, avatar, history and dice cache of a player joining the party.
+    void PreparePlayerForParty(Player& player);
+    // Windows and game log at the start of a party.
+    void ShowPartyBegins();
+    Task WaitAndSetNextPlayer();
+    Task StartupChecks();
+    void DestroyBoard();
+
+    // The player whose kick question is open; null otherwise.
+    Player* kickedPlayer_ = nullptr;
 };

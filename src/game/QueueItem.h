@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+class MarketLot;
 class Player;
 
 // One step of the action queue: plain data, so that what is pending can be seen at any time.
@@ -21,10 +22,17 @@ public:
     QueueItemType type;
     // The card the step concerns, or null.
     std::shared_ptr<Card> card;
+    // Carried for the steps of the marketplace; no step sets it yet.
+    std::shared_ptr<MarketLot> lot;
     std::string notificationTitle;
     std::string notificationText;
     // The amounts the bookkeeping window asks the player to book.
     BalanceEntries bookItems;
     // The card's amounts the balance sheet shows as present while a removal is booked.
     BalanceEntries balanceItems;
+
+    bool isMoving() const { return type == QueueItemType::Moving; }
+    bool isNotification() const { return type == QueueItemType::Notification; }
+    bool isBook() const { return type == QueueItemType::BookkeeperTaking || type == QueueItemType::BookkeeperRemoving; }
+    bool isCellEvent() const { return type == QueueItemType::CellEvent; }
 };

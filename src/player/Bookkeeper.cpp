@@ -10,12 +10,11 @@ namespace {
 
 // The steps belong to the current player, whoever's card it is.
 Player* CurrentPlayer() {
-    const GameManager* game = GameManager::instance();
-    if (!game) {
+    if (!GameManager::instance()) {
         Debug::LogError("Bookkeeper: no GameManager in the scene, the bookkeeping step has no player");
         return nullptr;
     }
-    return game->currentPlayerScript;
+    return GameManager::CurrentPlayer();
 }
 
 // An asset or a liability is booked as the positive value of its negative price; the lowest

@@ -11,6 +11,8 @@
 #include "utils/GameDifficulty.h"
 #include "utils/OrderedMap.h"
 
+#include <QVector3D>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -26,6 +28,9 @@
 // seat's board token. Windows, the opponents, the markets and the save code read and change it
 // directly. The fields marked saved are the ones a saved game carries; the rest are rebuilt or
 // start empty when a game is loaded.
+class AnimatedSum;
+class Transform;
+
 class Player : public Component {
 public:
     // Prepares the destination cell's cards.
@@ -109,11 +114,14 @@ public:
     bool dreamPassedInThisYear = false;  // saved
     // Months counter of the career events.
     int32_t kLastActionWork = 0;  // saved
-    // The token's glide to the next cell.
+    // The token's glide to the next cell, in board units.
     bool moving = false;
     float speed = 3;
-    std::array<float, 3> targetPosition{};
-    std::array<float, 3> velocity{};
+    QVector3D targetPosition;
+    QVector3D velocity;
+    // The token's floating money texts: free ones, and the ones in flight.
+    std::vector<AnimatedSum*> animatedStringsPool;
+    std::vector<AnimatedSum*> animatedStringsBusy;
     // The cards prepared for the destination cell's event; none while they are being prepared.
     std::optional<CardSet> cardPerTurn;
     PrepareCard prepareCard;
@@ -289,6 +297,24 @@ public:
     void OnNameForCardsViewClosed(const std::vector<std::string>& names);
     void ResetNamesForCard() { namesForCards_ = 0; }
 
+    // Movement and turn begin. One cell forward: the glide starts.
+    void Move();
+    // The token has arrived: the cell is counted, month, birthday and dividend day, then the pause.
+    void MoveEnd();
+    // The pause after a cell is over: the queue goes on.
+    void EnableCheckQueue();
+    // The player's turn begins: the market month (first player), the own lots settled.
+    void TurnBeginUpdate();
+    // The player becomes current: named start cards still without names ask for them.
+    void OnTurnBegin();
+    // Once per player at party setup.
+    void FirstTurn(bool fromSave, bool isFirstPlayer);
+    // Debug: every dividend stock pays 10 % from now on, and the stock panel shows.
+    void DebugMethodOne();
+    void DebugMethodTwo();
+    // The token on the board.
+    Transform* token() const;
+
     // Loans. The bank offers the loan steps between the card's loan limits (the bank's own without
     // a card). The largest sum whose first payment, at the scaled rate over the given years (0: the
     // longest term), the cash flow covers; 0 when none is.
@@ -341,6 +367,11 @@ private:
     // A mood rise or fall through the setter, unless the player is depressed.
     void ChangeMoodUnlessDepressed(int32_t value);
     static int32_t ClampVariable(int64_t value);
+    // The glide toward the next cell, and the floating money texts, one at a time.
+    void OnFixedStep() override;
+    void OnDisable() override;
+    void StartNextMoneyText();
+    void SettleOwnLots();
     // The steps of SetupFromCharacterCard.
     void SetupStats(CharacterCard& character);
     void SetupDescription(const CharacterCard& character);

@@ -32,8 +32,7 @@ bool Player::SellStock(Card& stock, int32_t count) {
 void Player::SellLot(const std::shared_ptr<MarketLot>& lot) {
     const int64_t lotPrice = std::llabs(int64_t{lot->price});
     const int64_t cardPrice = std::llabs(int64_t{lot->card->price()});
-    const GameManager* game = GameManager::instance();
-    const Player* current = game ? game->currentPlayerScript : nullptr;
+    const Player* current = GameManager::CurrentPlayer();
     if (current && current->isFirst() && !current->isBot && lot->card->isRealty()) {
         Debug::Log("Продал недвижимость за " + std::to_string(lotPrice) + " а купил за " + std::to_string(cardPrice));
         if (lotPrice >= 2 * cardPrice)

@@ -22,4 +22,14 @@ public:
     void handleButtonClicks(int32_t index) { lastClick = index; }
     // The last click reported; none yet is -2.
     int32_t lastClick = -2;
+
+    // The script's step; -1 when none runs.
+    int32_t step = -1;
+    bool inProgress = false;
+    // The tutorial is played again from the menu.
+    bool replay = false;
+
+    // Ends tutorial mode: flags cleared here and in the profile, the step back to -1. Nothing when
+    // the tutorial is not on.
+    void DisableTutorial();
 };

@@ -139,8 +139,7 @@ std::optional<QJsonValue> JsonValue(const MemberValue& value) {
 
 std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
     // The current player's variables come first, whichever player the text is about.
-    const GameManager* game = GameManager::instance();
-    const Player* current = game ? game->currentPlayerScript : nullptr;
+    const Player* current = GameManager::CurrentPlayer();
     const OrderedMap<std::string, std::string> merged =
         current ? CustomExtentions::MergeLeft(VarsDictWithPlayer(*current), vars) : vars;
     std::string filled = text;

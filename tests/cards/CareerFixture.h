@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestBoard.h"
+
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -63,9 +65,7 @@ protected:
         Localization::UpdateLanguageForAllItems();
         GameObject* managers = Scene::current().createObject("Managers");
         game = managers->addComponent<GameManager>();
-        game->boardCells.assign(96, BoardCell{"Routine"});
-        for (int32_t month = 1; month <= 12; ++month)
-            game->boardCells[static_cast<std::size_t>((month - 1) * 8)] = BoardCell{BoardCell::kMonthEvent, month};
+        ASSERT_TRUE(game->BuildBoard(TestBoard()));
         deck = managers->addComponent<CardsDeck>();
         // Only the test's cards: a disabled database never loads the packaged files.
         deck->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "game/BoardDefinition.h"
+#include "game/EventMonth.h"
 #include "game/GameManager.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@ protected:
     static GameManager& ManagerWithCells(int cells) {
         Scene::resetCurrent();
         GameManager* manager = Scene::current().createObject("Managers")->addComponent<GameManager>();
-        manager->boardCells.assign(static_cast<std::size_t>(cells), BoardCell{"Routine"});
+        manager->boardCells.clear();
+        for (int i = 0; i < cells; ++i)
+            manager->boardCells.push_back(Scene::current().createObject("Cell")->addComponent<BoardCell>());
         return *manager;
     }
 };
@@ -63,10 +66,10 @@ TEST_F(GameManagerTest, ReadsThePackagedBoardWhenCreated) {
     Debug::Capture capture;
     const GameManager* manager = Scene::current().createObject("Managers")->addComponent<GameManager>();
     EXPECT_EQ(manager->cellCount(), 96);
-    EXPECT_EQ(manager->boardCells.front().event, "Month");
+    EXPECT_EQ(manager->GetCellInfo(0), "EventMonth");
     for (int32_t cell = 0; cell < manager->cellCount(); ++cell) {
-        const int32_t month = cell % 8 == 0 ? cell / 8 + 1 : 0;
-        EXPECT_EQ(manager->boardCells[static_cast<std::size_t>(cell)].month, month) << "cell " << cell;
+        const EventMonth* month = manager->boardCells[static_cast<std::size_t>(cell)]->monthEvent();
+        EXPECT_EQ(month ? month->month : 0, cell % 8 == 0 ? cell / 8 + 1 : 0) << "cell " << cell;
     }
     EXPECT_TRUE(capture.lines().empty());
 }

@@ -63,6 +63,8 @@ TEST_F(WindowAnswersTest, DecliningAnOfferedCardRejectsItAfterTheFade) {
 TEST_F(WindowAnswersTest, AcceptingAnOfferedCardPaysTakesAndLogsOnce) {
     player->moneyOp(10000 - player->money(), false);
     const auto work = MakeCard(CardCategory::Work, "инженер", 50000, -160, -1000);
+    // Nothing to book: the queue goes on as soon as the window has faded.
+    work->book = false;
     ui->ShowEvent(work);
     game->checkQueue = false;
     ui->eventView->Ok();

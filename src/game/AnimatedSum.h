@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+
+#include <string>
+
+class Player;
+
+// One floating money text over a token: it rises and fades, then goes back to its player's pool.
+// Its owner starts the next text only once this one's first moment has passed, so the texts of
+// several cash changes follow one another.
+class AnimatedSum : public Component {
+public:
+    static constexpr double kFirstEvent = 0.3;
+    static constexpr double kDuration = 1.5;
+
+    Player* owner = nullptr;
+    std::string text;
+    Color color;
+    // Height above the token and opacity while it plays.
+    float rise = 0;
+    float alpha = 0;
+
+    // Starts the animation; the object is active from here until its end.
+    void Play();
+
+private:
+    void OnFirstEvent();
+    void OnLastEvent();
+};

@@ -1,0 +1,97 @@
+#include "game/BoardsManager.h"
+
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "utils/Helpers.h"
+#include "utils/JsonReader.h"
+
+#include <QColor>
+
+#include <optional>
+
+namespace {
+
+std::optional<Color> ReadColor(const JsonValue* value) {
+    if (!value || !value->isString())
+        return std::nullopt;
+    const QColor colour(QString::fromStdString(value->asString()));
+    if (!colour.isValid())
+        return std::nullopt;
+    return Color::fromQColor(colour);
+}
+
+std::optional<BoardData> ReadBoard(const JsonValue& value) {
+    const JsonValue* id = value.find("Id");
+    if (!id || !id->isString() || id->asString().empty())
+        return std::nullopt;
+    BoardData board;
+    board.Id = id->asString();
+    if (const JsonValue* key = value.find("NameKey"); key && key->isString())
+        board.NameKey = key->asString();
+    if (const JsonValue* key = value.find("DescriptionKey"); key && key->isString())
+        board.DescriptionKey = key->asString();
+    board.Background = ReadColor(value.find("Background")).value_or(Color{0, 0, 0, 1});
+    if (const JsonValue* cells = value.find("Cells"); cells && cells->isObject()) {
+        for (const auto& [kind, colour] : cells->members()) {
+            const std::optional<Color> read = ReadColor(&colour);
+            if (!read) {
+                Debug::LogWarning("Board looks: look '" + board.Id + "' gives no colour for " + kind);
+                continue;
+            }
+            board.CellColors.emplace(kind, *read);
+        }
+    }
+    return board;
+}
+
+}  // namespace
+
+std::vector<BoardData> BoardsManager::Parse(std::string_view jsonText) {
+    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    const JsonValue* boards = parsed.ok() ? parsed.value->find("Boards") : nullptr;
+    if (!boards || !boards->isArray()) {
+        Debug::LogError("Board looks: no \"Boards\" array");
+        return {};
+    }
+    std::vector<BoardData> looks;
+    for (const JsonValue& value : boards->items()) {
+        if (std::optional<BoardData> look = ReadBoard(value))
+            looks.push_back(std::move(*look));
+        else
+            Debug::LogError("Board looks: look " + std::to_string(looks.size()) + " has no id and is skipped");
+    }
+    return looks;
+}
+
+void BoardsManager::OnCreate() {
+    if (const std::optional<std::string> text = Resources::LoadText(kResourcePath))
+        _boardsData = Parse(Helpers::RemoveComments(*text));
+    else
+        Debug::LogError("Board looks: " + std::string(kResourcePath) + " is missing");
+    InstantiateBoard();
+}
+
+void BoardsManager::InstantiateBoard() {
+    _currentBoard = nullptr;
+    if (_boardsData.empty())
+        return;
+    const SettingsManager* settings = SettingsManager::instance();
+    const std::string chosen = settings ? settings->boardField : std::string();
+    for (const BoardData& look : _boardsData)
+        if (look.Id == chosen) {
+            _currentBoard = &look;
+            return;
+        }
+    Debug::LogWarning("Board looks: no look '" + chosen + "', the first one is used");
+    _currentBoard = &_boardsData.front();
+}
+
+void BoardsManager::SwitchBoard() { InstantiateBoard(); }
+
+Color BoardsManager::CellColor(const std::string& eventKind) const {
+    if (_currentBoard)
+        if (const auto found = _currentBoard->CellColors.find(eventKind); found != _currentBoard->CellColors.end())
+            return found->second;
+    return Color{1, 1, 1, 1};
+}

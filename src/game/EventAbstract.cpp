@@ -1,0 +1,56 @@
+#include "game/EventAbstract.h"
+
+#include "cards/CardsDeck.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "game/BoardCell.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+#include "ui/UIManager.h"
+
+BoardCell* EventAbstract::cell() const { return gameObject()->getComponent<BoardCell>(); }
+
+void EventAbstract::RegisterWithCell() {
+    if (BoardCell* owner = cell())
+        owner->eventScript = this;
+    else
+        Debug::LogError("EventAbstract: an event on '" + gameObject()->name() + "' has no board cell");
+}
+
+void EventAbstract::PrepareAllowedDeck(Player& player, CardCategory category) {
+    if (const CardsDeck* deck = CardsDeck::instance()) {
+        startTask(deck->GetAllowedDeckProcess(category, &player));
+    } else {
+        Debug::LogError("PrepareCards: no card database in the scene, nothing is prepared");
+        PrepareNothing(player);
+    }
+}
+
+void EventAbstract::PrepareNothing(Player& player) { player.cardPerTurn = CardSet(); }
+
+void EventAbstract::OfferDrawFromPrepared(Player& player) {
+    if (!player.cardPerTurn || player.cardPerTurn->empty()) {
+        Resume();
+        return;
+    }
+    Offer(CardsDeck::GetRandomCardInList(player.cardPerTurn->cards()));
+}
+
+void EventAbstract::Offer(const std::shared_ptr<Card>& card) {
+    // A draw whose chances add up to nothing gives no card.
+    if (!card) {
+        Resume();
+        return;
+    }
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowEvent(card);
+    else {
+        Debug::LogError("Cell event: no UIManager in the scene, " + card->id() + " is not offered");
+        Resume();
+    }
+}
+
+void EventAbstract::Resume() {
+    if (GameManager* game = GameManager::instance())
+        game->ResumeQueue();
+}

@@ -1,0 +1,52 @@
+#include "game/EventMonth.h"
+
+#include "cards/ActionCard.h"
+#include "cards/CardsDeck.h"
+#include "engine/Debug.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+// A description missing in the current language shows its placeholder instead.
+bool HasRealDescription(const Card& card) {
+    const std::string text = card.description();
+    return text != "#ru:description" && text != "#en:description";
+}
+
+}  // namespace
+
+void EventMonth::PrepareCards(Player& player) { PrepareAllowedDeck(player, CardCategory::MonthAction); }
+
+void EventMonth::ActivateEvent(Player& player) {
+    if (!player.cardPerTurn || player.cardPerTurn->empty()) {
+        Resume();
+        return;
+    }
+    const std::shared_ptr<Card> card = CardsDeck::GetRandomCardInList(player.cardPerTurn->cards());
+    if (card && HasRealDescription(*card)) {
+        Offer(card);
+    } else {
+        if (card && card->action)
+            card->action->Run(player);
+        // An action that opened no window, or a card with nothing to show: the turn goes on.
+        const UIManager* ui = UIManager::instance();
+        if (!ui || !ui->OpenWindow())
+            Resume();
+    }
+
+    const std::shared_ptr<Card> work = player.GetWork();
+    if (!work) {
+        player.kLastActionWork = 0;
+        return;
+    }
+    ++player.kLastActionWork;
+    if (player.kLastActionWork >= work->actionInterval) {
+        if (CardsDeck* deck = CardsDeck::instance())
+            deck->ActionWork(player, true);
+    } else {
+        Debug::Log("событие работы невозможно = " + std::to_string(player.kLastActionWork) + " < " +
+                   std::to_string(work->actionInterval));
+    }
+}

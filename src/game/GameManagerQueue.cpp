@@ -1,0 +1,423 @@
+// GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
+#include "game/GameManager.h"
+
+#include "achievements/AchievementsManager.h"
+#include "cards/CardsDeck.h"
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/GuardedCall.h"
+#include "engine/Transform.h"
+#include "game/EventMonth.h"
+#include "market/StockManager.h"
+#include "player/Player.h"
+#include "saves/SaveLoad.h"
+#include "ui/CameraMovement.h"
+#include "ui/LogManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
+#include "ui/turn/BankView.h"
+#include "ui/turn/CardView.h"
+#include "ui/turn/EducationView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/FailView.h"
+#include "ui/turn/MarketView.h"
+#include "ui/turn/StockView.h"
+#include "utils/Helpers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int32_t kActiveForFail10m = 10000000;
+
+void PlayMessage() {
+    if (SoundManager* sound = SoundManager::instance())
+        sound->PlayMessage();
+}
+
+void GameLog(const std::string& key) {
+    if (LogManager* log = LogManager::instance())
+        log->Message(Localization::StringForKey(key));
+}
+
+}  // namespace
+
+// The pump
+
+void GameManager::OnUpdate() {
+    if (!checkQueue || CameraMovement::super)
+        return;
+    // A human's game-over screen holds the rest of the turn until it is answered.
+    const UIManager* ui = UIManager::instance();
+    if (ui && ui->AwaitsGameOverAnswer())
+        return;
+    while (!actionsQueue.empty() && !actionsQueue.front())
+        actionsQueue.pop_front();
+    const std::optional<std::size_t> index = NextRunnableStep();
+    if (!index)
+        return;
+    // While the bankruptcy window is open only what its sales queue runs: their bookings and the
+    // closing of the loans tied to what was sold.
+    if (ui && ui->failView->isOn() && !actionsQueue[*index]->isBook() &&
+        actionsQueue[*index]->type != QueueItemType::CloseLoan)
+        return;
+    QueueItem action = std::move(*actionsQueue[*index]);
+    actionsQueue.erase(actionsQueue.begin() + static_cast<std::ptrdiff_t>(*index));
+    // The turn ends only when nothing else of the current player, and no notice for everyone, waits.
+    if (action.type == QueueItemType::EndOfTurn && NextRunnableStep()) {
+        actionsQueue.emplace_back(std::move(action));
+        return;
+    }
+    RunQueue(action);
+    if (UIManager* manager = UIManager::instance())
+        manager->UpdateState();
+}
+
+std::optional<std::size_t> GameManager::NextRunnableStep() const {
+    for (std::size_t i = 0; i < actionsQueue.size(); ++i) {
+        const std::optional<QueueItem>& step = actionsQueue[i];
+        if (!step)
+            continue;
+        if (step->player == currentPlayerScript || (!step->player && step->isNotification()))
+            return i;
+    }
+    return std::nullopt;
+}
+
+void GameManager::RunQueue(const QueueItem& action) {
+    UIManager* ui = UIManager::instance();
+    switch (action.type) {
+    case QueueItemType::WaitForDices:
+        checkQueue = true;
+        state = GameState::Waiting;
+        break;
+    case QueueItemType::Moving:
+        checkQueue = false;
+        state = GameState::Moving;
+        if (action.player)
+            action.player->Move();
+        CheckLastActionWork();
+        break;
+    case QueueItemType::Notification:
+        RunNotification(action);
+        break;
+    case QueueItemType::CloseLoan:
+        if (action.player && action.card)
+            action.player->CloseLoan(action.card, action.card->duration);
+        break;
+    case QueueItemType::BookkeeperTaking:
+    case QueueItemType::BookkeeperRemoving:
+        checkQueue = false;
+        SaveAndCloseViews(action.card);
+        if (ui)
+            ui->ShowBookkeeper(action);
+        break;
+    case QueueItemType::CellEvent:
+        RunCellEvent(action);
+        break;
+    case QueueItemType::CheckWinFail:
+        CheckWinFail(action);
+        break;
+    case QueueItemType::Kick:
+        KickPlayer(currentPlayerScript);
+        break;
+    case QueueItemType::ShowFail:
+        checkQueue = false;
+        state = GameState::Event;
+        TryToShowFail();
+        break;
+    case QueueItemType::ShowBank:
+        if (ui)
+            ui->ShowBank(action.card);
+        break;
+    case QueueItemType::ShowStock:
+        if (ui)
+            ui->ShowStock(action.card);
+        break;
+    case QueueItemType::ShowMarket:
+        if (ui)
+            ui->ShowMarket();
+        break;
+    case QueueItemType::ShowCard:
+        if (ui && action.card)
+            ui->cardView->Show(action.card);
+        break;
+    case QueueItemType::EndOfTurn:
+        EndOfTurn();
+        break;
+    }
+}
+
+void GameManager::RunNotification(const QueueItem& action) {
+    SettingsManager* settings = SettingsManager::instance();
+    if (!settings || !settings->notifEventIgnore)
+        state = GameState::Event;
+    checkQueue = false;
+    PlayMessage();
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowNotification(action.notificationTitle, action.notificationText);
+    else
+        ResumeQueue();
+    if (settings)
+        settings->notifEventIgnore = false;
+}
+
+void GameManager::RunCellEvent(const QueueItem& action) {
+    state = GameState::Event;
+    Player* player = action.player;
+    if (!player)
+        return;
+    // A computer opponent's decisions resume the queue themselves.
+    if (!player->isBot)
+        checkQueue = false;
+    UIManager* ui = UIManager::instance();
+    if (action.card) {
+        if (!ui) {
+            ResumeQueue();
+        } else if (action.card->isEducational()) {
+            ui->educationView->ShowWithCategory(action.card->category);
+            ui->educationView->UpdateForEducation(action.card);
+        } else {
+            ui->ShowEvent(action.card);
+        }
+        return;
+    }
+    PlayMessage();
+    if (player->cellIndex >= 0 && player->cellIndex < cellCount()) {
+        BoardCell* cell = boardCells[static_cast<std::size_t>(player->cellIndex)];
+        cell->startTask(cell->ActivateCellEvent(player));
+    } else {
+        Debug::LogError("CellEvent: " + player->title + " stands on no board cell");
+        ResumeQueue();
+    }
+    CheckLastActionWork();
+}
+
+void GameManager::CheckWinFail(const QueueItem& action) {
+    Player* player = action.player;
+    if (!player)
+        return;
+    UIManager* ui = UIManager::instance();
+    AchievementsManager* achievements = AchievementsManager::instance();
+    if (player->FailByAge()) {
+        PlayMessage();
+        GameLog("logFailByAge");
+        if (player->isBot) {
+            KickPlayer(currentPlayerScript);
+        } else {
+            checkQueue = false;
+            state = GameState::Event;
+            if (ui)
+                ui->ShowGameOver(false);
+            player->ResetNamesForCard();
+            if (currentPlayerScript && currentPlayerScript->isFirst()) {
+                achievements->CheckSpecialAchievement(*currentPlayerScript, "FailByAge");
+                if (currentPlayerScript->active >= kActiveForFail10m)
+                    achievements->CheckSpecialAchievement(*currentPlayerScript, "Fail10m");
+            }
+        }
+    } else if (player->isBankrupt()) {
+        PlayMessage();
+        GameLog("logFail");
+        if (ui)
+            ui->failView->Setup();
+        Interrupt(QueueItem(QueueItemType::ShowFail, player, nullptr));
+        if (currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&
+            currentPlayerScript->active >= kActiveForFail10m)
+            achievements->CheckSpecialAchievement(*currentPlayerScript, "Fail10m");
+    }
+}
+
+void GameManager::TryToShowFail() {
+    if (kickedPlayer_ || !currentPlayerScript)
+        return;
+    if (!currentPlayerScript->isBot) {
+        if (UIManager* ui = UIManager::instance()) {
+            ui->failView->UpdateUI();
+            ui->failView->Show();
+        }
+        return;
+    }
+    if (currentPlayerScript->isBankrupt()) {
+        // Inserted first, so the notice runs before it.
+        Interrupt(QueueItem(QueueItemType::Kick, currentPlayerScript, nullptr));
+        NotificateGlobal(Helpers::StringWithVars(Localization::StringForKey("notificationBotFailTitle")),
+                         Helpers::StringWithVars(Localization::StringForKey("notificationBotFailText")));
+    } else {
+        GameLog("logFailPassed");
+        ResumeQueue();
+    }
+}
+
+void GameManager::CheckLastActionWork() {
+    Player* player = currentPlayerScript;
+    if (!player || player->cellIndex < 0 || player->cellIndex >= cellCount())
+        return;
+    const bool jobless = player->decks[CategoryIndex(CardCategory::Work)].empty();
+    const int32_t invitations = player->VariableValueForKey(SettingsManager::kAfterFired);
+    if (!boardCells[static_cast<std::size_t>(player->cellIndex)]->monthEvent())
+        return;
+    player->kLastActionWork = jobless ? 0 : player->kLastActionWork + 1;
+    if (!jobless || invitations <= 0)
+        return;
+    player->AddValueToVariableForKey(-1, SettingsManager::kAfterFired);
+    const CardsDeck* deck = CardsDeck::instance();
+    // With no job the player may take, there is nothing to invite it to.
+    if (std::shared_ptr<Card> invitation = deck ? deck->GetWorkInvitation(player) : nullptr)
+        Append(QueueItem(QueueItemType::CellEvent, player, std::move(invitation)));
+}
+
+void GameManager::SaveAndCloseViews(const std::shared_ptr<Card>& contextCard) {
+    UIManager* ui = UIManager::instance();
+    if (!ui)
+        return;
+    if (ui->failView->isOn()) {
+        Interrupt(QueueItem(QueueItemType::ShowFail, currentPlayerScript, nullptr));
+    } else if (ui->eventView->isOn()) {
+        Interrupt(QueueItem(QueueItemType::CellEvent, currentPlayerScript, ui->eventView->card));
+    } else if (ui->educationView->isOn()) {
+        Interrupt(QueueItem(QueueItemType::CellEvent, currentPlayerScript, ui->educationView->card));
+    } else {
+        const bool bankCard = contextCard && (contextCard->isLoan() || contextCard->isDeposit());
+        const bool stockCard = contextCard && contextCard->isStock();
+        if (ui->bankView->isOn())
+            Interrupt(QueueItem(QueueItemType::ShowBank, currentPlayerScript, bankCard ? contextCard : nullptr));
+        if (ui->stockView->isOn())
+            Interrupt(QueueItem(QueueItemType::ShowStock, currentPlayerScript, stockCard ? contextCard : nullptr));
+        if (ui->marketView->isOn())
+            Interrupt(QueueItem(QueueItemType::ShowMarket, currentPlayerScript, nullptr));
+    }
+    // The reopening steps must wait for the booking, which closed the queue.
+    checkQueue = false;
+    ui->HideDialogs();
+    ui->HideServices();
+}
+
+// The turn hand-over
+
+void GameManager::NextPlayerPlease() {
+    if (players.empty())
+        return;
+    const auto current = std::find(players.begin(), players.end(), currentPlayerScript);
+    Player* next = current == players.end() || current + 1 == players.end() ? players.front() : *(current + 1);
+    SetCurrentPlayer(next);
+    UIManager* ui = UIManager::instance();
+    if (players.size() > 1) {
+        GameLog("logPlayerChanged");
+        if (ui)
+            ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
+    }
+    next->TurnBeginUpdate();
+    state = GameState::Waiting;
+    Append(QueueItem(QueueItemType::WaitForDices, next, nullptr));
+    // An error here must not stop play: it is logged and the queue opens again.
+    const bool handedOver = GuardedCall([] { return "Ошибка завершения хода"; }, [&] {
+        if (next->isBot)
+            MakeTurn();
+        else if (needForAutosave)
+            SaveLoad::Autosave();
+    });
+    if (!handedOver)
+        state = GameState::Moving;
+    ResumeQueue();
+}
+
+void GameManager::EndOfTurn() {
+    if (UIManager* ui = UIManager::instance())
+        ui->CloseGameWindow();
+    if (currentPlayerScript)
+        ++currentPlayerScript->turnsPassed;
+    startTask(WaitAndSetNextPlayer());
+}
+
+Task GameManager::WaitAndSetNextPlayer() {
+    co_await seconds(0.5);
+    NextPlayerPlease();
+}
+
+// Kick, fail and win
+
+Player* GameManager::nextRealPlayer() const {
+    if (players.empty())
+        return nullptr;
+    const auto current = std::find(players.begin(), players.end(), currentPlayerScript);
+    const std::size_t start = current == players.end() ? 0 : static_cast<std::size_t>(current - players.begin());
+    for (std::size_t step = 1; step < players.size(); ++step) {
+        Player* candidate = players[(start + step) % players.size()];
+        if (!candidate->isBot && candidate != currentPlayerScript)
+            return candidate;
+    }
+    return nullptr;
+}
+
+void GameManager::KickPlayer(Player* player) {
+    if (!player)
+        return;
+    checkQueue = false;
+    kickedPlayer_ = player;
+    Debug::Log("KickPlayer " + player->title);
+    RemoveKickedPlayerLots();
+    OrderedMap<std::string, std::string> name;
+    name.insert_or_assign("player", player->title);
+    const std::string title = Helpers::StringWithVars(Localization::StringForKey("gameover_resetCharacterTitle"), name);
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowDialogYesNo(title, Localization::StringForKey("gameover_resetCharacterText"),
+                            [this](bool response) { OnResetCharacter(response); });
+    else
+        OnResetCharacter(false);
+}
+
+void GameManager::RemoveKickedPlayerLots() {
+    if (kickedPlayer_)
+        kickedPlayer_->lots.clear();
+}
+
+void GameManager::RemoveStepsOf(const Player* player) {
+    std::erase_if(actionsQueue, [player](const std::optional<QueueItem>& step) { return step && step->player == player; });
+}
+
+void GameManager::OnResetCharacter(bool response) {
+    Player* kicked = kickedPlayer_;
+    if (!kicked) {
+        ResumeQueue();
+        return;
+    }
+    const bool current = kicked == currentPlayerScript;
+    RemoveStepsOf(kicked);
+    if (response) {
+        const CardsDeck* deck = CardsDeck::instance();
+        const int32_t index = kicked->ChacaterCardIndx;
+        if (deck && index >= 0 && index < static_cast<int32_t>(deck->characterCards.size())) {
+            kicked->SetupFromCharacterCard(deck->characterCards[static_cast<std::size_t>(index)], index);
+        } else {
+            Debug::LogError("OnResetCharacter: " + kicked->title + " has no character to play again");
+        }
+        kicked->UpdateBalance();
+        kicked->gameObject()->setActive(true);
+        if (kicked->cellIndex >= 0 && kicked->cellIndex < cellCount())
+            if (Transform* token = kicked->token())
+                token->localPosition = boardCells[static_cast<std::size_t>(kicked->cellIndex)]->gameObject()->getComponent<Transform>()->localPosition;
+        kicked->MakeSnapForHistory();
+        if (current && nextRealPlayer())
+            NextPlayerPlease();
+    } else {
+        GameLog("logGameOver");
+        if (current && nextRealPlayer())
+            NextPlayerPlease();
+        const bool wasFirst = kicked == firstPlayer();
+        std::erase(players, kicked);
+        if (currentPlayerScript == kicked)
+            currentPlayerScript = nullptr;
+        if (wasFirst && firstPlayer())
+            StockManager::PassDividendLifts(*kicked, *firstPlayer());
+        // Nothing may keep pointing at it: its steps and lots are gone, its timers and tasks die
+        // with its object.
+        RemoveStepsOf(kicked);
+        kicked->gameObject()->destroy();
+    }
+    ResumeQueue();
+    kickedPlayer_ = nullptr;
+}

@@ -1,0 +1,33 @@
+#include "game/GameScene.h"
+
+#include "ai/AIManager.h"
+#include "cards/CardsDeck.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/BoardsManager.h"
+#include "game/GameManager.h"
+#include "market/StockManager.h"
+#include "player/Marketplace.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/CameraMovement.h"
+#include "ui/LogManager.h"
+#include "ui/UIManager.h"
+
+void GameScene::Build() {
+    Scene& scene = Scene::current();
+    GameObject* game = scene.createObject("GameManager");
+    game->addComponent<GameManager>();
+    // The interface state follows the camera's arrival at a new player.
+    game->addComponent<CameraMovement>()->arrived = [] {
+        if (UIManager* ui = UIManager::instance())
+            ui->UpdateState();
+    };
+    scene.createObject("CardsDeck")->addComponent<CardsDeck>();
+    scene.createObject("StockManager")->addComponent<StockManager>();
+    scene.createObject("Marketplace")->addComponent<Marketplace>();
+    scene.createObject("AIManager")->addComponent<AIManager>();
+    scene.createObject("BoardsManager")->addComponent<BoardsManager>();
+    scene.createObject("TutorialManager")->addComponent<TutorialManager>();
+    scene.createObject("LogManager")->addComponent<LogManager>();
+    scene.createObject("UIManager")->addComponent<UIManager>();
+}

@@ -1,0 +1,201 @@
+// Player: one cell forward, the landing, and the start of the player's turn.
+#include "player/Player.h"
+
+#include "achievements/AchievementsManager.h"
+#include "cards/CardsDeck.h"
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "engine/FrameClock.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/SmoothDamp.h"
+#include "engine/Transform.h"
+#include "game/AnimatedSum.h"
+#include "game/GameManager.h"
+#include "market/StockManager.h"
+#include "player/Marketplace.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/SoundManager.h"
+#include "ui/UIManager.h"
+#include "ui/turn/MarketView.h"
+#include "utils/Helpers.h"
+
+#include <algorithm>
+
+namespace {
+
+// The token has arrived when it is this close to the cell, in the board's plane.
+constexpr float kArrivalDistance = 0.15f;
+const std::string kDividendDebug = "DivDebug";
+const Color kGreenSum{0.2f, 0.75f, 0.3f, 1};
+const Color kRedSum{0.85f, 0.2f, 0.2f, 1};
+
+QVector3D CellPosition(const BoardCell* cell) {
+    const Transform* transform = cell ? cell->gameObject()->getComponent<Transform>() : nullptr;
+    return transform ? transform->localPosition : QVector3D();
+}
+
+}  // namespace
+
+Transform* Player::token() const {
+    Transform* transform = gameObject()->getComponent<Transform>();
+    return transform ? transform : gameObject()->addComponent<Transform>();
+}
+
+void Player::Move() {
+    GameManager* game = GameManager::instance();
+    if (!game || cellIndex < 0 || cellIndex >= game->cellCount()) {
+        Debug::LogError("Move: " + title + " stands on no board cell");
+        return;
+    }
+    BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
+    cell->TurnLight(false);
+    targetPosition = CellPosition(game->NextCell(cell, 1));
+    if (SoundManager* sound = SoundManager::instance())
+        sound->PlayStep(cellIndex);
+    moving = true;
+}
+
+void Player::OnFixedStep() {
+    const UIManager* ui = UIManager::instance();
+    if (moving && !(ui && ui->state == UIState::Menu)) {
+        Transform* transform = token();
+        transform->localPosition = SmoothDamp(transform->localPosition, targetPosition, velocity,
+                                              FrameClock::FixedDeltaTime, speed, FrameClock::FixedDeltaTime);
+        if ((transform->localPosition.toVector2D() - targetPosition.toVector2D()).length() < kArrivalDistance)
+            MoveEnd();
+    }
+    StartNextMoneyText();
+}
+
+void Player::StartNextMoneyText() {
+    if (animatedStringJustPushed || animatedStringsQueue.empty() || animatedStringsPool.empty())
+        return;
+    AnimatedSum* sum = animatedStringsPool.front();
+    animatedStringsPool.erase(animatedStringsPool.begin());
+    animatedStringsBusy.push_back(sum);
+    sum->text = animatedStringsQueue.front();
+    animatedStringsQueue.erase(animatedStringsQueue.begin());
+    animatedStringJustPushed = true;
+    sum->color = sum->text.rfind('-', 0) == 0 ? kRedSum : kGreenSum;
+    sum->Play();
+}
+
+void Player::MoveEnd() {
+    GameManager* game = GameManager::instance();
+    if (!game)
+        return;
+    setCellsPassed(cellsPassed() + 1);
+    cellIndex = game->NextCellIndex(cellIndex, 1);
+    const BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
+    const auto& autosave = SettingsManager::autosaveCells;
+    if (isFirst() && !TutorialManager::TutorialEnabled && std::find(autosave.begin(), autosave.end(), cellIndex) != autosave.end())
+        game->needForAutosave = true;
+    if (cell->monthEvent())
+        MonthlyUpdate();
+    if (cellIndex == BirthdayCell) {
+        Age = std::min(Age + 1, SettingsManager::maxCharacterAge);
+        CalculateAgeFine();
+        GameLog(Localization::StringForKey("logHappyBirthday"), Helpers::VarsDictWithPlayer(*this), "MoveEnd");
+        Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayTitle")),
+                   Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayText")));
+    }
+    moving = false;
+    game->checkQueue = false;
+    if (isFirst() && cell->isDividendsDay()) {
+        Debug::Log("Пора платить диведенды");
+        StockManager* market = StockManager::instance();
+        const std::string report = market ? market->UpdateDividends(game->players) : std::string();
+        if (!report.empty()) {
+            // The notice reopens the queue and runs next, without the pause.
+            game->NotificateGlobal(Localization::StringForKey("dividendHeader"), report);
+            return;
+        }
+    }
+    invoke("EnableCheckQueue", SettingsManager::cellDelay, [this] { EnableCheckQueue(); });
+}
+
+void Player::EnableCheckQueue() {
+    if (GameManager* game = GameManager::instance())
+        game->ResumeQueue();
+}
+
+void Player::TurnBeginUpdate() {
+    GameManager* game = GameManager::instance();
+    if (isFirst()) {
+        if (StockManager* market = StockManager::instance())
+            market->MonthlyUpdate();
+        if (game)
+            for (Player* player : game->players)
+                player->UpdateBalance();
+    }
+    SettleOwnLots();
+}
+
+void Player::SettleOwnLots() {
+    // A snapshot: a sale or an expiry takes its lot out of the list.
+    const std::vector<std::shared_ptr<MarketLot>> snapshot = lots;
+    std::vector<std::shared_ptr<MarketLot>> expired;
+    for (auto lot = snapshot.rbegin(); lot != snapshot.rend(); ++lot) {
+        const std::shared_ptr<MarketLot>& own = *lot;
+        if (std::find(lots.begin(), lots.end(), own) == lots.end() || !own->card)
+            continue;
+        const float chance = Marketplace::ChanceForPrice(own->price, *own->card);
+        const int32_t roll = Helpers::GetRandomNumber();
+        const bool soldByChance = !own->isOpportunity() && static_cast<int32_t>(chance * 100) >= roll;
+        const auto vars = Helpers::VarsDictWithLot(*own);
+        if (soldByChance || own->onTransit) {
+            SellLot(own);
+            Notificate(Localization::StringForKey("notificationLotSaledTitle"),
+                       Helpers::StringWithVars(Localization::StringForKey("notificationLotSaledText"), vars));
+            if (soldByChance)
+                GameLog(Localization::StringForKey("logLotSaled"), vars, "TurnBeginUpdate");
+        } else if (own->isOpportunity()) {
+            --own->lifetime;
+            // Expired: it never turns into an asset on sale.
+            if (own->lifetime <= 0) {
+                expired.push_back(own);
+                WithDrawLot(*own->card);
+                if (UIManager* ui = UIManager::instance())
+                    ui->marketView->Setup(false);
+                Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffTitle"), vars),
+                           Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffText"), vars));
+            }
+        }
+    }
+    for (const auto& lot : expired)
+        lots.erase(std::remove(lots.begin(), lots.end(), lot), lots.end());
+}
+
+void Player::OnTurnBegin() {
+    if (namesForCards_ <= 0)
+        return;
+    Debug::Log("Нужно задать картам имена");
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
+}
+
+void Player::FirstTurn(bool fromSave, bool isFirstPlayer) {
+    const CardsDeck* deck = CardsDeck::instance();
+    if (deck && ChacaterCardIndx >= 0 && ChacaterCardIndx < static_cast<int32_t>(deck->characterCards.size()))
+        UID = deck->characterCards[static_cast<std::size_t>(ChacaterCardIndx)].UID;
+    else
+        UID = static_cast<uint32_t>(ChacaterCardIndx);
+    Debug::Log("FirstTurn UID = " + std::to_string(UID));
+    if (fromSave)
+        return;
+    if (isFirstPlayer && !isBot)
+        for (const auto& card : cards())
+            AchievementsManager::instance()->CheckIncomingCard(*card);
+}
+
+void Player::DebugMethodOne() {
+    Prefs::SetInt(kDividendDebug, 1);
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowDivDebug();
+}
+
+void Player::DebugMethodTwo() { Debug::Log("DebugMethodTwo"); }
+
+void Player::OnDisable() { Prefs::DeleteKey(kDividendDebug); }
