@@ -16,6 +16,12 @@ struct BalanceChanged {
     Player& player;
 };
 
+// A player's cash changed by game logic (the player's money operation), to the given amount.
+struct CashChanged {
+    Player& player;
+    int64_t money = 0;
+};
+
 // A card went into a player's holdings.
 struct CardTaken {
     Player& player;

@@ -27,6 +27,7 @@ int64_t Negated(int32_t amount) { return -int64_t{amount}; }
 
 void Player::moneyOp(int64_t value, bool sound) {
     MoneyOpValue(value);
+    NotificationHub::Global().Raise(CashChanged{*this, money_});
     MoneyEffect(value, sound);
     UpdateBalance();
 }

@@ -2,6 +2,8 @@
 #include "player/Player.h"
 
 #include "engine/Debug.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "game/GameManager.h"
 #include "player/Bookkeeper.h"
 #include "utils/Helpers.h"
@@ -35,6 +37,7 @@ void Player::RemoveCardWithID(std::string_view id, bool book, bool removeDepends
     // elsewhere: a card left behind would be found again by its own dependants.
     for (CardSet& set : decks)
         set.Remove(card.get());
+    NotificationHub::Global().Raise(CardRemoved{*this, card});
 
     if (card->hasOwnCard && card->resetOwnCard)
         card->ownCardInMonths = 0;

@@ -6,6 +6,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Bookkeeper.h"
@@ -53,6 +55,7 @@ void Player::TakeCard(const Card& card, bool book) {
     if (!HasCard(copy->id()) && copy->duration != 0) {
         copy->takedCellIndex = cellIndex;
         deck(copy->category).Add(copy);
+        NotificationHub::Global().Raise(CardTaken{*this, copy});
     }
 
     if (!copy->targets().empty() && copy->stockTrend != StockTrend::Free) {
