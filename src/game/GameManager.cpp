@@ -202,4 +202,10 @@ void GameManager::Interrupt(std::optional<QueueItem> step) {
     ResumeQueue();
 }
 
+bool GameManager::DicesThrown() const {
+    return std::any_of(actionsQueue.begin(), actionsQueue.end(), [this](const std::optional<QueueItem>& step) {
+        return step && step->type == QueueItemType::EndOfTurn && step->player == currentPlayerScript;
+    });
+}
+
 void GameManager::Append(QueueItem step) { actionsQueue.emplace_back(std::move(step)); }

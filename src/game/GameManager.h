@@ -71,6 +71,8 @@ public:
     void MakeTurn();
     // One die.
     int32_t DropDices();
+    // The current player has thrown the dice of this turn: its end of turn is queued.
+    bool DicesThrown() const;
     void SetCurrentPlayer(Player* player);
     // After a move step or a cell event: the work counter of a month cell, and a job invitation.
     void CheckLastActionWork();

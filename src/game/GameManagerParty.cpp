@@ -244,7 +244,7 @@ int32_t GameManager::DropDices() {
 
 void GameManager::MakeTurn() {
     Player* player = currentPlayerScript;
-    if (state != GameState::Waiting || !player) {
+    if (state != GameState::Waiting || !player || DicesThrown()) {
         if (SoundManager* sound = SoundManager::instance())
             sound->PlayBeep();
         return;

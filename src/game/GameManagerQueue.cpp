@@ -92,7 +92,9 @@ void GameManager::RunQueue(const QueueItem& action) {
     switch (action.type) {
     case QueueItemType::WaitForDices:
         checkQueue = true;
-        state = GameState::Waiting;
+        // The dice may already have been thrown while the camera was still on its way.
+        if (!DicesThrown())
+            state = GameState::Waiting;
         break;
     case QueueItemType::Moving:
         checkQueue = false;

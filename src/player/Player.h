@@ -370,6 +370,8 @@ private:
     // The glide toward the next cell, and the floating money texts, one at a time.
     void OnFixedStep() override;
     void OnDisable() override;
+    // The token's floating texts go with it, and no window keeps showing it.
+    void OnDestroy() override;
     void StartNextMoneyText();
     void SettleOwnLots();
     // The steps of SetupFromCharacterCard.

@@ -72,6 +72,7 @@ void Player::RemoveCardWithID(std::string_view id, bool book, bool removeDepends
     // Queued after the loan closing, so the booking runs first.
     if (book && card->book && !isBot)
         Interrupt(Bookkeeper::BookRemoving(card), "RemoveCardWithID");
+    UpdateBalance();
 }
 
 void Player::RemoveCardsThatGivesVars(const std::string& remove) {

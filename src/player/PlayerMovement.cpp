@@ -17,6 +17,7 @@
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/SoundManager.h"
+#include "ui/BalanceView.h"
 #include "ui/UIManager.h"
 #include "ui/turn/MarketView.h"
 #include "utils/Helpers.h"
@@ -199,3 +200,13 @@ void Player::DebugMethodOne() {
 void Player::DebugMethodTwo() { Debug::Log("DebugMethodTwo"); }
 
 void Player::OnDisable() { Prefs::DeleteKey(kDividendDebug); }
+
+void Player::OnDestroy() {
+    for (auto* texts : {&animatedStringsPool, &animatedStringsBusy}) {
+        for (AnimatedSum* sum : *texts)
+            sum->gameObject()->destroy();
+        texts->clear();
+    }
+    if (UIManager* ui = UIManager::instance(); ui && ui->balanceView->player == this)
+        ui->balanceView->player = nullptr;
+}

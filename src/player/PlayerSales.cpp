@@ -50,6 +50,8 @@ void Player::SellLot(const std::shared_ptr<MarketLot>& lot) {
         if (goodSale)
             ChangeMoodUnlessDepressed(SettingsManager::moodSale);
         RemoveCardWithID(lot->card->id(), true, true);
+        // The sold card no longer counts, booked or not.
+        UpdateBalance();
     }
 }
 

@@ -137,8 +137,11 @@ void BookkeeperView::UpdateUI() {
 }
 
 void BookkeeperView::EndBooking() {
-    if (bookedPlayer_ && bookedCard_)
+    if (bookedPlayer_ && bookedCard_) {
         bookedPlayer_->cardsUnderBooking.erase(bookedCard_.get());
+        // It counts again from this moment, not only once the window has faded.
+        bookedPlayer_->UpdateBalance();
+    }
     bookedCard_.reset();
     bookedPlayer_ = nullptr;
 }

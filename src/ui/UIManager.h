@@ -139,6 +139,8 @@ public:
     // The avatar sprites by id: the resource path, or none with a warning when it is missing.
     static std::optional<std::string> GetAvatar(const std::string& avaId);
     static std::optional<std::string> GetAvatarMini(const std::string& avaId);
+    // Every window it owns.
+    std::vector<BaseView*> AllWindows() const;
 
 protected:
     void OnCreate() override;
@@ -148,7 +150,6 @@ protected:
 private:
     template <class View>
     View* MakeWindow(const char* name);
-    std::vector<BaseView*> AllWindows() const;
     Task WaitFreeState();
 
     std::vector<GameObject*> windowObjects_;

@@ -2,6 +2,8 @@
 
 #include "cards/Card.h"
 #include "config/Localization.h"
+#include "game/GameManager.h"
+#include "ui/UIManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
 #include "utils/GameDifficulty.h"
@@ -78,4 +80,33 @@ void GameOverView::ListItemSelected(int32_t index) {
         return;
     selectedRow = index;
     graphTitle = listTitles[index];
+}
+
+void GameOverView::GoToMenu() {
+    Hide();
+    GameManager* game = GameManager::instance();
+    if (!game)
+        return;
+    if (game->nextRealPlayer()) {
+        game->KickPlayer(game->currentPlayerScript);
+        return;
+    }
+    game->ResetParty();
+    if (UIManager* ui = UIManager::instance())
+        ui->HideHUD();
+}
+
+void GameOverView::OnRestartGameBtnPressed() {
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowDialogYesNo(Localization::StringForKey("question_restartGameTitle"),
+                            Localization::StringForKey("question_restartGameText"),
+                            [this](bool response) { RestartGameResponse(response); });
+}
+
+void GameOverView::RestartGameResponse(bool response) {
+    if (!response)
+        return;
+    Hide();
+    if (GameManager* game = GameManager::instance())
+        game->RestartGame();
 }

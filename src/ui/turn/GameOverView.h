@@ -27,4 +27,11 @@ public:
     void Setup(bool win);
     // Shows one series.
     void ListItemSelected(int32_t index);
+
+    // Leaving the screen: with another human in the party the player leaves it (asked whether to
+    // play the character again) and the party goes on; otherwise the party ends.
+    void GoToMenu();
+    // The restart button: asks whether to replay the party of the newest save.
+    void OnRestartGameBtnPressed();
+    void RestartGameResponse(bool response);
 };

@@ -1,0 +1,121 @@
+#include "PartyFixture.h"
+
+#include "cards/CardsDeck.h"
+#include "player/MarketLot.h"
+#include "ui/LogManager.h"
+#include "utils/Helpers.h"
+
+namespace {
+
+// Month cards for every month, then the cards the cells offer.
+std::string YearCards() {
+    std::string months;
+    for (std::size_t i = 0; i < Helpers::months.size(); ++i)
+        months += std::string(i ? ", " : "") + "\"" + std::string(Helpers::months[i]) +
+                  R"(": {"description": {"ru": "Месяц", "en": "Month"}, "duration": 0, "price": -100, "reject": true})";
+    return R"({
+        "MonthAction": {)" + months + R"(},
+        "Dream": {"яхта": {"title": {"ru": "Яхта", "en": "Yacht"}, "price": -3000000}},
+        "Work": {
+            "инженер": {"title": {"ru": "Инженер", "en": "Engineer"}, "income": 60000, "time": -160, "actionInterval": 6, "give": "инженер"},
+            "повар": {"title": {"ru": "Повар", "en": "Cook"}, "income": 40000, "time": -160, "actionInterval": 6, "give": "повар"}
+        },
+        "HighEducation": {
+            "курсы": {"title": {"ru": "Курсы", "en": "Course"}, "price": -20000, "time": -30, "duration": 3, "give": "диплом"}
+        },
+        "Workshop": {"семинар": {"title": {"ru": "Семинар", "en": "Seminar"}, "price": -5000, "time": -10, "duration": 2, "give": "семинар"}},
+        "TimeManagement": {"тайм": {"title": {"ru": "Тайм-менеджмент", "en": "Time management"}, "price": -3000, "give": "тайм"}},
+        "BusinessSmall": {
+            "ларёк": {"title": {"ru": "Ларёк", "en": "Kiosk"}, "price": -30000, "income": 8000, "time": -20, "delay": 1, "give": "ларёк",
+                      "upgrades": [{"pricePercent": 10, "income": 12000, "delay": 1}]}
+        },
+        "BusinessMedium": {"кафе": {"title": {"ru": "Кафе", "en": "Cafe"}, "price": -400000, "income": 30000, "give": "кафе"}},
+        "BusinessBig": {"завод": {"title": {"ru": "Завод", "en": "Plant"}, "price": -9000000, "income": 300000, "give": "завод"}},
+        "RealtySmall": {"гараж": {"title": {"ru": "Гараж", "en": "Garage"}, "price": -50000, "income": 2000, "give": "гараж"}},
+        "RealtyMedium": {"дом": {"title": {"ru": "Дом", "en": "House"}, "price": -900000, "income": 20000, "give": "дом"}},
+        "RealtyBig": {"отель": {"title": {"ru": "Отель", "en": "Hotel"}, "price": -9000000, "income": 200000, "give": "отель"}},
+        "Stock": {"газ": {"title": {"ru": "Газ", "en": "Gas"}, "price": -100, "dividendMax": 5}},
+        "Routine": {
+            "продукты": {"title": {"ru": "Продукты", "en": "Groceries"}, "price": -1000, "duration": 0, "reject": true},
+            "кино": {"title": {"ru": "Кино", "en": "Cinema"}, "price": -500, "duration": 0, "reject": true}
+        },
+        "News": {"новость": {"title": {"ru": "Новость", "en": "News"}, "duration": 0, "reject": true}},
+        "Happening": {"штраф": {"title": {"ru": "Штраф", "en": "Fine"}, "price": -2000, "duration": 0}},
+        "Weekend": {"пикник": {"title": {"ru": "Пикник", "en": "Picnic"}, "price": -300, "duration": 0, "reject": true}},
+        "People": {"друзья": {"title": {"ru": "Друзья", "en": "Friends"}, "duration": 0, "reject": true}}
+    })";
+}
+
+constexpr const char* kCharacters = R"({
+    "анна": {"UID": 1, "title": {"ru": "Анна", "en": "Anna"}, "money": 150000, "avatar": "1", "cell": 1, "age": 29,
+             "dream": "яхта", "gameDifficulty": "Medium", "cards": ["инженер", "гараж"]},
+    "борис": {"UID": 2, "title": {"ru": "Борис", "en": "Boris"}, "money": 120000, "avatar": "2", "cell": 4, "age": 35,
+              "dream": "яхта", "gameDifficulty": "Medium", "cards": ["повар"]}
+})";
+
+class HumanYearFlowTest : public PartyFixture {};
+
+std::shared_ptr<Card> LoanOf(const Player& player) {
+    const CardSet& loans = player.decks[CategoryIndex(CardCategory::Loan)];
+    return loans.empty() ? nullptr : *loans.begin();
+}
+
+TEST_F(HumanYearFlowTest, TwoHumansPlayAYearThroughTheQueue) {
+    WriteResources(YearCards(), kCharacters);
+    answers.takeOffer = [](const Card& card) { return card.id() != "кино"; };
+    // Education: the degree course; an income cell: a small business.
+    answers.choose = [](ChoiceType type) { return type == ChoiceType::Income ? 0 : 0; };
+    StartParty({0, 1});
+    Player* anna = Seat(0);
+    Player* boris = Seat(1);
+    const int32_t annaAge = anna->Age;
+
+    const auto waitingFor = [this](Player* player) {
+        return [this, player] { return game->currentPlayerScript == player && game->state == GameState::Waiting; };
+    };
+    // Anna borrows for a year and puts her garage up for sale on her first turn.
+    ASSERT_TRUE(StepUntil(waitingFor(anna), 400));
+    anna->TakeLoan(60000, 1, nullptr);
+    const std::string annaLoan = LoanOf(*anna)->id();
+    auto lot = std::make_shared<MarketLot>(anna->FindCard("гараж"), anna, 70000, -1);
+    anna->AddLotToMarket(lot);
+    // Boris borrows too, buys the garage on his first turn and pays his loan back early later.
+    ASSERT_TRUE(StepUntil(waitingFor(boris), 4000));
+    boris->TakeLoan(30000, 1, nullptr);
+    const int64_t annaBeforeSale = anna->money();
+    boris->BuyLot(lot);
+    EXPECT_TRUE(boris->HasCard("гараж"));
+    ASSERT_TRUE(StepUntil(waitingFor(anna), 4000));
+    // Settled at the seller's next turn begin.
+    EXPECT_FALSE(anna->HasCard("гараж"));
+    EXPECT_TRUE(anna->lots.empty());
+    EXPECT_EQ(anna->money(), annaBeforeSale + 70000);
+    ASSERT_TRUE(StepUntil(waitingFor(boris), 4000));
+    ASSERT_TRUE(StepUntil(waitingFor(boris), 4000));
+    const std::shared_ptr<Card> borisLoan = LoanOf(*boris);
+    ASSERT_NE(borisLoan, nullptr);
+    boris->CloseLoan(borisLoan, borisLoan->duration);
+    EXPECT_EQ(LoanOf(*boris), nullptr);
+
+    // The rest of the year, until Anna has gone round the board once.
+    ASSERT_TRUE(StepUntil([&] { return anna->cellsPassed() >= 96 && game->state == GameState::Waiting; }, 60000))
+        << "Anna passed " << anna->cellsPassed() << " cells";
+
+    EXPECT_GT(answered["dice"], 20);
+    EXPECT_GT(answered["offerTaken"], 0);
+    EXPECT_GT(answered["offerDeclined"], 0);
+    EXPECT_GT(answered["booking"], 0);
+    EXPECT_EQ(anna->Age, annaAge + 1);
+    EXPECT_TRUE(Logged("Пора платить диведенды"));
+    // Twelve monthly payments closed Anna's loan on time.
+    EXPECT_EQ(anna->FindCard(annaLoan), nullptr);
+    // A course ran to its end: its completion is in the game log.
+    EXPECT_NE(LogManager::instance()->text().find("educationClosedLog"), std::string::npos);
+    const bool upgraded = std::any_of(game->players.begin(), game->players.end(), [](Player* p) {
+        const auto kiosk = p->FindCard("ларёк");
+        return kiosk && kiosk->upgradeLevel > 0;
+    });
+    EXPECT_TRUE(upgraded);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "PartyFixture.h"
+
+#include "cards/CardsDeck.h"
+#include "ui/BaseView.h"
+#include "ui/CameraMovement.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+// The design constants these parties play with.
+constexpr const char* kSettings = R"({
+    "dicesSides": 6, "dicesCacheSize": 3, "autosaveCells": [0, 47], "cellDelay": 0.1, "dividendDay": 60,
+    "RedCellInterval": {"Tutorial": 16, "Easy": 16, "Medium": 12, "High": 8, "Special": 10, "HardCore": 6},
+    "timeFree": 200, "timeMin": -100, "moneyForWin": 5000000, "totalMoneyForWin": 10000000,
+    "ageForRetirement": 60, "maxCharacterAge": 99,
+    "AgeIntervals": {"0": "30, 40, 1", "1": "40, 50, 2", "2": "50, 60, 3"},
+    "successCashflow": [5000, 20000], "successMoney": [100000, 500000],
+    "attempsBackToWork": 3, "actionInterval": 6, "chanceWork": 35, "chanceUp": 40, "chanceDown": 20, "chanceFired": 10,
+    "moodBase": 50, "moodMonthlyStep": 10,
+    "moodTimeBonuses": {"0": -20, "40": 0, "70": 10},
+    "defaultFieldByLang": {"ru": "Default", "en": "Default"}
+})";
+
+constexpr const char* kLooks = R"({"Boards": [{"Id": "Default", "NameKey": "n", "DescriptionKey": "d", "Cells": {}}]})";
+
+// Twelve months of eight cells, each opening with its month cell.
+std::string BoardText() {
+    static const char* const kMonth[] = {"Routine", "Income", "News", "Weekend", "Education", "Happening", "Routine"};
+    std::string cells;
+    for (int month = 1; month <= 12; ++month) {
+        cells += std::string(month > 1 ? ", " : "") + R"({"event": "Month", "month": )" + std::to_string(month) + "}";
+        for (const char* kind : kMonth)
+            cells += std::string(", \"") + kind + "\"";
+    }
+    return R"({"cells": [)" + cells + "]}";
+}
+
+}  // namespace
+
+void PartyFixture::SetUp() {
+    resources.write("Database/settings.json", kSettings);
+    resources.write("Database/board.json", BoardText());
+    resources.write("Database/boards.json", kLooks);
+    // Start-up waits for the version check, which has nothing to say here.
+    Prefs::SetInt("NeedGameUpdate", 0);
+    capture_ = std::make_unique<Debug::Capture>();
+}
+
+void PartyFixture::WriteResources(const std::string& cards, const std::string& characters) {
+    resources.write("Database/Cards/cards.json", cards);
+    resources.write("Database/characters.json", characters);
+}
+
+void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots) {
+    GameObject* settings = Scene::current().createObject("SettingsManager");
+    settings->setSurvivesScreenChange(true);
+    settings->addComponent<SettingsManager>(
+        std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{1280, 720}}, ScreenResolution{1280, 720}));
+    GameScene::Build();
+    game = GameManager::instance();
+    ui = UIManager::instance();
+    // The first frame: the card database loads, the windows close.
+    Scene::current().step(kFrame);
+
+    subscriptions_.push_back(NotificationHub::Global().Subscribe<CashChanged>(
+        [this](const CashChanged& notice) { toldCash_[&notice.player] = notice.money; }));
+
+
+    std::vector<Player*> party;
+    const CardsDeck* deck = CardsDeck::instance();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        Player* player = game->GetInstantiatedPlayer();
+        const auto index = static_cast<std::size_t>(characters[i]);
+        player->SetupFromCharacterCard(deck->characterCards.at(index), characters[i]);
+        player->isBot = i < bots.size() && bots[i];
+        party.push_back(player);
+    }
+    game->SetupParty(party, nullptr);
+    for (Player* player : game->players)
+        toldCash_[player] = player->money();
+}
+
+bool PartyFixture::Logged(const std::string& fragment) const {
+    return std::any_of(journal_.begin(), journal_.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+}
+
+void PartyFixture::Step() {
+    Answer();
+    Scene::current().step(kFrame);
+    for (const Debug::Line& line : capture_->lines())
+        journal_.push_back(line.text);
+    capture_->clear();
+    CheckInvariants();
+}
+
+bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t maxFrames) {
+    for (int32_t frame = 0; frame < maxFrames; ++frame) {
+        if (condition())
+            return true;
+        Step();
+    }
+    if (condition())
+        return true;
+    std::cerr << "stalled: state " << static_cast<int>(game->state) << " checkQueue " << game->checkQueue << " super "
+              << CameraMovement::super << " ui " << static_cast<int>(ui->state) << " current "
+              << (game->currentPlayerScript ? game->currentPlayerScript->title : "-") << "\n";
+    for (const auto& step : game->actionsQueue)
+        std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (step && step->player ? step->player->title : "-") << "\n";
+    for (BaseView* view : ui->AllWindows())
+        if (view->isOn())
+            std::cerr << "  open " << view->gameObject()->name() << "\n";
+    return false;
+}
+
+void PartyFixture::Answer() {
+    if (!ui || !game)
+        return;
+    const auto note = [this](const char* kind) { ++answered[kind]; };
+    if (ui->nameForCardsView->isOn()) {
+        for (int32_t field = 0; field < 3; ++field)
+            ui->nameForCardsView->SetText(field, "Имя " + std::to_string(field + 1));
+        ui->nameForCardsView->Done();
+        note("names");
+    }
+    for (NotificationView* notice : {ui->notificationView, ui->newNotificationView, ui->dividendsNotificationView})
+        if (notice->isOn()) {
+            notice->Done();
+            note("notification");
+        }
+    if (ui->bookKeeper->isOn()) {
+        for (std::size_t row = 0; row < ui->bookKeeper->rows.size(); ++row)
+            ui->bookKeeper->BookRow(static_cast<int32_t>(row));
+        ui->bookKeeper->Done();
+        note("booking");
+    }
+    if (ui->dialogYesNoView->isOn()) {
+        if (answers.yes(ui->dialogYesNoView->title))
+            ui->dialogYesNoView->Yes();
+        else
+            ui->dialogYesNoView->No();
+        note("question");
+    }
+    if (ui->failView->isOn()) {
+        if (ui->failView->continueInteractable)
+            ui->failView->ContinueGame();
+        else
+            ui->failView->GameOver();
+        note("bankruptcy");
+    }
+    if (ui->gameOverView->isOn()) {
+        ui->gameOverView->GoToMenu();
+        note("gameOver");
+    }
+    if (ui->choiceView->isOn()) {
+        ChoiceView& choice = *ui->choiceView;
+        // The answer when its button may be pressed, else the first that may, else the decline.
+        int32_t pick = answers.choose(choice.DialogChoiceType());
+        const auto pressable = [&choice](int32_t index) {
+            const auto& option = choice.options[static_cast<std::size_t>(index)];
+            return option.interactable && !option.locked;
+        };
+        for (int32_t index = 0; index < 3 && !pressable(pick); ++index)
+            pick = index;
+        if (pressable(pick))
+            choice.Choose(pick);
+        else
+            choice.Cancel();
+        note("choice");
+    }
+    if (ui->educationView->isOn()) {
+        for (std::size_t row = 0; !ui->educationView->card && row < ui->educationView->rows.size(); ++row)
+            ui->educationView->ListItemSelected(static_cast<int32_t>(row));
+        if (ui->educationView->okInteractable)
+            ui->educationView->Ok();
+        else
+            ui->educationView->Cancel();
+        note("education");
+    }
+    if (ui->timeView->isOn()) {
+        ui->timeView->Cancel();
+        note("time");
+    }
+    if (ui->eventView->isOn() && ui->eventView->card) {
+        const Card& offered = *ui->eventView->card;
+        Player& player = *game->currentPlayerScript;
+        // A careful player buys only what its cash or a loan for the card covers.
+        const bool affordable = player.money() + offered.price() >= 0 || player.canTakeLoanForCard(offered);
+        const bool take = !offered.reject || (affordable && answers.takeOffer(offered));
+        if (take)
+            ui->eventView->Ok();
+        else
+            ui->eventView->Cancel();
+        note(take ? "offerTaken" : "offerDeclined");
+    }
+    if (ui->turnButtonInteractable && game->state == GameState::Waiting && game->currentPlayerScript &&
+        !game->currentPlayerScript->isBot) {
+        game->MakeTurn();
+        note("dice");
+    }
+}
+
+void PartyFixture::CheckInvariants() {
+    for (Player* player : game->players) {
+        const auto told = toldCash_.find(player);
+        if (told != toldCash_.end() && told->second != player->money()) {
+            ADD_FAILURE() << player->title << ": cash is " << player->money() << " but the money operation last left "
+                          << told->second;
+            told->second = player->money();
+        }
+    }
+    Player* current = game->currentPlayerScript;
+    // A card's figures reach the balance when its booking is done.
+    const bool bookingPending = ui->bookKeeper->isOn() ||
+                                std::any_of(game->actionsQueue.begin(), game->actionsQueue.end(),
+                                            [](const std::optional<QueueItem>& step) { return !step || step->isBook(); });
+    if (!current || bookingPending)
+        return;
+    const int32_t income = current->income, expense = current->expense, active = current->active,
+                  passive = current->passive, time = current->time;
+    current->UpdateBalance();
+    EXPECT_EQ(current->income, income) << current->title << ": income does not match the cards";
+    EXPECT_EQ(current->expense, expense) << current->title << ": expense does not match the cards";
+    EXPECT_EQ(current->active, active) << current->title << ": assets do not match the cards";
+    EXPECT_EQ(current->passive, passive) << current->title << ": liabilities do not match the cards";
+    EXPECT_EQ(current->time, time) << current->title << ": free time does not match the cards";
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "config/FakeDisplay.h"
+#include "config/SettingsManager.h"
+#include "config/TemporaryResources.h"
+#include "engine/Debug.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "engine/Subscription.h"
+#include "game/GameManager.h"
+#include "game/GameScene.h"
+#include "player/Player.h"
+#include "ui/BookkeeperView.h"
+#include "ui/DialogYesNo.h"
+#include "ui/NameForCardsView.h"
+#include "ui/NotificationView.h"
+#include "ui/UIManager.h"
+#include "ui/turn/ChoiceView.h"
+#include "ui/turn/EducationView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/FailView.h"
+#include "ui/turn/GameOverView.h"
+#include "ui/turn/TimeView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A whole game screen on a resources folder of the test's own, and humans whose answers a test
+// scripts. Every frame the fixture answers whatever window is open, throws the dice when the
+// button may be pressed, and checks that cash changed only through the money operation and that
+// the current player's balance is what its cards add up to.
+class PartyFixture : public testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 40.0;
+
+    // What a human answers; each has a default a cautious player would give.
+    struct Answers {
+        // The offered card: true takes it.
+        std::function<bool(const Card&)> takeOffer = [](const Card&) { return true; };
+        // The choice dialog: the button's index.
+        std::function<int32_t(ChoiceType)> choose = [](ChoiceType) { return 0; };
+        // The yes/no dialog (the kick question among others).
+        std::function<bool(const std::string& title)> yes = [](const std::string&) { return false; };
+    };
+
+    void SetUp() override;
+    void TearDown() override { Scene::resetCurrent(); }
+
+    // The resources every party of these tests reads; a test may write more before StartParty.
+    void WriteResources(const std::string& cards, const std::string& characters);
+    // A new party of the characters at those indexes of the character list; humans unless said.
+    void StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots = {});
+
+    // One frame: the answers, the dice, the frame itself and the checks.
+    void Step();
+    // Steps until the condition holds or the frames run out; false when they ran out.
+    bool StepUntil(const std::function<bool()>& condition, int32_t maxFrames);
+
+    Player* Seat(std::size_t index) const { return game->players.at(index); }
+    const std::vector<std::string>& Diagnostics() const { return journal_; }
+    bool Logged(const std::string& fragment) const;
+
+    TemporaryResources resources;
+    GameManager* game = nullptr;
+    UIManager* ui = nullptr;
+    Answers answers;
+    // Windows the humans answered, by kind.
+    std::map<std::string, int32_t> answered;
+
+private:
+    void Answer();
+    void CheckInvariants();
+
+    std::vector<Subscription> subscriptions_;
+    std::map<const Player*, int64_t> toldCash_;
+    std::vector<std::string> journal_;
+    std::unique_ptr<Debug::Capture> capture_;
+};
