@@ -266,3 +266,17 @@ TEST_F(AIOfferRulesTest, SaleOpportunityPriceIsZeroOrAMarkUpOfTwoToTwentyPercent
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AIOfferRulesTest, DangerousCardTraceNamesTheCardAndItsRefusal) {
+    auto card = MakeCard(CardCategory::Routine, "казино", 0, 0, 1000);
+    card->SetDescriptionDict(NewLanguageTexts({{"ru", "Игра"}, {"en", "Game"}}));
+    card->reject = true;
+    EXPECT_FALSE(ai->TakeOrRejectCard(*card, *player));
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "AI(Бот) : Предложена карточка <b>(</b>\n\t" + NoteOf("Routine: 'Игра'") + "\n\t" +
+                             Plus("Возможно отказаться") + "\n\t" + Plus("Опасная карта, отказываюсь") + "\n<b>)</b>");
+}
+
+}  // namespace
