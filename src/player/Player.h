@@ -9,6 +9,7 @@
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
 #include "utils/GameDifficulty.h"
+#include "utils/MemberList.h"
 #include "utils/OrderedMap.h"
 
 #include <QVector3D>
@@ -145,6 +146,9 @@ private:
     int32_t namesForCards_ = 0;
 
 public:
+    // The members a debug dump of the player shows (Helpers::ToString).
+    static const MemberList<Player>& Members();
+
     // Read-only figures derived on every read; nothing is cached.
     int32_t cellsPassed() const { return cellsPassed_; }
     // Each completed lap (cellsInMonth x 12 cells) starts a new game year for the dream offer.
