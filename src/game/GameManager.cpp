@@ -186,6 +186,10 @@ std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
     return month < 12 ? std::optional(month) : std::nullopt;
 }
 
+bool GameManager::HasHuman() const {
+    return std::any_of(players.begin(), players.end(), [](const Player* player) { return !player->isBot; });
+}
+
 bool GameManager::IsInParty(const Player* player) const {
     return std::find(players.begin(), players.end(), player) != players.end();
 }

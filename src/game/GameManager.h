@@ -101,6 +101,8 @@ public:
     // A new token, not yet in the party.
     Player* GetInstantiatedPlayer();
     bool IsInParty(const Player* player) const;
+    // Whether a human plays in the party.
+    bool HasHuman() const;
 
     // The board.
     // Builds the board's cells with their events; a board that is not 96 cells is refused.

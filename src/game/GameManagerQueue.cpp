@@ -2,6 +2,7 @@
 #include "game/GameManager.h"
 
 #include "achievements/AchievementsManager.h"
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -155,6 +156,13 @@ void GameManager::RunQueue(const QueueItem& action) {
 
 void GameManager::RunNotification(const QueueItem& action) {
     SettingsManager* settings = SettingsManager::instance();
+    // A party of computer opponents has nobody to read it: it goes to the log and play goes on.
+    if (!HasHuman()) {
+        Debug::Log("Notification: " + action.notificationTitle + ": " + action.notificationText);
+        if (settings)
+            settings->notifEventIgnore = false;
+        return;
+    }
     if (!settings || !settings->notifEventIgnore)
         state = GameState::Event;
     checkQueue = false;
@@ -172,9 +180,9 @@ void GameManager::RunCellEvent(const QueueItem& action) {
     Player* player = action.player;
     if (!player)
         return;
-    // A computer opponent's decisions resume the queue themselves.
-    if (!player->isBot)
-        checkQueue = false;
+    // Held for a computer opponent too, whose decision resumes it at once: the rest of the turn
+    // must not run while its cell's cards are still being prepared.
+    checkQueue = false;
     UIManager* ui = UIManager::instance();
     if (action.card) {
         if (!ui) {
@@ -243,6 +251,8 @@ void GameManager::TryToShowFail() {
         }
         return;
     }
+    if (AIManager* ai = AIManager::instance())
+        ai->FailureSales(*currentPlayerScript);
     if (currentPlayerScript->isBankrupt()) {
         // Inserted first, so the notice runs before it.
         Interrupt(QueueItem(QueueItemType::Kick, currentPlayerScript, nullptr));
@@ -362,6 +372,11 @@ void GameManager::KickPlayer(Player* player) {
     kickedPlayer_ = player;
     Debug::Log("KickPlayer " + player->title);
     RemoveKickedPlayerLots();
+    // Nobody is there to be asked: the opponent leaves.
+    if (!HasHuman()) {
+        OnResetCharacter(false);
+        return;
+    }
     OrderedMap<std::string, std::string> name;
     name.insert_or_assign("player", player->title);
     const std::string title = Helpers::StringWithVars(Localization::StringForKey("gameover_resetCharacterTitle"), name);
@@ -407,7 +422,8 @@ void GameManager::OnResetCharacter(bool response) {
             NextPlayerPlease();
     } else {
         GameLog("logGameOver");
-        if (current && nextRealPlayer())
+        // In a party of computer opponents the turn passes on to the next of them.
+        if (current && players.size() > 1 && (nextRealPlayer() || !HasHuman()))
             NextPlayerPlease();
         const bool wasFirst = kicked == firstPlayer();
         std::erase(players, kicked);
@@ -419,6 +435,8 @@ void GameManager::OnResetCharacter(bool response) {
         // with its object.
         RemoveStepsOf(kicked);
         kicked->gameObject()->destroy();
+        if (players.empty())
+            ResetParty();
     }
     ResumeQueue();
     kickedPlayer_ = nullptr;

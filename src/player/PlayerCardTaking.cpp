@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "ai/AIManager.h"
 #include "cards/ActionCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -128,7 +129,12 @@ void Player::TakeCard(const Card& card, bool book) {
     }
 
     if (copy->isNamedCard && (!copy->name || copy->name->empty())) {
-        if (UIManager* ui = UIManager::instance())
+        // With nobody at the table to type a name, the opponents' name list gives one.
+        const GameManager* game = GameManager::instance();
+        if (game && !game->players.empty() && !game->HasHuman()) {
+            if (AIManager* ai = AIManager::instance())
+                OnNameForCardsViewClosed(ai->GetChildNames(1));
+        } else if (UIManager* ui = UIManager::instance())
             ui->ShowNameForCards(1, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
         else
             Debug::LogError("TakeCard: no UIManager in the scene, " + copy->id() + " stays without a name");

@@ -1,6 +1,7 @@
 // Player: one cell forward, the landing, and the start of the player's turn.
 #include "player/Player.h"
 
+#include "ai/AIManager.h"
 #include "achievements/AchievementsManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
@@ -132,6 +133,14 @@ void Player::TurnBeginUpdate() {
                 player->UpdateBalance();
     }
     SettleOwnLots();
+    AIManager* ai = AIManager::instance();
+    if (!isBot || !ai)
+        return;
+    if (const Marketplace* market = Marketplace::instance())
+        if (const std::shared_ptr<MarketLot> lot = ai->ChooseMarketLotForBuying(market->lots(), *this))
+            BuyLot(lot);
+    if (const std::shared_ptr<Card> loan = ai->ChooseLoanForClosing(*this))
+        CloseLoan(loan, loan->duration);
 }
 
 void Player::SettleOwnLots() {
@@ -173,6 +182,12 @@ void Player::OnTurnBegin() {
     if (namesForCards_ <= 0)
         return;
     Debug::Log("Нужно задать картам имена");
+    const Player* current = GameManager::CurrentPlayer();
+    if (current && current->isBot) {
+        if (AIManager* ai = AIManager::instance())
+            OnNameForCardsViewClosed(ai->GetChildNames(namesForCards_));
+        return;
+    }
     if (UIManager* ui = UIManager::instance())
         ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
 }

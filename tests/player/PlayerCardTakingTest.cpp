@@ -153,6 +153,8 @@ TEST_F(PlayerCardTakingTest, ANamedCardAsksForANameForAComputerOpponentToo) {
         SCOPED_TRACE(isBot);
         FreshParty();
         player->isBot = isBot;
+        // A human at the table types the name.
+        NewPlayer("Human");
         const auto cat = MakeCard(CardCategory::Family, "кот");
         cat->isNamedCard = true;
         player->TakeCard(*cat, false);

@@ -1,11 +1,13 @@
 #include "ui/turn/ChoiceView.h"
 
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
+#include "ui/turn/CourseDetails.h"
 
 namespace {
 
@@ -41,7 +43,21 @@ Mode ModeOf(ChoiceType type) {
 }  // namespace
 
 void ChoiceView::Show(ChoiceType type) {
-    // A computer opponent's pick takes the place of the showing here.
+    Player* player = CurrentPlayer();
+    AIManager* ai = AIManager::instance();
+    if (player && player->isBot && ai) {
+        switch (type) {
+            case ChoiceType::Education:
+                if (std::all_of(kEducation.begin(), kEducation.end(), [&](CardCategory kind) { return player->isStudying(kind); }))
+                    CourseDetails::Decline("ChoiceView");
+                else
+                    BotChoose(type, static_cast<int32_t>(ai->ChooseEducationType(*player)) - static_cast<int32_t>(kEducation.front()));
+                return;
+            case ChoiceType::Income: BotChoose(type, static_cast<int32_t>(ai->ChooseIncomeType(*player))); return;
+            case ChoiceType::Business: BotChoose(type, static_cast<int32_t>(ai->ChooseBusinessScale(*player))); return;
+            case ChoiceType::Realty: BotChoose(type, static_cast<int32_t>(ai->ChooseRealtyScale(*player))); return;
+        }
+    }
     SetupDialog(type);
     if (isOn())
         return;
@@ -104,22 +120,45 @@ void ChoiceView::Choose(int32_t buttonIndex) {
     }
 }
 
-void ChoiceView::OfferCardOf(CardCategory category, bool tutorialCard) {
-    Hide([category, tutorialCard] {
-        const CardsDeck* deck = CardsDeck::instance();
-        UIManager* ui = UIManager::instance();
-        if (!deck || !ui) {
-            Debug::LogError("ChoiceView: no card database or window manager, nothing is offered");
+void ChoiceView::BotChoose(ChoiceType type, int32_t index) {
+    UIManager* ui = UIManager::instance();
+    index = std::clamp(index, 0, 2);
+    switch (type) {
+        case ChoiceType::Education:
+            if (kEducation[static_cast<std::size_t>(index)] == CardCategory::TimeManagement)
+                ui->ShowTime(true, nullptr);
+            else
+                ui->ShowEducationDialog(kEducation[static_cast<std::size_t>(index)]);
             return;
-        }
-        std::shared_ptr<Card> offered;
-        const TutorialManager* tutorial = TutorialManager::instance();
-        if (tutorialCard && TutorialManager::TutorialEnabled && tutorial && !tutorial->returnCardForCurrentStep.empty())
-            offered = deck->GetCardByID(tutorial->returnCardForCurrentStep);
-        else
-            offered = deck->GetRandomCardInCategory(category, CurrentPlayer());
-        ui->ShowEvent(offered);
-    });
+        case ChoiceType::Income:
+            if (index < 2)
+                ui->ShowChoice(index == 0 ? ChoiceType::Business : ChoiceType::Realty);
+            else
+                OfferDrawnCard(CardCategory::Stock, false);
+            return;
+        case ChoiceType::Business:
+        case ChoiceType::Realty: OfferDrawnCard(SizedCategory(type, index), true); return;
+    }
+}
+
+void ChoiceView::OfferCardOf(CardCategory category, bool tutorialCard) {
+    Hide([category, tutorialCard] { OfferDrawnCard(category, tutorialCard); });
+}
+
+void ChoiceView::OfferDrawnCard(CardCategory category, bool tutorialCard) {
+    const CardsDeck* deck = CardsDeck::instance();
+    UIManager* ui = UIManager::instance();
+    if (!deck || !ui) {
+        Debug::LogError("ChoiceView: no card database or window manager, nothing is offered");
+        return;
+    }
+    std::shared_ptr<Card> offered;
+    const TutorialManager* tutorial = TutorialManager::instance();
+    if (tutorialCard && TutorialManager::TutorialEnabled && tutorial && !tutorial->returnCardForCurrentStep.empty())
+        offered = deck->GetCardByID(tutorial->returnCardForCurrentStep);
+    else
+        offered = deck->GetRandomCardInCategory(category, CurrentPlayer());
+    ui->ShowEvent(offered);
 }
 
 void ChoiceView::Cancel() {

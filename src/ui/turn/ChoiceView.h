@@ -35,9 +35,13 @@ public:
     void Choose(int32_t buttonIndex);
     // Back to the income choice from a size, else the decline.
     void Cancel();
+    // A computer opponent's pick, by button index, in place of the dialog.
+    void BotChoose(ChoiceType type, int32_t index);
 
 private:
     static CardCategory SizedCategory(ChoiceType type, int32_t scale);
     // Offers a drawn card of the category once the dialog has faded out.
     void OfferCardOf(CardCategory category, bool tutorialCard);
+    // The tutorial step's card or a drawn card of the category, in the offered-card window.
+    static void OfferDrawnCard(CardCategory category, bool tutorialCard);
 };

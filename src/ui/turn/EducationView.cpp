@@ -1,5 +1,6 @@
 #include "ui/turn/EducationView.h"
 
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
@@ -24,7 +25,21 @@ bool TitleLess(const std::string& a, const std::string& b) {
 
 void EducationView::ShowWithCategory(CardCategory educationCategory) {
     SetupDialog(educationCategory);
-    // A computer opponent's pick takes the place of the showing here.
+    Player* player = CurrentPlayer();
+    AIManager* ai = AIManager::instance();
+    if (player && player->isBot && ai) {
+        std::vector<std::shared_ptr<Card>> courses;
+        if (const CardsDeck* deck = CardsDeck::instance()) {
+            const CardSet allowed = deck->GetAllowedDeck(educationCategory, player);
+            courses.assign(allowed.begin(), allowed.end());
+        }
+        card = ai->ChooseEducationCard(educationCategory, courses, *player);
+        if (card)
+            Ok();
+        else
+            Cancel();
+        return;
+    }
     BaseView::Show();
     ActivateView();
 }

@@ -1,14 +1,17 @@
 #include "ui/turn/EventView.h"
 
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "market/StockManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 #include "ui/turn/BankView.h"
+#include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -16,8 +19,16 @@
 void EventView::ShowWithCard(const std::shared_ptr<const Card>& offered) {
     // The window works on a copy, so an option chosen here never reaches the database's card.
     card = offered ? offered->DeepCopy() : CardsDeck::GetEmptyCard();
+    stockPrice = 0;
+    stockCount = 0;
+    if (card->isStock())
+        if (const StockManager* market = StockManager::instance())
+            stockPrice = market->StockPriceForID(card->id());
     UpdateUI();
-    // A computer opponent's decision takes the place of the showing here.
+    if (const Player* player = CurrentPlayer(); player && player->isBot) {
+        MakeBotDesicion();
+        return;
+    }
     BaseView::Show();
     BringToFront();
 }
@@ -97,4 +108,72 @@ void EventView::OnCancelBtn() {
     }
     player->RejectCard(*card);
     ResumeQueue("EventView");
+}
+
+void EventView::BuyStock(bool shortPosition) {
+    Player* player = CurrentPlayer();
+    if (!player || !card || !card->isStock()) {
+        Debug::LogError("EventView.BuyStock: no current player or no stock");
+        return;
+    }
+    card->buyedStockPrice = stockPrice;
+    card->setPrice(stockPrice);
+    card->stockCount = stockCount;
+    card->shortPosition = shortPosition;
+    card->setId(card->id() + "#" + Helpers::RandomString(8));
+    if (shortPosition)
+        card->duration = SettingsManager::shortPositionDuration;
+    else
+        player->moneyOp(stockSum(), true);
+    Debug::Log("BuyStock for " + player->title);
+    player->TakeCard(*card, true);
+    GameLog(shortPosition ? Localization::StringForKey("logTakedStockShort") : Localization::StringForKey("logTakedStock"),
+            Helpers::VarsDictWithCard(*card), "EventView");
+    ResumeQueue("EventView");
+    Hide();
+}
+
+void EventView::MakeBotDesicion() {
+    Player* player = CurrentPlayer();
+    AIManager* ai = AIManager::instance();
+    if (!player || !card || !ai) {
+        Debug::LogError("EventView.MakeBotDesicion: no current player, card or opponent rules");
+        ResumeQueue("EventView");
+        return;
+    }
+    if (card->isStock()) {
+        if (stockPrice == 0) {
+            OnCancelBtn();
+            return;
+        }
+        const int64_t affordable = player->money() / -int64_t{stockPrice};
+        const int64_t count = std::clamp<int64_t>(ai->StockCountForTaking(*card, *player), 0, std::max<int64_t>(affordable, 0));
+        if (count > 0) {
+            stockCount = static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
+            BuyStock(false);
+        } else {
+            OnCancelBtn();
+        }
+        return;
+    }
+    std::vector<CardOption> allowed;
+    for (const CardOption& option : card->options)
+        if (player->canGetACardOption(option))
+            allowed.push_back(option);
+    if (allowed.empty()) {
+        if (ai->TakeOrRejectCard(*card, *player))
+            OnOkBnt();
+        else
+            OnCancelBtn();
+        return;
+    }
+    CustomExtentions::Shuffle(allowed);
+    for (const CardOption& option : allowed) {
+        card->UpdateForOption(option);
+        if (ai->TakeOrRejectCard(*card, *player)) {
+            OnOkBnt();
+            return;
+        }
+    }
+    OnCancelBtn();
 }

@@ -1,5 +1,6 @@
 #include "ui/turn/TimeView.h"
 
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "player/Player.h"
@@ -23,7 +24,21 @@ bool Studied(const std::string& id) {
 
 void TimeView::ShowTime(bool editMode, const std::shared_ptr<Card>& preselected) {
     SetUp(editMode, preselected);
-    // A computer opponent's pick takes the place of the showing here.
+    Player* player = CurrentPlayer();
+    AIManager* ai = AIManager::instance();
+    if (player && player->isBot && ai) {
+        std::vector<std::shared_ptr<Card>> courses;
+        if (const CardsDeck* deck = CardsDeck::instance()) {
+            const CardSet allowed = deck->GetAllowedDeck(CardCategory::TimeManagement, player);
+            courses.assign(allowed.begin(), allowed.end());
+        }
+        card = ai->ChooseEducationCard(CardCategory::TimeManagement, courses, *player);
+        if (card)
+            Ok();
+        else
+            Cancel();
+        return;
+    }
     BaseView::Show();
     ActivateView();
 }
