@@ -99,6 +99,8 @@ void Player::MoveEnd() {
     if (cellIndex == BirthdayCell) {
         Age = std::min(Age + 1, SettingsManager::maxCharacterAge);
         CalculateAgeFine();
+        // The age's time fine changes the free hours.
+        UpdateBalance();
         GameLog(Localization::StringForKey("logHappyBirthday"), Helpers::VarsDictWithPlayer(*this), "MoveEnd");
         Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayTitle")),
                    Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayText")));

@@ -292,7 +292,11 @@ void UIManager::UpdateState() {
     state = GetStateForUI();
     if (state == UIState::Blocked || game->state != GameState::Waiting) {
         turnButtonInteractable = false;
-        startTask(WaitFreeState());
+        // One wait is enough: every later call while it runs would only add a copy of it.
+        if (!waitingForFreeState_) {
+            waitingForFreeState_ = true;
+            startTask(WaitFreeState());
+        }
     } else {
         turnButtonInteractable = true;
     }
@@ -312,6 +316,7 @@ Task UIManager::WaitFreeState() {
         co_await nextFrame();
     while (GetStateForUI() != UIState::Free)
         co_await nextFrame();
+    waitingForFreeState_ = false;
     if (!turnButtonInteractable) {
         blockLayerFader->FadeOut();
         turnButtonInteractable = true;

@@ -153,4 +153,5 @@ private:
     Task WaitFreeState();
 
     std::vector<GameObject*> windowObjects_;
+    bool waitingForFreeState_ = false;
 };
