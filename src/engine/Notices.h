@@ -22,6 +22,12 @@ struct CashChanged {
     int64_t money = 0;
 };
 
+// A line went into the game log (the whole line, its time included), however long the log's panel
+// keeps it.
+struct GameLogWritten {
+    std::string line;
+};
+
 // A card went into a player's holdings.
 struct CardTaken {
     Player& player;

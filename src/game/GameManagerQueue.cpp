@@ -39,9 +39,9 @@ void PlayMessage() {
         sound->PlayMessage();
 }
 
-void GameLog(const std::string& key) {
+void GameLog(const std::string& text) {
     if (LogManager* log = LogManager::instance())
-        log->Message(Localization::StringForKey(key));
+        log->Message(text);
 }
 
 }  // namespace
@@ -214,7 +214,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
     AchievementsManager* achievements = AchievementsManager::instance();
     if (player->FailByAge()) {
         PlayMessage();
-        GameLog("logFailByAge");
+        GameLog(Localization::StringForKey("logFailByAge"));
         if (player->isBot) {
             KickPlayer(currentPlayerScript);
         } else {
@@ -231,7 +231,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
         }
     } else if (player->isBankrupt()) {
         PlayMessage();
-        GameLog("logFail");
+        GameLog(Localization::StringForKey("logFail"));
         if (ui)
             ui->failView->Setup();
         Interrupt(QueueItem(QueueItemType::ShowFail, player, nullptr));
@@ -259,7 +259,7 @@ void GameManager::TryToShowFail() {
         NotificateGlobal(Helpers::StringWithVars(Localization::StringForKey("notificationBotFailTitle")),
                          Helpers::StringWithVars(Localization::StringForKey("notificationBotFailText")));
     } else {
-        GameLog("logFailPassed");
+        GameLog(Localization::StringForKey("logFailPassed"));
         ResumeQueue();
     }
 }
@@ -318,7 +318,7 @@ void GameManager::NextPlayerPlease() {
     SetCurrentPlayer(next);
     UIManager* ui = UIManager::instance();
     if (players.size() > 1) {
-        GameLog("logPlayerChanged");
+        GameLog(Localization::StringForKey("logPlayerChanged"));
         if (ui)
             ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
     }
@@ -421,7 +421,7 @@ void GameManager::OnResetCharacter(bool response) {
         if (current && nextRealPlayer())
             NextPlayerPlease();
     } else {
-        GameLog("logGameOver");
+        GameLog(Localization::StringForKey("logGameOver"));
         // In a party of computer opponents the turn passes on to the next of them.
         if (current && players.size() > 1 && (nextRealPlayer() || !HasHuman()))
             NextPlayerPlease();

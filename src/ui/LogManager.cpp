@@ -1,5 +1,7 @@
 #include "ui/LogManager.h"
 
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/WallClock.h"
 #include "saves/GameSettingsManager.h"
 #include "utils/Helpers.h"
@@ -8,7 +10,9 @@ void LogManager::Message(const std::optional<std::string>& message, const Ordere
     const std::string filled = Helpers::StringWithVars(message.value_or("#message is null#"), vars);
     if (!log_.isEmpty())
         log_ += u'\n';
-    log_ += WallClock::Now().toString(QStringLiteral("HH:mm")) + QChar(0x00A0) + QString::fromStdString(filled);
+    const QString line = WallClock::Now().toString(QStringLiteral("HH:mm")) + QChar(0x00A0) + QString::fromStdString(filled);
+    log_ += line;
+    NotificationHub::Global().Raise(GameLogWritten{line.toStdString()});
     if (log_.size() <= maxLength)
         return;
     log_ = log_.right(maxLength);

@@ -1,0 +1,66 @@
+#include "FlowCards.h"
+#include "PartyFixture.h"
+
+namespace {
+
+// A rich character who has won by money at the first month cell, one deep in debt, and a plain one.
+constexpr const char* kCharacters = R"({
+    "богач": {"UID": 1, "title": {"ru": "Богач", "en": "Tycoon"}, "money": 20000000, "avatar": "1", "cell": 2, "age": 40,
+              "dream": "яхта", "gameDifficulty": "Easy", "cards": ["инженер"]},
+    "должник": {"UID": 2, "title": {"ru": "Должник", "en": "Debtor"}, "money": -500000, "avatar": "2", "cell": 10,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []},
+    "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 20,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["повар"]}
+})";
+
+class HumanEndingsFlowTest : public PartyFixture {
+protected:
+    void SetUp() override {
+        PartyFixture::SetUp();
+        WriteResources(FlowCards(), kCharacters);
+    }
+};
+
+TEST_F(HumanEndingsFlowTest, AHumanWhoWinsAloneEndsTheParty) {
+    StartParty({0});
+    Player* tycoon = Seat(0);
+    ASSERT_TRUE(StepUntil([&] { return ui->gameOverView->isOn() || game->players.empty(); }, 4000));
+    EXPECT_TRUE(answered["gameOver"] == 0 && ui->gameOverView->wasWin);
+    EXPECT_GE(tycoon->money(), 20000000 - 1000000);
+    ASSERT_TRUE(StepUntil([&] { return game->players.empty(); }, 200));
+    EXPECT_EQ(game->state, GameState::NoGame);
+    EXPECT_EQ(answered["gameOver"], 1);
+}
+
+TEST_F(HumanEndingsFlowTest, ABankruptHumanLeavesAndTheOtherPlaysOn) {
+    StartParty({1, 2});
+    const std::string debtor = Seat(0)->title;
+    Player* neighbour = Seat(1);
+    ASSERT_TRUE(StepUntil([&] { return ui->failView->isOn(); }, 2000));
+    // Nothing of the bankrupt's turn runs behind the bankruptcy window and the game-over screen.
+    ASSERT_TRUE(StepUntil([&] { return ui->dialogYesNoView->isOn(); }, 400));
+    EXPECT_EQ(answered["bankruptcy"], 1);
+    EXPECT_EQ(answered["gameOver"], 1);
+    EXPECT_EQ(game->currentPlayerScript, Seat(0));
+    // The kick question: the debtor does not play again.
+    ASSERT_TRUE(StepUntil([&] { return game->players.size() == 1; }, 100));
+    EXPECT_EQ(game->players.front(), neighbour);
+    EXPECT_TRUE(Logged("KickPlayer " + debtor));
+    const int32_t passed = neighbour->cellsPassed();
+    ASSERT_TRUE(StepUntil([&] { return neighbour->cellsPassed() > passed + 10; }, 4000));
+    EXPECT_EQ(game->currentPlayerScript, neighbour);
+}
+
+TEST_F(HumanEndingsFlowTest, AKickedHumanWhoPlaysAgainStartsTheCharacterAnew) {
+    answers.yes = [](const std::string&) { return true; };
+    StartParty({1, 2});
+    Player* debtor = Seat(0);
+    ASSERT_TRUE(StepUntil([&] { return answered["question"] == 1; }, 2400));
+    ASSERT_EQ(game->players.size(), 2u);
+    EXPECT_EQ(game->players.front(), debtor);
+    EXPECT_EQ(debtor->money(), -500000);
+    // Set up again from the character: its cash is the character's, not a money operation's.
+    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == Seat(1); }, 400));
+}
+
+}  // namespace
