@@ -13,6 +13,7 @@
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
+#include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/LogManager.h"
 #include "ui/SoundManager.h"
@@ -411,6 +412,9 @@ void GameManager::OnResetCharacter(bool response) {
         std::erase(players, kicked);
         if (currentPlayerScript == kicked)
             currentPlayerScript = nullptr;
+        // The hand-over may have gone to an opponent, which leaves the sheet on the old human.
+        if (UIManager* ui = UIManager::instance(); ui && ui->balanceView->player == kicked)
+            ui->balanceView->player = nullptr;
         if (wasFirst && firstPlayer())
             StockManager::PassDividendLifts(*kicked, *firstPlayer());
         // Nothing may keep pointing at it: its steps and lots are gone, its timers and tasks die
