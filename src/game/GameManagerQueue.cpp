@@ -82,7 +82,8 @@ std::optional<std::size_t> GameManager::NextRunnableStep() const {
         const std::optional<QueueItem>& step = actionsQueue[i];
         if (!step)
             continue;
-        if (step->player == currentPlayerScript || (!step->player && step->isNotification()))
+        // Without a current player a step with no player is not its step: only a notice runs then.
+        if ((step->player && step->player == currentPlayerScript) || (!step->player && step->isNotification()))
             return i;
     }
     return std::nullopt;

@@ -59,6 +59,19 @@ TEST_F(QueuePumpTest, RunsNothingWhenNoStepMayRunNow) {
     }
 }
 
+TEST_F(QueuePumpTest, WithoutACurrentPlayerOnlyNoticesForEveryoneRun) {
+    game->currentPlayerScript = nullptr;
+    game->Append(Step(QueueItemType::WaitForDices, nullptr));
+    game->Append(Step(QueueItemType::EndOfTurn, nullptr));
+    Frames(2);
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+    EXPECT_EQ(game->state, GameState::Event);
+    game->NotificateGlobal("", "Всем");
+    Frames(1);
+    EXPECT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+}
+
 TEST_F(QueuePumpTest, SkipsEmptyEntriesAndDropsThoseInFront) {
     game->actionsQueue.emplace_back(std::nullopt);
     game->actionsQueue.emplace_back(std::nullopt);
