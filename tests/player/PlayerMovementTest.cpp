@@ -205,6 +205,18 @@ TEST_F(PlayerMovementTest, ALotTakenOffDuringTheSettlementIsSkipped) {
     EXPECT_EQ(NoticesFor(boris, "notificationLotSaledTitle"), 1);
 }
 
+TEST_F(PlayerMovementTest, ABrokenLotIsReportedAndTheOthersAreStillSettled) {
+    const auto sold = Lot(boris, "дача", 1000, -1);
+    sold->onTransit = true;
+    boris->lots.push_back(std::make_shared<MarketLot>(nullptr, boris, 500, 2));
+    Debug::Capture capture;
+    boris->TurnBeginUpdate();
+    EXPECT_EQ(capture.count("lot null"), 1);
+    EXPECT_EQ(boris->lots.size(), 1u);
+    EXPECT_FALSE(boris->HasCard("дача"));
+    EXPECT_EQ(NoticesFor(boris, "notificationLotSaledTitle"), 1);
+}
+
 TEST_F(PlayerMovementTest, FirstTurnTakesTheCharactersUidOrElseTheIndex) {
     AddCharacter(0);
     AddCharacter(0);
