@@ -201,4 +201,22 @@ TEST_F(CellEventTest, TheTutorialStepsCardComesOnANewsCell) {
     EXPECT_EQ(Offered(), "новость");
 }
 
+TEST(BoardCellTest, TheHighlightFadesInByFrameTimeAndSpeedAndStops) {
+    BoardCell* cell = Scene::current().createObject("Cell")->addComponent<BoardCell>();
+    Scene::current().step(1.0 / 40);
+    EXPECT_EQ(cell->color.a, 0.0f);
+    cell->TurnLight(true);
+    Scene::current().step(1.0 / 40);
+    EXPECT_FLOAT_EQ(cell->color.a, 0.25f);
+    EXPECT_TRUE(cell->crossFading);
+    for (int i = 0; i < 60; ++i)
+        Scene::current().step(1.0 / 40);
+    EXPECT_FALSE(cell->crossFading);
+    EXPECT_NEAR(cell->color.a, 1.0f, 0.00001f);
+    cell->TurnLight(false);
+    for (int i = 0; i < 60; ++i)
+        Scene::current().step(1.0 / 40);
+    EXPECT_NEAR(cell->color.a, 0.0f, 0.00001f);
+}
+
 }  // namespace
