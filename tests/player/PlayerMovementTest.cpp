@@ -5,8 +5,11 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
+#include "game/EventDividendsDay.h"
+#include "market/StockManager.h"
 #include "player/MarketLot.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,50 @@ TEST_F(PlayerMovementTest, ABirthdayAddsAYearUpToTheOldestAgeAndTellsTheHuman) {
         EXPECT_EQ(NoticesFor(anna, "notificationHappyBirthdayTitle"), 1) << c.maxAge;
     }
     EXPECT_TRUE(Logged("logHappyBirthday"));
+}
+
+TEST_F(PlayerMovementTest, TheDividendDayPausesLikeAnyCellWhenNothingIsToldAndElseTheNoticeRunsNext) {
+    StockManager* market = managers->addComponent<StockManager>();
+    game->boardCells[30]->gameObject()->addComponent<EventDividendsDay>();
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "shares held" : "no shares");
+        game->actionsQueue.clear();
+        game->checkQueue = true;
+        if (held) {
+            // Shares of a stock that pays nothing today: the day still has its notice.
+            auto stock = std::make_shared<Card>("нефтегаз");
+            stock->category = CardCategory::Stock;
+            stock->stockHistory = {-250, -250};
+            stock->dividendMax = 2;
+            stock->zeroDividendChance = 100;
+            market->stockCards.push_back(stock);
+            auto shares = stock->DeepCopy();
+            shares->stockCount = 40;
+            anna->decks[CategoryIndex(CardCategory::Stock)].Add(shares);
+        }
+        PlaceOn(anna, 29);
+        Debug::Capture capture;
+        ASSERT_TRUE(GlideToTheNextCell(anna));
+        EXPECT_TRUE(capture.contains("Пора платить диведенды"));
+        if (held) {
+            // The notice reopened the queue and ran at once, in the frame of the landing.
+            EXPECT_TRUE(game->actionsQueue.empty());
+            ASSERT_TRUE(ui->notificationView->isOn());
+            EXPECT_EQ(ui->notificationView->header, Localization::StringForKey("dividendHeader"));
+            ui->notificationView->ForceHide();
+        } else {
+            EXPECT_TRUE(game->actionsQueue.empty());
+            EXPECT_FALSE(game->checkQueue);
+            Frames(4);
+            EXPECT_TRUE(game->checkQueue);
+        }
+    }
+    // Only the first player's step holds the day.
+    game->actionsQueue.clear();
+    PlaceOn(boris, 29);
+    Debug::Capture capture;
+    ASSERT_TRUE(GlideToTheNextCell(boris));
+    EXPECT_FALSE(capture.contains("Пора платить диведенды"));
 }
 
 TEST_F(PlayerMovementTest, ALotIsSettledAtItsSellersTurnBegin) {
