@@ -64,6 +64,24 @@ TEST_F(QueueStepsTest, ATurnWindowOpenBesideAServiceWindowIsTheOnlyOneToReopen) 
     EXPECT_FALSE(ui->bankView->isOn());
 }
 
+TEST_F(QueueStepsTest, ABookingDuringBankruptcyReopensTheBankruptcyWindowAfterwards) {
+    anna->moneyOp(-1000, false);
+    ui->failView->Show();
+    game->Interrupt(QueueItem(QueueItemType::BookkeeperRemoving, anna, MakeCard(CardCategory::RealtySmall, "дача")));
+    game->Append(QueueItem(QueueItemType::EndOfTurn, anna, nullptr));
+    Frames(1);
+    EXPECT_FALSE(ui->failView->isOn());
+    EXPECT_EQ(Queued(), (Steps{QueueItemType::ShowFail, QueueItemType::EndOfTurn}));
+    // Nothing to book: the booking ends at once and the bankruptcy window comes back.
+    for (int frame = 0; frame < 10 && !ui->failView->isOn(); ++frame)
+        Frames(1);
+    EXPECT_TRUE(ui->failView->isOn());
+    EXPECT_EQ(game->state, GameState::Event);
+    Frames(3);
+    EXPECT_EQ(Queued(), (Steps{QueueItemType::EndOfTurn}));
+    EXPECT_EQ(anna->turnsPassed, 0);
+}
+
 TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNotTo) {
     SettingsManager* settings = managers->addComponent<SettingsManager>();
     for (bool ignore : {false, true}) {
