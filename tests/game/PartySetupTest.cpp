@@ -114,6 +114,20 @@ TEST_F(PartySetupTest, ASaveWhoseCurrentPlayerIsNotInItIsRefused) {
     }
 }
 
+TEST_F(PartySetupTest, ASaveWithATokenOffTheBoardIsRefused) {
+    for (int32_t cell : {96, -1}) {
+        SavedGame save;
+        const std::vector<Player*> tokens = Tokens(2);
+        tokens[1]->cellIndex = cell;
+        Debug::Capture capture;
+        game->SetupParty(tokens, &save);
+        EXPECT_TRUE(game->players.empty()) << cell;
+        EXPECT_EQ(game->state, GameState::NoGame) << cell;
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "the save is refused")) << cell;
+        Frames(1);
+    }
+}
+
 TEST_F(PartySetupTest, RestartWithoutAFittingSaveShowsTheRestartFailedNotice) {
     struct Case {
         const char* what;
