@@ -373,8 +373,12 @@ void GameManager::KickPlayer(Player* player) {
 }
 
 void GameManager::RemoveKickedPlayerLots() {
-    if (kickedPlayer_)
-        kickedPlayer_->lots.clear();
+    if (!kickedPlayer_)
+        return;
+    kickedPlayer_->lots.clear();
+    // The market list must not offer a lot of a player who is leaving.
+    if (UIManager* ui = UIManager::instance())
+        ui->marketView->Setup(false);
 }
 
 void GameManager::RemoveStepsOf(const Player* player) {

@@ -3,9 +3,11 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "player/MarketLot.h"
+#include "player/Marketplace.h"
 #include "ui/BalanceView.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NotificationView.h"
+#include "ui/turn/MarketView.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,17 @@ TEST_F(KickTest, TheQuestionNamesThePlayerAndClosesTheQueueWithTheLotsGone) {
     EXPECT_TRUE(capture.contains("KickPlayer Анна"));
     EXPECT_TRUE(ui->dialogYesNoView->isOn());
     EXPECT_EQ(ui->dialogYesNoView->text, Localization::StringForKey("gameover_resetCharacterText"));
+}
+
+TEST_F(KickTest, TheMarketListOffersNoLotOfTheKickedPlayer) {
+    managers->addComponent<Marketplace>();
+    Player* anna = SeatPlaying("Анна", false);
+    Player* boris = SeatPlaying("Борис", false);
+    ui->marketView->Setup(false);
+    ASSERT_EQ(ui->marketView->rows.size(), 2u);
+    game->KickPlayer(anna);
+    ASSERT_EQ(ui->marketView->rows.size(), 1u);
+    EXPECT_EQ(ui->marketView->rows.front()->seller, boris);
 }
 
 TEST_F(KickTest, YesPlaysTheCharacterAgainWithoutItsStepsAndHandsOverToAnotherHuman) {
