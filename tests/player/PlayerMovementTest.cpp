@@ -9,6 +9,7 @@
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/NameForCardsView.h"
 #include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,29 @@ TEST_F(PlayerMovementTest, ABrokenLotIsReportedAndTheOthersAreStillSettled) {
     EXPECT_EQ(boris->lots.size(), 1u);
     EXPECT_FALSE(boris->HasCard("дача"));
     EXPECT_EQ(NoticesFor(boris, "notificationLotSaledTitle"), 1);
+}
+
+TEST_F(PlayerMovementTest, NamedStartCardsAskAHumanForTheirNamesAtTurnBeginAndHoldTheDice) {
+    ASSERT_TRUE(deck->InitCardsData(R"({"Family": {"сын": {"title": {"ru": "Сын"}, "isNamedCard": true}}})"));
+    AddCharacter(1000);
+    deck->characterCards.back().cardIDs = {"сын"};
+    anna->SetupFromCharacterCard(deck->characterCards.back(), 0);
+    ASSERT_TRUE(anna->WaitForEnterNames());
+    Debug::Capture capture;
+    anna->OnTurnBegin();
+    EXPECT_TRUE(capture.contains("Нужно задать картам имена"));
+    EXPECT_TRUE(ui->nameForCardsView->isOn());
+    // One field for the one card.
+    EXPECT_TRUE(ui->nameForCardsView->fieldOn[0]);
+    EXPECT_FALSE(ui->nameForCardsView->fieldOn[1]);
+    game->state = GameState::Waiting;
+    game->MakeTurn();
+    EXPECT_TRUE(game->actionsQueue.empty());
+    ui->nameForCardsView->SetText(0, "Петя");
+    ui->nameForCardsView->Done();
+    EXPECT_FALSE(anna->WaitForEnterNames());
+    game->MakeTurn();
+    EXPECT_FALSE(game->actionsQueue.empty());
 }
 
 TEST_F(PlayerMovementTest, FirstTurnTakesTheCharactersUidOrElseTheIndex) {
