@@ -2,6 +2,7 @@
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
+#include "saves/SaveLoad.h"
 #include "ui/CameraMovement.h"
 #include "ui/NotificationView.h"
 #include "ui/turn/EventView.h"
@@ -202,6 +203,32 @@ TEST_F(QueuePumpTest, NextPlayerAfterTheLastIsTheFirst) {
     game->currentPlayerScript = nullptr;
     game->NextPlayerPlease();
     EXPECT_EQ(game->currentPlayerScript, anna);
+}
+
+TEST_F(QueuePumpTest, AnOpponentThrowsAsSoonAsItsTurnBegins) {
+    boris->isBot = true;
+    boris->dicesCache = {2, 3, 4};
+    game->NextPlayerPlease();
+    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(game->state, GameState::Moving);
+    ASSERT_GE(game->actionsQueue.size(), 4u);
+    EXPECT_EQ(game->actionsQueue[0]->type, QueueItemType::WaitForDices);
+    EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Moving);
+    EXPECT_EQ(game->actionsQueue[2]->type, QueueItemType::Moving);
+    EXPECT_EQ(game->actionsQueue[3]->type, QueueItemType::CheckWinFail);
+    EXPECT_TRUE(game->checkQueue);
+}
+
+TEST_F(QueuePumpTest, AHumansTurnIsAutosavedFirstWhenAnAutosaveIsDue) {
+    for (bool due : {false, true}) {
+        SaveLoad::savedGames.clear();
+        game->needForAutosave = due;
+        game->currentPlayerScript = anna;
+        game->NextPlayerPlease();
+        EXPECT_EQ(SaveLoad::savedGames.empty(), !due) << due;
+        EXPECT_FALSE(game->needForAutosave) << due;
+        EXPECT_EQ(game->state, GameState::Waiting) << due;
+    }
 }
 
 TEST(NextRealPlayerTest, IsTheNextHumanAfterTheCurrentOneAndNeverItself) {
