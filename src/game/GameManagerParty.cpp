@@ -111,9 +111,19 @@ void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) 
     std::size_t start = 0;
     StockManager* market = StockManager::instance();
     if (save) {
-        if (save->currentPlayerIndex < 0 || static_cast<std::size_t>(save->currentPlayerIndex) >= party.size()) {
-            Debug::LogError("SetupParty: the save's current player " + std::to_string(save->currentPlayerIndex) +
-                            " is not one of its " + std::to_string(party.size()) + " players, the save is refused");
+        // A token off the board would be moved and thrown from a cell that does not exist.
+        const auto offBoard = std::find_if(party.begin(), party.end(), [this](const Player* player) {
+            return player->cellIndex < 0 || player->cellIndex >= cellCount();
+        });
+        std::string refusal;
+        if (save->currentPlayerIndex < 0 || static_cast<std::size_t>(save->currentPlayerIndex) >= party.size())
+            refusal = "the save's current player " + std::to_string(save->currentPlayerIndex) + " is not one of its " +
+                      std::to_string(party.size()) + " players";
+        else if (offBoard != party.end())
+            refusal = (*offBoard)->title + " stands on cell " + std::to_string((*offBoard)->cellIndex) +
+                      ", which is not on the board of " + std::to_string(cellCount()) + " cells";
+        if (!refusal.empty()) {
+            Debug::LogError("SetupParty: " + refusal + ", the save is refused");
             for (Player* player : party)
                 player->gameObject()->destroy();
             return;

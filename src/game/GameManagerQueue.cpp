@@ -14,6 +14,7 @@
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
+#include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/LogManager.h"
 #include "ui/SoundManager.h"
@@ -82,7 +83,8 @@ std::optional<std::size_t> GameManager::NextRunnableStep() const {
         const std::optional<QueueItem>& step = actionsQueue[i];
         if (!step)
             continue;
-        if (step->player == currentPlayerScript || (!step->player && step->isNotification()))
+        // Without a current player a step with no player is not its step: only a notice runs then.
+        if ((step->player && step->player == currentPlayerScript) || (!step->player && step->isNotification()))
             return i;
     }
     return std::nullopt;
@@ -388,8 +390,12 @@ void GameManager::KickPlayer(Player* player) {
 }
 
 void GameManager::RemoveKickedPlayerLots() {
-    if (kickedPlayer_)
-        kickedPlayer_->lots.clear();
+    if (!kickedPlayer_)
+        return;
+    kickedPlayer_->lots.clear();
+    // The market list must not offer a lot of a player who is leaving.
+    if (UIManager* ui = UIManager::instance())
+        ui->marketView->Setup(false);
 }
 
 void GameManager::RemoveStepsOf(const Player* player) {
@@ -429,6 +435,9 @@ void GameManager::OnResetCharacter(bool response) {
         std::erase(players, kicked);
         if (currentPlayerScript == kicked)
             currentPlayerScript = nullptr;
+        // The hand-over may have gone to an opponent, which leaves the sheet on the old human.
+        if (UIManager* ui = UIManager::instance(); ui && ui->balanceView->player == kicked)
+            ui->balanceView->player = nullptr;
         if (wasFirst && firstPlayer())
             StockManager::PassDividendLifts(*kicked, *firstPlayer());
         // Nothing may keep pointing at it: its steps and lots are gone, its timers and tasks die

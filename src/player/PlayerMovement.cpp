@@ -151,8 +151,13 @@ void Player::SettleOwnLots() {
     std::vector<std::shared_ptr<MarketLot>> expired;
     for (auto lot = snapshot.rbegin(); lot != snapshot.rend(); ++lot) {
         const std::shared_ptr<MarketLot>& own = *lot;
-        if (std::find(lots.begin(), lots.end(), own) == lots.end() || !own->card)
+        if (std::find(lots.begin(), lots.end(), own) == lots.end())
             continue;
+        // A broken lot (none, or no card) is passed over; the others are still settled.
+        if (!own || !own->card) {
+            Debug::LogWarning("lot null");
+            continue;
+        }
         const float chance = Marketplace::ChanceForPrice(own->price, *own->card);
         const int32_t roll = Helpers::GetRandomNumber();
         const bool soldByChance = !own->isOpportunity() && static_cast<int32_t>(chance * 100) >= roll;

@@ -1,0 +1,163 @@
+#include "game/EngineFixture.h"
+
+#include "config/Localization.h"
+#include "engine/Debug.h"
+#include "player/MarketLot.h"
+#include "player/Marketplace.h"
+#include "ui/BalanceView.h"
+#include "ui/DialogYesNo.h"
+#include "ui/NotificationView.h"
+#include "ui/turn/MarketView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KickTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        AddCharacter(5000);
+    }
+    // A seat playing the database's one character, with a lot on the market and steps queued.
+    Player* SeatPlaying(const std::string& name, bool isBot) {
+        Player* seat = Seat(name, isBot);
+        seat->SetupFromCharacterCard(deck->characterCards.front(), 0);
+        seat->lots.push_back(std::make_shared<MarketLot>(MakeCard(CardCategory::RealtySmall, "дача"), seat, 1000, -1));
+        game->Append(QueueItem(QueueItemType::CellEvent, seat, nullptr));
+        game->Append(QueueItem(QueueItemType::EndOfTurn, seat, nullptr));
+        return seat;
+    }
+    void Answer(bool yes) {
+        ASSERT_TRUE(ui->dialogYesNoView->isOn());
+        if (yes)
+            ui->dialogYesNoView->Yes();
+        else
+            ui->dialogYesNoView->No();
+    }
+};
+
+TEST_F(KickTest, TheQuestionNamesThePlayerAndClosesTheQueueWithTheLotsGone) {
+    Player* anna = SeatPlaying("Анна", false);
+    Debug::Capture capture;
+    game->checkQueue = true;
+    game->KickPlayer(anna);
+    EXPECT_FALSE(game->checkQueue);
+    EXPECT_TRUE(anna->lots.empty());
+    EXPECT_TRUE(capture.contains("KickPlayer Анна"));
+    EXPECT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->text, Localization::StringForKey("gameover_resetCharacterText"));
+}
+
+TEST_F(KickTest, TheMarketListOffersNoLotOfTheKickedPlayer) {
+    managers->addComponent<Marketplace>();
+    Player* anna = SeatPlaying("Анна", false);
+    Player* boris = SeatPlaying("Борис", false);
+    ui->marketView->Setup(false);
+    ASSERT_EQ(ui->marketView->rows.size(), 2u);
+    game->KickPlayer(anna);
+    ASSERT_EQ(ui->marketView->rows.size(), 1u);
+    EXPECT_EQ(ui->marketView->rows.front()->seller, boris);
+}
+
+TEST_F(KickTest, YesPlaysTheCharacterAgainWithoutItsStepsAndHandsOverToAnotherHuman) {
+    Player* anna = SeatPlaying("Анна", false);
+    Player* boris = SeatPlaying("Борис", false);
+    anna->moneyOp(-4000, false);
+    game->KickPlayer(anna);
+    Answer(true);
+    EXPECT_EQ(anna->money(), 5000);
+    EXPECT_TRUE(anna->lots.empty());
+    EXPECT_EQ(StepsOf(anna), 0);
+    EXPECT_EQ(game->players.size(), 2u);
+    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_TRUE(game->checkQueue);
+}
+
+TEST_F(KickTest, NoRemovesThePlayerItsStepsAndItsLots) {
+    Player* anna = SeatPlaying("Анна", false);
+    Player* boris = SeatPlaying("Борис", false);
+    const int borisSteps = StepsOf(boris);
+    game->KickPlayer(anna);
+    Answer(false);
+    EXPECT_EQ(game->players, std::vector<Player*>{boris});
+    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(StepsOf(anna), 0);
+    // Boris's own steps stay, and his turn begins with its dice wait.
+    EXPECT_EQ(StepsOf(boris), borisSteps + 1);
+    EXPECT_TRUE(game->checkQueue);
+    for (const auto& lot : boris->lots)
+        EXPECT_NE(lot->seller, anna);
+    EXPECT_NE(log->text().find(Localization::StringForKey("logGameOver")), std::string::npos);
+}
+
+TEST_F(KickTest, KickingTheCurrentPlayerWithoutAnotherHumanDoesNotHandOver) {
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        game->ResetParty();
+        Frames(1);
+        Player* anna = SeatPlaying("Анна", false);
+        Player* bot = SeatPlaying("Бот", true);
+        game->KickPlayer(anna);
+        Answer(yes);
+        EXPECT_EQ(game->currentPlayerScript, yes ? anna : nullptr);
+        EXPECT_EQ(StepsOf(bot), 2);
+        EXPECT_EQ(StepsOf(anna), 0);
+        EXPECT_EQ(game->players.size(), yes ? 2u : 1u);
+        Frames(1);
+    }
+}
+
+TEST_F(KickTest, NoBalanceSheetKeepsPointingAtAKickedHuman) {
+    // Anna is on the balance sheet; the turn passes to the opponent after her, and Clara is the
+    // next human after that.
+    Player* anna = SeatPlaying("Анна", false);
+    Player* bot = SeatPlaying("Бот", true);
+    SeatPlaying("Клара", false);
+    ui->balanceView->player = anna;
+    game->KickPlayer(anna);
+    Answer(false);
+    EXPECT_EQ(game->currentPlayerScript, bot);
+    EXPECT_NE(ui->balanceView->player, anna);
+    Frames(2);
+}
+
+TEST_F(KickTest, AnOpponentStillBrokeAfterTheRescueSeesTheNoticeFirstAndThenTheKick) {
+    Player* bot = SeatPlaying("Бот", true);
+    game->actionsQueue.clear();
+    bot->moneyOp(-10000, false);
+    ASSERT_TRUE(bot->isBankrupt());
+    game->TryToShowFail();
+    ASSERT_EQ(game->actionsQueue.size(), 2u);
+    EXPECT_EQ(game->actionsQueue[0]->type, QueueItemType::Notification);
+    EXPECT_EQ(game->actionsQueue[0]->player, nullptr);
+    EXPECT_EQ(game->actionsQueue[0]->notificationTitle, Localization::StringForKey("notificationBotFailTitle"));
+    EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Kick);
+    EXPECT_TRUE(game->checkQueue);
+}
+
+TEST_F(KickTest, AnOpenKickQuestionKeepsTheBankruptcyStepStopped) {
+    Player* anna = SeatPlaying("Анна", false);
+    Player* bot = SeatPlaying("Бот", true);
+    bot->moneyOp(-10000, false);
+    game->currentPlayerScript = bot;
+    game->KickPlayer(anna);
+    game->actionsQueue.clear();
+    game->TryToShowFail();
+    EXPECT_TRUE(game->actionsQueue.empty());
+    EXPECT_FALSE(game->checkQueue);
+}
+
+TEST_F(KickTest, BankruptcyQueuesTheBankruptcyStepInFront) {
+    Player* anna = SeatPlaying("Анна", false);
+    anna->moneyOp(-10000, false);
+    game->checkQueue = true;
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    ASSERT_FALSE(game->actionsQueue.empty());
+    EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::ShowFail);
+    EXPECT_EQ(game->actionsQueue.front()->player, anna);
+    EXPECT_TRUE(game->checkQueue);
+    EXPECT_NE(log->text().find(Localization::StringForKey("logFail")), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include "game/EngineFixture.h"
+
+#include "config/Localization.h"
+#include "engine/Debug.h"
+#include "saves/SaveLoad.h"
+#include "ui/CameraMovement.h"
+#include "ui/NotificationView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/FailView.h"
+#include "ui/turn/GameOverView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class QueuePumpTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        anna = Seat("Анна");
+        boris = Seat("Борис");
+        game->checkQueue = true;
+        game->state = GameState::Event;
+    }
+    QueueItem Step(QueueItemType type, Player* seat, std::shared_ptr<Card> card = nullptr) const {
+        return QueueItem(type, seat, std::move(card));
+    }
+    static QueueItem Notice(Player* seat, const std::string& text) {
+        QueueItem notice(QueueItemType::Notification, seat, nullptr);
+        notice.notificationText = text;
+        return notice;
+    }
+    Player* anna = nullptr;
+    Player* boris = nullptr;
+};
+
+TEST_F(QueuePumpTest, RunsNothingWhenNoStepMayRunNow) {
+    struct Case {
+        const char* what;
+        std::vector<QueueItemType> borisSteps;
+        std::vector<QueueItemType> playerless;
+    };
+    const Case cases[] = {
+        {"empty queue", {}, {}},
+        {"only the other player's steps", {QueueItemType::WaitForDices, QueueItemType::EndOfTurn}, {}},
+        // Only a notice may run without a player.
+        {"player-less steps that are no notice", {}, {QueueItemType::WaitForDices, QueueItemType::CellEvent, QueueItemType::EndOfTurn}},
+    };
+    for (const Case& c : cases) {
+        game->actionsQueue.clear();
+        for (QueueItemType type : c.borisSteps)
+            game->Append(Step(type, boris));
+        for (QueueItemType type : c.playerless)
+            game->Append(Step(type, nullptr));
+        const auto before = Queued();
+        Frames(3);
+        EXPECT_EQ(Queued(), before) << c.what;
+        EXPECT_EQ(game->state, GameState::Event) << c.what;
+        EXPECT_EQ(anna->turnsPassed, 0) << c.what;
+    }
+}
+
+TEST_F(QueuePumpTest, WithoutACurrentPlayerOnlyNoticesForEveryoneRun) {
+    game->currentPlayerScript = nullptr;
+    game->Append(Step(QueueItemType::WaitForDices, nullptr));
+    game->Append(Step(QueueItemType::EndOfTurn, nullptr));
+    Frames(2);
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+    EXPECT_EQ(game->state, GameState::Event);
+    game->NotificateGlobal("", "Всем");
+    Frames(1);
+    EXPECT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+}
+
+TEST_F(QueuePumpTest, SkipsEmptyEntriesAndDropsThoseInFront) {
+    game->actionsQueue.emplace_back(std::nullopt);
+    game->actionsQueue.emplace_back(std::nullopt);
+    game->Append(Step(QueueItemType::CellEvent, boris));
+    game->actionsQueue.emplace_back(std::nullopt);
+    game->Append(Step(QueueItemType::WaitForDices, anna));
+    Frames(1);
+    EXPECT_EQ(game->state, GameState::Waiting);
+    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::CellEvent, std::nullopt}));
+}
+
+TEST_F(QueuePumpTest, RunsAtMostOneStepAFrame) {
+    for (int i = 0; i < 3; ++i)
+        game->Append(Step(QueueItemType::WaitForDices, anna));
+    Frames(1);
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+    Frames(1);
+    EXPECT_EQ(game->actionsQueue.size(), 1u);
+}
+
+TEST_F(QueuePumpTest, HoldsWhileTheQueueIsClosedOrTheCameraGlidesToTheNewPlayer) {
+    game->Append(Step(QueueItemType::WaitForDices, anna));
+    game->checkQueue = false;
+    Frames(2);
+    EXPECT_EQ(game->actionsQueue.size(), 1u);
+    game->checkQueue = true;
+    CameraMovement::super = true;
+    Frames(2);
+    EXPECT_EQ(game->actionsQueue.size(), 1u);
+    CameraMovement::super = false;
+    Frames(1);
+    EXPECT_TRUE(game->actionsQueue.empty());
+    EXPECT_EQ(game->state, GameState::Waiting);
+}
+
+TEST_F(QueuePumpTest, EndOfTurnGoesBehindANoticeInOneFrameAndTheNoticeRunsInTheNext) {
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    game->Append(Notice(anna, "Письмо"));
+    Frames(1);
+    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::Notification, QueueItemType::EndOfTurn}));
+    EXPECT_FALSE(ui->notificationView->isOn());
+    Frames(1);
+    EXPECT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->text, "Письмо");
+    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::EndOfTurn}));
+    EXPECT_EQ(anna->turnsPassed, 0);
+}
+
+TEST_F(QueuePumpTest, AGlobalNoticeRunsWhoeverPlaysAndKeepsTheTurnFromEnding) {
+    game->currentPlayerScript = boris;
+    game->Append(Step(QueueItemType::EndOfTurn, boris));
+    game->NotificateGlobal("Дивиденды", "Всем");
+    Frames(2);
+    EXPECT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->header, "Дивиденды");
+    EXPECT_EQ(boris->turnsPassed, 0);
+}
+
+TEST_F(QueuePumpTest, AnotherPlayersWaitingStepsNeverKeepTheTurnFromEnding) {
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    game->Append(Notice(boris, "Борису"));
+    game->actionsQueue.emplace_back(std::nullopt);
+    Frames(1);
+    EXPECT_EQ(anna->turnsPassed, 1);
+    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::Notification, std::nullopt}));
+}
+
+TEST_F(QueuePumpTest, AJobInvitationAppendedAfterEndOfTurnRunsBeforeIt) {
+    const auto invitation = MakeCard(CardCategory::Work, "повар");
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    game->Append(Step(QueueItemType::CellEvent, anna, invitation));
+    Frames(1);
+    EXPECT_FALSE(ui->eventView->isOn());
+    Frames(1);
+    ASSERT_TRUE(ui->eventView->isOn());
+    EXPECT_EQ(ui->eventView->card->id(), "повар");
+    EXPECT_EQ(anna->turnsPassed, 0);
+    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::EndOfTurn}));
+}
+
+TEST_F(QueuePumpTest, AnOpenGameOverScreenHoldsTheRestOfTheTurn) {
+    ui->ShowGameOver(false);
+    game->checkQueue = true;
+    game->Append(Notice(nullptr, "Всем"));
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    Frames(3);
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+    EXPECT_FALSE(ui->notificationView->isOn());
+    EXPECT_EQ(anna->turnsPassed, 0);
+}
+
+TEST_F(QueuePumpTest, AnOpenBankruptcyWindowLetsOnlyBookingAndLoanClosingRun) {
+    ui->failView->Show();
+    const auto loan = MakeCard(CardCategory::Loan, "кредит");
+    game->Interrupt(Step(QueueItemType::CloseLoan, anna, loan));
+    game->Append(Step(QueueItemType::WaitForDices, anna));
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    Frames(1);
+    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::WaitForDices, QueueItemType::EndOfTurn}));
+    Frames(3);
+    EXPECT_EQ(game->actionsQueue.size(), 2u);
+    EXPECT_EQ(game->state, GameState::Event);
+}
+
+TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
+    managers->addComponent<CameraMovement>();
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    Frames(1);
+    EXPECT_EQ(anna->turnsPassed, 1);
+    Frames(19);
+    EXPECT_EQ(game->currentPlayerScript, anna);
+    Frames(1);
+    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(game->state, GameState::Waiting);
+    EXPECT_TRUE(game->checkQueue);
+    ASSERT_EQ(game->actionsQueue.size(), 1u);
+    EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
+    EXPECT_EQ(game->actionsQueue.front()->player, boris);
+    // The dice wait runs once the camera has reached the new player.
+    Frames(1);
+    EXPECT_TRUE(game->actionsQueue.empty());
+}
+
+TEST_F(QueuePumpTest, NextPlayerAfterTheLastIsTheFirst) {
+    game->currentPlayerScript = boris;
+    game->NextPlayerPlease();
+    EXPECT_EQ(game->currentPlayerScript, anna);
+    game->currentPlayerScript = nullptr;
+    game->NextPlayerPlease();
+    EXPECT_EQ(game->currentPlayerScript, anna);
+}
+
+TEST_F(QueuePumpTest, AnOpponentThrowsAsSoonAsItsTurnBegins) {
+    boris->isBot = true;
+    boris->dicesCache = {2, 3, 4};
+    game->NextPlayerPlease();
+    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(game->state, GameState::Moving);
+    ASSERT_GE(game->actionsQueue.size(), 4u);
+    EXPECT_EQ(game->actionsQueue[0]->type, QueueItemType::WaitForDices);
+    EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Moving);
+    EXPECT_EQ(game->actionsQueue[2]->type, QueueItemType::Moving);
+    EXPECT_EQ(game->actionsQueue[3]->type, QueueItemType::CheckWinFail);
+    EXPECT_TRUE(game->checkQueue);
+}
+
+TEST_F(QueuePumpTest, AHumansTurnIsAutosavedFirstWhenAnAutosaveIsDue) {
+    for (bool due : {false, true}) {
+        SaveLoad::savedGames.clear();
+        game->needForAutosave = due;
+        game->currentPlayerScript = anna;
+        game->NextPlayerPlease();
+        EXPECT_EQ(SaveLoad::savedGames.empty(), !due) << due;
+        EXPECT_FALSE(game->needForAutosave) << due;
+        EXPECT_EQ(game->state, GameState::Waiting) << due;
+    }
+}
+
+TEST(NextRealPlayerTest, IsTheNextHumanAfterTheCurrentOneAndNeverItself) {
+    struct Case {
+        std::vector<bool> bots;
+        int current;  // -1: none
+        int expected;  // -1: none
+    };
+    const Case cases[] = {
+        {{false, false, false}, 0, 1},
+        {{false, false, false}, 2, 0},
+        {{false, true, false}, 0, 2},
+        {{true, true, false}, 2, -1},
+        {{false, true, true}, 0, -1},
+        {{true, true}, 0, -1},
+        {{false}, 0, -1},
+        // Without a current player the search starts after the first.
+        {{false, false, true}, -1, 1},
+        {{false, true, true}, -1, -1},
+        {{}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        Scene::resetCurrent();
+        GameManager* game = Scene::current().createObject("Game")->addComponent<GameManager>();
+        std::vector<Player*> seats;
+        for (bool bot : c.bots) {
+            seats.push_back(Scene::current().createObject("Seat")->addComponent<Player>());
+            seats.back()->isBot = bot;
+        }
+        game->players = seats;
+        game->currentPlayerScript = c.current < 0 ? nullptr : seats[static_cast<std::size_t>(c.current)];
+        Player* expected = c.expected < 0 ? nullptr : seats[static_cast<std::size_t>(c.expected)];
+        EXPECT_EQ(game->nextRealPlayer(), expected) << c.bots.size() << " seats, current " << c.current;
+    }
+}
+
+}  // namespace
