@@ -69,12 +69,25 @@ TEST_F(DiceThrowTest, ADiceOutsideWaitingDoesNothing) {
 }
 
 TEST_F(DiceThrowTest, ASecondEndOfTurnIsNeverQueued) {
-    game->Append(QueueItem(QueueItemType::EndOfTurn, anna, nullptr));
+    // Another player's end of turn left behind: the throw goes on, without a second one.
+    Player* boris = Seat("Борис");
+    game->Append(QueueItem(QueueItemType::EndOfTurn, boris, nullptr));
     Debug::Capture capture;
     game->MakeTurn();
     const Steps steps = Queued();
     EXPECT_EQ(std::count(steps.begin(), steps.end(), std::optional(QueueItemType::EndOfTurn)), 1);
+    EXPECT_GT(StepsOf(anna), 0);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "GameManager: actionsQueue already contained EndOfTurn"));
+}
+
+TEST_F(DiceThrowTest, TheDiceAreThrownOnceATurn) {
+    game->MakeTurn();
+    const std::size_t queued = game->actionsQueue.size();
+    // The dice wait of the turn runs late, behind the camera: it keeps the throw.
+    game->RunQueue(QueueItem(QueueItemType::WaitForDices, anna, nullptr));
+    EXPECT_EQ(game->state, GameState::Moving);
+    game->MakeTurn();
+    EXPECT_EQ(game->actionsQueue.size(), queued);
 }
 
 TEST_F(DiceThrowTest, ARedCellIsPassedUntilEnoughPipsWereMoved) {
