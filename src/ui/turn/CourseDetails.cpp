@@ -1,5 +1,7 @@
 #include "ui/turn/CourseDetails.h"
 
+#include "ai/AIManager.h"
+#include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "player/Player.h"
 #include "ui/BaseView.h"
@@ -54,4 +56,16 @@ void CourseDetails::Decline(const char* from) {
 void CourseDetails::BackToChoice() {
     if (UIManager* ui = UIManager::instance())
         ui->choiceView->Show(ChoiceType::Education);
+}
+
+std::shared_ptr<Card> CourseDetails::BotPick(CardCategory category, Player& player) {
+    AIManager* ai = AIManager::instance();
+    if (!ai)
+        return nullptr;
+    std::vector<std::shared_ptr<Card>> courses;
+    if (const CardsDeck* deck = CardsDeck::instance()) {
+        const CardSet allowed = deck->GetAllowedDeck(category, &player);
+        courses.assign(allowed.begin(), allowed.end());
+    }
+    return ai->ChooseEducationCard(category, courses, player);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "cards/CardCategory.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -25,4 +28,6 @@ struct CourseDetails {
     static void PayAndLog(Player& player, const Card& course, const char* from);
     static void Decline(const char* from);
     static void BackToChoice();
+    // A computer opponent's pick among the courses of the category it may take now, or null.
+    static std::shared_ptr<Card> BotPick(CardCategory category, Player& player);
 };

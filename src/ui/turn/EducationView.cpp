@@ -1,6 +1,5 @@
 #include "ui/turn/EducationView.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
@@ -25,15 +24,8 @@ bool TitleLess(const std::string& a, const std::string& b) {
 
 void EducationView::ShowWithCategory(CardCategory educationCategory) {
     SetupDialog(educationCategory);
-    Player* player = CurrentPlayer();
-    AIManager* ai = AIManager::instance();
-    if (player && player->isBot && ai) {
-        std::vector<std::shared_ptr<Card>> courses;
-        if (const CardsDeck* deck = CardsDeck::instance()) {
-            const CardSet allowed = deck->GetAllowedDeck(educationCategory, player);
-            courses.assign(allowed.begin(), allowed.end());
-        }
-        card = ai->ChooseEducationCard(educationCategory, courses, *player);
+    if (Player* player = CurrentPlayer(); player && player->isBot) {
+        card = CourseDetails::BotPick(educationCategory, *player);
         if (card)
             Ok();
         else

@@ -1,6 +1,5 @@
 #include "ui/turn/TimeView.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "player/Player.h"
@@ -24,15 +23,8 @@ bool Studied(const std::string& id) {
 
 void TimeView::ShowTime(bool editMode, const std::shared_ptr<Card>& preselected) {
     SetUp(editMode, preselected);
-    Player* player = CurrentPlayer();
-    AIManager* ai = AIManager::instance();
-    if (player && player->isBot && ai) {
-        std::vector<std::shared_ptr<Card>> courses;
-        if (const CardsDeck* deck = CardsDeck::instance()) {
-            const CardSet allowed = deck->GetAllowedDeck(CardCategory::TimeManagement, player);
-            courses.assign(allowed.begin(), allowed.end());
-        }
-        card = ai->ChooseEducationCard(CardCategory::TimeManagement, courses, *player);
+    if (Player* player = CurrentPlayer(); player && player->isBot) {
+        card = CourseDetails::BotPick(CardCategory::TimeManagement, *player);
         if (card)
             Ok();
         else
