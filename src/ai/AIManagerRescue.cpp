@@ -1,12 +1,13 @@
 // AIManager: what a computer opponent in debt sells to stay in the game, and its children's names.
 #include "ai/AIDecision.h"
 #include "ai/AIManager.h"
-#include "ai/ChildNames.h"
 
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Random.h"
 #include "player/Marketplace.h"
 #include "player/Player.h"
+#include "utils/RandomNames.h"
 #include "utils/SafeConvert.h"
 
 #include <algorithm>
@@ -105,7 +106,8 @@ std::string AIManager::SellSomething(Player& player) {
 }
 
 std::vector<std::string> AIManager::GetChildNames(int32_t childCount) {
-    const std::vector<std::string> list = ChildNames::Load();
+    const std::optional<RandomNames> lists = RandomNames::Load();
+    const std::vector<std::string> list = lists ? lists->ForLanguage(Localization::currentLanguage()) : std::vector<std::string>{};
     std::vector<std::string> names;
     if (list.empty() || childCount <= 0)
         return names;

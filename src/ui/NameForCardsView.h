@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/BaseView.h"
-#include "ui/RandomNames.h"
+#include "utils/RandomNames.h"
 
 #include <array>
 #include <cstdint>

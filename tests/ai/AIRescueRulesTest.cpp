@@ -1,7 +1,7 @@
 #include "AIFixture.h"
 
 #include "../config/TemporaryResources.h"
-#include "ai/ChildNames.h"
+#include "utils/RandomNames.h"
 
 #include <gtest/gtest.h>
 
@@ -126,8 +126,8 @@ TEST_F(ChildNamesTest, MoreNamesThanTheListHoldsRepeatFromItsStart) {
 
 TEST_F(ChildNamesTest, MissingListGivesNoNames) {
     EXPECT_TRUE(ai->GetChildNames(2).empty());
-    EXPECT_TRUE(ChildNames::Parse(R"({"namesRu": "не список"})", "ru").empty());
-    EXPECT_EQ(ChildNames::Parse(R"({"namesRu": ["А"], "namesEn": ["Ann", 5]})", "en"), std::vector<std::string>{"Ann"});
+    EXPECT_TRUE(RandomNames::Parse(R"({"namesRu": "не список"})")->ForLanguage("ru").empty());
+    EXPECT_EQ(RandomNames::Parse(R"({"namesRu": ["А"], "namesEn": ["Ann", 5]})")->ForLanguage("en"), std::vector<std::string>{"Ann"});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The names drawn for named cards: one list for the Russian interface, one for every other
@@ -12,9 +13,11 @@ struct RandomNames {
     std::vector<std::string> namesRu;
     std::vector<std::string> namesEn;
 
-    // The packaged lists, read as they are (the file holds no comment lines); none when the
-    // resource is missing or is not a JSON object.
+    // The packaged lists; none when the resource is missing or is not a JSON object.
     static std::optional<RandomNames> Load();
+    // The lists of a JSON text (entries that are not texts are left out); none when it is not a
+    // JSON object.
+    static std::optional<RandomNames> Parse(std::string_view jsonText);
     // The list of the display language.
     const std::vector<std::string>& ForLanguage(const std::string& language) const {
         return language == "ru" ? namesRu : namesEn;

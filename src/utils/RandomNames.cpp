@@ -1,7 +1,8 @@
-#include "ui/RandomNames.h"
+#include "utils/RandomNames.h"
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 
 namespace {
@@ -21,7 +22,11 @@ std::optional<RandomNames> RandomNames::Load() {
     const std::optional<std::string> text = Resources::LoadText(kResource);
     if (!text)
         return std::nullopt;
-    const JsonParseResult parsed = JsonReader::Parse(*text);
+    return Parse(Helpers::RemoveComments(*text));
+}
+
+std::optional<RandomNames> RandomNames::Parse(std::string_view jsonText) {
+    const JsonParseResult parsed = JsonReader::Parse(jsonText);
     if (!parsed.value || !parsed.value->isObject()) {
         Debug::LogError(std::string(kResource) + ": not a JSON object, no names to draw");
         return std::nullopt;
