@@ -25,8 +25,9 @@ TEST_F(HumanEndingsFlowTest, AHumanWhoWinsAloneEndsTheParty) {
     StartParty({0});
     Player* tycoon = Seat(0);
     ASSERT_TRUE(StepUntil([&] { return ui->gameOverView->isOn() || game->players.empty(); }, 4000));
-    EXPECT_TRUE(answered["gameOver"] == 0 && ui->gameOverView->wasWin);
-    EXPECT_GE(tycoon->money(), 20000000 - 1000000);
+    EXPECT_EQ(answered["gameOver"], 0);
+    EXPECT_TRUE(ui->gameOverView->wasWin);
+    EXPECT_TRUE(tycoon->isWinner());
     ASSERT_TRUE(StepUntil([&] { return game->players.empty(); }, 200));
     EXPECT_EQ(game->state, GameState::NoGame);
     EXPECT_EQ(answered["gameOver"], 1);

@@ -24,8 +24,8 @@ std::shared_ptr<Card> LoanOf(const Player& player) {
 TEST_F(HumanYearFlowTest, TwoHumansPlayAYearThroughTheQueue) {
     WriteResources(FlowCards(), kCharacters);
     answers.takeOffer = [](const Card& card) { return card.id() != "кино"; };
-    // Education: the degree course; an income cell: a small business.
-    answers.choose = [](ChoiceType type) { return type == ChoiceType::Income ? 0 : 0; };
+    // The first button of every choice: the degree course, a business, a small one.
+    answers.choose = [](ChoiceType) { return 0; };
     StartParty({0, 1});
     Player* anna = Seat(0);
     Player* boris = Seat(1);
