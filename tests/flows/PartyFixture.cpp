@@ -64,9 +64,7 @@ void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std:
     // The first frame: the card database loads, the windows close.
     Scene::current().step(kFrame);
 
-    subscriptions_.push_back(NotificationHub::Global().Subscribe<CashChanged>(
-        [this](const CashChanged& notice) { toldCash_[&notice.player] = notice.money; }));
-
+    audit_ = std::make_unique<PartyAudit>(*game);
 
     std::vector<Player*> party;
     const CardsDeck* deck = CardsDeck::instance();
@@ -78,8 +76,6 @@ void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std:
         party.push_back(player);
     }
     game->SetupParty(party, nullptr);
-    for (Player* player : game->players)
-        toldCash_[player] = player->money();
 }
 
 bool PartyFixture::Logged(const std::string& fragment) const {
@@ -202,27 +198,7 @@ void PartyFixture::Answer() {
 }
 
 void PartyFixture::CheckInvariants() {
-    for (Player* player : game->players) {
-        const auto told = toldCash_.find(player);
-        if (told != toldCash_.end() && told->second != player->money()) {
-            ADD_FAILURE() << player->title << ": cash is " << player->money() << " but the money operation last left "
-                          << told->second;
-            told->second = player->money();
-        }
-    }
-    Player* current = game->currentPlayerScript;
-    // A card's figures reach the balance when its booking is done.
-    const bool bookingPending = ui->bookKeeper->isOn() ||
-                                std::any_of(game->actionsQueue.begin(), game->actionsQueue.end(),
-                                            [](const std::optional<QueueItem>& step) { return !step || step->isBook(); });
-    if (!current || bookingPending)
-        return;
-    const int32_t income = current->income, expense = current->expense, active = current->active,
-                  passive = current->passive, time = current->time;
-    current->UpdateBalance();
-    EXPECT_EQ(current->income, income) << current->title << ": income does not match the cards";
-    EXPECT_EQ(current->expense, expense) << current->title << ": expense does not match the cards";
-    EXPECT_EQ(current->active, active) << current->title << ": assets do not match the cards";
-    EXPECT_EQ(current->passive, passive) << current->title << ": liabilities do not match the cards";
-    EXPECT_EQ(current->time, time) << current->title << ": free time does not match the cards";
+    if (audit_)
+        for (const std::string& fault : audit_->Check())
+            ADD_FAILURE() << fault;
 }

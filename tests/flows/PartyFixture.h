@@ -11,6 +11,7 @@
 #include "engine/Subscription.h"
 #include "game/GameManager.h"
 #include "game/GameScene.h"
+#include "game/PartyAudit.h"
 #include "player/Player.h"
 #include "ui/BookkeeperView.h"
 #include "ui/DialogYesNo.h"
@@ -79,8 +80,7 @@ private:
     void Answer();
     void CheckInvariants();
 
-    std::vector<Subscription> subscriptions_;
-    std::map<const Player*, int64_t> toldCash_;
+    std::unique_ptr<PartyAudit> audit_;
     std::vector<std::string> journal_;
     std::unique_ptr<Debug::Capture> capture_;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Subscription.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class GameManager;
+class Player;
+
+// Watches a running party for two bookkeeping faults that no single rule can see: cash changed
+// other than through the money operation, and the current player's figures differing from what its
+// cards add up to. Built once the game screen exists; the flow tests and the party runner check
+// with it after every frame.
+class PartyAudit {
+public:
+    explicit PartyAudit(const GameManager& game);
+
+    // What is broken now, one text per fault; empty while all is well. A fault is told once: the
+    // cash it saw becomes the expected cash.
+    std::vector<std::string> Check();
+
+private:
+    void CheckCash(std::vector<std::string>& faults);
+    void CheckBalance(std::vector<std::string>& faults) const;
+    // A card's figures reach the balance only when its booking is done.
+    bool BookingPending() const;
+
+    const GameManager& game_;
+    Subscription cashChanged_;
+    // The cash each seat's money operation last left; a seat first seen is taken as it stands.
+    std::map<const Player*, int64_t> toldCash_;
+};

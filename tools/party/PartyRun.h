@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/Debug.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class GameManager;
+class PartyAudit;
+class Player;
+
+// One party of four computer opponents on the packaged resources, set up from a seed and stepped
+// frame by frame at 40 frames a second of game time, with a watchdog on its progress and the party
+// audit after every frame. It needs a QApplication and a data folder of its own.
+class PartyRun {
+public:
+    static constexpr double kFrame = 1.0 / 40.0;
+    static constexpr int32_t kSeats = 4;
+    // No cell walked and no seat gone for this long in game time: the party has stalled.
+    static constexpr int64_t kStallFrames = 40 * 120;
+    // Characters start adult and retire at a fixed age: a party older than this never ends.
+    static constexpr int32_t kMaxYears = 150;
+
+    struct Outcome {
+        std::string json;
+        int exitCode = 0;
+    };
+
+    // Without the audit the party plays exactly the same; only its invariants go unchecked (the
+    // benchmarks time the game alone that way).
+    explicit PartyRun(uint32_t seed, std::string logFile = {}, bool audit = true);
+    ~PartyRun();
+    PartyRun(const PartyRun&) = delete;
+    PartyRun& operator=(const PartyRun&) = delete;
+
+    // Builds the game screen and seats the opponents; false when the party could not start.
+    bool Start();
+    // One frame and its checks; false once the party is over (ended, stalled or unfinished).
+    bool Step();
+    // Start, then steps to the end, and the report.
+    Outcome Play();
+    Outcome Report() const;
+
+    int64_t frames() const { return frames_; }
+    // Turns finished by every seat so far, those that left included.
+    int64_t turns() const;
+    bool ended() const { return result_ != "playing"; }
+
+private:
+    // What is known of a seat while it plays, kept after it leaves.
+    struct Seat {
+        // Who plays it; only compared, never followed: it is gone once the seat has left.
+        const Player* player = nullptr;
+        std::string title;
+        std::string end = "playing";
+        int32_t years = 0;
+        int32_t turns = 0;
+        int32_t age = 0;
+        int64_t money = 0;
+        bool failByAge = false;
+        bool winner = false;
+        bool winnerMoney = false;
+    };
+
+    void Observe(const Player& player);
+    void ReadLog();
+    void SeatLeft(const std::string& title);
+    int64_t Progress() const;
+    void NoteStall();
+    void DumpLogTail() const;
+
+    uint32_t seed_;
+    std::string logFile_;
+    bool audited_ = true;
+    std::unique_ptr<Debug::Capture> capture_;
+    std::unique_ptr<PartyAudit> audit_;
+    GameManager* game_ = nullptr;
+    std::vector<Seat> seats_;
+    // The cause told by the latest notice for everyone, taken by the next seat that leaves.
+    std::string pendingEnd_;
+    // Whose turn it was when the frame began: the one a kick in that frame removes.
+    const Player* currentBefore_ = nullptr;
+    std::string result_ = "playing";
+    int64_t frames_ = 0;
+    int64_t lastProgress_ = -1;
+    int64_t stillFrames_ = 0;
+    int64_t faultCount_ = 0;
+    std::vector<std::string> faults_;
+    int64_t errorCount_ = 0;
+    std::vector<std::string> errors_;
+    std::string stall_;
+    std::deque<std::string> logTail_;
+    double wallSeconds_ = 0.0;
+};
