@@ -16,8 +16,6 @@ namespace {
 
 using Cards = std::vector<std::shared_ptr<Card>>;
 
-int64_t CostOf(const Card& card) { return -int64_t{card.price()}; }
-
 bool Owns(const Player& player, CardCategory category) { return !player.decks[CategoryIndex(category)].empty(); }
 
 // Whether some course of the category is still open to the player and none of it is running.
@@ -42,7 +40,7 @@ std::shared_ptr<Card> PickUniformly(const Cards& cards) {
 // The cheapest card, the first of equal ones.
 std::shared_ptr<Card> Cheapest(const Cards& cards) {
     const auto cheapest = std::min_element(cards.begin(), cards.end(),
-                                           [](const auto& a, const auto& b) { return CostOf(*a) < CostOf(*b); });
+                                           [](const auto& a, const auto& b) { return a->cost() < b->cost(); });
     return cheapest == cards.end() ? nullptr : *cheapest;
 }
 
@@ -257,14 +255,14 @@ std::shared_ptr<Card> AIManager::ChooseEducationCard(CardCategory category, cons
     for (const auto& card : cards) {
         if (card)
             trace.Text(AIDecision::Format("\n\t\t\t\t\t{0}\n\t\t\t\t\t(цена={1},время={2},расход={3})", card->title(),
-                                          CostOf(*card), card->time, -int64_t{card->income()}));
+                                          card->cost(), card->time, -int64_t{card->income()}));
     }
     trace.Outdent();
 
     // The catalogue lists the whole category; only a course the bot may take is a candidate.
     Cards candidates;
     for (const auto& card : cards) {
-        if (card && CostOf(*card) < player.money() && card->botRate != 0 && player.canGetACard(*card))
+        if (card && card->cost() < player.money() && card->botRate != 0 && player.canGetACard(*card))
             candidates.push_back(card);
     }
     if (candidates.empty()) {

@@ -14,9 +14,6 @@
 
 namespace {
 
-// What the card costs, as a positive amount, without overflow for the lowest price.
-int64_t CostOf(const Card& card) { return -int64_t{card.price()}; }
-
 // The card's own income, or else the income its setup promises.
 int32_t IncomeForOffer(const Card& card) {
     if (card.income() != 0)
@@ -118,7 +115,7 @@ bool AIManager::TakeOrRejectCard(const Card& card, Player& player) {
 
 bool AIManager::LoanPlan(const Card& card, Player& player, AIDecision& trace) {
     trace.Note("Расчёт займа");
-    const int64_t cost = CostOf(card);
+    const int64_t cost = card.cost();
     const int64_t money = player.money();
     const int64_t loanSumMax = card.loanSumMax();
     const int64_t reachSum = money + loanSumMax;
@@ -205,7 +202,7 @@ bool AIManager::RandomlyAddLotToMarket(const Card& card, Player& player, AIDecis
     const int32_t days = autoLifetime ? Marketplace::LifetimeForOpportunity(card) : lifetime;
     player.AddLotToMarket(std::make_shared<MarketLot>(card.DeepCopy(), &player, price, days));
     trace.Note(AIDecision::Format("\n\t\t\t\tВыставлено, цена лота ({0})\n\t\t\t\t= ({1})% от цены недвижимости ({2})",
-                                  price, costPercent * 100.0f, CostOf(card)));
+                                  price, costPercent * 100.0f, card.cost()));
     return true;
 }
 
@@ -227,7 +224,7 @@ bool AIManager::TakeOrRejectRealty(const Card& card, Player& player) {
     }
 
     const int32_t withMargin = SafeConvert::ToInt32(-static_cast<double>(card.price()) * 1.1);
-    trace.Note(AIDecision::Format("\n\t\t\t\tЦЕНА* ({0}) =\n\t\t\t\tтребуемая цена ({1}) + 10%", withMargin, CostOf(card)));
+    trace.Note(AIDecision::Format("\n\t\t\t\tЦЕНА* ({0}) =\n\t\t\t\tтребуемая цена ({1}) + 10%", withMargin, card.cost()));
     const bool cash = withMargin < player.money();
     trace.Assert(cash, AIDecision::Format("\n\t\t\t\tЕсли ЦЕНА* ({0})\n\t\t\t\tменьше наличных ({1}), берем.", withMargin,
                                           player.money()));
@@ -259,7 +256,7 @@ int32_t AIManager::StockCountForTaking(const Card& card, Player& player) {
         return trace.EndAndReturn(0);
 
     const float budget = share * static_cast<float>(player.money());
-    const int64_t sharePrice = CostOf(card);
+    const int64_t sharePrice = card.cost();
     // A free or paying share has no count to buy.
     const int32_t count =
         sharePrice > 0 ? SafeConvert::ToInt32(std::floor(budget / static_cast<float>(sharePrice))) : 0;

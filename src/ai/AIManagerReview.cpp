@@ -13,8 +13,6 @@
 
 namespace {
 
-int64_t CostOf(const Card& card) { return -int64_t{card.price()}; }
-
 const std::string kSmallByMediumIncome =
     "\n\t\t\t\t\tи общий доход ({0})\n\t\t\t\t\tминус доход от малого бизнеса ({1})\n\t\t\t\t\t> расходы ({2}),";
 const std::string kStartedOne =
@@ -231,7 +229,7 @@ void AIManager::ReviewRealty(Player& player, AIDecision& trace) {
             if (sell) {
                 const int64_t before = player.money();
                 // The bot's sale is certain and immediate, at the current value.
-                const int32_t value = Helpers::SafeIntAddition(0, CostOf(*card));
+                const int32_t value = Helpers::SafeIntAddition(0, card->cost());
                 player.SellLot(std::make_shared<MarketLot>(card, &player, value, -1));
                 trace.True(AIDecision::Format("Карточка продана /{0}/ => /{1}/", before, player.money()));
             }
@@ -252,7 +250,7 @@ std::shared_ptr<MarketLot> AIManager::ChooseMarketLotForBuying(const std::vector
         candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(candidates.size())))];
     // Time is tested as everywhere else: a card's hours are negative when it takes time.
     const bool acceptable = player.money() >= lot->TotalPrice() && int64_t{player.time} >= -int64_t{lot->card->time} &&
-                            lot->seller != &player && int64_t{lot->price} <= 20 * CostOf(*lot->card) / 100;
+                            lot->seller != &player && int64_t{lot->price} <= 20 * lot->card->cost() / 100;
     const bool draw = Random::Range(0, 2) == 1;
     return acceptable && draw ? lot : nullptr;
 }

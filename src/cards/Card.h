@@ -180,6 +180,8 @@ public:
     // A stock also records the price, capped by stockMaxPrice, in its history.
     void setPrice(int32_t price);
     int32_t priceOriginal() const;
+    // What the card costs, as a positive amount (64 bits: the lowest price has no 32-bit magnitude).
+    int64_t cost() const { return -int64_t{price()}; }
     int32_t RealIncome() const { return income_; }
     // The income with the basket rule applied for the current player's income.
     int32_t income() const;

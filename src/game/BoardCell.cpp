@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "game/EventAbstract.h"
 #include "game/EventDividendsDay.h"
 #include "game/EventMonth.h"
@@ -75,6 +76,11 @@ Task BoardCell::ActivateCellEvent(Player* player) {
                 game->HideWaitIcon();
     }
     eventScript->ActivateEvent(*player);
+}
+
+QVector3D BoardCell::localPosition() const {
+    const Transform* transform = gameObject()->getComponent<Transform>();
+    return transform ? transform->localPosition : QVector3D();
 }
 
 EventMonth* BoardCell::monthEvent() const { return dynamic_cast<EventMonth*>(eventScript); }

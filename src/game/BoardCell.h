@@ -4,7 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Task.h"
 
-#include <QPointF>
+#include <QVector3D>
 
 #include <cstdint>
 
@@ -25,9 +25,8 @@ public:
     Color targetColor;
     bool crossFading = false;
 
-    // Index in the board order and the board-local point the token stands on.
+    // Index in the board order.
     int32_t index = 0;
-    QPointF position;
 
     // Fades the highlight in (alpha 1) or out (alpha 0).
     void TurnLight(bool turnOn);
@@ -35,6 +34,8 @@ public:
     // at once when no preparation was bound. Shows the wait icon when the cards take over 2 s.
     Task ActivateCellEvent(Player* player);
 
+    // The board-local point of the cell, where its token stands.
+    QVector3D localPosition() const;
     // The month event the cell carries, or null.
     EventMonth* monthEvent() const;
     // Whether the dividend day is held when the first player steps here.

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "game/BoardCell.h"
 #include "game/GameManager.h"
+#include "game/TutorialCard.h"
 #include "player/Player.h"
 #include "ui/UIManager.h"
 
@@ -34,6 +35,13 @@ void EventAbstract::OfferDrawFromPrepared(Player& player) {
         return;
     }
     Offer(CardsDeck::GetRandomCardInList(player.cardPerTurn->cards()));
+}
+
+void EventAbstract::OfferTutorialCardOrDraw(Player& player) {
+    if (const auto forced = TutorialCard())
+        Offer(forced);
+    else
+        OfferDrawFromPrepared(player);
 }
 
 void EventAbstract::Offer(const std::shared_ptr<Card>& card) {

@@ -31,6 +31,8 @@ protected:
     static void PrepareNothing(Player& player);
     // Offers a chance-weighted draw from the prepared cards; with nothing to draw the turn goes on.
     static void OfferDrawFromPrepared(Player& player);
+    // The running tutorial's card of the step, or else a draw from the prepared cards.
+    static void OfferTutorialCardOrDraw(Player& player);
     // Offers the card (a window for a human); without one the turn goes on.
     static void Offer(const std::shared_ptr<Card>& card);
     // Nothing to show: the turn goes on.

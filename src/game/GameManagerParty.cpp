@@ -47,11 +47,6 @@ int32_t RedCellsFor(GameDifficulty difficulty) {
     return 0;
 }
 
-QVector3D CellPosition(const BoardCell* cell) {
-    const Transform* transform = cell->gameObject()->getComponent<Transform>();
-    return transform ? transform->localPosition : QVector3D();
-}
-
 }  // namespace
 
 Player* GameManager::GetInstantiatedPlayer() {
@@ -74,7 +69,7 @@ void GameManager::PreparePlayerForParty(Player& player) {
     player.gameObject()->setActive(true);
     if (player.cellIndex >= 0 && player.cellIndex < cellCount())
         if (Transform* token = player.token())
-            token->localPosition = CellPosition(boardCells[static_cast<std::size_t>(player.cellIndex)]);
+            token->localPosition = boardCells[static_cast<std::size_t>(player.cellIndex)]->localPosition();
     player.MakeSnapForHistory();
     const auto size = static_cast<std::size_t>(std::max(SettingsManager::dicesCacheSize, 0));
     if (player.dicesCache.size() > size)
@@ -335,7 +330,7 @@ void GameManager::MakeTurn() {
         Append(QueueItem(QueueItemType::EndOfTurn, player, nullptr));
 
     if (CameraMovement* camera = gameObject()->getComponent<CameraMovement>())
-        camera->MoveTo(CellPosition(boardCells[static_cast<std::size_t>(target)]));
+        camera->MoveTo(boardCells[static_cast<std::size_t>(target)]->localPosition());
     if (UIManager* ui = UIManager::instance())
         ui->HideServices();
     state = GameState::Moving;

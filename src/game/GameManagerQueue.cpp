@@ -422,7 +422,7 @@ void GameManager::OnResetCharacter(bool response) {
         kicked->gameObject()->setActive(true);
         if (kicked->cellIndex >= 0 && kicked->cellIndex < cellCount())
             if (Transform* token = kicked->token())
-                token->localPosition = boardCells[static_cast<std::size_t>(kicked->cellIndex)]->gameObject()->getComponent<Transform>()->localPosition;
+                token->localPosition = boardCells[static_cast<std::size_t>(kicked->cellIndex)]->localPosition();
         kicked->MakeSnapForHistory();
         if (current && nextRealPlayer())
             NextPlayerPlease();

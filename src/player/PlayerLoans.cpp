@@ -24,9 +24,6 @@ std::vector<int32_t> LoanSteps(const Card* card) {
     return Helpers::MoneySteps(min, max, SettingsManager::loanRoundFactor);
 }
 
-// What the card costs, as a positive amount.
-int64_t CostOf(const Card& card) { return -int64_t{card.price()}; }
-
 OrderedMap<std::string, std::string> WithSum(const Card& card, int64_t sum) {
     OrderedMap<std::string, std::string> extra;
     extra.insert_or_assign("sum", Localization::units::CurrencyFormat(sum));
@@ -56,7 +53,7 @@ int32_t Player::MinAllowedLoanForCard(const Card* card, int32_t /*years*/) const
     const std::vector<int32_t> steps = LoanSteps(card);
     if (!card)
         return steps.empty() ? 0 : steps.front();
-    const int64_t cost = CostOf(*card);
+    const int64_t cost = card->cost();
     const auto covering = std::find_if(steps.begin(), steps.end(), [&](int32_t step) { return money() + step >= cost; });
     return covering != steps.end() ? *covering : SafeConvert::ToInt32(static_cast<double>(cost));
 }

@@ -33,11 +33,6 @@ const std::string kDividendDebug = "DivDebug";
 const Color kGreenSum{0.2f, 0.75f, 0.3f, 1};
 const Color kRedSum{0.85f, 0.2f, 0.2f, 1};
 
-QVector3D CellPosition(const BoardCell* cell) {
-    const Transform* transform = cell ? cell->gameObject()->getComponent<Transform>() : nullptr;
-    return transform ? transform->localPosition : QVector3D();
-}
-
 }  // namespace
 
 Transform* Player::token() const {
@@ -53,7 +48,7 @@ void Player::Move() {
     }
     BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
     cell->TurnLight(false);
-    targetPosition = CellPosition(game->NextCell(cell, 1));
+    targetPosition = game->NextCell(cell, 1)->localPosition();
     if (SoundManager* sound = SoundManager::instance())
         sound->PlayStep(cellIndex);
     moving = true;
