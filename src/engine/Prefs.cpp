@@ -64,4 +64,10 @@ void Prefs::DeleteKey(std::string_view key) {
     writeThrough(settings);
 }
 
+void Prefs::DeleteAll() {
+    QSettings& settings = store();
+    settings.clear();
+    writeThrough(settings);
+}
+
 void Prefs::Save() { writeThrough(store()); }

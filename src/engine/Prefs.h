@@ -15,6 +15,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    // Every stored preference, as the full reset of the saves wants.
+    static void DeleteAll();
     // Flushes the store to its file and takes in changes made to the file meanwhile.
     static void Save();
 };

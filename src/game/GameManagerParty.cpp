@@ -18,6 +18,7 @@
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
+#include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
@@ -150,6 +151,8 @@ void GameManager::RestartGame() {
     const std::optional<SavedGame> last = SaveLoad::GetLastSave();
     const SavedGameSession* session = last ? last->gameSession.get() : nullptr;
     const CardsDeck* deck = CardsDeck::instance();
+    // Each player's character, by UID where the save keeps it.
+    std::vector<int32_t> characters;
     const auto fits = [&] {
         if (!session || !deck || session->Characters.empty())
             return false;
@@ -157,9 +160,15 @@ void GameManager::RestartGame() {
         if (session->PlayerNames.size() < count || session->IsBot.size() < count ||
             (!session->PlayerDreams.empty() && session->PlayerDreams.size() < count))
             return false;
-        return std::all_of(session->Characters.begin(), session->Characters.end(), [&](int32_t index) {
-            return index >= 0 && static_cast<std::size_t>(index) < deck->characterCards.size();
-        });
+        const bool withUids = session->CharacterUIDs.size() >= count;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::optional<uint32_t> uid = withUids ? std::optional(session->CharacterUIDs[i]) : std::nullopt;
+            const std::optional<int32_t> index = SavedCharacter::IndexIn(*deck, uid, session->Characters[i]);
+            if (!index)
+                return false;
+            characters.push_back(*index);
+        }
+        return true;
     };
     if (!fits()) {
         if (session)
@@ -175,15 +184,16 @@ void GameManager::RestartGame() {
     if (StockManager* market = StockManager::instance())
         market->Init();
     Debug::Log("RestartGame Игроков: " + std::to_string(session->Characters.size()));
-    for (std::size_t i = 0; i < session->Characters.size(); ++i) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
         Debug::Log("Пересоздаем в игре " + session->PlayerNames[i]);
         Player* player = GetInstantiatedPlayer();
         players.push_back(player);
-        const int32_t index = session->Characters[i];
+        const int32_t index = characters[i];
         player->SetupFromCharacterCard(deck->characterCards[static_cast<std::size_t>(index)], index);
         player->title = session->PlayerNames[i];
         player->isBot = session->IsBot[i];
-        if (!session->PlayerDreams.empty())
+        // A player saved without a dream keeps the one the setup gave.
+        if (!session->PlayerDreams.empty() && !session->PlayerDreams[i].empty())
             player->dream = deck->GetCardByID(session->PlayerDreams[i]);
         PreparePlayerForParty(*player);
     }
@@ -349,6 +359,7 @@ Task GameManager::StartupChecks() {
                             [this](bool result) { OnGameUpdateClosed(result); });
     if (Prefs::GetInt("NeedUpdateGPS", 0) == 1 && ui)
         ui->ShowNotification(Localization::StringForKey("needUpdateGPS_Title"), Localization::StringForKey("needUpdateGPS_Text"));
+    SaveLoad::TellOfUnreadableSaves();
 }
 
 void GameManager::OnGameUpdateClosed(bool result) {

@@ -1,5 +1,6 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
 #include "game/GameManager.h"
+#include "saves/GameSettingsManager.h"
 
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"
@@ -50,6 +51,7 @@ void GameLog(const std::string& text) {
 // The pump
 
 void GameManager::OnUpdate() {
+    GameSettings::GameSettingsManager::SaveIfChanged();
     if (!checkQueue || CameraMovement::super)
         return;
     // A human's game-over screen holds the rest of the turn until it is answered.

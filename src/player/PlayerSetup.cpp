@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "cards/CardsDeck.h"
+#include "cards/ConsumerBasketCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -66,11 +67,7 @@ void Player::SetupStats(CharacterCard& character) {
     if (deck(CardCategory::Work).empty())
         SetValueToVariableForKey(1, SettingsManager::kAfterFired);
 
-    auto basket = std::make_shared<BasketCard>("@basket");
-    basket->category = CardCategory::Other;
-    basket->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("basketCardTitle")));
-    basket->SetDescriptionDict(NewLanguageTexts(Localization::DictionaryForKey("basketCardDescription")));
-    basket->bonusBasket = SettingsManager::basketDefaultPercent;
+    std::shared_ptr<BasketCard> basket = ConsumerBasketCard::New();
     deck(CardCategory::Other).Add(basket);
     ConsumerBasket = std::move(basket);
 }

@@ -40,6 +40,8 @@ struct GameSettings {
     int32_t LogViewState = 0;
     // The display-currency window has been confirmed or cancelled once.
     bool CurrencySetuped = false;
+
+    bool operator==(const GameSettings&) const = default;
 };
 
 }  // namespace GameSettings

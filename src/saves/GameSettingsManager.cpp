@@ -23,6 +23,7 @@ void GameSettingsManager::Load() {
     if (!std::filesystem::exists(path, error)) {
         Debug::Log("GameSettings Does Not Exist");
         settings_ = GameSettings{};
+        stored_ = settings_;
         return;
     }
     // The reader logs why the file cannot be read.
@@ -30,14 +31,21 @@ void GameSettingsManager::Load() {
     if (!read)
         UnreadableFile::MoveAside(path);
     settings_ = read.value_or(GameSettings{});
+    stored_ = settings_;
     Debug::Log("GameSettings Loaded");
 }
 
 bool GameSettingsManager::Save() {
-    if (!StateFile::Write(Path(), Settings()))
+    stored_ = Settings();
+    if (!StateFile::Write(Path(), *stored_))
         return false;
     Debug::Log("GameSettings Saved");
     return true;
+}
+
+void GameSettingsManager::SaveIfChanged() {
+    if (settings_ && settings_ != stored_)
+        Save();
 }
 
 }  // namespace GameSettings

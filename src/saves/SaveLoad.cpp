@@ -1,11 +1,17 @@
 #include "saves/SaveLoad.h"
 
+#include "achievements/AchievementsManager.h"
+#include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/Prefs.h"
 #include "game/GameManager.h"
 #include "saves/SaveStateRecords.h"
 #include "saves/UnreadableFile.h"
+#include "ui/LogManager.h"
+#include "ui/UIManager.h"
 
+#include <algorithm>
 #include <system_error>
 
 std::filesystem::path SaveLoad::savesPath() { return DataFolder::Path() / "savedGames.dat"; }
@@ -24,6 +30,16 @@ void SaveLoad::InitFromBinary() {
     // Kept under another name: the saves may be recoverable, and the next save starts a new file.
     UnreadableFile::MoveAside(path);
     savedGames.clear();
+    unreadableToTell_ = true;
+}
+
+void SaveLoad::TellOfUnreadableSaves() {
+    UIManager* ui = UIManager::instance();
+    if (!unreadableToTell_ || !ui)
+        return;
+    unreadableToTell_ = false;
+    ui->ShowNotification(Localization::StringForKey("savesUnreadable_Title"),
+                         Localization::StringForKey("savesUnreadable_Text"));
 }
 
 bool SaveLoad::SaveToBinary() {
@@ -33,8 +49,9 @@ bool SaveLoad::SaveToBinary() {
     return false;
 }
 
-void SaveLoad::Autosave() {
+bool SaveLoad::Autosave() {
     InitFromBinary();
+    TellOfUnreadableSaves();
     if (GameManager* game = GameManager::instance())
         game->needForAutosave = false;
     SavedGame snapshot = SavedGame::Snapshot();
@@ -43,7 +60,29 @@ void SaveLoad::Autosave() {
         savedGames.front() = std::move(snapshot);
     else
         savedGames.insert(savedGames.begin(), std::move(snapshot));
-    SaveToBinary();
+    return SaveToBinary();
+}
+
+bool SaveLoad::SaveGame() {
+    const GameManager* game = GameManager::instance();
+    if (!game || game->state != GameState::Waiting)
+        return false;
+    InitFromBinary();
+    TellOfUnreadableSaves();
+    SavedGame snapshot = SavedGame::Snapshot();
+    snapshot.isAuto = false;
+    const auto own = std::find_if(savedGames.begin(), savedGames.end(), [game](const SavedGame& save) {
+        return !save.isAuto && save.gameId == game->gameId;
+    });
+    if (own != savedGames.end())
+        *own = std::move(snapshot);
+    else
+        savedGames.push_back(std::move(snapshot));
+    const bool written = SaveToBinary();
+    // The player relies on this line: it says saved only when the file holds the save.
+    if (LogManager* log = LogManager::instance())
+        log->Message(Localization::StringForKey(written ? "logGameSaved" : "logGameSaveFailed"));
+    return written;
 }
 
 std::optional<SavedGame> SaveLoad::GetLastSave() {
@@ -54,4 +93,27 @@ std::optional<SavedGame> SaveLoad::GetLastSave() {
             latest = &save;
     }
     return latest ? std::optional<SavedGame>(*latest) : std::nullopt;
+}
+
+bool SaveLoad::ResetSelectedSaves(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= savedGames.size()) {
+        Debug::LogWarning("ResetSelectedSaves: there is no save " + std::to_string(index));
+        return false;
+    }
+    savedGames.erase(savedGames.begin() + index);
+    return SaveToBinary();
+}
+
+void SaveLoad::ResetSaves() {
+    Prefs::DeleteAll();
+    AchievementsManager::instance()->ResetData();
+    const std::filesystem::path path = savesPath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return;
+    std::filesystem::remove(path, error);
+    if (error)
+        Debug::LogError("ResetSaves: " + path.filename().string() + " cannot be deleted: " + error.message());
+    savedGames.clear();
+    Debug::Log("Saves reseted");
 }

@@ -6,8 +6,11 @@
 #include <optional>
 #include <vector>
 
+class Player;
+
 // Every saved game, in one list mirrored whole in savedGames.dat in the data folder: at most one
 // autosave, always at index 0, shared by all parties, and at most one manual save per party.
+// The list of saves shows savedGames in order, each by its title().
 class SaveLoad {
 public:
     // Empty when the program starts; filled from the file when the game screen is made and read
@@ -17,13 +20,30 @@ public:
     static std::filesystem::path savesPath();
 
     // Replaces the list by the file's. A missing file leaves the list as it is; a file that cannot
-    // be read is logged and moved aside, and the list starts empty.
+    // be read is logged and moved aside, the list starts empty, and the player is told once.
     static void InitFromBinary();
     // Writes the whole list; false (logged) when it cannot, the list in memory unchanged.
     static bool SaveToBinary();
     // Snapshots the running party into the autosave slot, replacing the autosave of any party.
-    static void Autosave();
+    static bool Autosave();
+    // The manual save of the running party, only while the game waits for the dice: it replaces
+    // this party's manual save in place or is appended. The game log says whether it was written.
+    static bool SaveGame();
+    // Rebuilds the saved party and starts it. A save that cannot be played is refused with a
+    // notification; the list keeps it.
+    static bool LoadGame(const SavedGame& savedGame);
     // The save with the latest date, the one earlier in the list among equal dates; none when
     // the list is empty.
     static std::optional<SavedGame> GetLastSave();
+    // Removes the save at that index of the list and writes the list.
+    static bool ResetSelectedSaves(int index);
+    // The debug panel's full reset: stored preferences, achievement progress and every save.
+    static void ResetSaves();
+
+    // Tells the player, once, that the saves file could not be read, when a window can show it.
+    static void TellOfUnreadableSaves();
+
+private:
+    static Player* RebuildPlayer(const SavedPlayer& saved);
+    static inline bool unreadableToTell_ = false;
 };

@@ -11,7 +11,8 @@
 #include <tuple>
 
 // How savedGames.dat writes its records: their class names and their members in declaration order
-// under their field names. The file holds the whole list of saves.
+// under their field names. The file holds the whole list of saves. Members are read by name, so a
+// member added later goes at the end of its record and older saves read it as its default.
 template <>
 struct StateRecordTraits<SavedMarketLot> {
     static constexpr const char* name = "SavedMarketLot";
@@ -44,7 +45,8 @@ struct StateRecordTraits<SavedPlayer> {
         StateMember("investedInStocks", &SavedPlayer::investedInStocks),
         StateMember("ownVarsTimes", &SavedPlayer::ownVarsTimes), StateMember("difficulty", &SavedPlayer::difficulty),
         StateMember("loanCounter", &SavedPlayer::loanCounter), StateMember("worksCounter", &SavedPlayer::worksCounter),
-        StateMember("movesCounter", &SavedPlayer::movesCounter));
+        StateMember("movesCounter", &SavedPlayer::movesCounter),
+        StateMember("characterUID", &SavedPlayer::characterUID));
 };
 
 template <>
@@ -53,7 +55,8 @@ struct StateRecordTraits<SavedGameSession> {
     static constexpr auto members = std::make_tuple(
         StateMember("Characters", &SavedGameSession::Characters),
         StateMember("PlayerNames", &SavedGameSession::PlayerNames),
-        StateMember("PlayerDreams", &SavedGameSession::PlayerDreams), StateMember("IsBot", &SavedGameSession::IsBot));
+        StateMember("PlayerDreams", &SavedGameSession::PlayerDreams), StateMember("IsBot", &SavedGameSession::IsBot),
+        StateMember("CharacterUIDs", &SavedGameSession::CharacterUIDs));
 };
 
 template <>

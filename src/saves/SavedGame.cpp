@@ -1,10 +1,13 @@
 #include "saves/SavedGame.h"
 
+#include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/WallClock.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
+
+#include <QString>
 
 #include <algorithm>
 
@@ -47,7 +50,25 @@ SavedGame SavedGame::Snapshot() {
         session->PlayerNames.push_back(player->title);
         session->PlayerDreams.push_back(player->dream ? player->dream->id() : std::string());
         session->IsBot.push_back(player->isBot);
+        session->CharacterUIDs.push_back(player->UID);
     }
     saved.gameSession = std::move(session);
     return saved;
+}
+
+std::string SavedGame::title() const {
+    std::string caption;
+    if (isAuto) {
+        caption = Localization::StringForKey("autosave");
+    } else {
+        for (std::size_t i = 0; i < players.size(); ++i)
+            caption += (i == 0 ? "" : ", ") + players[i].title;
+    }
+    const StateDateTime::Civil when = date.ToCivil();
+    const QString day = QString::asprintf("%02d.%02d.%04d %02d:%02d", when.day, when.month, when.year, when.hour, when.minute);
+    // A save whose current player is not among its players does not load; its caption still shows.
+    const bool known = currentPlayerIndex >= 0 && static_cast<std::size_t>(currentPlayerIndex) < players.size();
+    const int64_t turn = known ? int64_t{players[static_cast<std::size_t>(currentPlayerIndex)].turnsPassed} + 1 : 1;
+    return caption + "\n" + Localization::StringForKey("date") + ": " + day.toStdString() + "    " +
+           Localization::StringForKey("turn") + ": " + std::to_string(turn);
 }

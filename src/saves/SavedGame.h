@@ -32,4 +32,8 @@ public:
     std::vector<std::shared_ptr<Card>> stocks;
     // Null in a save that has no party description.
     std::shared_ptr<SavedGameSession> gameSession;
+
+    // The caption in the list of saves: "autosave" or the players' titles, then the date and the
+    // turn the saved current player is at.
+    std::string title() const;
 };

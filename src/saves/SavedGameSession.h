@@ -12,4 +12,7 @@ struct SavedGameSession {
     // The id of each player's dream card.
     std::vector<std::string> PlayerDreams;
     std::vector<bool> IsBot;
+    // Each player's character UID; empty in saves of builds before it was kept, which are
+    // resolved by Characters.
+    std::vector<uint32_t> CharacterUIDs;
 };

@@ -32,7 +32,8 @@ SavedPlayer::SavedPlayer(const Player& player)
       difficulty(static_cast<int32_t>(player.Difficulty)),
       loanCounter(player.LoanCounter),
       worksCounter(player.WorksCounter),
-      movesCounter(player.MovesCounter) {
+      movesCounter(player.MovesCounter),
+      characterUID(player.UID) {
     decks.reserve(player.decks.size());
     for (const CardSet& set : player.decks) {
         std::vector<std::shared_ptr<Card>>& saved = decks.emplace_back();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,4 +61,7 @@ public:
     int16_t loanCounter = 0;
     std::vector<std::string> worksCounter;
     int32_t movesCounter = 0;
+    // The character's UID, which stays its own when the character list changes; none in saves of
+    // builds before it was kept, which are resolved by characterCardIndex.
+    std::optional<uint32_t> characterUID;
 };

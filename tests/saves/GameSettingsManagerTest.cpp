@@ -1,4 +1,5 @@
 #include "DataFolderFiles.h"
+#include "SavedGameSamples.h"
 
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
@@ -36,25 +37,7 @@ protected:
     static std::vector<fs::path> OtherFiles() { return DataFolderFiles::OthersThan(Path()); }
 
     // A profile with every member away from its new-profile value.
-    static Profile Played() {
-        Profile profile;
-        profile.TutorialEnabled = false;
-        profile.AchievementCount.insert_or_assign("millionaire", 2);
-        profile.AchievementCount.insert_or_assign("дети_1", 1);
-        profile.AchievementDreams = {"dream_yacht"};
-        profile.AchievementDifficulty = {"Easy", "HardCore"};
-        profile.AchievementCharacters = {7, 4000000000u};
-        profile.IsEasyDone = true;
-        profile.IsMediumDone = true;
-        profile.IsHighDone = true;
-        profile.IsWasWin = true;
-        profile.TryCreateCharacter = true;
-        profile.RateUsState = 1;
-        profile.RateUsHintCounter = 2;
-        profile.LogViewState = 3;
-        profile.CurrencySetuped = true;
-        return profile;
-    }
+    static Profile Played() { return MakeSampleProfile(); }
 
     static void ExpectSameProfile(const Profile& actual, const Profile& expected) {
         EXPECT_EQ(actual.TutorialEnabled, expected.TutorialEnabled);

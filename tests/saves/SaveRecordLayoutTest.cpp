@@ -50,9 +50,10 @@ TEST(SaveRecordLayout, SavedGameMembersInOrderWithTheirTypes) {
     EXPECT_EQ(StateType<SavedGame>::layout().memberTypes[6].className, "SavedGameSession");
 }
 
-TEST(SaveRecordLayout, SavedGameSessionMembersAreFourLists) {
-    ExpectLayout<SavedGameSession>("SavedGameSession",
-                                   {{"Characters", L}, {"PlayerNames", L}, {"PlayerDreams", L}, {"IsBot", L}});
+TEST(SaveRecordLayout, SavedGameSessionMembersAreFiveLists) {
+    ExpectLayout<SavedGameSession>(
+        "SavedGameSession",
+        {{"Characters", L}, {"PlayerNames", L}, {"PlayerDreams", L}, {"IsBot", L}, {"CharacterUIDs", L}});
 }
 
 TEST(SaveRecordLayout, SavedPlayerMembersInOrderWithTheirTypes) {
@@ -90,7 +91,9 @@ TEST(SaveRecordLayout, SavedPlayerMembersInOrderWithTheirTypes) {
                                               {"difficulty", P, I},
                                               {"loanCounter", P, PrimitiveType::Int16},
                                               {"worksCounter", L},
-                                              {"movesCounter", P, I}});
+                                              {"movesCounter", P, I},
+                                              // Added later, at the end; null in a save without it.
+                                              {"characterUID", BinaryType::Object}});
 }
 
 TEST(SaveRecordLayout, SavedMarketLotMembersInOrderWithTheirTypes) {

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -30,14 +31,38 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+// Beside the file, and this process's and this write's own: two processes (or two writes of one)
+// saving the same file at once never share a temporary file. It never ends in ".json", since the
+// data folder's .json files are read as custom characters.
+std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
+    static std::atomic<unsigned long> writes{0};
+    std::filesystem::path temporary = path;
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".tmp";
+    return temporary;
+}
+
+// The rename is durable only once the folder's entry is on disk too. A folder that cannot be
+// flushed leaves the new file in place; it is only less sure to survive a power cut.
+void SyncFolder(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        Debug::LogWarning("File " + path.string() + " written, but its folder cannot be opened to flush: " +
+                          std::strerror(errno));
+        return;
+    }
+    if (::fsync(descriptor) != 0 && errno != EINVAL && errno != ENOTSUP)
+        Debug::LogWarning("File " + path.string() + " written, but its folder cannot be flushed: " + std::strerror(errno));
+    ::close(descriptor);
+}
+
 }  // namespace
 
 bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes) {
     if (!path.has_filename())
         return Fail(path, "the path names no file", EINVAL);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::filesystem::path temporary = TemporaryFor(path);
+    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0)
         return Fail(path, "cannot create " + temporary.string(), errno);
     bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
@@ -49,8 +74,10 @@ bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
     std::error_code renameError;
     if (written)
         std::filesystem::rename(temporary, path, renameError);
-    if (written && !renameError)
+    if (written && !renameError) {
+        SyncFolder(path);
         return true;
+    }
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
     if (!written)

@@ -24,6 +24,10 @@
 // each held by value or by std::shared_ptr (a shared object is written once however many pointers
 // share it, and read back as one object shared the same way).
 //
+// Records are read member by member by name: a member the file lacks keeps its default, one this
+// build lacks is skipped with a log line, and a member of another type is a read failure; so new
+// members go at the end of their records and files of older and newer builds still read.
+//
 // Every failure is logged and returned as a failure: a write never leaves a half-written file, and a
 // read of a truncated, damaged or hostile file, or of a root of another type, gives nothing.
 class StateFile {
@@ -67,7 +71,7 @@ private:
         Nrbf::Parser parser(bytes, limits);
         if (!parser.parse(document))
             return ReportUnreadable<T>(source, parser.error());
-        StateReader reader(document, limits);
+        StateReader reader(document, limits, source);
         Nrbf::Value root;
         root.kind = Nrbf::Value::Kind::Reference;
         root.idOrCount = document.rootId;

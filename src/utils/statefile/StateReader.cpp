@@ -1,5 +1,9 @@
 #include "utils/statefile/StateReader.h"
 
+#include "engine/Debug.h"
+
+#include <functional>
+
 namespace {
 
 const char* KindName(Nrbf::ObjectKind kind) {
@@ -15,9 +19,13 @@ const char* KindName(Nrbf::ObjectKind kind) {
 
 }  // namespace
 
-StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& limits)
+StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& limits, std::string source)
     : document_(document), limits_(limits), uses_(document.objects.size(), Use::Free),
-      shared_(document.objects.size()) {}
+      shared_(document.objects.size()), source_(std::move(source)) {}
+
+std::size_t StateReader::LayoutPairHash::operator()(const LayoutPair& pair) const {
+    return std::hash<const void*>{}(pair.found) ^ (std::hash<const void*>{}(pair.expected) << 1);
+}
 
 const Nrbf::Object* StateReader::referenced(const Nrbf::Value& value, std::string_view expected) {
     if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
@@ -98,29 +106,60 @@ bool StateReader::text(const Nrbf::Value& value, std::optional<std::string>& out
     return true;
 }
 
+const std::vector<std::int32_t>* StateReader::bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
+    if (object.kind != Nrbf::ObjectKind::Class) {
+        fail(std::string(KindName(object.kind)) + " where a " + expected.name + " is expected");
+        return nullptr;
+    }
+    auto [it, added] = bound_.try_emplace(LayoutPair{object.layout, &expected});
+    if (!added)
+        return &it->second;
+    if (!compareLayouts(*object.layout, expected, it->second)) {
+        bound_.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+
 bool StateReader::checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
-    if (object.kind != Nrbf::ObjectKind::Class)
-        return fail(std::string(KindName(object.kind)) + " where a " + expected.name + " is expected");
-    const Nrbf::ClassLayout& found = *object.layout;
-    auto match = matched_.try_emplace(&found, nullptr).first;
-    if (match->second == &expected)
-        return true;
+    return bindClass(object, expected) != nullptr;
+}
+
+bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
+                                 std::vector<std::int32_t>& binding) {
     if (found.name != expected.name)
         return fail("a " + found.name + " where a " + expected.name + " is expected");
-    if (found == expected) {
-        match->second = &expected;
-        return true;
-    }
     if (found.system != expected.system || found.libraryName != expected.libraryName)
         return fail("the class " + found.name + " comes from another library");
-    for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
-        if (i >= found.memberNames.size())
-            return fail("the class " + found.name + " lacks the member " + expected.memberNames[i]);
-        if (found.memberNames[i] != expected.memberNames[i] || found.memberTypes[i] != expected.memberTypes[i])
-            return fail("the class " + found.name + " has the member " + found.memberNames[i] + " where " +
-                        expected.memberNames[i] + " of this build's type is expected");
+    if (found == expected) {
+        if (!expected.system)
+            for (std::size_t i = 0; i < expected.memberNames.size(); ++i)
+                binding.push_back(static_cast<std::int32_t>(i));
+        return true;
     }
-    return fail("the class " + found.name + " has more members than this build's");
+    // The generic list and dictionary classes have no versions of their own.
+    if (expected.system)
+        return fail("the class " + found.name + " has other members than this build's");
+    std::vector<bool> used(found.memberNames.size(), false);
+    binding.assign(expected.memberNames.size(), kAbsent);
+    for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
+        for (std::size_t j = 0; j < found.memberNames.size(); ++j) {
+            if (found.memberNames[j] != expected.memberNames[i])
+                continue;
+            if (binding[i] != kAbsent)
+                return fail("the class " + found.name + " names the member " + found.memberNames[j] + " twice");
+            if (found.memberTypes[j] != expected.memberTypes[i])
+                return fail("the class " + found.name + " has the member " + found.memberNames[j] +
+                            " of another type than this build's");
+            binding[i] = static_cast<std::int32_t>(j);
+            used[j] = true;
+        }
+    }
+    for (std::size_t j = 0; j < found.memberNames.size(); ++j)
+        if (!used[j])
+            Debug::Log("State file " + source_ + ": the member " + found.name + "." + found.memberNames[j] +
+                       " is not in this build; skipped");
+    return true;
 }
 
 bool StateReader::checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType) {

@@ -15,6 +15,10 @@
 // it expects. An object held by value belongs to exactly one member; a shared object is made once and
 // handed to every shared pointer that refers to it; an object that contains itself is refused. The
 // first fault stops the read; error() says what it was and where in the graph.
+//
+// A record class is bound member by member by name, so that saves outlive the game's updates: a
+// member the file lacks keeps the record's default, a member this build lacks is skipped (logged
+// once per class), and a member of another type is a fault. Lists and dictionaries must match exactly.
 class StateReader {
 public:
     // The object made for a shared object, under the type it was first asked for.
@@ -23,7 +27,8 @@ public:
         const void* type = nullptr;
     };
 
-    StateReader(const Nrbf::Document& document, const StateFileLimits& limits);
+    // source names the file in the log line of a skipped member.
+    StateReader(const Nrbf::Document& document, const StateFileLimits& limits, std::string source = "in memory");
 
     const Nrbf::Document& document() const { return document_; }
     const StateFileLimits& limits() const { return limits_; }
@@ -39,6 +44,11 @@ public:
     bool primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits);
     // A text member; a null one leaves out empty.
     bool text(const Nrbf::Value& value, std::optional<std::string>& out);
+    // For each member of expected, the index of its value in the object, or kAbsent when the file's
+    // class lacks it; nullptr on a fault.
+    const std::vector<std::int32_t>* bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
+    static constexpr std::int32_t kAbsent = -1;
+    // A system class (list, dictionary, pair), whose layout must be this build's exactly.
     bool checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
     bool checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType);
 
@@ -66,8 +76,20 @@ private:
     std::vector<Use> uses_;
     // By object index; filled for shared objects only.
     std::vector<SharedSlot> shared_;
-    // The file's class layouts already found equal to this build's, compared once each.
-    std::unordered_map<const Nrbf::ClassLayout*, const Nrbf::ClassLayout*> matched_;
+    // The file's class layouts already compared with this build's, once per pair; the binding is
+    // empty for a system class.
+    struct LayoutPair {
+        const Nrbf::ClassLayout* found;
+        const Nrbf::ClassLayout* expected;
+        bool operator==(const LayoutPair&) const = default;
+    };
+    struct LayoutPairHash {
+        std::size_t operator()(const LayoutPair& pair) const;
+    };
+    std::unordered_map<LayoutPair, std::vector<std::int32_t>, LayoutPairHash> bound_;
+    bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
+                        std::vector<std::int32_t>& binding);
+    std::string source_;
     int depth_ = 0;
     std::size_t textBytes_ = 0;
     std::string error_;

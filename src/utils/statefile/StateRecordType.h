@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
@@ -43,13 +44,18 @@ struct StateType<T> : StateObjectType<T> {
         });
     }
 
+    // Members are bound by name: one the file lacks keeps its default.
     static bool readObject(StateReader& reader, const Nrbf::Object& object, T& out) {
-        if (!reader.checkClass(object, layout()))
+        const std::vector<std::int32_t>* binding = reader.bindClass(object, layout());
+        if (!binding)
             return false;
         std::size_t index = 0;
         return ForEachStateMember<T>([&](const auto& member) {
             using Field = typename std::decay_t<decltype(member)>::FieldType;
-            return StateType<Field>::read(reader, object.values[index++], out.*(member.field)) ||
+            const std::int32_t at = (*binding)[index++];
+            if (at == StateReader::kAbsent)
+                return true;
+            return StateType<Field>::read(reader, object.values[static_cast<std::size_t>(at)], out.*(member.field)) ||
                    reader.failIn(member.name);
         });
     }

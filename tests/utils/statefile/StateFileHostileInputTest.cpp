@@ -177,14 +177,15 @@ struct Case {
     StateFileLimits limits = {};
 };
 
-Nrbf::ClassLayout Renamed() {
+// The text member declared as an object: the same bytes follow, but of another member type.
+Nrbf::ClassLayout Retyped() {
     Nrbf::ClassLayout layout = StateType<Probe>::layout();
-    layout.memberNames[0] = "worth";
+    layout.memberTypes[2] = {Nrbf::BinaryType::Object, Nrbf::PrimitiveType::None, {}};
     return layout;
 }
 
 std::vector<Case> Cases() {
-    static const Nrbf::ClassLayout renamed = Renamed();
+    static const Nrbf::ClassLayout retyped = Retyped();
     ProbeRecord cycle;
     cycle.id = 3;
     cycle.metadataId = 1;
@@ -207,8 +208,8 @@ std::vector<Case> Cases() {
     primitive.next = [](Nrbf::Encoder& e) { e.memberPrimitiveTyped(Nrbf::PrimitiveType::Int32, 5); };
     ProbeRecord nullRun;
     nullRun.next = [](Nrbf::Encoder& e) { e.nullRun(3); };
-    ProbeRecord renamedMember;
-    renamedMember.layout = &renamed;
+    ProbeRecord retypedMember;
+    retypedMember.layout = &retyped;
     ProbeRecord refersToThree;
     refersToThree.next = Reference(3);
     ProbeRecord three;
@@ -262,7 +263,7 @@ std::vector<Case> Cases() {
              three(e);
          }),
          "the object id 3 is used twice"},
-        {"a member of another name", Stream(renamedMember), "has the member worth where value"},
+        {"a member of another type", Stream(retypedMember), "has the member label of another type"},
         {"a text where a record is expected", Stream(text), "a text where a Probe is expected"},
         {"a primitive where a record is expected", Stream(primitive), "a primitive value where an object is expected"},
         {"a null run outside an array", Stream(nullRun), "a null run outside an array"},

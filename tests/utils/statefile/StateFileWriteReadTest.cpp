@@ -1,17 +1,18 @@
 // Writing replaces a state file atomically; every failure leaves the old file as it was, leaves no
 // temporary file behind and is reported.
 #include "StateTestSamples.h"
+#include "support/FileSizeLimit.h"
 
 #include "engine/Debug.h"
 #include "utils/statefile/StateFile.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -27,31 +28,14 @@ std::string Contents(const fs::path& path) {
 // Files in the folder other than the named one: a left-over temporary file would show here.
 std::vector<std::string> Others(const fs::path& folder, const fs::path& kept) {
     std::vector<std::string> names;
+    if (!fs::exists(folder))
+        return names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         if (entry.path() != kept)
             names.push_back(entry.path().filename().string());
     return names;
 }
 
-// Lets a process write no file past a size, as a full disk would, while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -75,12 +59,7 @@ TEST(StateFileWriteRead, AFailedWriteLeavesTheOldFileAndSaysSo) {
         const char* logged;
     };
     const Case cases[] = {
-        {"the temporary name is taken by a folder",
-         [](const fs::path& path) {
-             ASSERT_TRUE(StateFile::Write(path, TestProfile{}));
-             fs::create_directory(fs::path(path) += ".tmp");
-         },
-         "cannot create"},
+        {"the folder is gone", [](const fs::path& path) { fs::remove_all(path.parent_path()); }, "cannot create"},
         {"the file is a folder", [](const fs::path& path) { fs::create_directory(path); }, "cannot replace it"},
     };
     for (const Case& test : cases) {
@@ -145,4 +124,31 @@ TEST(StateFileWriteRead, AMissingOrOversizedFileIsAReadFailure) {
     limits.maxFileBytes = 64;
     EXPECT_FALSE(StateFile::Read<TestProfile>(path, limits));
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "the file is larger than 64 bytes"));
+}
+
+TEST(StateFileWriteRead, TwoProcessesWritingOneFileAtOnceBothSucceedAndLeaveOneWholeFile) {
+    const fs::path path = DataFolder() / "settings.dat";
+    const std::string first = *StateFile::EncodeToBytes(MakeTestSavedGames(1, 1, 2));
+    const std::string second = *StateFile::EncodeToBytes(MakeTestSavedGames(2, 2, 3));
+    constexpr int kWrites = 40;
+    std::vector<pid_t> writers;
+    for (const std::string* bytes : {&first, &second}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            bool all = true;
+            for (int i = 0; i < kWrites; ++i)
+                all = AtomicFileWriter::Write(path, *bytes) && all;
+            _exit(all ? 0 : 1);
+        }
+        writers.push_back(child);
+    }
+    for (pid_t writer : writers) {
+        int status = -1;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer failed a write";
+    }
+    const std::string left = Contents(path);
+    EXPECT_TRUE(left == first || left == second);
+    EXPECT_TRUE(Others(DataFolder(), path).empty());
 }

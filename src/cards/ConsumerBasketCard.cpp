@@ -1,0 +1,13 @@
+#include "cards/ConsumerBasketCard.h"
+
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+
+std::shared_ptr<BasketCard> ConsumerBasketCard::New() {
+    auto basket = std::make_shared<BasketCard>(kId);
+    basket->category = CardCategory::Other;
+    basket->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("basketCardTitle")));
+    basket->SetDescriptionDict(NewLanguageTexts(Localization::DictionaryForKey("basketCardDescription")));
+    basket->bonusBasket = SettingsManager::basketDefaultPercent;
+    return basket;
+}

@@ -1,0 +1,379 @@
+// Loading a saved party through SaveLoad::LoadGame on the turn engine's own board, and the
+// manual save, the delete and the reset of the list of saves.
+#include "DataFolderFiles.h"
+#include "support/FileSizeLimit.h"
+#include "game/EngineFixture.h"
+
+#include "cards/ConsumerBasketCard.h"
+#include "config/Localization.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
+#include "engine/Prefs.h"
+#include "engine/Subscription.h"
+#include "engine/WallClock.h"
+#include "market/StockManager.h"
+#include "player/MarketLot.h"
+#include "saves/GameSettingsManager.h"
+#include "saves/SaveLoad.h"
+#include "saves/SaveStateRecords.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/NotificationView.h"
+
+#include <QDateTime>
+
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveLoadGameTest : public EngineFixture {
+protected:
+    std::string database() const override {
+        return R"({
+            "Dream": {"dream_yacht": {"title": {"ru": "Яхта", "en": "Yacht"}, "price": -3000000}},
+            "Work": {"engineer": {"title": {"ru": "Инженер", "en": "Engineer"}, "income": 60000}},
+            "RealtySmall": {"flat": {"title": {"ru": "Квартира", "en": "Flat"}, "price": -90000, "income": 1000}},
+            "BusinessSmall": {"kiosk": {"title": {"ru": "Ларёк", "en": "Kiosk"}, "price": -500}},
+            "Stock": {"stock1": {"title": {"ru": "Газ", "en": "Gas"}, "price": -100}}
+        })";
+    }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        SaveLoad::savedGames.clear();
+        WallClock::Set(QDateTime(QDate(2024, 3, 5), QTime(18, 30, 15)));
+        for (uint32_t uid : {5u, 8u}) {
+            AddCharacter(1000);
+            deck->characterCards.back().UID = uid;
+        }
+        managers->addComponent<TutorialManager>();
+        subscription_ = NotificationHub::Global().Subscribe<GameLogWritten>(
+            [this](const GameLogWritten& notice) { gameLog.push_back(notice.line); });
+    }
+    void TearDown() override {
+        SaveLoad::savedGames.clear();
+        WallClock::UseSystemClock();
+    }
+
+    std::shared_ptr<Card> Own(Player& player, const std::string& id) {
+        std::shared_ptr<Card> card = deck->GetCardByID(id)->DeepCopy();
+        player.decks[CategoryIndex(card->category)].Add(card);
+        return card;
+    }
+
+    // A seat with something in every part a save holds.
+    Player* FullSeat(const std::string& name) {
+        Player* seat = Seat(name);
+        seat->avatarName = "3";
+        seat->Age = 33;
+        seat->cellIndex = 41;
+        seat->BirthdayCell = 5;
+        seat->ChacaterCardIndx = 1;
+        seat->UID = 8;
+        seat->turnsPassed = 12;
+        seat->setCellsPassed(41);
+        seat->dicesCache = {3, 6, 1};
+        seat->MoneyOpValue(250000);
+        seat->setMood(45);
+        seat->variables.insert_or_assign("дети", 2);
+        seat->dream = deck->GetCardByID("dream_yacht");
+        std::shared_ptr<Card> flat = Own(*seat, "flat");
+        Own(*seat, "engineer");
+        seat->lots.push_back(std::make_shared<MarketLot>(flat, seat, 90000, -1));
+        seat->lots.push_back(std::make_shared<MarketLot>(deck->GetCardByID("kiosk")->DeepCopy(), seat, 500, 2));
+        seat->WorksCounter = {"engineer"};
+        return seat;
+    }
+
+    static std::vector<std::string> IdsOf(const CardSet& set) {
+        std::vector<std::string> ids;
+        for (const auto& card : set)
+            ids.push_back(card->id());
+        return ids;
+    }
+
+    std::vector<std::string> gameLog;
+    Subscription subscription_;
+};
+
+TEST_F(SaveLoadGameTest, ALoadedPartyHasEverySavedPartOfItsPlayers) {
+    FullSeat("Анна");
+    Seat("Bot", true);
+    game->state = GameState::Waiting;
+    const SavedGame save = SavedGame::Snapshot();
+    TutorialManager::TutorialEnabled = true;
+
+    ASSERT_TRUE(SaveLoad::LoadGame(save));
+
+    ASSERT_EQ(game->players.size(), 2u);
+    const Player& anna = *game->players[0];
+    EXPECT_EQ(anna.title, "Анна");
+    EXPECT_EQ(anna.money(), 250000);
+    EXPECT_EQ(anna.mood(), 45);
+    EXPECT_EQ(anna.cellIndex, 41);
+    EXPECT_EQ(anna.cellsPassed(), 41);
+    EXPECT_EQ(anna.dicesCache, (std::vector<int32_t>{3, 6, 1}));
+    EXPECT_EQ(anna.variables, (OrderedMap<std::string, int32_t>{{"дети", 2}}));
+    EXPECT_EQ(anna.ChacaterCardIndx, 1);
+    EXPECT_EQ(anna.UID, 8u);
+    ASSERT_TRUE(anna.dream);
+    EXPECT_EQ(anna.dream->id(), "dream_yacht");
+    EXPECT_EQ(IdsOf(anna.decks[CategoryIndex(CardCategory::RealtySmall)]), (std::vector<std::string>{"flat"}));
+    // A save without the basket loads with a new one in the Other set.
+    ASSERT_TRUE(anna.ConsumerBasket);
+    EXPECT_EQ(IdsOf(anna.decks[CategoryIndex(CardCategory::Other)]), (std::vector<std::string>{"@basket"}));
+    ASSERT_EQ(anna.lots.size(), 2u);
+    // An asset lot sells the player's own card, an opportunity a card of its own.
+    EXPECT_EQ(anna.lots[0]->card, anna.FindCard("flat"));
+    EXPECT_EQ(anna.lots[1]->card->id(), "kiosk");
+    EXPECT_EQ(anna.lots[1]->lifetime, 2);
+    EXPECT_TRUE(game->players[1]->isBot);
+    EXPECT_FALSE(TutorialManager::TutorialEnabled);
+    EXPECT_EQ(game->gameId, save.gameId);
+    ASSERT_FALSE(gameLog.empty());
+    EXPECT_NE(gameLog.back().find(Localization::StringForKey("logGameLoaded")), std::string::npos);
+}
+
+TEST_F(SaveLoadGameTest, LoadingDropsWhatLeftTheGameAndKeepsTheHiddenDividendLifts) {
+    Player* seat = FullSeat("Анна");
+    auto gone = std::make_shared<Card>("stock_gone#abcdefgh");
+    gone->category = CardCategory::Stock;
+    seat->decks[CategoryIndex(CardCategory::Stock)].Add(gone);
+    auto share = std::make_shared<Card>("stock1#abcdefgh");
+    share->category = CardCategory::Stock;
+    seat->decks[CategoryIndex(CardCategory::Stock)].Add(share);
+    auto lifts = std::make_shared<Card>(std::string(StockManager::kDividendLiftCardId));
+    lifts->category = CardCategory::Stock;
+    seat->decks[CategoryIndex(CardCategory::Stock)].Add(lifts);
+    auto basket = ConsumerBasketCard::New();
+    // Told apart from a new basket by a member the balance does not recompute.
+    basket->takedCellIndex = 7;
+    seat->decks[CategoryIndex(CardCategory::Other)].Add(basket);
+    // An asset lot whose card the player no longer holds.
+    seat->lots.push_back(std::make_shared<MarketLot>(std::make_shared<Card>("sold"), seat, 10, -1));
+    const SavedGame save = SavedGame::Snapshot();
+
+    ASSERT_TRUE(SaveLoad::LoadGame(save));
+
+    const Player& anna = *game->players[0];
+    EXPECT_EQ(IdsOf(anna.decks[CategoryIndex(CardCategory::Stock)]),
+              (std::vector<std::string>{"stock1#abcdefgh", std::string(StockManager::kDividendLiftCardId)}));
+    ASSERT_TRUE(anna.ConsumerBasket);
+    EXPECT_EQ(anna.ConsumerBasket->takedCellIndex, 7);
+    EXPECT_EQ(IdsOf(anna.decks[CategoryIndex(CardCategory::Other)]), (std::vector<std::string>{"@basket"}));
+    EXPECT_EQ(anna.lots.size(), 2u);
+}
+
+TEST_F(SaveLoadGameTest, ACharacterIsFoundByItsUidAndByItsIndexInOlderSaves) {
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> uid;
+        int32_t index;
+        int32_t loaded;
+    };
+    const Case cases[] = {
+        {"the UID where the index moved", 8u, 0, 1},
+        {"an older save without a UID", std::nullopt, 1, 1},
+        {"a UID no longer in the game", 99u, 0, 0},
+    };
+    FullSeat("Анна");
+    const SavedGame base = SavedGame::Snapshot();
+    for (const Case& c : cases) {
+        SavedGame save = base;
+        save.players[0].characterUID = c.uid;
+        save.players[0].characterCardIndex = c.index;
+        ASSERT_TRUE(SaveLoad::LoadGame(save)) << c.name;
+        EXPECT_EQ(game->players[0]->ChacaterCardIndx, c.loaded) << c.name;
+        EXPECT_EQ(game->players[0]->UID, deck->characterCards[static_cast<std::size_t>(c.loaded)].UID) << c.name;
+    }
+}
+
+TEST_F(SaveLoadGameTest, NamesFromASaveThatAreNoPictureNamesNeverReachAPath) {
+    Player* seat = FullSeat("Анна");
+    seat->decks[CategoryIndex(CardCategory::Work)].cards()[0]->image = "../../outside";
+    SavedGame save = SavedGame::Snapshot();
+    save.players[0].avatar = "../Avatars/3";
+
+    ASSERT_TRUE(SaveLoad::LoadGame(save));
+
+    EXPECT_EQ(game->players[0]->avatarName, "1");
+    EXPECT_FALSE(game->players[0]->FindCard("engineer")->image.has_value());
+}
+
+TEST_F(SaveLoadGameTest, ABadSaveIsRefusedWithAMessageAndTheRunningPartyAndTheListStay) {
+    managers->addComponent<StockManager>();
+    FullSeat("Анна");
+    Player* running = game->players[0];
+    const SavedGame good = SavedGame::Snapshot();
+    struct Case {
+        const char* name;
+        std::function<void(SavedGame&)> damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a cell off the board", [](SavedGame& s) { s.players[0].cellIndex = 500; }, "stands on cell 500"},
+        {"a birthday off the board", [](SavedGame& s) { s.players[0].birthdayCell = -2; }, "birthday cell -2"},
+        {"a die of a thousand", [](SavedGame& s) { s.players[0].dicesCache = {1000}; }, "a die value of 1000"},
+        {"a die of none", [](SavedGame& s) { s.players[0].dicesCache = {0}; }, "a die value of 0"},
+        {"more card sets than categories", [](SavedGame& s) { s.players[0].decks.resize(40); }, "40 card sets"},
+        {"an empty place among the cards", [](SavedGame& s) { s.players[0].decks[2].push_back(nullptr); }, "empty place"},
+        {"a negative count", [](SavedGame& s) { s.players[0].turnsPassed = -1; }, "a negative count"},
+        {"an unknown difficulty", [](SavedGame& s) { s.players[0].difficulty = 17; }, "the difficulty 17"},
+        {"a current player not in it", [](SavedGame& s) { s.currentPlayerIndex = 3; }, "the current player 3"},
+        {"no players", [](SavedGame& s) { s.players.clear(); }, "0 players"},
+        {"an unknown character", [](SavedGame& s) {
+             s.players[0].characterUID.reset();
+             s.players[0].characterCardIndex = 7;
+         }, "plays the character 7"},
+        {"a smooth trend of endless months", [](SavedGame& s) {
+             auto stock = std::make_shared<Card>("stock1");
+             stock->category = CardCategory::Stock;
+             stock->stockTrend = StockTrend::UpSmooth;
+             stock->duration = 1 << 30;
+             s.stocks = {stock};
+         }, "1073741824 months of its trend left"},
+    };
+    for (const Case& c : cases) {
+        SavedGame bad = good;
+        c.damage(bad);
+        SaveLoad::savedGames = {good, bad};
+        Debug::Capture capture;
+        EXPECT_FALSE(SaveLoad::LoadGame(SaveLoad::savedGames[1])) << c.name;
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "LoadGame: the save cannot be loaded")) << c.name;
+        EXPECT_TRUE(capture.contains(c.logged)) << c.name;
+        EXPECT_EQ(SaveLoad::savedGames.size(), 2u) << c.name;
+        ASSERT_EQ(game->players.size(), 1u) << c.name;
+        EXPECT_EQ(game->players[0], running) << c.name;
+        EXPECT_TRUE(ui->notificationView->isOn()) << c.name;
+    }
+}
+
+TEST_F(SaveLoadGameTest, AManualSaveIsMadeOnlyWhileTheGameWaitsAndReplacesOnlyThisPartysSave) {
+    FullSeat("Анна");
+    game->gameId = "GAME0001";
+    SavedGame other;
+    other.gameId = "OTHER";
+    SavedGame autosave;
+    autosave.gameId = "GAME0001";
+    autosave.isAuto = true;
+    SaveLoad::savedGames = {autosave, other};
+    ASSERT_TRUE(SaveLoad::SaveToBinary());
+
+    game->state = GameState::Moving;
+    EXPECT_FALSE(SaveLoad::SaveGame());
+    EXPECT_TRUE(gameLog.empty());
+
+    game->state = GameState::Waiting;
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    game->players[0]->turnsPassed = 30;
+    ASSERT_TRUE(SaveLoad::SaveGame());
+
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    ASSERT_EQ(SaveLoad::savedGames.size(), 3u);
+    EXPECT_TRUE(SaveLoad::savedGames[0].isAuto);
+    EXPECT_EQ(SaveLoad::savedGames[1].gameId, "OTHER");
+    EXPECT_EQ(SaveLoad::savedGames[2].gameId, "GAME0001");
+    EXPECT_FALSE(SaveLoad::savedGames[2].isAuto);
+    EXPECT_EQ(SaveLoad::savedGames[2].players[0].turnsPassed, 30);
+    ASSERT_EQ(gameLog.size(), 2u);
+    EXPECT_NE(gameLog.back().find(Localization::StringForKey("logGameSaved")), std::string::npos);
+}
+
+
+TEST_F(SaveLoadGameTest, AFailedSaveSaysSoAndTheFileKeepsTheOldList) {
+    FullSeat("Анна");
+    game->state = GameState::Waiting;
+    SavedGame other;
+    other.gameId = "OTHER";
+    SaveLoad::savedGames = {other};
+    ASSERT_TRUE(SaveLoad::SaveToBinary());
+    const std::string before = DataFolderFiles::Contents(SaveLoad::savesPath());
+    Debug::Capture capture;
+    {
+        // A full disk: the new list does not fit.
+        FileSizeLimit limit(before.size() + 16);
+        EXPECT_FALSE(SaveLoad::SaveGame());
+    }
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Ошибка сохранения"));
+    EXPECT_EQ(DataFolderFiles::Contents(SaveLoad::savesPath()), before);
+    ASSERT_EQ(gameLog.size(), 1u);
+    EXPECT_NE(gameLog[0].find(Localization::StringForKey("logGameSaveFailed")), std::string::npos);
+    EXPECT_EQ(gameLog[0].find(Localization::StringForKey("logGameSaved")), std::string::npos);
+}
+
+TEST_F(SaveLoadGameTest, TheTitleOfASaveNamesItsPlayersDateAndTurn) {
+    Seat("A");
+    Player* b = Seat("B");
+    b->turnsPassed = 3;
+    game->currentPlayerScript = b;
+    SavedGame save = SavedGame::Snapshot();
+    const std::string when = "\n" + Localization::StringForKey("date") + ": 05.03.2024 18:30    " +
+                             Localization::StringForKey("turn") + ": 4";
+    EXPECT_EQ(save.title(), "A, B" + when);
+    save.isAuto = true;
+    EXPECT_EQ(save.title(), Localization::StringForKey("autosave") + when);
+}
+
+TEST_F(SaveLoadGameTest, DeletingASaveWritesTheListWithoutIt) {
+    SavedGame a, b;
+    a.gameId = "A";
+    b.gameId = "B";
+    SaveLoad::savedGames = {a, b};
+    EXPECT_FALSE(SaveLoad::ResetSelectedSaves(2));
+    ASSERT_TRUE(SaveLoad::ResetSelectedSaves(0));
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
+    EXPECT_EQ(SaveLoad::savedGames[0].gameId, "B");
+}
+
+TEST_F(SaveLoadGameTest, TheFullResetForgetsPreferencesProgressAndEverySave) {
+    SaveLoad::savedGames = {SavedGame{}};
+    ASSERT_TRUE(SaveLoad::SaveToBinary());
+    Prefs::SetInt("somethingRecieved", 1);
+    GameSettings::GameSettingsManager::Settings().AchievementDreams = {"dream_yacht"};
+    Debug::Capture capture;
+
+    SaveLoad::ResetSaves();
+
+    EXPECT_FALSE(Prefs::HasKey("somethingRecieved"));
+    EXPECT_FALSE(fs::exists(SaveLoad::savesPath()));
+    EXPECT_TRUE(SaveLoad::savedGames.empty());
+    EXPECT_TRUE(capture.contains("Saves reseted"));
+    GameSettings::GameSettingsManager::Unload();
+    EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().AchievementDreams.empty());
+}
+
+TEST_F(SaveLoadGameTest, ThePlayerIsToldOnceThatTheOldSavesCouldNotBeRead) {
+    DataFolderFiles::WriteBytes(SaveLoad::savesPath(), "broken");
+    SaveLoad::InitFromBinary();
+    SaveLoad::TellOfUnreadableSaves();
+    ASSERT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesUnreadable_Text"));
+    ui->notificationView->ForceHide();
+    SaveLoad::TellOfUnreadableSaves();
+    EXPECT_FALSE(ui->notificationView->isOn());
+}
+
+TEST_F(SaveLoadGameTest, AProfileChangedDuringPlayIsWrittenInTheFrameAndSurvivesARestart) {
+    const fs::path path = GameSettings::GameSettingsManager::Path();
+    GameSettings::GameSettingsManager::Settings();
+    Frames(2);
+    // Reading the profile writes nothing.
+    EXPECT_FALSE(fs::exists(path));
+
+    GameSettings::GameSettingsManager::Settings().IsEasyDone = true;
+    GameSettings::GameSettingsManager::Settings().AchievementDreams.push_back("dream_yacht");
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
+    Frames(1);
+
+    // A killed app: nothing is written at quit; the next run reads the file.
+    GameSettings::GameSettingsManager::Unload();
+    const GameSettings::GameSettings& read = GameSettings::GameSettingsManager::Settings();
+    EXPECT_TRUE(read.IsEasyDone);
+    EXPECT_FALSE(read.TutorialEnabled);
+    EXPECT_EQ(read.AchievementDreams, (std::vector<std::string>{"dream_yacht"}));
+}
+
+}  // namespace
