@@ -6,6 +6,7 @@
 
 #include "../tests/saves/SavedGameSamples.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -25,8 +26,12 @@ void Report(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Bytes().size()));
 }
 
+// The folder of the written file: LIFEGAME_BENCH_DIR, to compare disks (a tmpfs has no flush cost),
+// or the temporary folder.
 std::filesystem::path BenchFile() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lifegame-saves-bench";
+    const char* chosen = std::getenv("LIFEGAME_BENCH_DIR");
+    const std::filesystem::path folder =
+        (chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path()) / "lifegame-saves-bench";
     std::filesystem::create_directories(folder);
     return folder / "savedGames.dat";
 }

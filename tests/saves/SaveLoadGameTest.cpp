@@ -188,6 +188,37 @@ TEST_F(SaveLoadGameTest, ACharacterIsFoundByItsUidAndByItsIndexInOlderSaves) {
     }
 }
 
+TEST_F(SaveLoadGameTest, TheMarketOfALoadedGamePlaysOnCopiesSoTheSaveLoadsTheSameMarketAgain) {
+    StockManager* market = managers->addComponent<StockManager>();
+    FullSeat("Анна");
+    auto stock = deck->GetCardByID("stock1")->DeepCopy();
+    stock->stockHistory = {-100, -100, -120};
+    SavedGame save = SavedGame::Snapshot();
+    save.stocks = {stock};
+
+    ASSERT_TRUE(SaveLoad::LoadGame(save));
+    ASSERT_EQ(market->stockCards.size(), 1u);
+    EXPECT_NE(market->stockCards[0], stock);
+    market->MonthlyUpdate();
+
+    EXPECT_EQ(stock->stockHistory, (std::vector<int32_t>{-100, -100, -120}));
+}
+
+TEST_F(SaveLoadGameTest, ARestartFindsEachCharacterByItsUid) {
+    FullSeat("Анна");
+    SavedGame save = SavedGame::Snapshot();
+    // The character list changed since: the saved index now names another character.
+    save.gameSession->Characters = {0};
+    save.gameSession->CharacterUIDs = {8};
+    SaveLoad::savedGames = {save};
+
+    game->RestartGame();
+
+    ASSERT_EQ(game->players.size(), 1u);
+    EXPECT_EQ(game->players[0]->UID, 8u);
+    EXPECT_EQ(game->players[0]->ChacaterCardIndx, 1);
+}
+
 TEST_F(SaveLoadGameTest, NamesFromASaveThatAreNoPictureNamesNeverReachAPath) {
     Player* seat = FullSeat("Анна");
     seat->decks[CategoryIndex(CardCategory::Work)].cards()[0]->image = "../../outside";

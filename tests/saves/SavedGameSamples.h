@@ -17,7 +17,7 @@ inline SharedLanguageTexts SampleTexts(const std::string& ru, const std::string&
 
 inline std::shared_ptr<Card> SampleDatabaseCard(int index) {
     const std::string number = std::to_string(index);
-    const bool stock = index % 6 == 0;
+    const bool stock = index % 30 == 0;
     auto card = std::make_shared<Card>((stock ? "акция" : "карта") + number);
     card->category = stock ? CardCategory::Stock : static_cast<CardCategory>(1 + index % 17);
     card->image = stock ? "Stock" : "Work";

@@ -34,11 +34,11 @@ void Encoder::classWithMembersAndTypes(std::int32_t objectId, const ClassLayout&
 
 void Encoder::memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId) {
     for (const MemberType& type : layout.memberTypes)
-        bytes_.push_back(static_cast<char>(type.binaryType));
+        put(static_cast<char>(type.binaryType));
     for (const MemberType& type : layout.memberTypes) {
         switch (type.binaryType) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: bytes_.push_back(static_cast<char>(type.primitiveType)); break;
+        case BinaryType::PrimitiveArray: put(static_cast<char>(type.primitiveType)); break;
         case BinaryType::SystemClass: lengthPrefixedString(type.className); break;
         case BinaryType::Class:
             lengthPrefixedString(type.className);
@@ -76,7 +76,7 @@ void Encoder::nullRun(std::int32_t count) {
         objectNull();
     } else if (count < 256) {
         record(RecordType::ObjectNullMultiple256);
-        bytes_.push_back(static_cast<char>(count));
+        put(static_cast<char>(count));
     } else {
         record(RecordType::ObjectNullMultiple);
         int32(count);
@@ -85,13 +85,13 @@ void Encoder::nullRun(std::int32_t count) {
 
 void Encoder::memberPrimitiveTyped(PrimitiveType type, std::uint64_t bits) {
     record(RecordType::MemberPrimitiveTyped);
-    bytes_.push_back(static_cast<char>(type));
+    put(static_cast<char>(type));
     primitive(type, bits);
 }
 
 void Encoder::arraySinglePrimitive(std::int32_t objectId, std::int32_t length, PrimitiveType type) {
     arrayInfo(RecordType::ArraySinglePrimitive, objectId, length);
-    bytes_.push_back(static_cast<char>(type));
+    put(static_cast<char>(type));
 }
 
 void Encoder::arraySingleObject(std::int32_t objectId, std::int32_t length) {
@@ -110,16 +110,6 @@ void Encoder::arrayInfo(RecordType type, std::int32_t objectId, std::int32_t len
 
 void Encoder::messageEnd() { record(RecordType::MessageEnd); }
 
-void Encoder::primitive(PrimitiveType type, std::uint64_t bits) { littleEndian(bits, PrimitiveSize(type)); }
-
-void Encoder::record(RecordType type) { bytes_.push_back(static_cast<char>(type)); }
-
-void Encoder::int32(std::int32_t value) { littleEndian(static_cast<std::uint32_t>(value), 4); }
-
-void Encoder::littleEndian(std::uint64_t bits, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i)
-        bytes_.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
-}
 
 void Encoder::lengthPrefixedString(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -132,9 +122,9 @@ void Encoder::lengthPrefixedString(std::string_view text) {
     do {
         auto low = static_cast<std::uint8_t>(length & 0x7F);
         length >>= 7;
-        bytes_.push_back(static_cast<char>(length != 0 ? (low | 0x80) : low));
+        put(static_cast<char>(length != 0 ? (low | 0x80) : low));
     } while (length != 0);
-    bytes_.append(text);
+    put(text);
 }
 
 }  // namespace Nrbf

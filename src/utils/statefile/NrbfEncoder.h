@@ -2,7 +2,10 @@
 
 #include "utils/statefile/NrbfFormat.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,21 +33,42 @@ public:
     void messageEnd();
 
     // An untyped primitive value: the low PrimitiveSize(type) bytes of bits, little-endian.
-    void primitive(PrimitiveType type, std::uint64_t bits);
+    void primitive(PrimitiveType type, std::uint64_t bits) { littleEndian(bits, PrimitiveSize(type)); }
 
     bool failed() const { return failed_; }
-    const std::string& bytes() const { return bytes_; }
-    std::string takeBytes() { return std::move(bytes_); }
+    std::string takeBytes() {
+        bytes_.resize(used_);
+        used_ = 0;
+        return std::move(bytes_);
+    }
 
 private:
-    void record(RecordType type);
+    // The small writes are inline and go to a buffer that grows geometrically and keeps its slack
+    // until the bytes are taken: a file is millions of small values.
+    char* grow(std::size_t count) {
+        if (bytes_.size() - used_ < count)
+            bytes_.resize(std::max(bytes_.size() * 2, used_ + count + 4096));
+        char* at = bytes_.data() + used_;
+        used_ += count;
+        return at;
+    }
+    void put(char byte) { *grow(1) = byte; }
+    void put(std::string_view text) {
+        if (!text.empty())
+            std::memcpy(grow(text.size()), text.data(), text.size());
+    }
+    void record(RecordType type) { put(static_cast<char>(type)); }
+    void int32(std::int32_t value) { littleEndian(static_cast<std::uint32_t>(value), 4); }
+    void littleEndian(std::uint64_t bits, std::size_t size) {
+        static_assert(std::endian::native == std::endian::little, "values are copied as they lie in the file");
+        std::memcpy(grow(size), &bits, size);
+    }
     void arrayInfo(RecordType type, std::int32_t objectId, std::int32_t length);
-    void int32(std::int32_t value);
-    void littleEndian(std::uint64_t bits, std::size_t size);
     void lengthPrefixedString(std::string_view text);
     void memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId);
 
     std::string bytes_;
+    std::size_t used_ = 0;
     bool failed_ = false;
 };
 

@@ -164,11 +164,12 @@ bool Parser::classRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
     std::size_t index = addObject(std::move(object));
     if (index == SIZE_MAX)
         return false;
-    std::vector<Value> values(layout->memberTypes.size());
+    // Inline objects among the values are added to the document meanwhile; the values stay put.
+    std::span<Value> values = document_->allocateValues(layout->memberTypes.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         if (!memberValue(layout->memberTypes[i], depth, values[i]))
             return false;
-    document_->objects[index].values = std::move(values);
+    document_->objects[index].values = values;
     return true;
 }
 
@@ -289,7 +290,9 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
         filled += count;
         items.push_back(item);
     }
-    document_->objects[index].values = std::move(items);
+    std::span<Value> values = document_->allocateValues(items.size());
+    std::copy(items.begin(), items.end(), values.begin());
+    document_->objects[index].values = values;
     return true;
 }
 
@@ -391,12 +394,7 @@ bool Parser::objectId(std::int32_t& id) {
     return checkId(id, "an object id");
 }
 
-// A stream of n bytes holds fewer than n objects, so ids numbered from 1 stay below n.
-bool Parser::checkId(std::int32_t id, std::string_view what) {
-    if (id <= 0 || static_cast<std::size_t>(id) >= size_)
-        return fail(std::string(what) + " of " + std::to_string(id));
-    return true;
-}
+bool Parser::failId(std::int32_t id, std::string_view what) { return fail(std::string(what) + " of " + std::to_string(id)); }
 
 bool Parser::arrayLength(std::int32_t& length) {
     if (!in_.int32(length))

@@ -40,7 +40,11 @@ private:
     bool primitiveType(PrimitiveType& type);
     bool text(std::string_view& out);
     bool objectId(std::int32_t& id);
-    bool checkId(std::int32_t id, std::string_view what);
+    // A stream of n bytes holds fewer than n objects, so ids numbered from 1 stay below n.
+    bool checkId(std::int32_t id, std::string_view what) {
+        return (id > 0 && static_cast<std::size_t>(id) < size_) || failId(id, what);
+    }
+    bool failId(std::int32_t id, std::string_view what);
     bool arrayLength(std::int32_t& length);
     bool countElements(std::size_t count);
     std::size_t addObject(Object object);

@@ -24,7 +24,10 @@ StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& 
       shared_(document.objects.size()), source_(std::move(source)) {}
 
 std::size_t StateReader::LayoutPairHash::operator()(const LayoutPair& pair) const {
-    return std::hash<const void*>{}(pair.found) ^ (std::hash<const void*>{}(pair.expected) << 1);
+    // Layouts are objects of some dozens of bytes: the low bits of their addresses say little.
+    const auto found = reinterpret_cast<std::uintptr_t>(pair.found) >> 4;
+    const auto expected = reinterpret_cast<std::uintptr_t>(pair.expected) >> 4;
+    return static_cast<std::size_t>(found * 31 + expected);
 }
 
 const Nrbf::Object* StateReader::referenced(const Nrbf::Value& value, std::string_view expected) {
@@ -111,13 +114,16 @@ const std::vector<std::int32_t>* StateReader::bindClass(const Nrbf::Object& obje
         fail(std::string(KindName(object.kind)) + " where a " + expected.name + " is expected");
         return nullptr;
     }
-    auto [it, added] = bound_.try_emplace(LayoutPair{object.layout, &expected});
-    if (!added)
-        return &it->second;
-    if (!compareLayouts(*object.layout, expected, it->second)) {
+    const LayoutPair pair{object.layout, &expected};
+    RecentBinding& recent = recent_[LayoutPairHash{}(pair) % recent_.size()];
+    if (recent.pair == pair)
+        return recent.binding;
+    auto [it, added] = bound_.try_emplace(pair);
+    if (added && !compareLayouts(*object.layout, expected, it->second)) {
         bound_.erase(it);
         return nullptr;
     }
+    recent = {pair, &it->second};
     return &it->second;
 }
 

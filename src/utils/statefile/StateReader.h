@@ -3,6 +3,7 @@
 #include "utils/statefile/NrbfDocument.h"
 #include "utils/statefile/StateFileLimits.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -87,6 +88,12 @@ private:
         std::size_t operator()(const LayoutPair& pair) const;
     };
     std::unordered_map<LayoutPair, std::vector<std::int32_t>, LayoutPairHash> bound_;
+    // The last bindings found, by a small hash of the pair: a file repeats a few classes many times.
+    struct RecentBinding {
+        LayoutPair pair{nullptr, nullptr};
+        const std::vector<std::int32_t>* binding = nullptr;
+    };
+    std::array<RecentBinding, 32> recent_{};
     bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
                         std::vector<std::int32_t>& binding);
     std::string source_;

@@ -45,7 +45,12 @@ std::int32_t StateWriter::newId() {
 }
 
 void StateWriter::classHeader(std::int32_t id, const Nrbf::ClassLayout& layout) {
+    if (auto known = metadataByLayout_.find(&layout); known != metadataByLayout_.end()) {
+        encoder_.classWithId(id, known->second);
+        return;
+    }
     auto [it, added] = metadataByName_.try_emplace(layout.name, Metadata{&layout, id});
+    metadataByLayout_.emplace(&layout, it->second.id);
     if (added) {
         encoder_.classWithMembersAndTypes(id, layout, libraryId_);
         return;

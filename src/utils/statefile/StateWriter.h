@@ -71,6 +71,8 @@ private:
     std::unordered_map<SharedKey, std::int32_t, SharedKeyHash> sharedIds_;
     std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> textIds_;
     std::unordered_map<std::string_view, Metadata> metadataByName_;
+    // The metadata id of each layout already written, found without hashing its long name.
+    std::unordered_map<const Nrbf::ClassLayout*, std::int32_t> metadataByLayout_;
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;
     bool failed_ = false;
