@@ -1,5 +1,6 @@
-// Writing and reading savedGames.dat at its largest: ten saved games of four players, each player
-// holding thirty cards, in memory and through the file (atomic replace with its flush to disk).
+// Writing and reading savedGames.dat at its largest in the codec's test records: ten saved games of
+// four players, each holding a hundred cards, in memory and through the file (atomic replace with
+// its flushes to disk). bench_SavedGamesBench does the same with the game's own records.
 #include <benchmark/benchmark.h>
 
 #include "../tests/utils/statefile/StateTestSamples.h"
@@ -11,7 +12,7 @@
 namespace {
 
 const std::vector<TestSavedGame>& TenSavedGames() {
-    static const std::vector<TestSavedGame> saves = MakeTestSavedGames(10, 4, 30);
+    static const std::vector<TestSavedGame> saves = MakeTestSavedGames(10, 4, 100);
     return saves;
 }
 

@@ -3,6 +3,7 @@
 // Deterministic saved games of the game's own records, of any size: the benchmark's ten games of
 // four players holding a hundred cards each, the seed corpus's small one. The cards are copies of a
 // database of distinct cards and share their texts with it, as in play.
+#include "cards/ConsumerBasketCard.h"
 #include "config/SavedSettings.h"
 #include "saves/GameSettings.h"
 #include "saves/SaveStateRecords.h"
@@ -111,6 +112,16 @@ inline std::vector<SavedGame> MakeSavedGames(int games, int seats, int cards, in
         made.push_back(std::move(save));
     }
     return made;
+}
+
+// Cards of every kind the saves hold: plain ones, one with options, upgrades and delayed events, a
+// stock with its history, and a consumer basket.
+inline std::vector<std::shared_ptr<Card>> MakeSampleCards() {
+    std::vector<std::shared_ptr<Card>> cards;
+    for (int index : {1, 3, 4, 30})
+        cards.push_back(SampleDatabaseCard(index));
+    cards.push_back(ConsumerBasketCard::New());
+    return cards;
 }
 
 // A profile with every member away from its new-profile value.

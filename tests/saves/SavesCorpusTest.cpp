@@ -1,5 +1,5 @@
 // The seed corpus of the fuzz target on the game's own records (the saves list, the profile, the
-// user's settings) is the writer's golden output for those records.
+// user's settings, a list of cards) is the writer's golden output for those records.
 #include "SavedGameSamples.h"
 #include "support/StateFileSeeds.h"
 
@@ -10,5 +10,6 @@ TEST(SavesCorpus, EachSeedIsTheWritersOutputAndReadsBack) {
                                                                       [] { return MakeSavedGames(2, 2, 6, 12); }),
                              MakeStateFileSeed<GameSettings::GameSettings>("GameSettings.dat", MakeSampleProfile),
                              MakeStateFileSeed<SavedSettings>("settings.dat", MakeSampleSettings),
+                             MakeStateFileSeed<std::vector<std::shared_ptr<Card>>>("cards.dat", MakeSampleCards),
                          });
 }

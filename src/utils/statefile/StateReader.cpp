@@ -30,19 +30,14 @@ std::size_t StateReader::LayoutPairHash::operator()(const LayoutPair& pair) cons
     return static_cast<std::size_t>(found * 31 + expected);
 }
 
-const Nrbf::Object* StateReader::referenced(const Nrbf::Value& value, std::string_view expected) {
-    if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
+const Nrbf::Object* StateReader::failReference(const Nrbf::Value& value, std::string_view expected) {
+    if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun)
         fail("a null where " + std::string(expected) + " is required");
-        return nullptr;
-    }
-    if (value.kind != Nrbf::Value::Kind::Reference) {
+    else if (value.kind != Nrbf::Value::Kind::Reference)
         fail("a primitive value where " + std::string(expected) + " is expected");
-        return nullptr;
-    }
-    const Nrbf::Object* object = document_.find(value.idOrCount);
-    if (!object)
+    else
         fail("a reference to the missing object " + std::to_string(value.idOrCount));
-    return object;
+    return nullptr;
 }
 
 const Nrbf::Object* StateReader::claim(const Nrbf::Value& value) {
@@ -84,12 +79,9 @@ StateReader::SharedSlot* StateReader::shared(const Nrbf::Value& value, const voi
     return &slot;
 }
 
-bool StateReader::primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits) {
-    if (value.kind != Nrbf::Value::Kind::Primitive || value.primitiveType != expected)
-        return fail("a value of another type where primitive type " + std::to_string(static_cast<int>(expected)) +
-                    " is expected");
-    bits = value.bits;
-    return true;
+bool StateReader::failPrimitive(Nrbf::PrimitiveType expected) {
+    return fail("a value of another type where primitive type " + std::to_string(static_cast<int>(expected)) +
+                " is expected");
 }
 
 bool StateReader::text(const Nrbf::Value& value, std::optional<std::string>& out) {

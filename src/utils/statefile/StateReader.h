@@ -42,7 +42,12 @@ public:
     // before its slot is filled contains itself, which is a failure.
     SharedSlot* shared(const Nrbf::Value& value, const void* type, const Nrbf::Object*& object);
 
-    bool primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits);
+    bool primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits) {
+        if (value.kind != Nrbf::Value::Kind::Primitive || value.primitiveType != expected)
+            return failPrimitive(expected);
+        bits = value.bits;
+        return true;
+    }
     // A text member; a null one leaves out empty.
     bool text(const Nrbf::Value& value, std::optional<std::string>& out);
     // For each member of expected, the index of its value in the object, or kAbsent when the file's
@@ -67,7 +72,15 @@ public:
 private:
     enum class Use : std::uint8_t { Free, Claimed, Shared };
 
-    const Nrbf::Object* referenced(const Nrbf::Value& value, std::string_view expected);
+    // The object a reference names; inline for the common case of a present object.
+    const Nrbf::Object* referenced(const Nrbf::Value& value, std::string_view expected) {
+        if (value.kind == Nrbf::Value::Kind::Reference)
+            if (const Nrbf::Object* object = document_.find(value.idOrCount))
+                return object;
+        return failReference(value, expected);
+    }
+    const Nrbf::Object* failReference(const Nrbf::Value& value, std::string_view expected);
+    bool failPrimitive(Nrbf::PrimitiveType expected);
     std::size_t index(const Nrbf::Object& object) const {
         return static_cast<std::size_t>(&object - document_.objects.data());
     }
