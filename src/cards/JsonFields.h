@@ -29,7 +29,9 @@ public:
     const std::string& textOf(const JsonValue& value, std::string_view key) const;
 
     const std::string& owner() const { return owner_; }
-    [[noreturn]] void fail(std::string_view key, std::string_view problem) const;
+    // at is the value that cannot be read, so that the message can say where it is in its file;
+    // the key's value when not given.
+    [[noreturn]] void fail(std::string_view key, std::string_view problem, const JsonValue* at = nullptr) const;
 
 private:
     const JsonValue& object_;
