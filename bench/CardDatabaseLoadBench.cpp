@@ -76,7 +76,6 @@ void OurLoad(benchmark::State& state, const std::filesystem::path& resources) {
         benchmark::DoNotOptimize(scene.deck->characterCards.data());
     }
     state.counters["cards"] = static_cast<double>(CardCount(*scene.deck));
-    state.counters["bytes"] = 0;
 }
 
 // The same files: every card file of the folder, then the characters.

@@ -329,14 +329,18 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
         Debug::Log("JSON parsing error, not object: '" + JsonText(value) + "'");
         return NewLanguageTexts();
     }
-    const JsonFields fields(value, owner);
     LanguageTexts texts;
+    texts.reserve(value.members().size());
     for (const auto& [language, text] : value.members()) {
         if (language == "comment")
             continue;
+        // The checks of JsonFields, made only when a text fails them: every card has several of
+        // these dictionaries.
         if (texts.contains(language))
-            fields.fail(language, "is a language given twice", &text);
-        texts.insert_or_assign(language, Localization::RichStrFromTaggedStr(fields.textOf(text, language)));
+            JsonFields(value, owner).fail(language, "is a language given twice", &text);
+        if (!text.isString())
+            JsonFields(value, owner).textOf(text, language);
+        texts.append(language, Localization::RichStrFromTaggedStr(text.asString()));
     }
     return NewLanguageTexts(std::move(texts));
 }

@@ -156,7 +156,7 @@ void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue,
     if (!card)
         return;
     CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);
-    decks_[CategoryIndex(category)].Add(card);
+    decks_[CategoryIndex(category)].AddNew(card);
     AddToPickLists(card);
 }
 

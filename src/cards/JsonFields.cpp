@@ -5,7 +5,10 @@
 
 #include <charconv>
 
-JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {}
+JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {
+    for (const auto& [name, value] : object_.members())
+        names_ |= NameBit(name);
+}
 
 void JsonFields::fail(std::string_view key, std::string_view problem, const JsonValue* at) const {
     if (!at)

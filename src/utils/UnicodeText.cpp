@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -116,17 +118,31 @@ bool UnicodeText::IsValidUtf8(std::string_view bytes) {
     const std::size_t size = bytes.size();
     std::size_t i = 0;
     while (i < size) {
+        // Eight ASCII bytes at a time.
+        if (size - i >= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + i, 8);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const unsigned char lead = data[i];
         if (lead < 0x80) {
             ++i;
             continue;
         }
+        // Two-byte letters (Cyrillic among them) are most of the game's text.
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            if (size - i < 2 || !IsContinuation(data[i + 1]))
+                return false;
+            i += 2;
+            continue;
+        }
         std::size_t length = 0;
         unsigned char low = 0x80;
         unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
+        if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
             if (lead == 0xE0)
                 low = 0xA0;  // no overlong forms

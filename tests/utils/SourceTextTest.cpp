@@ -118,3 +118,16 @@ TEST(SourceText, AnOutOfRangeNumberIsKeptAsItsTextOnlyWhenAsked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SourceText, ValidUtf8IsWhatQStringGivesBackUnchanged) {
+    for (const std::string text :
+         {"abc", "пиф", "\xC0\x80", "\xC2\x80", "\xDF\xBF", "\xE0\x80\x80", "\xE0\xA0\x80", "\xED\xA0\x80", "\xED\x9F\xBF",
+          "\xF4\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80", "\xF0\x8F\xBF\xBF", "\xD0", "\x80", "\xFF",
+          "12345678\xD0\xBF" "12345678", "1234567\xE2\x82", "\xD0\xBF\xD0"}) {
+        EXPECT_EQ(UnicodeText::IsValidUtf8(text), QString::fromStdString(text).toStdString() == text) << text;
+    }
+}
+
+}  // namespace
