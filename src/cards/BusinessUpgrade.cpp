@@ -1,11 +1,8 @@
 #include "cards/BusinessUpgrade.h"
 
 #include "utils/SafeConvert.h"
-#include "utils/UnicodeText.h"
 
 #include <cmath>
-
-void BusinessUpgrade::setNeed(std::string_view need) { need_ = UnicodeText::ToLower(need); }
 
 int32_t BusinessUpgrade::GetPrice(int32_t cardPrice) const {
     if (pricePercent == 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardConditions.h"
 #include "cards/DelayedEvent.h"
 #include "utils/statefile/StateRecordTraits.h"
 
@@ -8,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-// One step of a business or realty card's upgrade ladder. A copy has its own list of events.
-class BusinessUpgrade {
+// One step of a business or realty card's upgrade ladder. A copy has its own list of events. Of
+// the condition lists it reads and saves only need.
+class BusinessUpgrade : public CardConditions {
     // Saved games write and read the private fields too.
     friend struct StateRecordTraits<BusinessUpgrade>;
 
@@ -19,16 +21,8 @@ public:
     int32_t income = 0;
     int32_t delay = 0;
 
-private:
-    std::string need_;
-
-public:
     int32_t pricePercent = 0;
     std::vector<DelayedEvent> delayed;
-
-    // Stored lower-cased.
-    const std::string& need() const { return need_; }
-    void setNeed(std::string_view need);
 
     // The card's price after the step: pricePercent percent added to cardPrice when set (prices
     // are negative, so a positive percentage makes the card dearer), else the step's own price.

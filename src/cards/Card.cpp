@@ -69,10 +69,6 @@ void Card::SetDescriptionDict(SharedLanguageTexts texts) { description_ = CardTe
 void Card::SetLogTakedDict(SharedLanguageTexts texts) { logTaked_ = CardTexts::Shared(std::move(texts)); }
 void Card::SetLogRejectDict(SharedLanguageTexts texts) { logReject_ = CardTexts::Shared(std::move(texts)); }
 
-void Card::setGive(std::string_view give) { give_ = UnicodeText::ToLower(give); }
-void Card::setNeed(std::string_view need) { need_ = UnicodeText::ToLower(need); }
-void Card::setShield(std::string_view shield) { shield_ = UnicodeText::ToLower(shield); }
-void Card::setRemove(std::string_view remove) { remove_ = UnicodeText::ToLower(remove); }
 void Card::setTargets(std::string_view targets) { targets_ = UnicodeText::ToLower(targets); }
 
 int32_t Card::price() const {

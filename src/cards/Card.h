@@ -3,6 +3,7 @@
 #include "cards/ActionCard.h"
 #include "cards/BusinessUpgrade.h"
 #include "cards/CardCategory.h"
+#include "cards/CardConditions.h"
 #include "cards/CardOption.h"
 #include "cards/CardTexts.h"
 #include "cards/DelayedEvent.h"
@@ -20,9 +21,10 @@
 
 // One card of the game: a job, a course, a business, a stock, a loan, a dream and the rest.
 // Money is in the base currency unit with the player's sign: a negative price is a cost or an
-// asset's value, a negative income an expense. The members are declared in save order.
-// Cards are compared by identity; a player's card is a DeepCopy of a database card.
-class Card {
+// asset's value, a negative income an expense. The members are declared in save order, the
+// condition lists of CardConditions apart. Cards are compared by identity; a player's card is a
+// DeepCopy of a database card.
+class Card : public CardConditions {
 public:
     Card() = default;
     virtual ~Card() = default;
@@ -78,12 +80,6 @@ public:
     bool reject = false;
     std::optional<std::string> rejectGive;
     bool reuse = false;
-
-private:
-    std::string give_;
-    std::string need_;
-    std::string shield_;
-    std::string remove_;
 
 public:
     // Shared with every copy of the card; null when the card has no action.
@@ -153,6 +149,7 @@ public:
     // The setters share the given dictionary; the getters return a copy.
     void SetTitleDict(SharedLanguageTexts texts);
     LanguageTexts GetTitleDict() const { return CardTexts::Of(title_); }
+    const SharedLanguageTexts& SharedTitleDict() const { return title_; }
     void SetSubtitleDict(SharedLanguageTexts texts);
     LanguageTexts GetSubtitleDict() const { return CardTexts::Of(subtitle_); }
     void SetSubcategoryDict(SharedLanguageTexts texts);
@@ -160,18 +157,12 @@ public:
     LanguageTexts GetDescriptionDict() const { return CardTexts::Of(description_); }
     void SetLogTakedDict(SharedLanguageTexts texts);
     LanguageTexts GetLogTakedDict() const { return CardTexts::Of(logTaked_); }
+    // The dictionary itself, for a record that starts with the card's texts.
+    const SharedLanguageTexts& SharedLogTakedDict() const { return logTaked_; }
     void SetLogRejectDict(SharedLanguageTexts texts);
     LanguageTexts GetLogRejectDict() const { return CardTexts::Of(logReject_); }
 
-    // Condition lists, stored lower-cased.
-    const std::string& give() const { return give_; }
-    void setGive(std::string_view give);
-    const std::string& need() const { return need_; }
-    void setNeed(std::string_view need);
-    const std::string& shield() const { return shield_; }
-    void setShield(std::string_view shield);
-    const std::string& remove() const { return remove_; }
-    void setRemove(std::string_view remove);
+    // The targets list, stored lower-cased like the condition lists.
     const std::string& targets() const { return targets_; }
     void setTargets(std::string_view targets);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -8,5 +9,14 @@
 // card, the category or the character it belongs to.
 class CardFileError : public std::runtime_error {
 public:
-    explicit CardFileError(const std::string& message) : std::runtime_error(message) {}
+    static constexpr std::size_t kNoOffset = static_cast<std::size_t>(-1);
+
+    // offset: where the value that failed starts in the text it was read from, when known.
+    explicit CardFileError(const std::string& message, std::size_t offset = kNoOffset)
+        : std::runtime_error(message), offset_(offset) {}
+
+    std::size_t offset() const { return offset_; }
+
+private:
+    std::size_t offset_;
 };

@@ -23,8 +23,12 @@ std::string MoneyText(int32_t amount) {
     return Localization::units::CurrencyFormat(std::abs(static_cast<int64_t>(amount)));
 }
 
-// Every "@price" of every language replaced by the money text of the amount.
-SharedLanguageTexts WithPrice(const LanguageTexts& texts, int32_t price) {
+// Every "@price" of every language replaced by the money text of the amount; the dictionary itself
+// when no text has one.
+SharedLanguageTexts WithPrice(const SharedLanguageTexts& shared, int32_t price) {
+    const LanguageTexts& texts = CardTexts::Of(shared);
+    if (std::none_of(texts.begin(), texts.end(), [](const auto& pair) { return pair.second.find("@price") != std::string::npos; }))
+        return shared;
     LanguageTexts replaced = texts;
     for (auto& [language, text] : replaced) {
         std::size_t at = 0;
@@ -60,7 +64,7 @@ StockTrend TrendOf(const JsonFields& fields, const JsonValue& value) {
     const std::string& name = fields.textOf(value, "trend");
     const auto trend = EnumFromNameOrNumber<StockTrend>(name, kStockTrendCount, StockTrendName);
     if (!trend)
-        fields.fail("trend", "names no trend: " + name);
+        fields.fail("trend", "names no trend: " + name, &value);
     return *trend;
 }
 
@@ -238,7 +242,7 @@ void ApplyLoadRules(Card& card) {
             card.delayed.emplace_back();
         card.delayed.front().delay = -1;
     }
-    card.SetTitleDict(WithPrice(card.GetTitleDict(), card.price()));
+    card.SetTitleDict(WithPrice(card.SharedTitleDict(), card.price()));
     if (HasCompletionEvents(card)) {
         auto last = card.delayed.end();
         for (auto event = card.delayed.begin(); event != card.delayed.end(); ++event) {
@@ -325,14 +329,18 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
         Debug::Log("JSON parsing error, not object: '" + JsonText(value) + "'");
         return NewLanguageTexts();
     }
-    const JsonFields fields(value, owner);
     LanguageTexts texts;
+    texts.reserve(value.members().size());
     for (const auto& [language, text] : value.members()) {
         if (language == "comment")
             continue;
+        // The checks of JsonFields, made only when a text fails them: every card has several of
+        // these dictionaries.
         if (texts.contains(language))
-            fields.fail(language, "is a language given twice");
-        texts.insert_or_assign(language, Localization::RichStrFromTaggedStr(fields.textOf(text, language)));
+            JsonFields(value, owner).fail(language, "is a language given twice", &text);
+        if (!text.isString())
+            JsonFields(value, owner).textOf(text, language);
+        texts.append(language, Localization::RichStrFromTaggedStr(text.asString()));
     }
     return NewLanguageTexts(std::move(texts));
 }
@@ -346,7 +354,7 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
             option.SetTitleDict(ParseMultiLanguageProperty(*title, fields.owner()));
         const JsonValue* log = fields.find("log");
         option.SetLogTakedDict(log ? ParseMultiLanguageProperty(*log, fields.owner())
-                                   : NewLanguageTexts(card.GetLogTakedDict()));
+                                   : card.SharedLogTakedDict());
         option.price = fields.integer("price").value_or(PriceFromFile(card));
         option.income = fields.integer("income").value_or(card.income());
         option.time = fields.integer("time").value_or(card.time);
@@ -365,7 +373,7 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
         ClampLoanTerms(
             option.price, [&] { return option.loanSumMax; }, [&](int32_t sum) { option.loanSumMax = sum; },
             option.loanSumMin, option.loanYearsMin, option.loanYearsMax);
-        option.SetTitleDict(WithPrice(option.GetTitleDict(), option.price));
+        option.SetTitleDict(WithPrice(option.SharedTitleDict(), option.price));
         options.push_back(std::move(option));
     }
     return options;

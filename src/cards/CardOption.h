@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardConditions.h"
 #include "cards/CardTexts.h"
 #include "cards/DelayedEvent.h"
 #include "cards/LanguageTexts.h"
@@ -12,7 +13,7 @@
 
 // One selectable variant of a card; choosing it makes the offered copy that variant. A copy has
 // its own list of events and shares the title and log dictionaries.
-class CardOption {
+class CardOption : public CardConditions {
     // Saved games write and read the private fields too.
     friend struct StateRecordTraits<CardOption>;
 
@@ -23,12 +24,6 @@ public:
     int32_t price = 0;
     int32_t income = 0;
     int32_t time = 0;
-
-private:
-    std::string give_;
-    std::string need_;
-    std::string shield_;
-    std::string remove_;
 
 public:
     int32_t loanSumMin = 0;
@@ -52,16 +47,7 @@ public:
     // The setters share the given dictionary; the getters return a copy.
     void SetTitleDict(SharedLanguageTexts texts);
     LanguageTexts GetTitleDict() const { return CardTexts::Of(title_); }
+    const SharedLanguageTexts& SharedTitleDict() const { return title_; }
     void SetLogTakedDict(SharedLanguageTexts texts);
     LanguageTexts GetLogTakedDict() const { return CardTexts::Of(logTaked_); }
-
-    // Condition lists, stored lower-cased.
-    const std::string& give() const { return give_; }
-    void setGive(std::string_view give);
-    const std::string& need() const { return need_; }
-    void setNeed(std::string_view need);
-    const std::string& shield() const { return shield_; }
-    void setShield(std::string_view shield);
-    const std::string& remove() const { return remove_; }
-    void setRemove(std::string_view remove);
 };

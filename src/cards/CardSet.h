@@ -21,6 +21,9 @@ public:
         cards_.push_back(std::move(card));
         return true;
     }
+    // A card just made, which cannot be a member yet: the database load files thousands, and
+    // the membership test of Add would make that quadratic.
+    void AddNew(std::shared_ptr<Card> card) { cards_.push_back(std::move(card)); }
     bool Remove(const Card* card) {
         auto it = std::find_if(cards_.begin(), cards_.end(), [&](const auto& member) { return member.get() == card; });
         if (it == cards_.end())

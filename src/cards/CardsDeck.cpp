@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -66,8 +67,11 @@ void CardsDeck::LoadDatabase() {
     for (auto* pickList : {&workCards, &seminarCards, &badHabbitCards, &othersCards, &educationCards})
         pickList->clear();
     for (const std::string& path : Resources::TextPathsIn(kCardsFolder)) {
-        const std::optional<std::string> text = Resources::LoadText(path);
-        if (text && !InitCardsData(Helpers::RemoveComments(*text)))
+        std::optional<Resources::TextAsset> asset = Resources::LoadTextAsset(path);
+        if (!asset)
+            continue;
+        const SourceText source = SourceText::WithoutComments(std::move(asset->name), std::move(asset->text));
+        if (!InitCardsData(source))
             Debug::LogError("Card file " + path + " skipped");
     }
     const GameManager* game = GameManager::instance();
@@ -77,41 +81,72 @@ void CardsDeck::LoadDatabase() {
 }
 
 bool CardsDeck::InitCardsData(std::string_view jsonText) {
-    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    return InitCardsData(SourceText::AsWritten("card text", std::string(jsonText)));
+}
+
+bool CardsDeck::InitCardsData(const SourceText& source) {
+    const JsonParseResult parsed = JsonReader::Parse(source, {.keepOutOfRangeNumbers = true});
     if (!parsed.ok())
         return false;
     if (!parsed.value->isObject()) {
-        Debug::LogError("JSON: root data is not object");
+        Debug::LogError(source.Where(parsed.value->offset()) + ": JSON: root data is not object");
         return false;
     }
+    source_ = &source;
+    skipped_.clear();
     for (const auto& [key, value] : parsed.value->members()) {
         if (key == "comment")
             continue;
         const std::optional<CardCategory> category = CardCategoryFromText(key);
         if (!category) {
             Debug::LogError("JSON parsing error for category '" + key + "'");
-            Debug::LogError("'" + key + "' names no card category");
+            Debug::LogError(Where(value.offset()) + "'" + key + "' names no card category");
+            NoteSkipped("category '" + key + "' with " + std::to_string(value.members().size()) + " cards");
             continue;
         }
         ParseCategory(value, *category, key);
     }
+    if (!skipped_.empty()) {
+        std::string list;
+        for (const std::string& entry : skipped_)
+            list += (list.empty() ? "" : ", ") + entry;
+        Debug::LogError(source.name() + ": " + std::to_string(skipped_.size()) +
+                        (skipped_.size() == 1 ? " entry" : " entries") + " skipped, the rest is loaded: " + list);
+    }
+    source_ = nullptr;
+    skipped_.clear();
     return true;
+}
+
+std::string CardsDeck::Where(std::size_t offset) const { return source_ ? source_->Where(offset) + ": " : std::string(); }
+
+void CardsDeck::NoteSkipped(const std::string& entry) {
+    if (source_)
+        skipped_.push_back(entry);
 }
 
 void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory category, const std::string& categoryKey) {
     if (!categoryValue.isObject()) {
-        Debug::LogError("JSON: category is not object");
+        Debug::LogError(Where(categoryValue.offset()) + "JSON: category is not object");
+        NoteSkipped("category '" + categoryKey + "'");
         return;
     }
     for (const auto& [cardId, cardValue] : categoryValue.members()) {
         if (cardId == "comment")
             continue;
+        if (!cardValue.isObject()) {
+            Debug::LogError(Where(cardValue.offset()) + "JSON: card " + cardId + " is not object");
+            NoteSkipped("card '" + cardId + "'");
+            continue;
+        }
         try {
             ParseCard(cardId, cardValue, category);
         } catch (const CardFileError& error) {
             // Only this card is lost; the rest of its category still loads.
             Debug::LogError("JSON parsing error for category '" + categoryKey + "'");
-            Debug::LogError(error.what());
+            const std::size_t at = error.offset() == CardFileError::kNoOffset ? cardValue.offset() : error.offset();
+            Debug::LogError(Where(at) + error.what());
+            NoteSkipped("card '" + cardId + "'");
         }
     }
 }
@@ -121,7 +156,7 @@ void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue,
     if (!card)
         return;
     CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);
-    decks_[CategoryIndex(category)].Add(card);
+    decks_[CategoryIndex(category)].AddNew(card);
     AddToPickLists(card);
 }
 
@@ -152,23 +187,28 @@ void CardsDeck::AddToPickLists(const std::shared_ptr<Card>& card) {
 
 void CardsDeck::LoadCharacters(int32_t boardCellCount) {
     characterCards = LoadCustomCharacters(boardCellCount);
-    const std::optional<std::string> builtIn = Resources::LoadText(kCharactersResource);
+    std::optional<Resources::TextAsset> builtIn = Resources::LoadTextAsset(kCharactersResource);
     if (!builtIn) {
         Debug::LogError("The built-in characters are missing");
         return;
     }
-    for (CharacterCard& character : LoadCharactersData(Helpers::RemoveComments(*builtIn), boardCellCount))
+    const SourceText source = SourceText::WithoutComments(std::move(builtIn->name), std::move(builtIn->text));
+    std::vector<CharacterCard> characters = LoadCharactersData(source, boardCellCount);
+    if (characters.empty())
+        Debug::LogError(source.name() + " gives no character: no built-in character is loaded");
+    for (CharacterCard& character : characters)
         characterCards.push_back(std::move(character));
 }
 
 std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCount) {
     std::vector<CharacterCard> custom;
     for (const std::filesystem::path& path : CustomCharacterFiles()) {
-        const std::optional<std::string> text = ReadCustomFile(path);
+        std::optional<std::string> text = ReadCustomFile(path);
         if (!text)
             continue;
         // The editor writes these files without comment lines; they are read as they are.
-        std::vector<CharacterCard> characters = LoadCharactersData(*text, boardCellCount);
+        const SourceText source = SourceText::AsWritten(path.filename().string(), std::move(*text));
+        std::vector<CharacterCard> characters = LoadCharactersData(source, boardCellCount);
         if (characters.empty())
             Debug::LogError("Custom character file " + path.filename().string() + " gives no character, skipped");
         for (CharacterCard& character : characters)
@@ -180,17 +220,23 @@ std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCoun
 }
 
 std::vector<CharacterCard> CardsDeck::LoadCharactersData(std::string_view jsonText, int32_t boardCellCount) {
-    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    return LoadCharactersData(SourceText::AsWritten("character text", std::string(jsonText)), boardCellCount);
+}
+
+std::vector<CharacterCard> CardsDeck::LoadCharactersData(const SourceText& source, int32_t boardCellCount) {
+    const JsonParseResult parsed = JsonReader::Parse(source, {.keepOutOfRangeNumbers = true});
     if (!parsed.ok())
         return {};
     if (!parsed.value->isObject()) {
-        Debug::LogError("JSON: root data is not object");
+        Debug::LogError(source.Where(parsed.value->offset()) + ": JSON: root data is not object");
         return {};
     }
     std::vector<CharacterCard> characters;
+    std::vector<std::string> skipped;
     for (const auto& [key, value] : parsed.value->members()) {
         if (!value.isObject()) {
-            Debug::LogError("JSON: character " + key + " is not object");
+            Debug::LogError(source.Where(value.offset()) + ": JSON: character " + key + " is not object");
+            skipped.push_back(key);
             continue;
         }
         try {
@@ -201,8 +247,17 @@ std::vector<CharacterCard> CardsDeck::LoadCharactersData(std::string_view jsonTe
                 characters.push_back(std::move(character));
         } catch (const CardFileError& error) {
             Debug::LogError("JSON parsing error for character '" + key + "'");
-            Debug::LogError(error.what());
+            const std::size_t at = error.offset() == CardFileError::kNoOffset ? value.offset() : error.offset();
+            Debug::LogError(source.Where(at) + ": " + error.what());
+            skipped.push_back(key);
         }
+    }
+    if (!skipped.empty()) {
+        std::string list;
+        for (const std::string& key : skipped)
+            list += (list.empty() ? "'" : ", '") + key + "'";
+        Debug::LogError(source.name() + ": " + std::to_string(skipped.size()) + " of " +
+                        std::to_string(parsed.value->members().size()) + " characters skipped: " + list);
     }
     return characters;
 }

@@ -8,6 +8,7 @@
 #include "engine/SceneInstance.h"
 #include "engine/Task.h"
 #include "utils/JsonValue.h"
+#include "utils/SourceText.h"
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +44,10 @@ public:
     // Reads every card file, then the characters.
     void LoadDatabase();
     // Reads one card file into the sets and pick lists; false when the text is not a JSON object.
+    // Every card it cannot read is logged with its place in the file, and the file's line names
+    // the cards skipped.
     bool InitCardsData(std::string_view jsonText);
+    bool InitCardsData(const SourceText& source);
     // Reads the cards of one category object; a card that cannot be read is logged and skipped.
     void ParseCategory(const JsonValue& categoryValue, CardCategory category, const std::string& categoryKey);
     // Reads one card and files it in its set and pick lists.
@@ -52,7 +56,9 @@ public:
     // The custom characters of the data folder, in UID order, then the built-in ones.
     void LoadCharacters(int32_t boardCellCount);
     // The characters of one character file; a tutorial character goes to tutorialCharacterCard.
+    // A character it cannot read is logged with its place in the file and skipped.
     std::vector<CharacterCard> LoadCharactersData(std::string_view jsonText, int32_t boardCellCount);
+    std::vector<CharacterCard> LoadCharactersData(const SourceText& source, int32_t boardCellCount);
 
     // The combined action of a keyword text, or null for a text without keywords.
     static std::shared_ptr<const ActionCard> DelegateParse(const std::string& keywords);
@@ -123,6 +129,12 @@ private:
 
     void AddToPickLists(const std::shared_ptr<Card>& card);
     std::vector<CharacterCard> LoadCustomCharacters(int32_t boardCellCount);
+    // "file:line:column: " for a value of the file being read; "" outside a file.
+    std::string Where(std::size_t offset) const;
+    void NoteSkipped(const std::string& entry);
 
     CardDecks decks_;
+    // The file being read and what of it was skipped, while InitCardsData runs.
+    const SourceText* source_ = nullptr;
+    std::vector<std::string> skipped_;
 };

@@ -107,7 +107,7 @@ void ReadMember(const JsonFields& fields, const std::string& key, const JsonValu
         const std::string& name = fields.textOf(value, key);
         const auto difficulty = GameDifficultyFromText(name);
         if (!difficulty)
-            fields.fail(key, "names no difficulty: " + name);
+            fields.fail(key, "names no difficulty: " + name, &value);
         character.Difficulty = *difficulty;
     } else if (key == "customCharacter") {
         character.IsCustom = fields.flagOf(value, key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/CardConditions.h"
 #include "cards/LanguageTexts.h"
 #include "market/StockTrend.h"
 #include "utils/statefile/StateRecordTraits.h"
@@ -11,7 +12,7 @@
 // A deferred effect of a card: due after `delay` months, it changes the card's income, time,
 // bonuses, gives and targets, pays or charges money and may start a stock trend. A copy is a
 // field-by-field copy that shares the two text dictionaries.
-class DelayedEvent {
+class DelayedEvent : public CardConditions {
     // Saved games write and read the private fields too.
     friend struct StateRecordTraits<DelayedEvent>;
 
@@ -25,9 +26,6 @@ public:
 
 private:
     std::string targets_;
-    std::string give_;
-    std::string need_;
-    std::string shield_;
 
 public:
     int32_t price = 0;
@@ -35,22 +33,13 @@ public:
     float trendFactor = 0;
 
 private:
-    std::string remove_;
     SharedLanguageTexts notification_ = NewLanguageTexts();
     SharedLanguageTexts log_ = NewLanguageTexts();
 
 public:
-    // Condition lists, stored lower-cased.
+    // The targets list, stored lower-cased like the condition lists.
     const std::string& targets() const { return targets_; }
     void setTargets(std::string_view targets);
-    const std::string& give() const { return give_; }
-    void setGive(std::string_view give);
-    const std::string& need() const { return need_; }
-    void setNeed(std::string_view need);
-    const std::string& shield() const { return shield_; }
-    void setShield(std::string_view shield);
-    const std::string& remove() const { return remove_; }
-    void setRemove(std::string_view remove);
 
     // The texts of the current language; "" without one.
     std::string notification() const;

@@ -5,15 +5,21 @@
 
 #include <charconv>
 
-JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {}
+JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {
+    for (const auto& [name, value] : object_.members())
+        names_ |= NameBit(name);
+}
 
-void JsonFields::fail(std::string_view key, std::string_view problem) const {
-    throw CardFileError(owner_ + ": \"" + std::string(key) + "\" " + std::string(problem));
+void JsonFields::fail(std::string_view key, std::string_view problem, const JsonValue* at) const {
+    if (!at)
+        at = find(key);
+    throw CardFileError(owner_ + ": \"" + std::string(key) + "\" " + std::string(problem),
+                        at ? at->offset() : object_.offset());
 }
 
 float JsonFields::numberOf(const JsonValue& value, std::string_view key) const {
     if (!value.isNumber())
-        fail(key, "is not a number: " + JsonText(value));
+        fail(key, "is not a number: " + JsonText(value), &value);
     return value.asNumber();
 }
 
@@ -23,13 +29,13 @@ int32_t JsonFields::integerOf(const JsonValue& value, std::string_view key) cons
 
 bool JsonFields::flagOf(const JsonValue& value, std::string_view key) const {
     if (!value.isBool())
-        fail(key, "is not true or false: " + JsonText(value));
+        fail(key, "is not true or false: " + JsonText(value), &value);
     return value.asBool();
 }
 
 const std::string& JsonFields::textOf(const JsonValue& value, std::string_view key) const {
     if (!value.isString())
-        fail(key, "is not a text: " + JsonText(value));
+        fail(key, "is not a text: " + JsonText(value), &value);
     return value.asString();
 }
 
@@ -72,6 +78,8 @@ std::string JsonText(const JsonValue& value) {
             text += (text.size() > 1 ? "," : "") + JsonText(item);
         return text + "]";
     }
+    case JsonValue::Type::OutOfRange:
+        return value.outOfRangeText();
     case JsonValue::Type::Object: {
         std::string text = "{";
         for (const auto& [key, member] : value.members())

@@ -15,7 +15,9 @@ public:
     // owner names the object in messages, for example "card 'работа'".
     JsonFields(const JsonValue& object, std::string owner);
 
-    const JsonValue* find(std::string_view key) const { return object_.find(key); }
+    const JsonValue* find(std::string_view key) const {
+        return (names_ & NameBit(key)) != 0 ? object_.find(key) : nullptr;
+    }
     std::optional<float> number(std::string_view key) const;
     // A number truncated toward zero, saturating at the 32-bit bounds.
     std::optional<int32_t> integer(std::string_view key) const;
@@ -29,11 +31,24 @@ public:
     const std::string& textOf(const JsonValue& value, std::string_view key) const;
 
     const std::string& owner() const { return owner_; }
-    [[noreturn]] void fail(std::string_view key, std::string_view problem) const;
+    // at is the value that cannot be read, so that the message can say where it is in its file;
+    // the key's value when not given.
+    [[noreturn]] void fail(std::string_view key, std::string_view problem, const JsonValue* at = nullptr) const;
 
 private:
+    // A card is read by asking for some seventy keys of which it has a dozen: one bit per member
+    // name (from its length and end letters) answers most misses without a walk of the members.
+    static std::uint64_t NameBit(std::string_view name) {
+        if (name.empty())
+            return 1;
+        const auto first = static_cast<unsigned char>(name.front());
+        const auto last = static_cast<unsigned char>(name.back());
+        return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
+    }
+
     const JsonValue& object_;
     std::string owner_;
+    std::uint64_t names_ = 0;
 };
 
 // A value written back as compact JSON text, for log lines.

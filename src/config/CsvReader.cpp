@@ -6,16 +6,19 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
+bool EndsPlainText(char c) { return c == ',' || c == '\n' || c == '\r'; }
+
 }  // namespace
 
-std::vector<CsvReader::Row> CsvReader::ReadRows(std::string_view text) {
-    if (text.substr(0, byteOrderMark.size()) == byteOrderMark)
-        text.remove_prefix(byteOrderMark.size());
+CsvReader::Table CsvReader::Read(std::string_view text) {
+    std::size_t i = text.substr(0, byteOrderMark.size()) == byteOrderMark ? byteOrderMark.size() : 0;
 
-    std::vector<Row> rows;
+    Table table;
+    std::vector<Row>& rows = table.rows;
     Row row;
     std::string field;
     bool quoted = false;
+    std::size_t quoteOpened = 0;
     // A quote opens a quoted field only as the field's first character; elsewhere it is text.
     bool fieldStarted = false;
     auto endField = [&] {
@@ -29,33 +32,60 @@ std::vector<CsvReader::Row> CsvReader::ReadRows(std::string_view text) {
         row.clear();
     };
 
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    // Text is copied a run at a time, up to the next character that means something.
+    const std::size_t size = text.size();
+    while (i < size) {
         if (quoted) {
-            if (c != '"')
-                field += c;
-            else if (i + 1 < text.size() && text[i + 1] == '"')
-                field += text[++i];
-            else
+            const std::size_t quote = text.find('"', i);
+            if (quote == std::string_view::npos) {
+                field.append(text.substr(i));
+                i = size;
+                break;
+            }
+            field.append(text.substr(i, quote - i));
+            if (quote + 1 < size && text[quote + 1] == '"') {
+                field += '"';
+                i = quote + 2;
+            } else {
                 quoted = false;
+                i = quote + 1;
+            }
             continue;
         }
+        const char c = text[i];
         if (c == '"' && !fieldStarted) {
             quoted = true;
             fieldStarted = true;
+            quoteOpened = i;
+            ++i;
         } else if (c == ',') {
             endField();
-        } else if (c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) {
+            ++i;
+        } else if (c == '\n' || (c == '\r' && (i + 1 == size || text[i + 1] != '\n'))) {
             if (fieldStarted || !row.empty())
                 endRow();
-        } else if (c != '\r') {
-            field += c;
+            ++i;
+        } else if (c == '\r') {
+            ++i;
+        } else {
+            std::size_t end = i + 1;
+            while (end < size && !EndsPlainText(text[end]))
+                ++end;
+            field.append(text.substr(i, end - i));
             fieldStarted = true;
+            i = end;
         }
     }
     if (quoted)
-        Debug::LogWarning("CSV: a quoted field is not closed; it runs to the end of the text");
+        table.unclosedQuote = UnclosedQuote{quoteOpened, rows.size() + 1};
     if (fieldStarted || !row.empty())
         endRow();
-    return rows;
+    return table;
+}
+
+std::vector<CsvReader::Row> CsvReader::ReadRows(std::string_view text) {
+    Table table = Read(text);
+    if (table.unclosedQuote)
+        Debug::LogWarning("CSV: a quoted field is not closed; it runs to the end of the text");
+    return std::move(table.rows);
 }

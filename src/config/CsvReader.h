@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,5 +13,21 @@ class CsvReader {
 public:
     using Row = std::vector<std::string>;
 
+    // A quoted field that is never closed runs to the end of the text: everything after its
+    // opening quote is that one field.
+    struct UnclosedQuote {
+        // The byte offset of the opening quote in the text given (a byte-order mark included).
+        std::size_t offset = 0;
+        // The row it belongs to, from 1 (the header row is row 1).
+        std::size_t row = 0;
+    };
+
+    struct Table {
+        std::vector<Row> rows;
+        std::optional<UnclosedQuote> unclosedQuote;
+    };
+
+    static Table Read(std::string_view text);
+    // The rows alone; an unclosed quote is a warning.
     static std::vector<Row> ReadRows(std::string_view text);
 };

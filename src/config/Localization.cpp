@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "utils/CustomExtentions.h"
+#include "utils/SourceText.h"
 #include "utils/UnicodeText.h"
 
 #include <array>
@@ -17,9 +18,20 @@ namespace {
 
 std::string MissingKeyText(const std::string& language, const std::string& key) { return "#" + language + "=" + key; }
 
-// The rows of the table by the names of its header row; a short row gives empty texts.
-std::vector<LocalizationData> ReadTable(std::string_view csvText) {
-    const std::vector<CsvReader::Row> rows = CsvReader::ReadRows(csvText);
+// The rows of the table by the names of its header row; a short row gives empty texts. A quote
+// that never closes swallows the rest of the file: the log says where it opened and what is lost.
+std::vector<LocalizationData> ReadTable(const std::string& name, std::string csvText) {
+    const CsvReader::Table read = CsvReader::Read(csvText);
+    if (read.unclosedQuote) {
+        const SourceText source = SourceText::AsWritten(name, std::move(csvText));
+        const std::size_t lastLine = source.PositionOf(source.text().size()).line;
+        const std::size_t line = source.PositionOf(read.unclosedQuote->offset).line;
+        Debug::LogError(source.Where(read.unclosedQuote->offset) + ": the quote that opens a field of row " +
+                        std::to_string(read.unclosedQuote->row) + " is never closed: the rest of the file (lines " +
+                        std::to_string(line) + " to " + std::to_string(lastLine) +
+                        ") is read as that one field, and every key after it is lost");
+    }
+    const std::vector<CsvReader::Row>& rows = read.rows;
     std::vector<LocalizationData> table;
     if (rows.empty())
         return table;
@@ -32,11 +44,26 @@ std::vector<LocalizationData> ReadTable(std::string_view csvText) {
     const std::size_t ruColumn = column("Ru");
     const std::size_t enColumn = column("En");
     if (keyColumn == header.size())
-        Debug::LogError("Localization: the text table has no Key column");
+        Debug::LogError("Localization: the text table " + name + " has no Key column");
     auto field = [](const CsvReader::Row& row, std::size_t index) { return index < row.size() ? row[index] : std::string(); };
+    table.reserve(rows.size() - 1);
     for (std::size_t i = 1; i < rows.size(); ++i)
         table.push_back({field(rows[i], keyColumn), field(rows[i], ruColumn), field(rows[i], enColumn)});
     return table;
+}
+
+// Every occurrence of from, left to right, replaced by to.
+std::string ReplacedAll(const std::string& text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+        replaced.append(text, start, at - start);
+        replaced += to;
+        start = at + from.size();
+    }
+    replaced.append(text, start, std::string::npos);
+    return replaced;
 }
 
 // The mood bands of ten from 10 to 99 share their key stem with the tens digit.
@@ -53,22 +80,56 @@ void Localization::LoadLocalization() {
     if (texts_)
         return;
     // A missing table is logged by the resource loader; every key then shows its "#" form.
-    rows_ = ReadTable(Resources::LoadText("Database/newLocalization").value_or(std::string()));
-    texts_.emplace();
+    std::optional<Resources::TextAsset> table = Resources::LoadTextAsset("Database/newLocalization");
+    const std::string name = table ? table->name : "Database/newLocalization";
+    rows_ = ReadTable(name, table ? std::move(table->text) : std::string());
     Debug::Log("Loaded " + std::to_string(rows_.size()) + " keys");
-    const bool russian = currentLanguage() == "ru";
-    for (const LocalizationData& row : rows_)
-        texts_->try_emplace(row.Key, RichStrFromTaggedStr(russian ? row.Ru : row.En));
+    if (rows_.empty())
+        Debug::LogError("Localization: the text table " + name + " gives no key: every text shows its key");
+    rowOfKey_.clear();
+    rowOfKey_.reserve(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rowOfKey_.try_emplace(rows_[i].Key, i);
+    BuildTexts();
+}
+
+void Localization::BuildTexts() {
+    const std::string language = currentLanguage();
+    const bool russian = language == "ru";
+    texts_.emplace();
+    texts_->reserve(rows_.size());
+    for (const LocalizationData& row : rows_) {
+        // A key met again keeps its first row's text: convert only the first.
+        if (!texts_->contains(row.Key))
+            texts_->emplace(row.Key, RichStrFromTaggedStr(russian ? row.Ru : row.En));
+    }
+    textsLanguage_ = language;
+    textsColorTags_ = SettingsManager::colorTags;
 }
 
 void Localization::UnloadLocalization() {
     rows_.clear();
+    rowOfKey_.clear();
     texts_.reset();
+    textsLanguage_.clear();
+    textsColorTags_.clear();
 }
 
 void Localization::UpdateLanguageForAllItems() {
     texts_.reset();
     LoadLocalization();
+    RelabelAll();
+}
+
+void Localization::ApplyCurrentLanguage() {
+    if (!texts_)
+        LoadLocalization();
+    else if (textsLanguage_ != currentLanguage() || textsColorTags_ != SettingsManager::colorTags)
+        BuildTexts();
+    RelabelAll();
+}
+
+void Localization::RelabelAll() {
     for (Localization* label : Scene::current().findAll<Localization>())
         label->UpdateLanguage();
 }
@@ -83,10 +144,11 @@ std::string Localization::StringForKey(const std::string& key) {
 }
 
 OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::string& key) {
-    const auto row = std::find_if(rows_.begin(), rows_.end(), [&key](const LocalizationData& data) { return data.Key == key; });
+    const auto index = rowOfKey_.find(key);
+    const LocalizationData* row = index == rowOfKey_.end() ? nullptr : &rows_[index->second];
     OrderedMap<std::string, std::string> texts;
     for (const std::string& language : Localizations) {
-        if (row == rows_.end())
+        if (!row)
             texts[language] = MissingKeyText(language, key);
         else
             texts[language] = language == "ru" ? row->Ru : language == "en" ? row->En : MissingKeyText(language, key);
@@ -95,6 +157,14 @@ OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::s
 }
 
 std::string Localization::RichStrFromTaggedStr(const std::string& taggedString) {
+    // Most texts have no colour tag: only the two escapes are replaced, byte by byte, as the
+    // general path below replaces them.
+    if (UnicodeText::ShortcutsEnabled() && taggedString.find('^') == std::string::npos &&
+        UnicodeText::RoundTripsUnchanged(taggedString)) {
+        if (taggedString.find('\\') == std::string::npos)
+            return taggedString;
+        return ReplacedAll(ReplacedAll(taggedString, "\\n", "\n"), "\\\"", "\"");
+    }
     QString text = UnicodeText::ToQString(taggedString);
     bool spanOpen = false;
     // The search goes on after the markup just inserted, so a colour holding "^" cannot make the

@@ -5,6 +5,7 @@
 #include "utils/OrderedMap.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -30,6 +31,9 @@ public:
     static void UnloadLocalization();
     // Reloads the table in the current language and relabels every label component, active or not.
     static void UpdateLanguageForAllItems();
+    // Takes the table's texts of the current language, reading the table only when it is not
+    // loaded (a change of language needs no second read), and relabels every label component.
+    static void ApplyCurrentLanguage();
 
     // The key's text in the current language; "#", the language, "=" and the key for a key the
     // table lacks.
@@ -59,9 +63,18 @@ private:
     // The first text label on the object, found once; binds the key of a text written "#key".
     TextLabel* label();
 
+    // The converted texts of every key in the current language.
+    static void BuildTexts();
+    static void RelabelAll();
+
     static inline std::vector<LocalizationData> rows_;
+    // Each key's first row.
+    static inline std::unordered_map<std::string, std::size_t> rowOfKey_;
     // Key to converted text in the language it was loaded in; absent until the first load.
     static inline std::optional<std::unordered_map<std::string, std::string>> texts_;
+    // The language and colour tags the texts were converted with.
+    static inline std::string textsLanguage_;
+    static inline std::map<std::string, std::string> textsColorTags_;
 
     std::string key_;
     TextLabel* label_ = nullptr;

@@ -7,6 +7,7 @@
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 #include "utils/SafeConvert.h"
+#include "utils/SourceText.h"
 #include "utils/UnicodeText.h"
 
 #include <functional>
@@ -55,6 +56,21 @@ bool InsertNew(Map& map, typename Map::key_type entry, typename Map::mapped_type
         return true;
     WarnKeyKept(key, "names the entry '" + name + "' twice");
     return false;
+}
+
+// The first number inside the value (the value itself included) that does not fit a float.
+const JsonValue* FirstOutOfRange(const JsonValue& value) {
+    if (value.isOutOfRange())
+        return &value;
+    for (const JsonValue& item : value.items()) {
+        if (const JsonValue* found = FirstOutOfRange(item))
+            return found;
+    }
+    for (const auto& [name, member] : value.members()) {
+        if (const JsonValue* found = FirstOutOfRange(member))
+            return found;
+    }
+    return nullptr;
 }
 
 int32_t TruncatedInt(const JsonValue& value) { return SafeConvert::ToInt32(value.asNumber()); }
@@ -347,26 +363,41 @@ std::map<std::string, KeyReader, std::less<>> SettingsKeys::Build() {
     };
 }
 
-void SettingsFile::Apply(const std::string& text, SettingsManager& settings) {
-    const JsonParseResult parsed = JsonReader::Parse(Helpers::RemoveComments(text));
-    if (!parsed.ok() || !parsed.value->isObject()) {
-        Debug::Log("settings.json: root data is not object");
+void SettingsFile::Apply(const std::string& text, SettingsManager& settings, const std::string& name) {
+    const SourceText source = SourceText::WithoutComments(name, text);
+    const JsonParseResult parsed = JsonReader::Parse(source, {.keepOutOfRangeNumbers = true});
+    if (!parsed.ok()) {
+        Debug::LogError(name + " does not parse: the built-in defaults are used");
         return;
     }
-    Walk(*parsed.value, settings);
+    if (!parsed.value->isObject()) {
+        Debug::Log("settings.json: root data is not object");
+        Debug::LogError(source.Where(parsed.value->offset()) + ": the root is not an object: the built-in defaults are used");
+        return;
+    }
+    Walk(*parsed.value, settings, source);
 }
 
-void SettingsFile::Walk(const JsonValue& object, SettingsManager& settings) {
+void SettingsFile::Walk(const JsonValue& object, SettingsManager& settings, const SourceText& source) {
     for (const auto& [name, value] : object.members()) {
         if (name == "comment")
             continue;
         const auto key = SettingsKeys::All().find(name);
-        if (key != SettingsKeys::All().end())
+        if (key == SettingsKeys::All().end()) {
+            if (value.isObject())
+                Walk(value, settings, source);
+            else
+                Debug::LogWarning("settings.json: unknown key '" + name + "'");
+        } else if (const JsonValue* outOfRange = FirstOutOfRange(value)) {
+            // Only this key is refused: read as anything else, it would silently become 0.
+            Debug::LogError(source.Where(outOfRange->offset()) + ": settings.json: '" + name + "' holds " +
+                            outOfRange->outOfRangeText() + ", outside the range of a number; the key " +
+                            (key->second.restore ? "takes its built-in default" : "keeps its value"));
+            if (key->second.restore)
+                key->second.restore();
+        } else {
             key->second.read(name, value, settings);
-        else if (value.isObject())
-            Walk(value, settings);
-        else
-            Debug::LogWarning("settings.json: unknown key '" + name + "'");
+        }
     }
 }
 

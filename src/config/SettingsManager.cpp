@@ -52,8 +52,8 @@ void SettingsManager::Initialize() {
 
 void SettingsManager::LoadDefaultSettings() {
     // A missing file is logged by the resource loader; the built-in defaults then stay.
-    if (const std::optional<std::string> text = Resources::LoadText("Database/settings"))
-        SettingsFile::Apply(*text, *this);
+    if (const std::optional<Resources::TextAsset> file = Resources::LoadTextAsset("Database/settings"))
+        SettingsFile::Apply(file->text, *this, file->name);
 }
 
 void SettingsManager::LoadUserSettings() {
@@ -175,7 +175,8 @@ void SettingsManager::SetMusicVolume(float volume) {
 
 void SettingsManager::SetLanguage(const std::string& lang) {
     currentLanguage = lang;
-    Localization::UpdateLanguageForAllItems();
+    // The table read at creation serves; only another language needs its texts converted.
+    Localization::ApplyCurrentLanguage();
     NotificationHub::Global().Raise(LanguageChanged{lang});
 }
 

@@ -58,6 +58,13 @@ std::filesystem::path Resources::Root() {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
+    std::optional<TextAsset> asset = LoadTextAsset(resourcePath);
+    if (!asset)
+        return std::nullopt;
+    return std::move(asset->text);
+}
+
+std::optional<Resources::TextAsset> Resources::LoadTextAsset(std::string_view resourcePath) {
     if (!isInsideData(resourcePath))
         return std::nullopt;
     const std::optional<std::filesystem::path> file = findWith(resourcePath, TextExtensions);
@@ -65,14 +72,22 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
         Debug::LogWarning("Resources: no text asset '" + std::string(resourcePath) + "'");
         return std::nullopt;
     }
+    TextAsset asset{std::string(resourcePath) + file->extension().string(), {}};
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*file, error);
+    if (!error && size > kMaxTextSize) {
+        Debug::LogError("Resources: '" + asset.name + "' is " + std::to_string(size) + " bytes, more than the " +
+                        std::to_string(kMaxTextSize) + " a packaged text may have; not read");
+        return std::nullopt;
+    }
     std::ifstream stream(*file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    if (!stream) {
+    if (!error)
+        asset.text.resize(static_cast<std::size_t>(size));
+    if (error || !stream.read(asset.text.data(), static_cast<std::streamsize>(asset.text.size()))) {
         Debug::LogWarning("Resources: cannot read '" + file->string() + "'");
         return std::nullopt;
     }
-    return std::move(bytes).str();
+    return asset;
 }
 
 std::vector<std::string> Resources::TextPathsIn(std::string_view folder) {

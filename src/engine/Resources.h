@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,10 +12,23 @@
 // executable, or where the LIFEGAME_RESOURCES environment variable points.
 class Resources {
 public:
+    // The packaged texts are a few hundred kilobytes; a file far past that is a packaging fault,
+    // and reading and parsing it would stall the start for seconds.
+    static constexpr std::uintmax_t kMaxTextSize = 8u << 20;
+
+    struct TextAsset {
+        // The file below data/ with its extension ("Database/characters.json"), for messages.
+        std::string name;
+        std::string text;
+    };
+
     static std::filesystem::path Root();
 
-    // The UTF-8 bytes of the text asset (.json, .csv or .txt); a warning and nullopt when missing.
+    // The UTF-8 bytes of the text asset (.json, .csv or .txt); a warning and nullopt when missing,
+    // an error and nullopt when larger than kMaxTextSize.
     static std::optional<std::string> LoadText(std::string_view resourcePath);
+    // The same with the file's name.
+    static std::optional<TextAsset> LoadTextAsset(std::string_view resourcePath);
     // The resource paths of every text asset of the folder, in file-name order.
     static std::vector<std::string> TextPathsIn(std::string_view folder);
     // Whether an asset of any kind (text, image .png, audio .wav/.mp3/.ogg) has the path.

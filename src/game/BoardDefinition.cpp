@@ -43,7 +43,11 @@ std::optional<BoardCellDefinition> ReadCell(const JsonValue& value, std::size_t 
 }  // namespace
 
 std::vector<BoardCellDefinition> BoardDefinition::Parse(std::string_view jsonText) {
-    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    return Parse(SourceText::AsWritten(std::string(kResourcePath), std::string(jsonText)));
+}
+
+std::vector<BoardCellDefinition> BoardDefinition::Parse(const SourceText& source) {
+    const JsonParseResult parsed = JsonReader::Parse(source);
     const JsonValue* cells = parsed.ok() ? parsed.value->find("cells") : nullptr;
     if (!cells || !cells->isArray()) {
         Debug::LogError("Board definition: no \"cells\" array");
@@ -60,10 +64,10 @@ std::vector<BoardCellDefinition> BoardDefinition::Parse(std::string_view jsonTex
 }
 
 std::vector<BoardCellDefinition> BoardDefinition::Load() {
-    const std::optional<std::string> text = Resources::LoadText(kResourcePath);
-    if (!text) {
+    std::optional<Resources::TextAsset> file = Resources::LoadTextAsset(kResourcePath);
+    if (!file) {
         Debug::LogError("Board definition: " + std::string(kResourcePath) + " is missing");
         return {};
     }
-    return Parse(Helpers::RemoveComments(*text));
+    return Parse(SourceText::WithoutComments(std::move(file->name), std::move(file->text)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/SourceText.h"
+
 #include "game/BoardCellDefinition.h"
 
 #include <string_view>
@@ -15,5 +17,7 @@ public:
 
     // The cells of the definition text; none, with an error in the log, when it cannot be read.
     static std::vector<BoardCellDefinition> Parse(std::string_view jsonText);
+    // The same for a file, whose errors then name it and the line and column.
+    static std::vector<BoardCellDefinition> Parse(const SourceText& source);
     static std::vector<BoardCellDefinition> Load();
 };

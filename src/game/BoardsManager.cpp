@@ -48,7 +48,11 @@ std::optional<BoardData> ReadBoard(const JsonValue& value) {
 }  // namespace
 
 std::vector<BoardData> BoardsManager::Parse(std::string_view jsonText) {
-    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    return Parse(SourceText::AsWritten(std::string(kResourcePath), std::string(jsonText)));
+}
+
+std::vector<BoardData> BoardsManager::Parse(const SourceText& source) {
+    const JsonParseResult parsed = JsonReader::Parse(source);
     const JsonValue* boards = parsed.ok() ? parsed.value->find("Boards") : nullptr;
     if (!boards || !boards->isArray()) {
         Debug::LogError("Board looks: no \"Boards\" array");
@@ -65,8 +69,8 @@ std::vector<BoardData> BoardsManager::Parse(std::string_view jsonText) {
 }
 
 void BoardsManager::OnCreate() {
-    if (const std::optional<std::string> text = Resources::LoadText(kResourcePath))
-        _boardsData = Parse(Helpers::RemoveComments(*text));
+    if (std::optional<Resources::TextAsset> file = Resources::LoadTextAsset(kResourcePath))
+        _boardsData = Parse(SourceText::WithoutComments(std::move(file->name), std::move(file->text)));
     else
         Debug::LogError("Board looks: " + std::string(kResourcePath) + " is missing");
     InstantiateBoard();

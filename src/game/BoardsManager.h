@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/SourceText.h"
+
 #include "engine/Color.h"
 #include "engine/SceneInstance.h"
 
@@ -33,6 +35,8 @@ public:
     // The looks of a definition text; none, with a log line, when it cannot be read. A look that
     // cannot be read is logged and skipped.
     static std::vector<BoardData> Parse(std::string_view jsonText);
+    // The same for a file, whose errors then name it and the line and column.
+    static std::vector<BoardData> Parse(const SourceText& source);
 
     // Makes the look whose id is boardField, or the first look when none is.
     void InstantiateBoard();

@@ -10,6 +10,7 @@
 #include "player/Player.h"
 #include "utils/CustomExtentions.h"
 #include "utils/SafeConvert.h"
+#include "utils/SourceText.h"
 #include "utils/UnicodeText.h"
 
 #include <QJsonDocument>
@@ -271,10 +272,7 @@ std::vector<std::string> Helpers::SeparateString(const std::string& text) {
 }
 
 std::string Helpers::RemoveComments(const std::string& json) {
-    std::string joined;
-    for (const std::string& line : TrimmedPieces(json, '\n', [](const std::string& line) { return !line.starts_with("//"); }))
-        joined += line;
-    return joined;
+    return SourceText::WithoutComments({}, json).takeText();
 }
 
 std::optional<std::string> Helpers::idFromRandomString(const std::string& id) {

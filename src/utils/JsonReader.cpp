@@ -27,7 +27,7 @@ bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) 
 // Recursive descent over the text; the first failure stops it and is kept with its position.
 class Parser {
 public:
-    explicit Parser(std::string_view text) : text_(text) {}
+    Parser(std::string_view text, JsonReader::Options options) : text_(text), options_(options) {}
 
     JsonParseResult run() {
         // Text editors may start a UTF-8 file with a byte order mark.
@@ -45,6 +45,9 @@ public:
         return JsonParseResult{std::move(root), {}, 0};
     }
 
+    // Where the text went wrong; set by a failed run.
+    std::size_t position() const { return pos_; }
+
 private:
     bool atEnd() const { return pos_ >= text_.size(); }
     char peek() const { return atEnd() ? '\0' : text_[pos_]; }
@@ -61,13 +64,17 @@ private:
         return false;
     }
 
-    JsonParseResult failure(std::string message) {
-        Debug::LogWarning("JSON: " + message + " at byte " + std::to_string(pos_));
-        return JsonParseResult{std::nullopt, std::move(message), pos_};
-    }
+    JsonParseResult failure(std::string message) { return JsonParseResult{std::nullopt, std::move(message), pos_}; }
 
     // depth counts the arrays and objects around the value.
     bool parseValue(JsonValue& out, int depth) {
+        const std::size_t start = pos_;
+        const bool parsed = parseValueAt(out, depth);
+        out.setOffset(start);
+        return parsed;
+    }
+
+    bool parseValueAt(JsonValue& out, int depth) {
         const char c = peek();
         if (c == '{' || c == '[') {
             if (depth == JsonReader::kMaxDepth)
@@ -190,6 +197,11 @@ private:
         const std::from_chars_result result = std::from_chars(first, last, value);
         // Too large for a float, or so small that it would read as zero: refused rather than
         // silently changed into another number.
+        if (result.ec == std::errc::result_out_of_range && options_.keepOutOfRangeNumbers) {
+            out = JsonValue::FromOutOfRange(std::string(first, last));
+            pos_ = end;
+            return true;
+        }
         if (result.ec == std::errc::result_out_of_range)
             return fail("number outside the single-precision range");
         if (result.ec != std::errc() || result.ptr != last)
@@ -217,10 +229,23 @@ private:
     }
 
     std::string_view text_;
+    JsonReader::Options options_;
     std::size_t pos_ = 0;
     std::string error_;
 };
 
 }  // namespace
 
-JsonParseResult JsonReader::Parse(std::string_view text) { return Parser(text).run(); }
+JsonParseResult JsonReader::Parse(std::string_view text, Options options) {
+    JsonParseResult result = Parser(text, options).run();
+    if (!result.ok())
+        Debug::LogWarning("JSON: " + result.error + " at byte " + std::to_string(result.errorPosition));
+    return result;
+}
+
+JsonParseResult JsonReader::Parse(const SourceText& source, Options options) {
+    JsonParseResult result = Parser(source.text(), options).run();
+    if (!result.ok())
+        Debug::LogError(source.Where(result.errorPosition) + ": JSON: " + result.error);
+    return result;
+}

@@ -5,6 +5,9 @@ JsonValue JsonValue::FromNumber(float value) { return JsonValue(Data(std::in_pla
 JsonValue JsonValue::FromString(std::string value) { return JsonValue(Data(std::in_place_type<std::string>, std::move(value))); }
 JsonValue JsonValue::FromItems(std::vector<JsonValue> items) { return JsonValue(Data(std::in_place_type<std::vector<JsonValue>>, std::move(items))); }
 JsonValue JsonValue::FromMembers(Members members) { return JsonValue(Data(std::in_place_type<Members>, std::move(members))); }
+JsonValue JsonValue::FromOutOfRange(std::string numberText) {
+    return JsonValue(Data(std::in_place_type<OutOfRangeNumber>, OutOfRangeNumber{std::move(numberText)}));
+}
 
 bool JsonValue::asBool() const {
     const bool* value = std::get_if<bool>(&data_);
@@ -20,6 +23,12 @@ const std::string& JsonValue::asString() const {
     static const std::string empty;
     const std::string* value = std::get_if<std::string>(&data_);
     return value ? *value : empty;
+}
+
+const std::string& JsonValue::outOfRangeText() const {
+    static const std::string empty;
+    const OutOfRangeNumber* value = std::get_if<OutOfRangeNumber>(&data_);
+    return value ? value->text : empty;
 }
 
 const std::vector<JsonValue>& JsonValue::items() const {

@@ -29,6 +29,9 @@ public:
     }
 
     void insert_or_assign(const K& key, V value) { (*this)[key] = std::move(value); }
+    // Adds a key known to be absent.
+    void append(K key, V value) { pairs_.emplace_back(std::move(key), std::move(value)); }
+    void reserve(std::size_t count) { pairs_.reserve(count); }
 
     V* find(const K& key) {
         auto it = std::find_if(pairs_.begin(), pairs_.end(), [&](const value_type& p) { return p.first == key; });

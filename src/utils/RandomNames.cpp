@@ -19,14 +19,18 @@ std::vector<std::string> Strings(const JsonValue& root, std::string_view key) {
 }  // namespace
 
 std::optional<RandomNames> RandomNames::Load() {
-    const std::optional<std::string> text = Resources::LoadText(kResource);
-    if (!text)
+    std::optional<Resources::TextAsset> file = Resources::LoadTextAsset(kResource);
+    if (!file)
         return std::nullopt;
-    return Parse(Helpers::RemoveComments(*text));
+    return Parse(SourceText::WithoutComments(std::move(file->name), std::move(file->text)));
 }
 
 std::optional<RandomNames> RandomNames::Parse(std::string_view jsonText) {
-    const JsonParseResult parsed = JsonReader::Parse(jsonText);
+    return Parse(SourceText::AsWritten(std::string(kResource), std::string(jsonText)));
+}
+
+std::optional<RandomNames> RandomNames::Parse(const SourceText& source) {
+    const JsonParseResult parsed = JsonReader::Parse(source);
     if (!parsed.value || !parsed.value->isObject()) {
         Debug::LogError(std::string(kResource) + ": not a JSON object, no names to draw");
         return std::nullopt;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/SourceText.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ struct RandomNames {
     // The lists of a JSON text (entries that are not texts are left out); none when it is not a
     // JSON object.
     static std::optional<RandomNames> Parse(std::string_view jsonText);
+    // The same for a file, whose errors then name it and the line and column.
+    static std::optional<RandomNames> Parse(const SourceText& source);
     // The list of the display language.
     const std::vector<std::string>& ForLanguage(const std::string& language) const {
         return language == "ru" ? namesRu : namesEn;

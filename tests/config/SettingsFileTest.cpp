@@ -31,10 +31,21 @@ TEST_F(SettingsFileTest, CommentsAndAnEmptyObjectLeaveEveryDefault) {
 }
 
 TEST_F(SettingsFileTest, ARootThatIsNotAnObjectKeepsTheDefaults) {
-    for (const char* text : {"[1, 2]", "42", "{\"maxPlayers\": ", ""}) {
+    for (const char* text : {"[1, 2]", "42"}) {
         Debug::Capture capture;
         SettingsFile::Apply(text, settings);
         EXPECT_TRUE(capture.containsAt(Debug::Level::Info, "settings.json: root data is not object")) << text;
+        EXPECT_EQ(S::maxPlayers, 4);
+    }
+}
+
+TEST_F(SettingsFileTest, AFileThatDoesNotParseIsAnErrorAndKeepsTheDefaults) {
+    for (const char* text : {"{\"maxPlayers\": ", "", "{\"maxPlayers\": 2,, }"}) {
+        Debug::Capture capture;
+        SettingsFile::Apply(text, settings);
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "settings.json does not parse: the built-in defaults are used"))
+            << text;
+        EXPECT_FALSE(capture.contains("root data is not object")) << text;
         EXPECT_EQ(S::maxPlayers, 4);
     }
 }

@@ -35,6 +35,14 @@ TEST_F(SceneInstanceTest, InstanceIsFoundOnFirstUseAndCachedUntilDestroyed) {
     EXPECT_EQ(DeckManager::instance(), nullptr);
 }
 
+TEST_F(SceneInstanceTest, AManagerMissingAtFirstIsFoundOnceAddedEvenToAnOlderObject) {
+    GameObject* holder = scene().createObject("holder");
+    EXPECT_EQ(StockDesk::instance(), nullptr);
+    EXPECT_EQ(StockDesk::instance(), nullptr);
+    auto* desk = holder->addComponent<StockDesk>();
+    EXPECT_EQ(StockDesk::instance(), desk);
+}
+
 TEST_F(SceneInstanceTest, AFreshSceneOfManagersIsBuiltAndTornDown) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A line and a column of a file as an editor shows them: both from 1, the column in characters.
+struct TextPosition {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+
+// A data file's text as a reader takes it, with a note of where each of its pieces came from in
+// the file, so that a reader's error names the file, line and column a person can open. The
+// game's JSON files are read without their comment lines and with their lines trimmed and joined;
+// custom character files are read as they are. Free of Qt so that it builds in the fuzz build.
+class SourceText {
+public:
+    // The text read as it is; name is the file's name in messages.
+    static SourceText AsWritten(std::string name, std::string fileText);
+    // Without its whole-line "//" comments, the other lines trimmed of white space at both ends
+    // and joined with no separator (SourceTextComments.cpp).
+    static SourceText WithoutComments(std::string name, std::string fileText);
+
+    const std::string& name() const { return name_; }
+    // What the reader reads.
+    std::string_view text() const { return joined_ ? std::string_view(text_) : std::string_view(file_); }
+    std::string takeText() &&;
+
+    // The place in the file of a byte offset of text(); the end of the text maps to the end of
+    // the last piece.
+    TextPosition PositionOf(std::size_t offset) const;
+    // "name:line:column", the form editors and compilers use.
+    std::string Where(std::size_t offset) const;
+
+private:
+    // A kept line: where it starts in text() and in the file.
+    struct Piece {
+        std::size_t textStart;
+        std::size_t fileStart;
+    };
+
+    SourceText(std::string name, std::string fileText, bool joined);
+    void appendPiece(std::size_t fileStart, std::string_view kept);
+    std::size_t FileOffsetOf(std::size_t offset) const;
+
+    std::string name_;
+    std::string file_;
+    bool joined_ = false;
+    std::string text_;
+    std::vector<Piece> pieces_;
+};

@@ -1,0 +1,128 @@
+#include "SettingsTest.h"
+#include "TemporaryResources.h"
+#include "config/Localization.h"
+#include "config/SettingsFile.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+
+#include "support/DamagedFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Damaged text tables and settings files: each fixture of tests/fixtures/damaged/ is put in place
+// of the packaged file, and the start must say where in the file it went wrong, what it lost, and
+// keep the rest.
+namespace {
+
+using S = SettingsManager;
+
+struct DamagedCase {
+    const char* fixture;
+    const char* resource;
+    std::vector<std::string> errors;
+    // Lines that must not be logged at all.
+    std::vector<std::string> absent;
+    std::function<void()> kept;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.fixture; }
+
+class DamagedConfigFilesTest : public SettingsTest, public testing::WithParamInterface<DamagedCase> {
+protected:
+    // The packaged files are back before the settings case reloads the text table.
+    void TearDown() override {
+        resources.reset();
+        SettingsTest::TearDown();
+    }
+
+    std::optional<TemporaryResources> resources{std::in_place};
+};
+
+TEST_P(DamagedConfigFilesTest, TheLogSaysWhereAndWhatIsLostAndTheRestIsKept) {
+    const DamagedCase& c = GetParam();
+    resources->write(c.resource, DamagedFixture(c.fixture));
+    if (std::string(c.resource) != "Database/settings.json")
+        resources->write("Database/settings.json", "{}");
+    if (std::string(c.resource) != "Database/newLocalization.csv")
+        resources->write("Database/newLocalization.csv", "Key,Ru,En\nfirst,Первый,First\n");
+    Localization::UnloadLocalization();
+    Debug::Capture capture;
+    CreateSettings();
+    for (const std::string& error : c.errors)
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, error)) << error;
+    for (const std::string& line : c.absent)
+        EXPECT_FALSE(capture.contains(line)) << line;
+    c.kept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DamagedConfigFilesTest,
+    testing::Values(
+        DamagedCase{"newLocalization-unclosedQuote.csv",
+                    "Database/newLocalization.csv",
+                    {"Database/newLocalization.csv:4:8: the quote that opens a field of row 4 is never closed: the "
+                     "rest of the file (lines 4 to 7) is read as that one field, and every key after it is lost"},
+                    {},
+                    [] {
+                        EXPECT_EQ(*Localization::DictionaryForKey("second").find("ru"), "Второй, с запятой");
+                        EXPECT_EQ(Localization::StringForKey("after"), "#" + Localization::currentLanguage() + "=after");
+                    }},
+        DamagedCase{"newLocalization-empty.csv",
+                    "Database/newLocalization.csv",
+                    {"Localization: the text table Database/newLocalization.csv gives no key"},
+                    {},
+                    [] { EXPECT_EQ(Localization::StringForKey("first"), "#" + Localization::currentLanguage() + "=first"); }},
+        DamagedCase{"settings-broken.json",
+                    "Database/settings.json",
+                    {"Database/settings.json:4:5: JSON: expected ',' or '}'",
+                     "Database/settings.json does not parse: the built-in defaults are used"},
+                    {"root data is not object"},
+                    [] {
+                        EXPECT_EQ(S::maxPlayers, 4);
+                        EXPECT_EQ(S::dicesSides, 6);
+                    }},
+        DamagedCase{"settings-outOfRange.json",
+                    "Database/settings.json",
+                    {"Database/settings.json:4:19: settings.json: 'dicesSides' holds 1e39, outside the range of a "
+                     "number; the key takes its built-in default",
+                     "Database/settings.json:5:30: settings.json: 'loanPercent' holds -1e-60"},
+                    {},
+                    [] {
+                        EXPECT_EQ(S::maxPlayers, 3);
+                        EXPECT_EQ(S::dicesSides, 6);
+                        EXPECT_EQ(S::moneyForWin, 123);
+                    }}),
+    FixtureCaseName<DamagedCase>);
+
+TEST_F(SettingsTest, ASettingsRootThatIsNotAnObjectIsAnErrorAndKeepsTheDefaults) {
+    Debug::Capture capture;
+    SettingsFile::Apply("[1, 2]", *CreateSettings());
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Info, "settings.json: root data is not object"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "the root is not an object: the built-in defaults are used"));
+}
+
+TEST_F(SettingsTest, TheTextTableIsReadOnceAtTheStart) {
+    Localization::UnloadLocalization();
+    Debug::Capture capture;
+    CreateSettings();
+    Scene::current().step(0.025f);
+    EXPECT_EQ(capture.count("Loaded "), 1);
+}
+
+TEST(PackagedResources, AFileOverTheSizeCapIsNotReadAndTheLogSaysSo) {
+    TemporaryResources resources;
+    resources.write("Database/huge.txt", std::string(Resources::kMaxTextSize + 1, 'x'));
+    resources.write("Database/fits.txt", std::string(1000, 'x'));
+    Debug::Capture capture;
+    EXPECT_EQ(Resources::LoadText("Database/huge"), std::nullopt);
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Resources: 'Database/huge.txt' is 8388609 bytes"));
+    EXPECT_EQ(Resources::LoadText("Database/fits"), std::string(1000, 'x'));
+}
+
+}  // namespace
