@@ -3,6 +3,7 @@
 #include "ScriptedAnswers.h"
 
 #include "support/GameScreenSetup.h"
+#include "support/Screenshots.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -13,6 +14,8 @@
 #include "ui/CameraMovement.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NotificationView.h"
+#include "ui/ButtonPressing.h"
+#include "ui/HudPanel.h"
 #include "ui/UIManager.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/GameScreen.h"
@@ -27,8 +30,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QImage>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 #include <set>
@@ -58,12 +61,16 @@ protected:
 
     // The first frame of each kind of step is kept as a picture, under the build folder.
     void Screenshot(const std::string& kind) {
-        if (!shot.insert(kind).second)
-            return;
-        const QString folder = QDir::current().filePath("screenshots");
-        QDir().mkpath(folder);
-        screen->grab().save(folder + "/flow_" + QString::fromStdString(kind) + ".png");
+        if (shot.insert(kind).second)
+            SaveScreenshot(*screen, "flow_" + kind);
     }
+    // A player's click on a control of the screen: the press and release Qt delivers.
+    static void Click(QWidget* control) {
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->isVisible());
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    void Key(int key) { QTest::keyClick(screen.get(), static_cast<Qt::Key>(key)); }
 
     void Step() {
         Scene::current().step(kFrame);
@@ -84,6 +91,7 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
     Player* first = game->players[0];
     Player* second = game->players[1];
     BoardView& board = *screen->boardView();
+    const CameraMovement* camera = game->gameObject()->getComponent<CameraMovement>();
     ASSERT_EQ(board.tokenCount(), 2u);
     Screenshot("start");
     script.throwDice = false;
@@ -91,7 +99,10 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
     script.answerQuestions = false;
     script.waitForFadeIn = true;
 
-    int32_t throws = 0;
+    int32_t clickedThrows = 0;
+    int32_t spaceThrows = 0;
+    int32_t clickedNotices = 0;
+    int32_t returnedNotices = 0;
     int32_t tokenMoves = 0;
     int32_t viewMoves = 0;
     int32_t questions = 0;
@@ -117,7 +128,8 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
             Screenshot("question");
             passedBefore = passed();
             // Every failed human plays its character again: the party stays two.
-            ui->dialogYesNoView->Yes();
+            Click(ui->dialogYesNoView->yesButton());
+            ASSERT_FALSE(ui->dialogYesNoView->isOn());
             ++questions;
             startCells = first->cellsPassed();
             // A character set up anew has the character's cash, not a money operation's.
@@ -126,7 +138,15 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
         for (NotificationView* notice : {ui->notificationView, ui->newNotificationView, ui->dividendsNotificationView})
             if (notice->isOn() && notice->alpha() >= 1) {
                 Screenshot("notification");
-                notice->Done();
+                // By turns a click on its button and the Return key.
+                if ((clickedNotices + returnedNotices) % 2 == 0) {
+                    Click(notice->doneButton());
+                    ++clickedNotices;
+                    ASSERT_FALSE(notice->isOn());
+                } else {
+                    Key(Qt::Key_Return);
+                    ++returnedNotices;
+                }
             }
         // Each kind of window once it has faded in, before it is answered.
         for (const auto& [kind, view] : std::initializer_list<std::pair<const char*, const BaseView*>>{
@@ -135,10 +155,19 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
                  {"gameOver", ui->gameOverView}})
             if (view->isOn() && view->alpha() >= 1)
                 Screenshot(kind);
-        if (ui->turnButtonInteractable && game->state == GameState::Waiting) {
+        // The player throws once the board has come to rest on the token.
+        if (ui->turnButton->IsInteractable() && game->state == GameState::Waiting && !game->DicesThrown() &&
+            !camera->autoMoving) {
             Screenshot("dice");
-            game->MakeTurn();
-            ++throws;
+            // By turns the dice button's click and the Space key.
+            if ((clickedThrows + spaceThrows) % 2 == 0) {
+                Click(ui->hud()->turnButton());
+                ++clickedThrows;
+                EXPECT_TRUE(game->DicesThrown());
+            } else {
+                Key(Qt::Key_Space);
+                ++spaceThrows;
+            }
         }
         script.Answer(*game, *ui);
         Step();
@@ -158,7 +187,10 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
     ASSERT_LT(frame, kYearFrames) << "the first human passed " << passed() << " cells";
     Screenshot("yearEnd");
 
-    EXPECT_GT(throws, 20);
+    EXPECT_GT(clickedThrows, 10);
+    EXPECT_GT(spaceThrows, 10);
+    EXPECT_GT(clickedNotices, 0);
+    EXPECT_GT(returnedNotices, 0);
     EXPECT_GE(questions, 1);
     EXPECT_EQ(game->players.size(), 2u);
     EXPECT_GT(tokenMoves, 100);

@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "ui/BaseView.h"
 #include "ui/BookkeeperView.h"
+#include "ui/ButtonPressing.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NameForCardsView.h"
 #include "ui/NotificationView.h"
@@ -97,7 +98,7 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             ui.eventView->Cancel();
         note(take ? "offerTaken" : "offerDeclined");
     }
-    if (throwDice && ui.turnButtonInteractable && game.state == GameState::Waiting && game.currentPlayerScript &&
+    if (throwDice && ui.turnButton->IsInteractable() && game.state == GameState::Waiting && game.currentPlayerScript &&
         !game.currentPlayerScript->isBot) {
         game.MakeTurn();
         note("dice");

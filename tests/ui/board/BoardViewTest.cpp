@@ -7,6 +7,8 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/CameraMovement.h"
+#include "ui/HudPanel.h"
+#include "ui/UIManager.h"
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/BoardViewSync.h"
@@ -20,6 +22,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 
 #include <memory>
 
@@ -176,21 +179,26 @@ TEST_F(BoardViewTest, TheCameraShowsTheSameShareOfTheBoardAtEverySize) {
 
 TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
     WindowLayer& layer = *screen->windowLayer();
-    EXPECT_TRUE(layer.inputRegion().isEmpty());
+    // The heads-up display takes the pointer; the board around it stays the board's.
+    const QRegion hud = layer.inputRegion();
+    QPushButton* dice = UIManager::instance()->hud()->turnButton();
+    const QPoint onDice = dice->mapTo(screen.get(), dice->rect().center());
+    EXPECT_TRUE(hud.contains(onDice));
+    EXPECT_EQ(screen->childAt(onDice), dice);
     EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
 
     auto* window = new QWidget(&layer);
     window->setGeometry(50, 50, 200, 100);
     window->show();
-    EXPECT_EQ(layer.inputRegion(), QRegion(50, 50, 200, 100));
+    EXPECT_EQ(layer.inputRegion(), hud + QRegion(50, 50, 200, 100));
     EXPECT_EQ(screen->childAt(QPoint(100, 100)), window);
-    EXPECT_EQ(screen->childAt(QPoint(400, 400)), screen->boardView()->viewport());
+    EXPECT_EQ(screen->childAt(QPoint(400, 300)), screen->boardView()->viewport());
 
     window->move(600, 300);
     EXPECT_EQ(screen->childAt(QPoint(650, 350)), window);
     EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
     window->hide();
-    EXPECT_TRUE(layer.inputRegion().isEmpty());
+    EXPECT_EQ(layer.inputRegion(), hud);
     EXPECT_EQ(screen->childAt(QPoint(650, 350)), screen->boardView()->viewport());
     delete window;
 }
