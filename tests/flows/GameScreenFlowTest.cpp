@@ -101,6 +101,7 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
 
     int32_t clickedThrows = 0;
     int32_t spaceThrows = 0;
+    bool spacePressed = false;
     int32_t clickedNotices = 0;
     int32_t returnedNotices = 0;
     int32_t tokenMoves = 0;
@@ -167,10 +168,15 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
             } else {
                 Key(Qt::Key_Space);
                 ++spaceThrows;
+                spacePressed = true;
             }
         }
         script.Answer(*game, *ui);
         Step();
+        // Space gave the dice button its whole press: the dice were thrown in that frame.
+        if (spacePressed)
+            EXPECT_TRUE(game->DicesThrown() || game->state != GameState::Waiting) << "frame " << frame;
+        spacePressed = false;
         if (game->state == GameState::Moving)
             Screenshot("moving");
         if (CameraMovement::super)
