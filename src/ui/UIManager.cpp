@@ -460,6 +460,19 @@ void UIManager::ResetPositions() {
             view->MoveToOrigin();
 }
 
+void UIManager::BalanceViewToMenu() {
+    balanceInMenu_ = true;
+    // The menu windows stay over the sheet: only the block layer goes under it.
+    if (QWidget* sheet = balanceView->root(); sheet && blockLayer_)
+        blockLayer_->stackUnder(sheet);
+}
+
+void UIManager::BalanceViewFromMenu() {
+    balanceInMenu_ = false;
+    if (QWidget* sheet = balanceView->root(); sheet && blockLayer_)
+        sheet->stackUnder(blockLayer_);
+}
+
 void UIManager::SetNewCanvas(QWidget* canvas) { newCanvas_ = canvas; }
 
 void UIManager::SetDraggableCanvas(bool isNew) { Draggable::SetCanvas(isNew ? newCanvas_.data() : canvas()); }

@@ -195,6 +195,10 @@ public:
     // The drag parent and bounds of every drag handle: the character window's own canvas (true)
     // or the window layer.
     void SetDraggableCanvas(bool isNew);
+    // The balance sheet drawn over the block layer, behind the game-over screen, and back.
+    void BalanceViewToMenu();
+    void BalanceViewFromMenu();
+    bool balanceViewInMenu() const { return balanceInMenu_; }
     // The character window's own canvas, while it shows one.
     void SetNewCanvas(QWidget* canvas);
 
@@ -243,6 +247,7 @@ private:
     bool waitingForFreeState_ = false;
     // The menu hidden by a queue notification, to come back when it closes.
     bool menuHiddenByNotification_ = false;
+    bool balanceInMenu_ = false;
     struct NewNotice {
         std::string title;
         std::string text;
