@@ -242,6 +242,8 @@ private:
     Task WaitFreeState();
     bool FreeForTheDice() const;
     void ShowPendingNewNotification();
+    // The block layer covers the window layer and the windows are centred in it again.
+    void FitToLayer();
 
     std::vector<GameObject*> windowObjects_;
     bool waitingForFreeState_ = false;
@@ -257,6 +259,7 @@ private:
     QPointer<HudPanel> hud_;
     QPointer<QWidget> blockLayer_;
     QPointer<QWidget> newCanvas_;
+    QPointer<QObject> layerWatcher_;
     Subscription languageChanged_;
     Subscription resolutionApplied_;
 };
