@@ -20,11 +20,7 @@ QWidget* DialogYesNo::MakeWidget(QWidget* canvas) {
 
 void DialogYesNo::Show(std::string titleText, std::string bodyText, Callback onAnswer) {
     Request request{std::move(titleText), std::move(bodyText), std::move(onAnswer)};
-    if (isOn()) {
-        waiting_.push_back(std::move(request));
-        return;
-    }
-    Present(std::move(request));
+    waiting_.Ask(isOn(), std::move(request), [this](Request shown) { Present(std::move(shown)); });
 }
 
 void DialogYesNo::Present(Request request) {
@@ -41,11 +37,8 @@ void DialogYesNo::Present(Request request) {
 }
 
 void DialogYesNo::ShowNextWaiting() {
-    if (isOn() || waiting_.empty())
+    if (!waiting_.PresentNext(isOn(), [this](Request next) { Present(std::move(next)); }))
         return;
-    Request next = std::move(waiting_.front());
-    waiting_.pop_front();
-    Present(std::move(next));
     // Asked through the manager, it comes to the front like any new question.
     BringToFront();
 }

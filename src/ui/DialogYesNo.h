@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/WaitingShows.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -50,7 +50,7 @@ private:
     void Present(Request request);
     void ShowNextWaiting();
 
-    std::deque<Request> waiting_;
+    WaitingShows<Request> waiting_;
     // The frame of the last answer: Escape and Return in one frame answer once.
     int64_t answeredFrame_ = -1;
     DialogFace* face_ = nullptr;

@@ -19,11 +19,7 @@ QWidget* NotificationView::MakeWidget(QWidget* canvas) {
 void NotificationView::Show(std::string headerString, std::string textString, std::function<void()> onClosed,
                             bool handsBackQueue) {
     Request request{std::move(headerString), std::move(textString), std::move(onClosed), handsBackQueue};
-    if (isOn()) {
-        waiting_.push_back(std::move(request));
-        return;
-    }
-    Present(std::move(request));
+    waiting_.Ask(isOn(), std::move(request), [this](Request shown) { Present(std::move(shown)); });
 }
 
 void NotificationView::Present(Request request) {
@@ -41,11 +37,8 @@ void NotificationView::Present(Request request) {
 }
 
 void NotificationView::ShowNextWaiting() {
-    if (isOn() || waiting_.empty())
+    if (!waiting_.PresentNext(isOn(), [this](Request next) { Present(std::move(next)); }))
         return;
-    Request next = std::move(waiting_.front());
-    waiting_.pop_front();
-    Present(std::move(next));
     BringToFront();
 }
 

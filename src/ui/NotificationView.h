@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/WaitingShows.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 
@@ -53,7 +53,7 @@ private:
 
     std::function<void()> onClosed_ = [] {};
     bool handsBackQueue_ = false;
-    std::deque<Request> waiting_;
+    WaitingShows<Request> waiting_;
     int64_t closedFrame_ = -1;
     DialogFace* face_ = nullptr;
     QPushButton* doneButton_ = nullptr;
