@@ -77,7 +77,9 @@ void GameScreen::Build() {
     GameScene::Build();
     // Made after the managers: its update follows theirs within a frame.
     GameObject* sync = Scene::current().createObject("BoardView");
-    sync->addComponent<BoardViewSync>()->view = board_;
+    auto* follower = sync->addComponent<BoardViewSync>();
+    follower->view = board_;
+    follower->layer = layer_;
     board_->SyncWithModel();
 }
 
