@@ -210,6 +210,9 @@ void UIManager::OnFirstRun() {
 }
 
 void UIManager::OnUpdate() {
+    dialogYesNoView->ShowNextWaiting();
+    for (NotificationView* view : {notificationView, newNotificationView, dividendsNotificationView})
+        view->ShowNextWaiting();
     const InputRecord& input = InputRecord::Current();
     if (input.GetMouseButtonDown(0))
         SetCursorState(CursorState::Click);
