@@ -220,6 +220,12 @@ TEST_F(DialogsTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheQueueStopped) {
     Click(ui->newNotificationView->doneButton());
     StepSeconds(0.6);
     EXPECT_FALSE(game()->checkQueue);
+    ui->ShowDividendsNotification("Дивиденды", "Текст");
+    StepSeconds(0.6);
+    Click(ui->dividendsNotificationView->doneButton());
+    EXPECT_FALSE(game()->checkQueue);
+    StepSeconds(0.6);
+    EXPECT_FALSE(game()->checkQueue);
 }
 
 TEST_F(DialogsTest, OfNewNoticesAskedWhileOneShowsTheNewestShowsWithItsOwnCallback) {
