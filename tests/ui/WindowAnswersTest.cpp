@@ -30,8 +30,8 @@ protected:
     LogManager* log = nullptr;
 };
 
-TEST_F(WindowAnswersTest, ANotificationGivesTheQueueBackOnceAfterItsFade) {
-    ui->ShowNotification("", "Текст");
+TEST_F(WindowAnswersTest, AQueueNotificationGivesTheQueueBackOnceAfterItsFade) {
+    ui->ShowNotification("", "Текст", true);
     EXPECT_FALSE(ui->notificationView->headerShown());
     EXPECT_EQ(ui->GetStateForUI(), UIState::Blocked);
     game->checkQueue = false;
@@ -73,6 +73,22 @@ TEST_F(WindowAnswersTest, AcceptingAnOfferedCardPaysTakesAndLogsOnce) {
     ASSERT_NE(player->FindCard("инженер"), nullptr);
     EXPECT_NE(log->text().find("\u00a0"), std::string::npos);
     EXPECT_TRUE(game->checkQueue);
+}
+
+TEST_F(WindowAnswersTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheTurnWithTheCard) {
+    const auto work = MakeCard(CardCategory::Work, "инженер", 50000, -160, -1000);
+    work->book = false;
+    ui->ShowEvent(work);
+    game->checkQueue = false;
+    ui->ShowNotification("", "Не шаг очереди");
+    ui->notificationView->Done();
+    Step(6);
+    EXPECT_FALSE(game->checkQueue);
+    EXPECT_TRUE(ui->eventView->isOn());
+    ui->eventView->Ok();
+    Step(6);
+    EXPECT_TRUE(game->checkQueue);
+    EXPECT_NE(player->FindCard("инженер"), nullptr);
 }
 
 TEST_F(WindowAnswersTest, ABookedHeldCardStaysTheSameObjectAndCountsNowhereUntilDone) {
