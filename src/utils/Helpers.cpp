@@ -151,14 +151,15 @@ std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<st
     return filled;
 }
 
-std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor) {
+std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,
+                                       RandomGenerator* draws) {
     // 64 bits: the spread and the offset of a large value would overflow 32.
     const int64_t spread = SafeConvert::ToInt32(std::ceil(SettingsManager::blurOffsetMinMax * static_cast<float>(value)));
     int64_t lo = int64_t{value} - spread;
     int64_t hi = int64_t{value} + spread;
     if (randomize) {
-        lo = Random::Range(ClampToInt32(lo), value);
-        hi = Random::Range(value, ClampToInt32(hi));
+        lo = draws ? draws->Range(ClampToInt32(lo), value) : Random::Range(ClampToInt32(lo), value);
+        hi = draws ? draws->Range(value, ClampToInt32(hi)) : Random::Range(value, ClampToInt32(hi));
     }
     const int64_t offset = SafeConvert::ToInt32(std::ceil(static_cast<float>(value) * offsetFactor));
     if (offset <= 0)
