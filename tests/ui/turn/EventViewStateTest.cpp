@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "engine/Random.h"
 #include "market/StockManager.h"
+#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,21 @@ TEST_F(EventViewStateTest, ARandomOptionIsOneThePlayerMayTake) {
     EventView& none = Offer("запрет");
     none.SelectRandomOption();
     EXPECT_EQ(none.optionIndex, -1);
+}
+
+TEST_F(EventViewStateTest, TheTutorialHearsOfTheFirstOptionClickOfEachShowing) {
+    TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    TutorialManager::TutorialEnabled = true;
+    Prepare(*anna, 50000, 200);
+    Offer("выбор").OptionSelected(0);
+    EXPECT_EQ(tutorial->lastClick, -1);
+    tutorial->lastClick = -2;
+    ui->eventView->OptionSelected(1);
+    EXPECT_EQ(tutorial->lastClick, -2);
+    ui->eventView->ForceHide();
+    Offer("выбор").OptionSelected(1);
+    EXPECT_EQ(tutorial->lastClick, -1);
+    TutorialManager::TutorialEnabled = false;
 }
 
 TEST_F(EventViewStateTest, TheDebugLineNamesTheCardAndTheOption) {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "cards/Card.h"
+#include "player/Player.h"
+
+#include <cstdint>
+#include <memory>
 #include <string>
 
 // Offers of every kind the offered-card window tells apart, taken without the booking step (the
@@ -8,7 +13,7 @@ inline std::string OfferCards() {
     return R"({
         "Habit": {
             "подписка": {"book": false, "title": {"ru": "Подписка"}, "price": -1000, "forAll": true, "duration": 12},
-            "абонемент": {"book": false, "title": {"ru": "Абонемент"}, "price": -50000, "reject": true, "loanSumMax": 50000},
+            "абонемент": {"book": false, "title": {"ru": "Абонемент"}, "description": {"ru": "Год занятий в фитнес-клубе у дома."}, "price": -50000, "reject": true, "loanSumMax": 50000},
             "кружок": {"book": false, "title": {"ru": "Кружок"}, "price": -1000, "time": -50, "reject": true},
             "выбор": {"book": false, "title": {"ru": "Выбор"}, "reject": true, "options": [
                 {"title": {"ru": "Дёшево"}, "price": -100},
@@ -26,6 +31,10 @@ inline std::string OfferCards() {
             "курьер": {"book": false, "title": {"ru": "Курьер"}, "income": 1000, "time": -100, "reject": true}
         },
         "BusinessSmall": {
+            "франшиза": {"book": false, "title": {"ru": "Франшиза кофейни"}, "reject": true, "sale": true,
+                         "description": {"ru": "Кофейня под известной вывеской: выберите размер зала."}, "options": [
+                {"title": {"ru": "Угловой киоск"}, "price": -60000, "income": 3000, "time": -30},
+                {"title": {"ru": "Зал на двадцать мест"}, "price": -150000, "income": 9000, "time": -60}]},
             "мастерская": {"book": false, "title": {"ru": "Мастерская"}, "price": -100000, "income": 2000, "time": -40, "reject": true, "sale": true,
                            "loanSumMax": 100000}
         },
@@ -34,14 +43,25 @@ inline std::string OfferCards() {
         },
         "RealtySmall": {"гараж": {"book": false, "title": {"ru": "Гараж"}, "price": -50000, "income": 2000, "reject": true, "sale": true}},
         "Stock": {
-            "газ": {"book": false, "title": {"ru": "Газ"}, "price": -100, "reject": true, "shortPosition": true},
+            "газ": {"book": false, "title": {"ru": "Газ"}, "description": {"ru": "Акции газовой компании."}, "price": -100, "reject": true, "shortPosition": true},
             "призрак": {"book": false, "title": {"ru": "Призрак"}, "price": -100}
         },
-        "Dream": {"яхта": {"book": false, "title": {"ru": "Яхта"}, "price": -3000000, "image": "yacht"}},
+        "Dream": {"яхта": {"book": false, "title": {"ru": "Яхта"}, "description": {"ru": "Парусная яхта и лето в море."}, "price": -3000000, "image": "yacht"}},
         "People": {
             "сосед": {"book": false, "title": {"ru": "Сосед"}, "reject": true},
             "бизнес-план": {"book": false, "title": {"ru": "Бизнес-план"}, "give": "биплан"},
             "наставник": {"book": false, "title": {"ru": "Наставник"}, "bonusBusiness": 0.5, "target": "мастерская,стартап"}
         }
     })";
+}
+
+// The seat's cash and free hours as a case needs them (the hours through a held card).
+inline void PrepareSeat(Player& seat, int64_t money, int32_t hours) {
+    seat.moneyOp(money - seat.money(), false);
+    auto clock = std::make_shared<Card>("часы");
+    clock->category = CardCategory::Other;
+    seat.decks[CategoryIndex(CardCategory::Other)].Add(clock);
+    seat.UpdateBalance();
+    clock->time = hours - seat.time;
+    seat.UpdateBalance();
 }

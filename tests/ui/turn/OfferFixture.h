@@ -31,16 +31,7 @@ protected:
         anna = Seat("Анна");
     }
 
-    // Cards are taken without the booking step (the flows book); the seat's cash and free hours as the case needs them (the hours through a held card).
-    static void Prepare(Player& seat, int64_t money, int32_t hours) {
-        seat.moneyOp(money - seat.money(), false);
-        auto clock = std::make_shared<Card>("часы");
-        clock->category = CardCategory::Other;
-        seat.decks[CategoryIndex(CardCategory::Other)].Add(clock);
-        seat.UpdateBalance();
-        clock->time = hours - seat.time;
-        seat.UpdateBalance();
-    }
+    static void Prepare(Player& seat, int64_t money, int32_t hours) { PrepareSeat(seat, money, hours); }
 
     // A card of the database in the seat's holdings, as a finished one is held.
     void Hold(Player& seat, const std::string& id) {
