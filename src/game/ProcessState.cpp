@@ -6,6 +6,7 @@
 #include "engine/EngineState.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
+#include "ui/HintBubble.h"
 #include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "utils/CustomExtentions.h"
@@ -25,6 +26,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     BalnithEngine::EventManager::limitQueueProcesing = false;
     BalnithEngine::EventManager::queueProcessTime = 0;
     BalnithEngine::FResources::instances.clear();
+    HintBubble::Reset();
     ResetForParty();
 }
 

@@ -199,9 +199,7 @@ void UIManager::ShowDialogYesNo(std::string title, std::string text, DialogYesNo
 }
 
 void UIManager::ShowNameForCards(int32_t namesFields, NamesCallback onClosed) {
-    nameForCardsView->FillData(namesFields, std::move(onClosed));
-    nameForCardsView->Show();
-    nameForCardsView->BringToFront();
+    nameForCardsView->Request(namesFields, std::move(onClosed));
 }
 
 void UIManager::ShowDivDebug() {
