@@ -9,6 +9,7 @@
 #include "ui/CameraMovement.h"
 #include "ui/InputRecord.h"
 #include "ui/UIManager.h"
+#include "ui/HintBubble.h"
 #include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "utils/CustomExtentions.h"
@@ -31,6 +32,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     BuildInfo::Reset();
     InputRecord::Current().Reset();
     UIManager::SetCanvas(nullptr);
+    HintBubble::Reset();
     ResetForParty();
 }
 

@@ -370,9 +370,7 @@ void UIManager::ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std
 }
 
 void UIManager::ShowNameForCards(int32_t namesFields, NamesCallback onClosed) {
-    nameForCardsView->FillData(namesFields, std::move(onClosed));
-    nameForCardsView->Show();
-    nameForCardsView->BringToFront();
+    nameForCardsView->Request(namesFields, std::move(onClosed));
 }
 
 void UIManager::ShowDivDebug() {
