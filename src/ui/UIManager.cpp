@@ -416,11 +416,12 @@ void UIManager::CancelDialogs() {
     if (choiceView->isOn())
         choiceView->Cancel();
     if (eventView->isOn()) {
-        const Card* card = eventView->card.get();
-        if (card && card->reject)
+        if (eventView->CanBeCanceled())
             eventView->Cancel();
-        else
+        else if (eventView->CanBeApplied())
             eventView->Ok();
+        else
+            eventView->SelectRandomOption();
     }
     if (educationView->isOn())
         educationView->Cancel();
@@ -564,7 +565,7 @@ std::string UIManager::DebugGetOpenWindows() const {
     line(bankView, "");
     line(educationView, "");
     line(choiceView, "");
-    line(eventView, "");
+    line(eventView, eventView->GetDebugInfo());
     line(failView, "");
     line(notificationView, "");
     line(marketView, "");

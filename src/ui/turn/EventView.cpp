@@ -10,8 +10,10 @@
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/Draggable.h"
 #include "ui/UIManager.h"
 #include "ui/turn/BankView.h"
+#include "ui/turn/EventWindow.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -43,12 +45,20 @@ std::string WithUnit(const std::string& value, const std::string& unit) { return
 }  // namespace
 
 void EventView::OnCreate() {
+    // The window can be dragged aside to look at the board; the base takes the handle it finds.
+    if (!gameObject()->getComponent<Draggable>())
+        gameObject()->addComponent<Draggable>();
     BaseView::OnCreate();
     // The model tells of every recomputed balance; only the current player's concerns the window.
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
         if (isOn() && &notice.player == CurrentPlayer())
             UpdateUI();
     });
+}
+
+QWidget* EventView::MakeWidget(QWidget* canvas) {
+    window_ = new EventWindow(canvas, *this);
+    return window_;
 }
 
 void EventView::ActivateView() {
@@ -356,6 +366,7 @@ void EventView::OnBankButton() {
     if (TutorialManager::TutorialEnabled) {
         if (ui->BankIsShowed())
             return;
+        DisableDrag();
     }
     ui->ShowBank(nullptr);
 }
@@ -366,4 +377,7 @@ std::string EventView::GetDebugInfo() const {
     return " [Card: " + card->id() + ", optionIndex: " + std::to_string(optionIndex) + "]";
 }
 
-void EventView::Redraw(bool /*setup*/) {}
+void EventView::Redraw(bool setup) {
+    if (window_)
+        window_->Draw(state_, setup);
+}

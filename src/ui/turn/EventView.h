@@ -5,6 +5,8 @@
 #include "ui/BaseView.h"
 #include "ui/turn/EventViewState.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,8 @@
 // The offered-card window: a copy of the card, its options and prices against the current
 // player's cash, and the answers. Each answer applies the decision and gives the action queue
 // back once; for a human after the window has faded out (a stock purchase at once).
+class EventWindow;
+
 class EventView : public BaseView {
 public:
     // The window's own copy, with the chosen option applied; readable after the window closed.
@@ -72,6 +76,7 @@ public:
 protected:
     void OnCreate() override;
     void ActivateView() override;
+    QWidget* MakeWidget(QWidget* canvas) override;
 
 private:
     // A press on a window that is no longer on (fading out) does nothing, for a human; an
@@ -90,4 +95,5 @@ private:
     EventViewState state_;
     bool _btnHandledForTutorial = false;
     Subscription balanceChanged_;
+    QPointer<EventWindow> window_;
 };

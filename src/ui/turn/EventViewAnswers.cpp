@@ -29,6 +29,7 @@ bool EventView::TakesAnswers() const {
 void EventView::ReportTutorialClick() {
     if (!TutorialManager::TutorialEnabled)
         return;
+    EnableDrag();
     if (TutorialManager* tutorial = TutorialManager::instance())
         tutorial->handleButtonClicks(-1);
 }
