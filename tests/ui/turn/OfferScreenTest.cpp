@@ -8,7 +8,10 @@
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
 #include "ui/NumberFieldButtons.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/Draggable.h"
 #include "ui/RichText.h"
+#include "ui/turn/BankView.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EventView.h"
 
@@ -153,6 +156,43 @@ TEST_F(OfferScreenTest, AMarkUpTypedAndConfirmedPutsTheOfferOnTheMarket) {
     EXPECT_EQ(anna->lots.front()->price, markup);
     StepSeconds(0.6);
     EXPECT_TRUE(game->checkQueue);
+}
+
+TEST_F(OfferScreenTest, TheBankButtonTogglesTheBankOkLeavesItOpenCancelClosesIt) {
+    PrepareSeat(*anna, 10000, 200);
+    Offer("ремонт");
+    QPushButton* bank = Event<QPushButton>("bankButton");
+    Click(bank);
+    EXPECT_TRUE(ui->bankView->isOn());
+    Click(bank);
+    EXPECT_FALSE(ui->bankView->isOn());
+    Click(bank);
+    Click(Event<QPushButton>("okButton"));
+    EXPECT_TRUE(ui->bankView->isOn());
+    StepSeconds(0.6);
+    ui->bankView->ForceHide();
+    Offer("абонемент");
+    Click(Event<QPushButton>("bankButton"));
+    Click(Event<QPushButton>("cancelButton"));
+    EXPECT_FALSE(ui->bankView->isOn());
+}
+
+TEST_F(OfferScreenTest, DuringTheTutorialTheBankButtonStopsTheDragAndOkStartsItAgain) {
+    PrepareSeat(*anna, 10000, 200);
+    Offer("ремонт");
+    TutorialManager::TutorialEnabled = true;
+    Draggable* drag = ui->eventView->gameObject()->getComponent<Draggable>();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_TRUE(drag->isOn());
+    Click(Event<QPushButton>("bankButton"));
+    EXPECT_FALSE(drag->isOn());
+    EXPECT_TRUE(ui->bankView->isOn());
+    // With the bank open a press does nothing.
+    Click(Event<QPushButton>("bankButton"));
+    EXPECT_TRUE(ui->bankView->isOn());
+    Click(Event<QPushButton>("okButton"));
+    EXPECT_TRUE(drag->isOn());
+    TutorialManager::TutorialEnabled = false;
 }
 
 TEST_F(OfferScreenTest, AChangeOfCashRedrawsTheOpenWindow) {
