@@ -65,6 +65,7 @@ QPushButton* DialogFace::AddButton(const std::string& objectName) {
     // Every button keeps the row centred.
     buttons_->addStretch(1);
     ButtonPressing::Attach(button);
+    Fit();
     return button;
 }
 
@@ -84,10 +85,11 @@ void DialogFace::SetCaption(QPushButton* button, const std::string& text) {
 }
 
 void DialogFace::Fit() {
-    layout()->activate();
-    const int layerWidth = parentWidget() ? parentWidget()->width() : kWidth;
-    const int width = std::min(kWidth, layerWidth);
+    const int width = std::min(kWidth, parentWidget() ? parentWidget()->width() : kWidth);
     setFixedWidth(width);
-    const int layerHeight = parentWidget() ? parentWidget()->height() : height();
-    setFixedHeight(std::min(heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height(), layerHeight));
+    layout()->activate();
+    // The wrapped texts make the height depend on the width.
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalSizeHint().height();
+    setFixedHeight(std::min(height, parentWidget() ? parentWidget()->height() : height));
 }

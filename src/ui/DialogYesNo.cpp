@@ -20,11 +20,9 @@ QWidget* DialogYesNo::MakeWidget(QWidget* canvas) {
 
 void DialogYesNo::Show(std::string titleText, std::string bodyText, Callback onAnswer) {
     Request request{std::move(titleText), std::move(bodyText), std::move(onAnswer)};
-    if (isOn()) {
-        waiting_.push_back(std::move(request));
-        return;
-    }
-    Present(std::move(request));
+    // Behind the one on screen, or behind others already waiting: the order of asking holds.
+    const bool behindAnother = isOn() || waiting_.size() > 0;
+    waiting_.Ask(behindAnother, std::move(request), [this](Request shown) { Present(std::move(shown)); });
 }
 
 void DialogYesNo::Present(Request request) {
@@ -41,11 +39,8 @@ void DialogYesNo::Present(Request request) {
 }
 
 void DialogYesNo::ShowNextWaiting() {
-    if (isOn() || waiting_.empty())
+    if (!waiting_.PresentNext(isOn(), [this](Request next) { Present(std::move(next)); }))
         return;
-    Request next = std::move(waiting_.front());
-    waiting_.pop_front();
-    Present(std::move(next));
     // Asked through the manager, it comes to the front like any new question.
     BringToFront();
 }
@@ -56,7 +51,7 @@ void DialogYesNo::Answer(bool response) {
         return;
     answeredFrame_ = frame;
     Callback answer = std::exchange(callback, {});
-    Hide([this] { ShowNextWaiting(); });
+    Hide();
     if (answer)
         answer(response);
 }
