@@ -6,6 +6,7 @@
 #include "player/Player.h"
 
 void BalanceView::OnCreate() {
+    BaseView::OnCreate();
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
         if (&notice.player == shownPlayer())
             UpdateUI(BalanceState::Undefined);
