@@ -3,12 +3,16 @@
 #include "config/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "ui/CustomContentSizeFitter.h"
 #include "ui/FadeInOut.h"
+#include "ui/RichText.h"
+#include "ui/UIManager.h"
 
 #include <QEnterEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -75,8 +79,45 @@ void HintBubble::SetBubble(QWidget* bubbleRect, QLabel* titleText, QLabel* descr
     fader_ = fader;
 }
 
+void HintBubble::MakeBubble(Scene& scene, QWidget* canvas) {
+    GameObject* object = scene.createObject("HintBubble");
+    FadeInOut* fader = object->addComponent<FadeInOut>();
+    object->setActive(false);
+    if (!canvas) {
+        SetBubble(nullptr, nullptr, nullptr, fader);
+        return;
+    }
+    auto* bubble = new QWidget(canvas);
+    bubble->setObjectName(QStringLiteral("HintBubble"));
+    bubble->setAttribute(Qt::WA_StyledBackground);
+    bubble->setStyleSheet(QStringLiteral("#HintBubble { background: #fffbe8; border: 1px solid #9a8f6a; border-radius: 6px; }"));
+    auto* layout = new QVBoxLayout(bubble);
+    layout->setContentsMargins(10, 6, 10, 8);
+    layout->setSpacing(2);
+    auto* titleText = new QLabel(bubble);
+    QFont bold = titleText->font();
+    bold.setBold(true);
+    titleText->setFont(bold);
+    auto* descriptionText = new QLabel(bubble);
+    for (QLabel* label : {titleText, descriptionText}) {
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    fader->SetWidget(bubble);
+    // The bubble grows with its text up to a readable width.
+    auto* fitter = object->addComponent<CustomContentSizeFitter>();
+    fitter->widget = bubble;
+    fitter->_horizontalFit = CustomContentSizeFitter::FitMode::PreferredSize;
+    fitter->_verticalFit = CustomContentSizeFitter::FitMode::PreferredSize;
+    fitter->_limitMaxSize = true;
+    fitter->_maxSize = QSizeF(320, 400);
+    SetBubble(bubble, titleText, descriptionText, fader);
+    fitter_ = fitter;
+}
+
 void HintBubble::Reset() {
     SetBubble(nullptr, nullptr, nullptr, nullptr);
+    fitter_ = nullptr;
     hover_ = false;
     timer_ = 0;
     hovered_ = nullptr;
@@ -98,14 +139,16 @@ void HintBubble::OnPointerEnter(const QPointF& canvasPoint) {
     const std::string shownTitle = Shown(title);
     const std::string shownDescription = Shown(description);
     if (titleText_) {
-        titleText_->setText(QString::fromStdString(shownTitle));
+        titleText_->setText(RichText::FromModel(shownTitle));
         titleText_->setVisible(!shownTitle.empty());
     }
     if (descriptionText_) {
-        descriptionText_->setText(QString::fromStdString(shownDescription));
+        descriptionText_->setText(RichText::FromModel(shownDescription));
         descriptionText_->setVisible(!shownDescription.empty());
     }
-    if (bubbleRect_)
+    if (fitter_)
+        fitter_->SetDirty();
+    else if (bubbleRect_)
         bubbleRect_->adjustSize();
 }
 
@@ -148,8 +191,9 @@ void HintBubble::PlaceBubble() {
     if (!bubbleRect_ || !bubbleRect_->parentWidget())
         return;
     const QWidget* canvas = bubbleRect_->parentWidget();
-    const float scale = 1;
-    const QSize screen(canvas->width(), canvas->height());
+    // The canvas is laid out in units of `scale` pixels.
+    const float scale = UIManager::scale > 0 ? UIManager::scale : 1;
+    const QSize screen(static_cast<int>(canvas->width() * scale), static_cast<int>(canvas->height() * scale));
     const QPointF at = Place(pointer_ * scale, QSizeF(bubbleRect_->size()), screen, scale);
     bubbleRect_->move(at.toPoint());
     bubbleRect_->raise();

@@ -11,8 +11,10 @@
 #include <memory>
 #include <string>
 
+class CustomContentSizeFitter;
 class FadeInOut;
 class QLabel;
+class Scene;
 
 // The hover hint of a widget: once the pointer has rested on hinted widgets for `delay` seconds,
 // the one shared bubble shows this widget's title and description beside the pointer. Put one on
@@ -33,6 +35,9 @@ public:
     // The one bubble of the window layer, handed over by the window manager at its creation: its
     // rectangle, its two texts and its fader.
     static void SetBubble(QWidget* bubbleRect, QLabel* titleText, QLabel* descriptionText, FadeInOut* fader);
+    // Makes the bubble on an object of its own, under the window layer when there is one, and hands
+    // it over: the window manager's part at its creation.
+    static void MakeBubble(Scene& scene, QWidget* canvas);
     static QWidget* bubble() { return bubbleRect_; }
     static bool isOn();
     static bool hover() { return hover_; }
@@ -74,6 +79,7 @@ private:
     static inline QPointer<QLabel> titleText_;
     static inline QPointer<QLabel> descriptionText_;
     static inline FadeInOut* fader_ = nullptr;
+    static inline CustomContentSizeFitter* fitter_ = nullptr;
     static inline bool hover_ = false;
     static inline float timer_ = 0;
     static inline const HintBubble* hovered_ = nullptr;

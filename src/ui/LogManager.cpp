@@ -8,19 +8,37 @@
 #include "engine/WallClock.h"
 #include "saves/GameSettingsManager.h"
 #include "ui/FadeInOut.h"
+#include "ui/ButtonPressing.h"
 #include "ui/LogPanel.h"
+#include "ui/UIManager.h"
+#include "ui/UISafeArea.h"
+
+#include <QPushButton>
+
+#include <algorithm>
 #include "utils/Helpers.h"
 
 void LogManager::OnCreate() {
     // The panel fades on an object of its own: the log itself stays reachable while it is off.
     GameObject* panelObject = scene().createObject("LogPanel");
     fader_ = panelObject->addComponent<FadeInOut>();
+    if (QWidget* canvas = UIManager::canvas()) {
+        panel_ = new LogPanel(canvas);
+        fader_->SetWidget(panel_);
+        ButtonPressing::Attach(panel_->sizeButton());
+        QObject::connect(panel_->sizeButton(), &QPushButton::clicked, panel_, [this] { Minimize(); });
+        safeArea_ = panelObject->addComponent<UISafeArea>();
+        safeArea_->_panel = panel_.data();
+        panel_->SetLog(log_);
+    }
     panelObject->setActive(false);
 }
 
+LogPanel* LogManager::panel() const { return panel_.data(); }
+
 void LogManager::OnDestroy() {
-    delete panel_;
-    panel_ = nullptr;
+    // The window layer may have gone first.
+    delete panel_.data();
 }
 
 void LogManager::Message(const std::optional<std::string>& message, const OrderedMap<std::string, std::string>& vars) {
@@ -74,8 +92,13 @@ void LogManager::Minimize() {
 
 void LogManager::UpdateWindowSize() {
     const auto index = static_cast<std::size_t>(ValidPreset(currentIndexSizes_));
-    if (panel_)
-        panel_->ApplySize(_windowSizes[index], _contentsSizes[index]);
+    if (!panel_)
+        return;
+    panel_->ApplySize(_windowSizes[index], _contentsSizes[index]);
+    // At the left edge, above the heads-up display's bar, inside the safe area.
+    if (const QWidget* canvas = panel_->parentWidget())
+        panel_->move(kMargin, std::max(kMargin, canvas->height() - panel_->height() - kBottomGap));
+    safeArea_->KeepInside();
 }
 
 bool LogManager::isOn() const {

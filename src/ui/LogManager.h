@@ -3,6 +3,7 @@
 #include "engine/SceneInstance.h"
 #include "utils/OrderedMap.h"
 
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,7 @@
 class FadeInOut;
 class LogPanel;
 class QWidget;
+class UISafeArea;
 
 // The game log: what happened in the party, one line per event, each with the local time, newest
 // last. Its panel comes and goes with the heads-up display, at one of three sizes the player cycles.
@@ -45,7 +47,7 @@ public:
     int32_t currentIndexSizes() const { return currentIndexSizes_; }
     FadeInOut* fader() const { return fader_; }
     // The panel's widget on the window layer, or null without a canvas.
-    LogPanel* panel() const { return panel_; }
+    LogPanel* panel() const;
 
     // The lines, joined by line feeds.
     std::string text() const { return log_.toStdString(); }
@@ -56,9 +58,13 @@ protected:
 
 private:
     static int32_t ValidPreset(int32_t index);
+    static constexpr int kMargin = 10;
+    // The heads-up display's bar along the bottom and a gap.
+    static constexpr int kBottomGap = 76;
 
     QString log_;
     int32_t currentIndexSizes_ = 0;
     FadeInOut* fader_ = nullptr;
-    LogPanel* panel_ = nullptr;
+    QPointer<LogPanel> panel_;
+    UISafeArea* safeArea_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/LogPanel.h"
 
+#include "ui/RichText.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -30,7 +32,7 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     text_ = new QLabel(content_);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    text_->setTextFormat(Qt::PlainText);
+    text_->setTextFormat(Qt::RichText);
     contentLayout->addWidget(text_);
     scroll_->setWidget(content_);
     layout->addWidget(scroll_, 1);
@@ -39,7 +41,7 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void LogPanel::SetLog(const QString& modelText) {
-    text_->setText(modelText);
+    text_->setText(RichText::FromModel(modelText.toStdString()));
     if (QLayout* layout = content_->layout())
         layout->activate();
     content_->adjustSize();

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "ui/NameForCardsWidget.h"
 #include "utils/PlayerNameText.h"
 #include "utils/UnicodeText.h"
 
@@ -26,6 +27,19 @@ void NameForCardsView::FillData(int32_t namesFields, NamesCallback onClosed) {
     if (!randomInteractable)
         Debug::LogWarning("NameForCardsView: no child names for the language " + Localization::currentLanguage() +
                           ", the draw button is off");
+    Refresh();
+}
+
+QWidget* NameForCardsView::MakeWidget(QWidget* canvas) {
+    face_ = new NameForCardsWidget(*this, canvas);
+    return face_;
+}
+
+NameForCardsWidget* NameForCardsView::face() const { return face_.data(); }
+
+void NameForCardsView::Refresh() {
+    if (face_)
+        face_->Refresh();
 }
 
 void NameForCardsView::Request(int32_t namesFields, NamesCallback onClosed) {
@@ -76,6 +90,7 @@ void NameForCardsView::SetText(int32_t field, const std::string& text) {
     }
     names[field] = accepted;
     OnTextChanged();
+    Refresh();
 }
 
 void NameForCardsView::OnTextChanged() {
@@ -110,6 +125,7 @@ void NameForCardsView::Random() {
         taken.push_back(*name);
     }
     OnTextChanged();
+    Refresh();
 }
 
 void NameForCardsView::Done() {

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
+class NameForCardsWidget;
+
 // Asks for up to three names of named cards (a child, a pet). The player types them or draws
 // them from the name lists of the interface language. Requests made while it is open wait their
 // turn, so every player who takes a card for all players names it.
@@ -47,6 +51,11 @@ public:
     // Whether the first field takes the character at that position.
     static bool AcceptsFirstFieldCharacter(int32_t position, char32_t character);
 
+    NameForCardsWidget* face() const;
+
+protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+
 private:
     struct PendingRequest {
         int32_t namesFields;
@@ -58,4 +67,7 @@ private:
     NamesCallback onClosed_;
     RandomNames rndNames_;
     std::deque<PendingRequest> pending_;
+    QPointer<NameForCardsWidget> face_;
+    // Shows the dialog's state on its face, when it has one.
+    void Refresh();
 };

@@ -1,6 +1,7 @@
 #include "ui/NumberFieldButtons.h"
 
 #include "config/SettingsManager.h"
+#include "ui/ButtonPressing.h"
 #include "utils/DisplayMoney.h"
 #include "utils/Helpers.h"
 
@@ -36,6 +37,7 @@ NumberFieldButtons::NumberFieldButtons(QWidget* parent, NumberFieldUnit unit) : 
     for (QPushButton* button : {minusButton_, plusButton_}) {
         button->setFixedWidth(32);
         button->setAutoDefault(false);
+        ButtonPressing::Attach(button);
     }
     textField_->setAlignment(Qt::AlignCenter);
     layout->addWidget(minusButton_);

@@ -29,6 +29,7 @@
 #include "ui/Draggable.h"
 #include "ui/EventWatcher.h"
 #include "ui/FadeInOut.h"
+#include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
 #include "ui/LogManager.h"
@@ -158,6 +159,8 @@ void UIManager::OnCreate() {
     windowObjects_.push_back(debug);
     stockDebugView = debug->addComponent<StockDebugView>();
     debug->setActive(false);
+    // The one hover bubble of every hinted widget.
+    HintBubble::MakeBubble(scene(), canvas());
 
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
         if (hud_)

@@ -76,10 +76,15 @@ void UISafeArea::ApplySafeArea(QRect r) {
 void UISafeArea::LayOutPanel(const QSize& screen) {
     if (!_panel)
         return;
-    // Anchors count from the bottom; widgets from the top.
+    // The safe rectangle in widget coordinates (anchors count from the bottom, widgets from the top);
+    // the panel keeps its size and is moved inside it.
     const int left = static_cast<int>(anchorMin.x() * screen.width());
     const int right = static_cast<int>(anchorMax.x() * screen.width());
     const int top = static_cast<int>((1 - anchorMax.y()) * screen.height());
     const int bottom = static_cast<int>((1 - anchorMin.y()) * screen.height());
-    _panel->setGeometry(left, top, right - left, bottom - top);
+    const QRect place = _panel->geometry();
+    // A panel larger than the safe area keeps to its top left.
+    const int x = std::max(std::min(place.x(), right - place.width()), left);
+    const int y = std::max(std::min(place.y(), bottom - place.height()), top);
+    _panel->move(x, y);
 }

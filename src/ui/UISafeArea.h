@@ -12,7 +12,7 @@
 
 // Keeps a panel of the heads-up display inside the screen's safe area: its anchors (fractions of
 // the screen, 0 to 1, from the lower-left corner) follow the safe area whenever it changes, and the
-// panel's widget is laid out on them.
+// panel's widget, keeping its size, is moved inside them. `Refresh` after placing the panel.
 class UISafeArea : public Component {
 public:
     // The panel; without one at the first run the object cannot be fitted and goes.
@@ -28,6 +28,8 @@ public:
 
     // Applies the platform's safe area when it differs from the last one applied.
     void Refresh();
+    // Moves the panel back inside the last safe area (after it was placed anew).
+    void KeepInside() { LayOutPanel(ScreenSize()); }
     void ApplySafeArea(QRect area);
     QRect GetSafeArea() const;
     SafeAreaSource::Orientation GetScreenOrientation() const;

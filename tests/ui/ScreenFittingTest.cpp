@@ -88,6 +88,7 @@ TEST(UISafeAreaTest, AnchorsFollowTheSafeAreaOnceAndStayOnTheScreen) {
     QWidget canvas;
     canvas.resize(1000, 500);
     auto* panel = new QWidget(&canvas);
+    panel->setGeometry(0, 450, 200, 100);
     QRect area(40, 0, 920, 500);
     UISafeArea* safe = Scene::current().createObject("HudPanel")->addComponent<UISafeArea>();
     safe->_panel = panel;
@@ -97,7 +98,7 @@ TEST(UISafeAreaTest, AnchorsFollowTheSafeAreaOnceAndStayOnTheScreen) {
     EXPECT_EQ(capture.count("New safe area applied to HudPanel: x=40, y=0, w=920, h=500 on full extents w=1000, h=500"), 1);
     EXPECT_DOUBLE_EQ(safe->anchorMin.x(), 0.04);
     EXPECT_DOUBLE_EQ(safe->anchorMax.x(), 0.96);
-    EXPECT_EQ(panel->geometry(), QRect(40, 0, 920, 500));
+    EXPECT_EQ(panel->geometry(), QRect(40, 400, 200, 100)) << "moved inside, its size kept";
 
     // The same safe area again: nothing, and no line.
     Scene::current().step(FrameSeconds);
