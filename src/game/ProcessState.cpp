@@ -7,6 +7,7 @@
 #include "engine/EngineState.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
+#include "ui/HintBubble.h"
 #include "ui/InputRecord.h"
 #include "ui/UIManager.h"
 #include "saves/GameSettingsManager.h"
@@ -31,6 +32,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     BuildInfo::Reset();
     InputRecord::Current().Reset();
     UIManager::SetCanvas(nullptr);
+    HintBubble::Reset();
     ResetForParty();
 }
 

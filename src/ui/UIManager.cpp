@@ -29,6 +29,7 @@
 #include "ui/Draggable.h"
 #include "ui/EventWatcher.h"
 #include "ui/FadeInOut.h"
+#include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
 #include "ui/LogManager.h"
@@ -158,6 +159,8 @@ void UIManager::OnCreate() {
     windowObjects_.push_back(debug);
     stockDebugView = debug->addComponent<StockDebugView>();
     debug->setActive(false);
+    // The one hover bubble of every hinted widget.
+    HintBubble::MakeBubble(scene(), canvas());
 
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
         if (hud_)
@@ -385,9 +388,7 @@ void UIManager::ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std
 }
 
 void UIManager::ShowNameForCards(int32_t namesFields, NamesCallback onClosed) {
-    nameForCardsView->FillData(namesFields, std::move(onClosed));
-    nameForCardsView->Show();
-    nameForCardsView->BringToFront();
+    nameForCardsView->Request(namesFields, std::move(onClosed));
 }
 
 void UIManager::ShowDivDebug() {
@@ -433,11 +434,12 @@ void UIManager::CancelDialogs() {
     if (choiceView->isOn())
         choiceView->Cancel();
     if (eventView->isOn()) {
-        const Card* card = eventView->card.get();
-        if (card && card->reject)
+        if (eventView->CanBeCanceled())
             eventView->Cancel();
-        else
+        else if (eventView->CanBeApplied())
             eventView->Ok();
+        else
+            eventView->SelectRandomOption();
     }
     if (educationView->isOn())
         educationView->Cancel();
@@ -594,7 +596,7 @@ std::string UIManager::DebugGetOpenWindows() const {
     line(bankView, "");
     line(educationView, "");
     line(choiceView, "");
-    line(eventView, "");
+    line(eventView, eventView->GetDebugInfo());
     line(failView, "");
     line(notificationView, "");
     line(marketView, "");

@@ -152,14 +152,15 @@ std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<st
     return filled;
 }
 
-std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor) {
+std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,
+                                       RandomGenerator* draws) {
     // 64 bits: the spread and the offset of a large value would overflow 32.
     const int64_t spread = SafeConvert::ToInt32(std::ceil(SettingsManager::blurOffsetMinMax * static_cast<float>(value)));
     int64_t lo = int64_t{value} - spread;
     int64_t hi = int64_t{value} + spread;
     if (randomize) {
-        lo = Random::Range(ClampToInt32(lo), value);
-        hi = Random::Range(value, ClampToInt32(hi));
+        lo = draws ? draws->Range(ClampToInt32(lo), value) : Random::Range(ClampToInt32(lo), value);
+        hi = draws ? draws->Range(value, ClampToInt32(hi)) : Random::Range(value, ClampToInt32(hi));
     }
     const int64_t offset = SafeConvert::ToInt32(std::ceil(static_cast<float>(value) * offsetFactor));
     if (offset <= 0)
@@ -212,6 +213,13 @@ int32_t Helpers::MoneyFloor(float money, float factor) { return RoundToStep(mone
 int32_t Helpers::MoneyFloor(int32_t money, float factor) { return MoneyFloor(static_cast<float>(money), factor); }
 int32_t Helpers::MoneyCeil(float money, float factor) { return RoundToStep(money, factor, Ceil); }
 int32_t Helpers::MoneyCeil(int32_t money, float factor) { return MoneyCeil(static_cast<float>(money), factor); }
+
+int64_t Helpers::MoneyFloorWide(int64_t money) {
+    const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
+    const auto step = static_cast<uint64_t>(levelForMoney(static_cast<float>(magnitude), 1.0f));
+    const uint64_t floored = magnitude - magnitude % step;
+    return money < 0 ? static_cast<int64_t>(0 - floored) : static_cast<int64_t>(floored);
+}
 
 std::vector<int32_t> Helpers::MoneySteps(int32_t min, int32_t max, float factor) {
     // A factor below 1 (or zero, negative, NaN) would give steps below one unit and a ladder of

@@ -34,8 +34,10 @@ public:
     // An imprecise value as a range "lo-hi" (one number when both ends meet) that always holds the
     // value: spread by SettingsManager::blurOffsetMinMax, optionally narrowed at random, widened by
     // offsetFactor (downward when negative), rounded outward to money steps. With isCurrency the
-    // ends are money texts, the symbol shown once with the upper end.
-    static std::string BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor);
+    // ends are money texts, the symbol shown once with the upper end. The narrowing draws from the
+    // given generator, the rules' one when none is given (windows pass the presentation one).
+    static std::string BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,
+                                         RandomGenerator* draws = nullptr);
 
     // A whole number grouped by the process locale's conventions, as "{0:n0}" writes it.
     static std::string GroupedNumber(int64_t value);
@@ -52,6 +54,9 @@ public:
     static int32_t MoneyFloor(int32_t money, float factor);
     static int32_t MoneyCeil(float money, float factor);
     static int32_t MoneyCeil(int32_t money, float factor);
+    // MoneyFloor with factor 1 on a whole amount of any size, in integers: exact where single
+    // precision would round the amount first, and never saturated at the 32-bit range.
+    static int64_t MoneyFloorWide(int64_t money);
 
     // The ladder of rounded amounts from MoneyCeil(min) to MoneyCeil(max), each next amount the
     // previous plus its step. Empty when min rounds above max.

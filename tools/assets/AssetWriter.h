@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -13,6 +14,8 @@ public:
 
     // "Sprites/Avatars/3" becomes <data>/Sprites/Avatars/3.png; false (with a message) on failure.
     bool writePng(const QString& resourcePath, const QImage& image);
+    // Bytes made elsewhere (the sounds), under their file name below the data folder.
+    bool writeFile(const QString& fileName, const QByteArray& bytes);
 
     int written() const { return written_; }
     int failed() const { return failed_; }

@@ -1,6 +1,7 @@
 // Draws the game's art into a data folder: lifegame_assets DATA_FOLDER.
 #include "AssetWriter.h"
 #include "AvatarArt.h"
+#include "SoundArt.h"
 
 #include <iostream>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     }
     AssetWriter writer{std::filesystem::path(argv[1])};
     AvatarArt::WriteAll(writer);
+    SoundArt::WriteAll(writer);
     std::cout << writer.written() << " assets written";
     if (writer.failed() > 0)
         std::cout << ", " << writer.failed() << " failed";

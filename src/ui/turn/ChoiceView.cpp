@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
+#include "ui/turn/ChoiceWindow.h"
 #include "ui/turn/CourseDetails.h"
 
 namespace {
@@ -82,6 +83,13 @@ void ChoiceView::SetupDialog(ChoiceType type) {
         }
     }
     dialogType = type;
+    if (window_)
+        window_->Draw();
+}
+
+QWidget* ChoiceView::MakeWidget(QWidget* canvas) {
+    window_ = new ChoiceWindow(canvas, *this);
+    return window_;
 }
 
 CardCategory ChoiceView::SizedCategory(ChoiceType type, int32_t scale) {

@@ -4,6 +4,8 @@
 #include "game/ChoiceType.h"
 #include "ui/BaseView.h"
 
+#include <QPointer>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +13,8 @@
 // The three-way choice of the education and income cells. It hands over to the window that
 // follows (education catalogue, time tree, offered card) and gives the queue back only when the
 // player declines.
+class ChoiceWindow;
+
 class ChoiceView : public BaseView {
 public:
     struct Option {
@@ -38,10 +42,15 @@ public:
     // A computer opponent's pick, by button index, in place of the dialog.
     void BotChoose(ChoiceType type, int32_t index);
 
+protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+
 private:
     static CardCategory SizedCategory(ChoiceType type, int32_t scale);
     // Offers a drawn card of the category once the dialog has faded out.
     void OfferCardOf(CardCategory category, bool tutorialCard);
     // The tutorial step's card or a drawn card of the category, in the offered-card window.
     static void OfferDrawnCard(CardCategory category, bool tutorialCard);
+
+    QPointer<ChoiceWindow> window_;
 };

@@ -1,179 +1,383 @@
 #include "ui/turn/EventView.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "engine/Debug.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
+#include "engine/Random.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/Draggable.h"
 #include "ui/UIManager.h"
 #include "ui/turn/BankView.h"
-#include "utils/CustomExtentions.h"
+#include "ui/turn/EventWindow.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using Units = Localization::units;
+
+// "(+…)", "(…)" or nothing beside a figure, after the sign of the bonus.
+std::string BonusSuffix(float bonus, const std::string& value) {
+    if (bonus > 0)
+        return " (+" + value + ")";
+    if (bonus < 0)
+        return " (" + value + ")";
+    return {};
+}
+
+// The yearly return on the cost, in steps of ten percent.
+float YearlyReturn(int64_t monthly, int64_t cost) {
+    const float share = static_cast<float>(monthly) * 12.0f / static_cast<float>(cost);
+    return std::nearbyint(share * 10.0f) / 10.0f;
+}
+
+std::string WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
+
+}  // namespace
+
+void EventView::OnCreate() {
+    // The window can be dragged aside to look at the board; the base takes the handle it finds.
+    if (!gameObject()->getComponent<Draggable>())
+        gameObject()->addComponent<Draggable>();
+    BaseView::OnCreate();
+    // The model tells of every recomputed balance; only the current player's concerns the window.
+    balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
+        if (isOn() && &notice.player == CurrentPlayer())
+            UpdateUI();
+    });
+}
+
+QWidget* EventView::MakeWidget(QWidget* canvas) {
+    window_ = new EventWindow(canvas, *this);
+    return window_;
+}
+
+void EventView::ActivateView() {
+    if (TutorialManager::TutorialEnabled)
+        return;
+    BaseView::ActivateView();
+}
+
+bool EventView::loanTaked() const {
+    const Player* player = CurrentPlayer();
+    return player && card && player->HasLoanForCard(card.get());
+}
 
 void EventView::ShowWithCard(const std::shared_ptr<const Card>& offered) {
-    // The window works on a copy, so an option chosen here never reaches the database's card.
-    card = offered ? offered->DeepCopy() : CardsDeck::GetEmptyCard();
-    stockPrice = 0;
-    stockCount = 0;
-    if (card->isStock())
-        if (const StockManager* market = StockManager::instance())
-            stockPrice = market->StockPriceForID(card->id());
-    UpdateUI();
+    SetupCard(offered);
     if (const Player* player = CurrentPlayer(); player && player->isBot) {
         MakeBotDesicion();
         return;
     }
     BaseView::Show();
-    BringToFront();
+    if (UIManager* ui = UIManager::instance())
+        ui->ActivateView(*this);
 }
 
-void EventView::ReportTutorialClick() {
-    if (!TutorialManager::TutorialEnabled)
-        return;
-    if (TutorialManager* tutorial = TutorialManager::instance())
-        tutorial->handleButtonClicks(-1);
+void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
+    _btnHandledForTutorial = false;
+    // The window works on a copy, so an option chosen here never reaches the database's card.
+    card = offered ? offered->DeepCopy() : CardsDeck::GetEmptyCard();
+    stockPrice = 0;
+    stockCount = 0;
+    optionIndex = -1;
+
+    state_ = EventViewState{};
+    state_.title = card->subtitle();
+    state_.category = card->category;
+    state_.dreamShown = card->isDream();
+    if (card->isDream()) {
+        state_.dreamPicture = card->image.value_or("");
+        state_.picture = std::string(CardCategoryName(card->category));
+    } else {
+        state_.picture = card->image.value_or("");
+    }
+    state_.description = Helpers::StringWithVars(card->description(), Helpers::VarsDictWithCard(*card));
+
+    state_.markupMin = 0;
+    state_.markupMax = card->cost();
+    state_.markupValue = static_cast<int64_t>(SettingsManager::marketOpportunityDefaultPtice * static_cast<float>(card->cost()));
+    // The default mark-up counts as a typed one: a default of 0 leaves confirm off.
+    state_.confirmInteractable = state_.markupValue > 0;
+
+    Player* player = CurrentPlayer();
+    if (card->isStock() && player)
+        SetupStock(*player);
+    else
+        state_.ok.shown = true;
+    UpdateUI();
+    Redraw(true);
 }
 
-void EventView::Ok() {
-    if (!isOn())
+void EventView::SetupStock(const Player& player) {
+    if (const StockManager* market = StockManager::instance())
+        stockPrice = market->StockPriceForID(card->id());
+    // A stock the market does not hold has no share price to size a panel with: only the decline.
+    if (stockPrice >= 0)
         return;
-    ReportTutorialClick();
-    // An open bank stays open: a loan taken there may still be needed.
-    Hide([this] { OnOkBnt(); });
+    state_.stockShown = true;
+    state_.stockUp.shown = true;
+    state_.stockDown.shown = card->shortPosition;
+    state_.sliderMax = AffordableShares(player);
+    state_.sliderValue = 1;
+    StockCountChanged(1);
 }
 
-void EventView::Cancel() {
-    if (!isOn())
+int32_t EventView::AffordableShares(const Player& player) const {
+    if (stockPrice >= 0)
+        return 0;
+    const int64_t share = -int64_t{stockPrice};
+    // The held card keeps the count times the price in 32 bits.
+    const int64_t held = std::numeric_limits<int32_t>::max() / share;
+    return static_cast<int32_t>(std::clamp<int64_t>(player.money() / share, 0, held));
+}
+
+void EventView::StockCountChanged(float value) {
+    if (!card || !card->isStock() || stockPrice >= 0)
         return;
-    ReportTutorialClick();
-    Hide([this] { OnCancelBtn(); });
+    if (value <= 0)
+        value = 1;
+    state_.sliderValue = static_cast<int32_t>(std::clamp(std::ceil(value), 1.0f, static_cast<float>(std::max(state_.sliderMax, 1))));
+    stockCount = state_.sliderValue;
+    state_.stockPriceText = Units::CurrencyFormat(-int64_t{stockPrice});
+    state_.stockSumText = Units::CurrencyFormat(-stockSum());
+    state_.stockCountText =
+        Helpers::StringWithVars(Localization::StringForKey("card_stockSum"), {{"count", std::to_string(stockCount)}});
+    const Player* player = CurrentPlayer();
+    // A short sale asks for the same cover as a purchase, although it pays nothing.
+    const bool covered = player && player->money() >= -stockSum();
+    state_.stockUp.interactable = covered;
+    state_.stockDown.interactable = covered;
+    if (player)
+        UpdateButtons(*player);
+    Redraw(false);
+}
+
+bool EventView::ChosenOptionValid() const {
+    return card && !card->options.empty() && optionIndex >= 0 && optionIndex < static_cast<int32_t>(card->options.size());
+}
+
+void EventView::UpdateUI() {
+    if (!card)
+        return;
+    Player* player = CurrentPlayer();
+    if (!player)
+        return;
+    if (ChosenOptionValid())
+        card->UpdateForOption(card->options[static_cast<std::size_t>(optionIndex)]);
+
+    const bool locked = loanTaked();
+    state_.options.clear();
+    for (std::size_t i = 0; i < card->options.size(); ++i) {
+        const int32_t index = static_cast<int32_t>(i);
+        if (!player->canGetACardOption(card->options[i]) || (locked && index != optionIndex))
+            continue;
+        state_.options.push_back({index, card->options[i].title(), !locked, index == optionIndex});
+    }
+
+    state_.rows.clear();
+    if (ChosenOptionValid() || card->options.empty())
+        FillRows(*player);
+
+    if (state_.stockShown) {
+        state_.sliderMax = AffordableShares(*player);
+        state_.sliderValue = 1;
+        StockCountChanged(1);
+    }
+    UpdateButtons(*player);
+    Redraw(false);
+}
+
+void EventView::FillRows(Player& player) {
+    const auto row = [this](const char* key, std::string value) {
+        state_.rows.push_back({key, Localization::StringForKey(key), std::move(value)});
+    };
+    const float bonus = player.BonusForCard(*card);
+    int32_t income = card->incomeWithBonus();
+    if (income == 0 && card->isBusiness() && card->delay() >= 1)
+        income = card->delayed.front().income;
+    const bool predictable = card->predictable;
+    const bool plan = player.hasBusinessPlan();
+    const bool blurred = card->isBusiness() && !plan && predictable;
+    const bool exactWithPlan = plan && predictable;
+    const int32_t price = card->price();
+    const int32_t time = card->time;
+    // Blurred ranges are drawn from the presentation generator: a redraw never moves a party's draws.
+    RandomGenerator& looks = Random::Presentation();
+    const int32_t bonusAmount = Helpers::MoneyCeil(bonus * static_cast<float>(income), 1.0f);
+
+    if (card->isStock())
+        state_.stockPriceText = Units::CurrencyFormat(-int64_t{stockPrice});
+    else if (price < 0)
+        row("card_priceNegative", Units::CurrencyFormat(-int64_t{price}));
+    else if (price > 0)
+        row("card_pricePositive", Units::CurrencyFormat(price));
+
+    if (income < 0) {
+        row("card_expense", Units::CurrencyFormat(income));
+    } else if (income > 0 && blurred) {
+        row("card_income",
+            Helpers::BlurStringFromInt(income, true, true, SettingsManager::blurOffsetEmotional, &looks) +
+                BonusSuffix(bonus, Helpers::BlurStringFromInt(bonusAmount, true, true, SettingsManager::blurOffsetEmotional, &looks)));
+    } else if (income > 0) {
+        int32_t shown = income;
+        if (card->isRealty()) {
+            card->bonusRealty = StockManager::realtyBonus();
+            shown = card->incomeWithBonus();
+        }
+        row("card_income", Units::CurrencyFormat(shown) + BonusSuffix(bonus, Units::CurrencyFormat(bonusAmount)));
+    }
+
+    if (time < 0 && blurred)
+        row("card_timeNegative",
+            WithUnit(Helpers::BlurStringFromInt(-time, false, true, -SettingsManager::blurOffsetEmotional, &looks), Units::time()));
+    else if (time < 0)
+        row("card_timeNegative", WithUnit(Helpers::GroupedNumber(-int64_t{time}), Units::time()));
+    else if (time > 0)
+        row("card_timePositive", WithUnit(Helpers::GroupedNumber(time), Units::time()));
+
+    if (card->isBusinessInProcess() && predictable) {
+        const float offset = plan ? SettingsManager::blurOffsetRational : SettingsManager::blurOffsetEmotional;
+        row("card_delayProfit", WithUnit(Helpers::BlurStringFromInt(card->delay(), false, true, -offset, &looks), Units::month()));
+    }
+    if (card->duration > 0)
+        row("card_duration", WithUnit(Helpers::GroupedNumber(card->duration), Units::month()));
+
+    if (!exactWithPlan || !card->isBusiness() || income <= 0)
+        return;
+    if (price < 0) {
+        const float bonusReturn = YearlyReturn(bonusAmount, card->cost());
+        row("card_roi", Helpers::PercentText(YearlyReturn(income, card->cost())) +
+                            (bonusReturn == 0 ? std::string() : BonusSuffix(bonus, Helpers::PercentText(bonusReturn))));
+    }
+    if (time < 0) {
+        const float hours = static_cast<float>(-int64_t{time});
+        const auto perHour = [hours](int32_t amount) {
+            return Units::CurrencyPerHourFormat(static_cast<int64_t>(static_cast<float>(amount) / hours));
+        };
+        row("card_hourPrice", perHour(income) + BonusSuffix(bonus, perHour(bonusAmount)));
+    }
+}
+
+void EventView::UpdateButtons(const Player& player) {
+    const bool locked = loanTaked();
+    const bool rejectable = card->reject;
+    const int64_t free = std::clamp<int64_t>(player.time, 0, 999);
+    const int64_t need = -int64_t{card->time};
+    const int64_t cost = card->cost();
+    const bool timeOk = free >= need;
+    const bool moneyOk = player.money() >= cost;
+    const bool loanPossible = player.canTakeLoanForCard(*card);
+    const bool optionMet = card->options.empty() || ChosenOptionValid();
+    const GameManager* game = GameManager::instance();
+    const std::size_t seats = game ? game->players.size() : 0;
+
+    state_.sellGroupShown = card->canBeSaled && (card->isBusiness() || card->isRealty()) && seats > 1;
+    state_.bank.shown = card->price() < 0 && card->hasLoan();
+    state_.cancel.shown = rejectable;
+
+    if (!timeOk && !moneyOk && rejectable)
+        state_.redKey = "card_noMoneyNoTime";
+    else if (!moneyOk && loanPossible)
+        state_.redKey = "card_noMoney";
+    else if (moneyOk || loanPossible) {
+        if (!timeOk)
+            state_.redKey = "card_noTime";
+    } else
+        state_.redKey = "card_noMoneyNoLoan";
+    state_.redText = state_.redKey.empty() ? std::string() : Localization::StringForKey(state_.redKey);
+
+    state_.ok.interactable = locked || (((timeOk && moneyOk) || !rejectable || card->isWork()) && optionMet);
+    state_.bank.interactable = !(!timeOk && rejectable) && !locked;
+    state_.cancel.interactable = !locked;
+    state_.market.interactable = !locked;
+    state_.market.shown = card->category != CardCategory::Other;
+    state_.marketPanelShown = state_.marketPanelShown && !locked;
+
+    state_.redNotice = !state_.ok.interactable && optionMet;
+    state_.yellowNotice = !loanPossible && card->price() < 0 && ((timeOk && moneyOk) || !rejectable);
+    state_.businessPlanNotice = card->isBusiness() && card->predictable && !player.hasBusinessPlan();
+
+    // The window never sits without an answer: with nothing else a press could do, the decline is
+    // offered, also on a card that is not meant to be declined.
+    const bool optionPressable = std::any_of(state_.options.begin(), state_.options.end(),
+                                             [](const EventViewState::OptionButton& option) { return option.interactable; });
+    const bool stockPressable = state_.stockShown && (state_.stockUp.usable() || state_.stockDown.usable());
+    const bool resalePossible = state_.sellGroupShown && state_.market.usable();
+    if (!optionPressable && !state_.ok.usable() && !stockPressable && !resalePossible) {
+        state_.cancel.shown = true;
+        state_.cancel.interactable = true;
+    }
+    if (card->isStock() && stockPrice >= 0) {
+        state_.cancel.shown = true;
+        state_.cancel.interactable = true;
+    }
+}
+
+void EventView::OptionSelected(int32_t index) {
+    if (!TakesAnswers() || !card || index < 0 || index >= static_cast<int32_t>(card->options.size()))
+        return;
+    if (TutorialManager::TutorialEnabled && !_btnHandledForTutorial) {
+        _btnHandledForTutorial = true;
+        if (TutorialManager* tutorial = TutorialManager::instance())
+            tutorial->handleButtonClicks(-1);
+    }
+    optionIndex = index;
     if (UIManager* ui = UIManager::instance())
         ui->bankView->Hide();
+    UpdateUI();
 }
 
-void EventView::OnOkBnt() {
-    Player* player = CurrentPlayer();
-    if (!player || !card) {
-        Debug::LogError("EventView.OnOkBnt: no current player or no card");
+void EventView::SelectRandomOption() {
+    const Player* player = CurrentPlayer();
+    if (!card || !player)
         return;
-    }
-    if (card->id() == "@fired") {
-        // The dismissal card only takes the named job away, through the dismissal path.
-        if (const auto work = player->FindCard(card->remove()))
-            player->FireFromWork(*work, false, true);
-        // The queue goes on even when the named job is not held.
-        ResumeQueue("EventView");
+    std::vector<int32_t> allowed;
+    for (std::size_t i = 0; i < card->options.size(); ++i)
+        if (player->canGetACardOption(card->options[i]))
+            allowed.push_back(static_cast<int32_t>(i));
+    if (allowed.empty())
         return;
-    }
-    if (card->forAllPlayers)
-        if (const GameManager* game = GameManager::instance())
-            for (Player* other : game->players)
-                if (other != player) {
-                    other->moneyOp(card->price(), true);
-                    other->TakeCard(*card, false);
-                }
-    if (player->money() + int64_t{card->price()} < 0 && card->hasLoan()) {
-        const int32_t sum = std::min(player->MinAllowedLoanForCard(card.get(), 0), player->MaxAllowedLoanForCard(card.get(), 0));
-        const int32_t years = card->loanYearsMax > 0 ? card->loanYearsMax : SettingsManager::loanYearsMax;
-        player->TakeLoan(sum, years, card.get());
-    }
-    player->moneyOp(card->price(), true);
-    player->TakeCard(*card, true);
-
-    std::string log = card->logTaked();
-    if (log.empty()) {
-        if (card->isDream())
-            log = Localization::StringForKey("logTakedDream");
-        else if (card->isPeople())
-            log = Localization::StringForKey("logTakedPeople");
-        else if (card->isWork())
-            log = Localization::StringForKey("logTakedWork");
-    }
-    if (!log.empty())
-        GameLog(log, Helpers::VarsDictWithCard(*card), "EventView");
-    ResumeQueue("EventView");
+    OptionSelected(allowed[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(allowed.size())))]);
 }
 
-void EventView::OnCancelBtn() {
-    Player* player = CurrentPlayer();
-    if (!player || !card) {
-        Debug::LogError("EventView.OnCancelBtn: no current player or no card");
+void EventView::OpenMarketPanel() {
+    if (!TakesAnswers() || !state_.market.usable())
         return;
-    }
-    player->RejectCard(*card);
-    ResumeQueue("EventView");
+    state_.marketPanelShown = true;
+    Redraw(false);
 }
 
-void EventView::BuyStock(bool shortPosition) {
-    Player* player = CurrentPlayer();
-    if (!player || !card || !card->isStock()) {
-        Debug::LogError("EventView.BuyStock: no current player or no stock");
+void EventView::OnBankButton() {
+    if (!TakesAnswers())
         return;
-    }
-    card->buyedStockPrice = stockPrice;
-    card->setPrice(stockPrice);
-    card->stockCount = stockCount;
-    card->shortPosition = shortPosition;
-    card->setId(card->id() + "#" + Helpers::RandomString(8));
-    if (shortPosition)
-        card->duration = SettingsManager::shortPositionDuration;
-    else
-        player->moneyOp(stockSum(), true);
-    Debug::Log("BuyStock for " + player->title);
-    player->TakeCard(*card, true);
-    GameLog(shortPosition ? Localization::StringForKey("logTakedStockShort") : Localization::StringForKey("logTakedStock"),
-            Helpers::VarsDictWithCard(*card), "EventView");
-    ResumeQueue("EventView");
-    Hide();
-}
-
-void EventView::MakeBotDesicion() {
-    Player* player = CurrentPlayer();
-    AIManager* ai = AIManager::instance();
-    if (!player || !card || !ai) {
-        Debug::LogError("EventView.MakeBotDesicion: no current player, card or opponent rules");
-        ResumeQueue("EventView");
+    UIManager* ui = UIManager::instance();
+    if (!ui)
         return;
-    }
-    if (card->isStock()) {
-        if (stockPrice == 0) {
-            OnCancelBtn();
+    if (TutorialManager::TutorialEnabled) {
+        if (ui->BankIsShowed())
             return;
-        }
-        const int64_t affordable = player->money() / -int64_t{stockPrice};
-        const int64_t count = std::clamp<int64_t>(ai->StockCountForTaking(*card, *player), 0, std::max<int64_t>(affordable, 0));
-        if (count > 0) {
-            stockCount = static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
-            BuyStock(false);
-        } else {
-            OnCancelBtn();
-        }
-        return;
+        DisableDrag();
     }
-    std::vector<CardOption> allowed;
-    for (const CardOption& option : card->options)
-        if (player->canGetACardOption(option))
-            allowed.push_back(option);
-    if (allowed.empty()) {
-        if (ai->TakeOrRejectCard(*card, *player))
-            OnOkBnt();
-        else
-            OnCancelBtn();
-        return;
-    }
-    CustomExtentions::Shuffle(allowed);
-    for (const CardOption& option : allowed) {
-        card->UpdateForOption(option);
-        if (ai->TakeOrRejectCard(*card, *player)) {
-            OnOkBnt();
-            return;
-        }
-    }
-    OnCancelBtn();
+    ui->ShowBank(nullptr);
+}
+
+std::string EventView::GetDebugInfo() const {
+    if (!card)
+        return " [Card: None, optionIndex: 0]";
+    return " [Card: " + card->id() + ", optionIndex: " + std::to_string(optionIndex) + "]";
+}
+
+void EventView::Redraw(bool setup) {
+    if (window_)
+        window_->Draw(state_, setup);
 }

@@ -1,40 +1,99 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "engine/Subscription.h"
 #include "ui/BaseView.h"
-#include "utils/Helpers.h"
+#include "ui/turn/EventViewState.h"
 
+#include <QPointer>
+
+#include <cstdint>
 #include <memory>
+#include <string>
 
 // The offered-card window: a copy of the card, its options and prices against the current
 // player's cash, and the answers. Each answer applies the decision and gives the action queue
-// back once, after the window has faded out.
+// back once; for a human after the window has faded out (a stock purchase at once).
+class EventWindow;
+
 class EventView : public BaseView {
 public:
-    // The window's own copy, with the chosen option applied.
+    // The window's own copy, with the chosen option applied; readable after the window closed.
     std::shared_ptr<Card> card;
     // For a stock: the market's price of one share at offer time (negative, the cost sign) and the
     // shares chosen.
     int32_t stockPrice = 0;
     int32_t stockCount = 0;
-    int32_t stockSum() const { return Helpers::SafeIntMultiply(stockCount, stockPrice); }
+    // The chosen option, -1 for none.
+    int32_t optionIndex = -1;
 
-    // Offers a copy of the card (none offers a new empty card) to the current player.
+    // The total of the chosen shares, negative. The share slider keeps it within the card's amounts.
+    int64_t stockSum() const { return int64_t{stockCount} * stockPrice; }
+    // A loan was taken for this card (in the bank while the window is open, or earlier for a card
+    // of the same id): the window is locked to acceptance.
+    bool loanTaked() const;
+    bool CanBeCanceled() const { return state_.cancel.usable(); }
+    bool CanBeApplied() const { return state_.ok.interactable; }
+    // What the window shows.
+    const EventViewState& state() const { return state_; }
+
+    // Offers a copy of the card (none offers the empty card) to the current player; a computer
+    // opponent answers at once and sees nothing.
     void ShowWithCard(const std::shared_ptr<const Card>& offered);
-    // Redraws for the current player while the window holds a card.
-    void UpdateUI() {}
+    void SetupCard(const std::shared_ptr<const Card>& offered);
+    // Applies the chosen option again and recomputes options, rows, buttons and notices.
+    void UpdateUI();
+    // An option button.
+    void OptionSelected(int32_t index);
+    // A uniform pick among the options the player may take; nothing when there is none.
+    void SelectRandomOption();
+    // The share slider; 0 is put back to 1.
+    void StockCountChanged(float value);
+    // The market button: opens the resale price panel.
+    void OpenMarketPanel();
+    // The bank button: the bank, Loan tab, toggled.
+    void OnBankButton();
 
-    // The OK and Cancel buttons: the window fades out, then the answer applies.
+    // The answers (EventViewAnswers.cpp).
+    // OK and Cancel: the window fades out, then the answer applies.
     void Ok();
     void Cancel();
     // Accept and decline, for the current player.
     void OnOkBnt();
     void OnCancelBtn();
-    // Buys the chosen shares, long or short.
+    // Buys the chosen shares, long or short, and gives the queue back at once.
     void BuyStock(bool shortPosition);
+    // The mark-up field's value changed (game money).
+    void SellSumChanged(int64_t value);
+    // Puts the offer on the marketplace as an opportunity with the mark-up.
+    void ConfirmSell();
     // A computer opponent's answer, in place of showing the window.
     void MakeBotDesicion();
 
+    // The issue report's line of the window.
+    std::string GetDebugInfo() const;
+
+protected:
+    void OnCreate() override;
+    void ActivateView() override;
+    QWidget* MakeWidget(QWidget* canvas) override;
+
 private:
+    // A press on a window that is no longer on (fading out) does nothing, for a human; an
+    // opponent's answers run while the window stays off.
+    bool TakesAnswers() const;
     void ReportTutorialClick();
+    void SetupStock(const Player& player);
+    void FillRows(Player& player);
+    void UpdateButtons(const Player& player);
+    // The largest share count the player's money buys and the card's amounts hold.
+    int32_t AffordableShares(const Player& player) const;
+    bool ChosenOptionValid() const;
+    // Draws the widgets from the state; on set-up the list is scrolled back to its top.
+    void Redraw(bool setup);
+
+    EventViewState state_;
+    bool _btnHandledForTutorial = false;
+    Subscription balanceChanged_;
+    QPointer<EventWindow> window_;
 };
