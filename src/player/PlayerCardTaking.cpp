@@ -265,4 +265,6 @@ void Player::OnNameForCardsViewClosed(const std::vector<std::string>& names) {
         }
     }
     namesForCards_ = 0;
+    // The balance sheet shows the named cards by their names.
+    NotificationHub::Global().Raise(BalanceChanged{*this});
 }

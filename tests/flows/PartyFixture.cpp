@@ -126,7 +126,7 @@ void PartyFixture::Answer() {
             note("notification");
         }
     if (ui->bookKeeper->isOn()) {
-        for (std::size_t row = 0; row < ui->bookKeeper->rows.size(); ++row)
+        for (std::size_t row = 0; row < ui->bookKeeper->_rowsData.size(); ++row)
             ui->bookKeeper->BookRow(static_cast<int32_t>(row));
         ui->bookKeeper->Done();
         note("booking");
