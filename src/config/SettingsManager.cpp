@@ -15,7 +15,6 @@
 #include "engine/Scene.h"
 #include "ui/CameraMovement.h"
 #include "ui/SoundManager.h"
-#include "ui/UIManager.h"
 #include "utils/UnicodeText.h"
 #include "utils/statefile/StateFile.h"
 
@@ -188,8 +187,7 @@ void SettingsManager::SetResolution(const ScreenResolution& resolution) {
             camera->UpdateCameraSettings(target.width, target.height);
         NotificationHub::Global().Raise(ResolutionChanged{target.width, target.height});
     }
-    if (UIManager* windows = UIManager::instance())
-        windows->ResetPositions();
+    NotificationHub::Global().Raise(ResolutionApplied{target.width, target.height});
 }
 
 void SettingsManager::SetFullscreen(bool fullscreen) {

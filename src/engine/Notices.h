@@ -50,3 +50,9 @@ struct ResolutionChanged {
     int32_t width = 0;
     int32_t height = 0;
 };
+
+// The resolution was set, to another size or the same one: the windows go back to their places.
+struct ResolutionApplied {
+    int32_t width = 0;
+    int32_t height = 0;
+};

@@ -21,6 +21,8 @@ bool isTextFile(const std::filesystem::path& file) {
     return std::find(TextExtensions.begin(), TextExtensions.end(), extension) != TextExtensions.end();
 }
 
+bool isSpriteFile(const std::filesystem::path& file) { return file.extension() == ".png"; }
+
 // False (with a warning) for a path that could reach outside data/, such as one made from an id
 // read from a save.
 bool isInsideData(std::string_view resourcePath) {
@@ -75,13 +77,19 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
     return std::move(bytes).str();
 }
 
-std::vector<std::string> Resources::TextPathsIn(std::string_view folder) {
+std::vector<std::string> Resources::TextPathsIn(std::string_view folder) { return PathsIn(folder, isTextFile, true); }
+
+std::vector<std::string> Resources::SpritePathsIn(std::string_view folder) { return PathsIn(folder, isSpriteFile, false); }
+
+std::vector<std::string> Resources::PathsIn(std::string_view folder, bool (*isKind)(const std::filesystem::path&),
+                                            bool warnIfMissing) {
     if (!isInsideData(folder))
         return {};
     const std::filesystem::path place = Root() / std::string(folder);
     std::error_code error;
     if (!std::filesystem::is_directory(place, error)) {
-        Debug::LogWarning("Resources: no folder '" + std::string(folder) + "'");
+        if (warnIfMissing)
+            Debug::LogWarning("Resources: no folder '" + std::string(folder) + "'");
         return {};
     }
     std::vector<std::string> names;
@@ -89,7 +97,7 @@ std::vector<std::string> Resources::TextPathsIn(std::string_view folder) {
     std::filesystem::directory_iterator entry(place, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code fileError;
-        if (entry->is_regular_file(fileError) && isTextFile(entry->path()))
+        if (entry->is_regular_file(fileError) && isKind(entry->path()))
             names.push_back(entry->path().stem().string());
     }
     if (error)

@@ -17,8 +17,15 @@ public:
     static std::optional<std::string> LoadText(std::string_view resourcePath);
     // The resource paths of every text asset of the folder, in file-name order.
     static std::vector<std::string> TextPathsIn(std::string_view folder);
+    // The resource paths of every sprite (.png) of the folder, in file-name order; none, quietly,
+    // for a folder the packaged art does not have.
+    static std::vector<std::string> SpritePathsIn(std::string_view folder);
     // Whether an asset of any kind (text, image .png, audio .wav/.mp3/.ogg) has the path.
     static bool Exists(std::string_view resourcePath);
     // The file of an asset of any kind, for the screens and the sound service to load.
     static std::optional<std::filesystem::path> Find(std::string_view resourcePath);
+
+private:
+    static std::vector<std::string> PathsIn(std::string_view folder, bool (*isKind)(const std::filesystem::path&),
+                                            bool warnIfMissing);
 };

@@ -170,7 +170,7 @@ void GameManager::RunNotification(const QueueItem& action) {
     checkQueue = false;
     PlayMessage();
     if (UIManager* ui = UIManager::instance())
-        ui->ShowNotification(action.notificationTitle, action.notificationText);
+        ui->ShowNotification(action.notificationTitle, action.notificationText, true);
     else
         ResumeQueue();
     if (settings)

@@ -1,11 +1,14 @@
 #include "game/ProcessState.h"
 
+#include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
 #include "engine/EngineState.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
+#include "ui/InputRecord.h"
+#include "ui/UIManager.h"
 #include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "utils/CustomExtentions.h"
@@ -25,6 +28,9 @@ void ProcessState::ResetAll(uint32_t seed) {
     BalnithEngine::EventManager::limitQueueProcesing = false;
     BalnithEngine::EventManager::queueProcessTime = 0;
     BalnithEngine::FResources::instances.clear();
+    BuildInfo::Reset();
+    InputRecord::Current().Reset();
+    UIManager::SetCanvas(nullptr);
     ResetForParty();
 }
 

@@ -33,8 +33,10 @@ std::string MonthSuffix(int32_t months) { return " (" + std::to_string(months) +
 BalanceView::BalanceView() : tempItems(&ownItems_) {}
 
 void BalanceView::OnCreate() {
+    // The tab buttons made with the face take their lights.
     for (auto& flash : flashes_)
         flash = std::make_unique<SimpleFlashImage>(*this);
+    BaseView::OnCreate();
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
         // The current player's changes always reach the sheet; the player shown keeps it up to date
         // during an opponent's turn too.
@@ -49,6 +51,7 @@ void BalanceView::OnFirstRun() {
 }
 
 void BalanceView::OnDestroy() {
+    BaseView::OnDestroy();
     balanceChanged_.disconnect();
     if (BookkeeperView* view = bookkeeper())
         view->RowDragBegin = [](BalanceState) {};

@@ -5,8 +5,14 @@
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "ui/Draggable.h"
 #include "ui/LogManager.h"
 #include "ui/UIManager.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QWidget>
 
 #include <utility>
 
@@ -15,7 +21,82 @@ namespace {
 constexpr const char* kHideCallback = "BaseView.onHidden";
 int64_t nextFrontStamp = 0;
 
+// Tells the window of a press anywhere on its face, on the face itself or any control inside it,
+// including controls added later.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QWidget* face, std::function<void()> onPress) : QObject(face), onPress_(std::move(onPress)) {
+        Watch(face);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress)
+            onPress_();
+        else if (event->type() == QEvent::ChildPolished)
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                Watch(child);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch(QWidget* widget) {
+        widget->installEventFilter(this);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    std::function<void()> onPress_;
+};
+
 }  // namespace
+
+void BaseView::OnCreate() {
+    alpha_ = 0;
+    draggable_ = gameObject()->getComponent<Draggable>();
+    QWidget* canvas = UIManager::canvas();
+    if (!canvas)
+        return;
+    root_ = MakeWidget(canvas);
+    if (!root_)
+        return;
+    if (root_->parentWidget() != canvas)
+        root_->setParent(canvas);
+    root_->setObjectName(QString::fromStdString(gameObject()->name()));
+    opacity_ = new QGraphicsOpacityEffect(root_);
+    opacity_->setOpacity(alpha_);
+    root_->setGraphicsEffect(opacity_);
+    new PressWatcher(root_, [this] { OnPointerDown(); });
+    MoveToOrigin();
+    FollowObject();
+}
+
+QWidget* BaseView::MakeWidget(QWidget*) { return nullptr; }
+
+QWidget* BaseView::root() const { return root_; }
+
+void BaseView::OnEnable() { FollowObject(); }
+
+void BaseView::OnDisable() { FollowObject(); }
+
+void BaseView::OnDestroy() {
+    // The widget goes with its window; the layer may already have taken it down.
+    delete root_.data();
+}
+
+void BaseView::FollowObject() {
+    if (root_)
+        root_->setVisible(gameObject()->isActive());
+}
+
+void BaseView::MoveToOrigin() {
+    if (!root_ || !root_->parentWidget())
+        return;
+    const QWidget* layer = root_->parentWidget();
+    if (!root_->testAttribute(Qt::WA_Resized))
+        root_->adjustSize();
+    root_->resize(root_->size().boundedTo(layer->size()));
+    root_->move((layer->width() - root_->width()) / 2, (layer->height() - root_->height()) / 2);
+}
 
 void BaseView::Show() {
     if (isOn_)
@@ -74,6 +155,20 @@ void BaseView::ForceHide() {
 
 void BaseView::OnPointerDown() { ActivateView(); }
 
+void BaseView::EnableDrag() {
+    if (draggable_)
+        draggable_->SetOn(true);
+    else
+        Debug::LogError(gameObject()->name() + ": no drag handle to switch on");
+}
+
+void BaseView::DisableDrag() {
+    if (draggable_)
+        draggable_->SetOn(false);
+    else
+        Debug::LogError(gameObject()->name() + ": no drag handle to switch off");
+}
+
 void BaseView::ActivateView() {
     if (UIManager* ui = UIManager::instance())
         ui->ActivateView(*this);
@@ -81,12 +176,14 @@ void BaseView::ActivateView() {
 
 void BaseView::BringToFront() {
     frontStamp_ = ++nextFrontStamp;
-    OnBroughtToFront();
+    if (root_)
+        root_->raise();
 }
 
 void BaseView::SetAlpha(float alpha) {
     alpha_ = alpha;
-    OnAlphaChanged();
+    if (opacity_)
+        opacity_->setOpacity(alpha_);
 }
 
 Player* BaseView::CurrentPlayer() {

@@ -4,15 +4,23 @@
 #include "engine/Tween.h"
 #include "utils/OrderedMap.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 // The base of every window: the shown flag, the 0.5 s fades on the frame clock, and the window's
-// object switched on before a fade-in and off after a fade-out. The screens draw the window from
-// `alpha` (its root widget's opacity follows `OnAlphaChanged`) and raise it from `OnBroughtToFront`.
+// object switched on before a fade-in and off after a fade-out. A window with a face makes its root
+// widget once, under the window layer (`UIManager::canvas`); the base then owns that widget: it is
+// visible exactly while the window's object is on, its opacity follows `alpha`, and it is raised
+// when the window comes to the front. No widget shows or hides itself: buttons call the window's
+// operations.
 class Player;
+class Draggable;
+class QGraphicsOpacityEffect;
+class QWidget;
 
 class BaseView : public Component {
 public:
@@ -25,6 +33,8 @@ public:
     // Raised each time the window is brought in front of its siblings; a larger stamp is further in
     // front.
     int64_t frontStamp() const { return frontStamp_; }
+    // The root widget, or null while no window layer is set or the window has no face yet.
+    QWidget* root() const;
 
     // Fades the window in; nothing on a window that is on.
     virtual void Show();
@@ -39,8 +49,8 @@ public:
     void OnPointerDown();
     // Draws the window in front of its siblings, whatever the tutorial says.
     void BringToFront();
-    // Undoes a drag: the screens move the root widget back to its origin.
-    virtual void MoveToOrigin() {}
+    // Undoes a drag: the root widget goes back to the middle of the window layer.
+    virtual void MoveToOrigin();
 
     // The player whose turn it is, or null outside a party.
     static Player* CurrentPlayer();
@@ -51,18 +61,28 @@ public:
     static void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, const char* from);
 
 protected:
+    // Makes the root widget, when a window layer is set. An override runs the base's first.
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
+    // The window's face: a widget parented to `canvas` with its controls laid out inside, made once
+    // at the window's creation. Null: no face yet.
+    virtual QWidget* MakeWidget(QWidget* canvas);
     // Asks the window manager to bring the window to the front (which it refuses while the tutorial runs).
     virtual void ActivateView();
-    // The screens move the root widget's opacity here.
-    virtual void OnAlphaChanged() {}
-    virtual void OnBroughtToFront() {}
+    // Switch the window's drag handle, on windows that have one.
+    void EnableDrag();
+    void DisableDrag();
+    Draggable* draggable() const { return draggable_; }
 
 private:
     void SetAlpha(float alpha);
     void StopFade();
     void StartHide(std::function<void()> onHidden);
     void FadedOut();
+    void FollowObject();
 
     bool isOn_ = false;
     float alpha_ = 0;
@@ -72,4 +92,8 @@ private:
     // The callback of the hide under way and the game time its fade ends.
     std::function<void()> onHidden_;
     int64_t hideEndsMicros_ = 0;
+    Draggable* draggable_ = nullptr;
+    // Owned by the window layer's widget tree: the pointers go null when the layer goes first.
+    QPointer<QWidget> root_;
+    QPointer<QGraphicsOpacityEffect> opacity_;
 };

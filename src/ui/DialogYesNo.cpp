@@ -1,19 +1,68 @@
 #include "ui/DialogYesNo.h"
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/DialogFace.h"
+#include "ui/DialogKeys.h"
+
+#include <QPushButton>
+
 #include <utility>
 
+QWidget* DialogYesNo::MakeWidget(QWidget* canvas) {
+    face_ = new DialogFace(canvas);
+    noButton_ = face_->AddIconButton("No", false);
+    yesButton_ = face_->AddIconButton("Yes", true);
+    QObject::connect(noButton_, &QPushButton::clicked, [this] { No(); });
+    QObject::connect(yesButton_, &QPushButton::clicked, [this] { Yes(); });
+    return face_;
+}
+
 void DialogYesNo::Show(std::string titleText, std::string bodyText, Callback onAnswer) {
-    title = std::move(titleText);
-    text = std::move(bodyText);
-    callback = std::move(onAnswer);
+    Request request{std::move(titleText), std::move(bodyText), std::move(onAnswer)};
+    waiting_.Ask(isOn(), std::move(request), [this](Request shown) { Present(std::move(shown)); });
+}
+
+void DialogYesNo::Present(Request request) {
+    title = std::move(request.title);
+    text = std::move(request.text);
+    callback = std::move(request.callback);
+    if (face_) {
+        face_->SetHeader(title);
+        face_->SetMessage(text);
+        MoveToOrigin();
+    }
     BaseView::Show();
     ActivateView();
 }
 
+void DialogYesNo::ShowNextWaiting() {
+    if (!waiting_.PresentNext(isOn(), [this](Request next) { Present(std::move(next)); }))
+        return;
+    // Asked through the manager, it comes to the front like any new question.
+    BringToFront();
+}
+
 void DialogYesNo::Answer(bool response) {
+    const int64_t frame = scene().clock().frameCount();
+    if (!isOn() || answeredFrame_ == frame)
+        return;
+    answeredFrame_ = frame;
+    Callback answer = std::exchange(callback, {});
+    Hide([this] { ShowNextWaiting(); });
+    if (answer)
+        answer(response);
+}
+
+void DialogYesNo::OnUpdate() {
     if (!isOn())
         return;
-    Hide();
-    if (callback)
-        callback(response);
+    if (DialogKeys::Back()) {
+        DialogKeys::Click();
+        No();
+    }
+    if (isOn() && DialogKeys::Confirm()) {
+        DialogKeys::Click();
+        Yes();
+    }
 }

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/WaitingShows.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+class DialogFace;
+class QPushButton;
+
 // A title, a text and a yes/no answer. It answers at once, while it is still fading out, and only
-// once per showing.
+// once per showing. A question asked while another is on screen waits for it to be answered and
+// then shows: no question is dropped and no callback lost.
 class DialogYesNo : public BaseView {
 public:
     using Callback = std::function<void(bool response)>;
@@ -15,14 +21,39 @@ public:
     std::string text;
     Callback callback;
 
-    // A second show while it is on replaces the texts and the callback without a new fade.
     void Show(std::string titleText, std::string bodyText, Callback onAnswer);
     using BaseView::Show;
     // The Yes button, Return and keypad Enter.
     void Yes() { Answer(true); }
     // The No button and Escape.
     void No() { Answer(false); }
+    // Questions waiting for the one on screen.
+    std::size_t waiting() const { return waiting_.size(); }
+
+    QPushButton* yesButton() const { return yesButton_; }
+    // The face, or null without a window layer.
+    DialogFace* face() const { return face_; }
+    QPushButton* noButton() const { return noButton_; }
+
+protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+    void OnUpdate() override;
 
 private:
+    struct Request {
+        std::string title;
+        std::string text;
+        Callback callback;
+    };
+
     void Answer(bool response);
+    void Present(Request request);
+    void ShowNextWaiting();
+
+    WaitingShows<Request> waiting_;
+    // The frame of the last answer: Escape and Return in one frame answer once.
+    int64_t answeredFrame_ = -1;
+    DialogFace* face_ = nullptr;
+    QPushButton* yesButton_ = nullptr;
+    QPushButton* noButton_ = nullptr;
 };

@@ -5,7 +5,55 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
+#include <QGraphicsOpacityEffect>
+#include <QWidget>
+
+namespace {
+
+// A speed still 0 or less after the settings fallback (a settings file of 0) fades at once rather
+// than dividing by it.
+float StepOf(float delta, float speed) { return speed > 0 ? delta / speed : 1.0f; }
+
+}  // namespace
+
 void FadeInOut::OnCreate() { alpha_ = 0; }
+
+void FadeInOut::SetWidget(QWidget* widget) {
+    if (widget_ && widget_ != widget && opacity_)
+        widget_->setGraphicsEffect(nullptr);
+    widget_ = widget;
+    opacity_ = nullptr;
+    if (!widget_)
+        return;
+    opacity_ = new QGraphicsOpacityEffect(widget_);
+    widget_->setGraphicsEffect(opacity_);
+    SetAlpha(alpha_);
+    SetBlocksPointer(blocksPointer_);
+    FollowObject();
+}
+
+QWidget* FadeInOut::widget() const { return widget_; }
+
+void FadeInOut::OnEnable() { FollowObject(); }
+
+void FadeInOut::OnDisable() { FollowObject(); }
+
+void FadeInOut::FollowObject() {
+    if (widget_)
+        widget_->setVisible(gameObject()->isActive());
+}
+
+void FadeInOut::SetAlpha(float alpha) {
+    alpha_ = alpha;
+    if (opacity_)
+        opacity_->setOpacity(alpha_);
+}
+
+void FadeInOut::SetBlocksPointer(bool blocks) {
+    blocksPointer_ = blocks;
+    if (widget_)
+        widget_->setAttribute(Qt::WA_TransparentForMouseEvents, !blocks);
+}
 
 void FadeInOut::OnFirstRun() {
     if (fadeInSpeed <= 0)
@@ -24,13 +72,13 @@ void FadeInOut::ClearFlags() {
 void FadeInOut::FadeIn() {
     if (!gameObject()->isActive()) {
         gameObject()->setActive(true);
-        alpha_ = 0;
+        SetAlpha(0);
     }
     // A shown panel stays shown.
     if (alpha_ >= 1 && !fadeOutNextFrame_)
         return;
     ClearFlags();
-    blocksPointer_ = true;
+    SetBlocksPointer(true);
     fadeInNextFrame_ = true;
 }
 
@@ -38,7 +86,7 @@ void FadeInOut::FadeOut() {
     if (!gameObject()->isActive() && !fadeInNextFrame_)
         return;
     ClearFlags();
-    blocksPointer_ = false;
+    SetBlocksPointer(false);
     fadeOutNextFrame_ = true;
 }
 
@@ -46,14 +94,14 @@ void FadeInOut::OnUpdate() {
     const float delta = static_cast<float>(scene().clock().deltaMicros()) / 1e6f;
     if (isFadingIn_) {
         fadeInNextFrame_ = false;
-        alpha_ += delta / fadeInSpeed;
+        SetAlpha(alpha_ + StepOf(delta, fadeInSpeed));
         if (alpha_ >= 1) {
-            alpha_ = 1;
+            SetAlpha(1);
             ClearFlags();
         }
     } else if (isFadingOut_) {
         fadeOutNextFrame_ = false;
-        alpha_ -= delta / fadeOutSpeed;
+        SetAlpha(alpha_ - StepOf(delta, fadeOutSpeed));
         if (alpha_ <= 0)
             OnFadedOut();
     } else if (fadeInNextFrame_) {
@@ -64,7 +112,7 @@ void FadeInOut::OnUpdate() {
 }
 
 void FadeInOut::OnFadedOut() {
-    alpha_ = 0;
+    SetAlpha(0);
     ClearFlags();
     gameObject()->setActive(false);
 }

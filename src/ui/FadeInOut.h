@@ -2,6 +2,11 @@
 
 #include "engine/Component.h"
 
+#include <QPointer>
+
+class QGraphicsOpacityEffect;
+class QWidget;
+
 // The fader of panels that are not windows (block layer, turn banner, game log, hint bubble): it
 // steps its alpha itself each frame, at its own speeds, and catches the pointer only while it is
 // showing or fading in.
@@ -18,15 +23,28 @@ public:
 
     void FadeIn();
     void FadeOut();
+    // Both end every fade and request where the alpha stands; a faded-out panel also goes off.
+    void StopFading() { ClearFlags(); }
+    void OnFadedIn() { ClearFlags(); }
+    void OnFadedOut();
+
+    // The panel's widget: visible while the fader's object is on, its opacity following the alpha,
+    // and letting the pointer through unless the fader blocks it. Null takes the widget away.
+    void SetWidget(QWidget* widget);
+    QWidget* widget() const;
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstRun() override;
     void OnUpdate() override;
 
 private:
     void ClearFlags();
-    void OnFadedOut();
+    void SetAlpha(float alpha);
+    void SetBlocksPointer(bool blocks);
+    void FollowObject();
 
     float alpha_ = 0;
     bool blocksPointer_ = false;
@@ -34,4 +52,6 @@ private:
     bool fadeOutNextFrame_ = false;
     bool isFadingIn_ = false;
     bool isFadingOut_ = false;
+    QPointer<QWidget> widget_;
+    QPointer<QGraphicsOpacityEffect> opacity_;
 };

@@ -1,26 +1,70 @@
 #include "ui/NotificationView.h"
 
+#include "engine/Scene.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/DialogFace.h"
+#include "ui/DialogKeys.h"
+
+#include <QPushButton>
 
 #include <utility>
 
-void NotificationView::Show(std::string headerString, std::string textString, std::function<void()> onClosed) {
-    onClosed_ = std::move(onClosed);
+QWidget* NotificationView::MakeWidget(QWidget* canvas) {
+    face_ = new DialogFace(canvas);
+    doneButton_ = face_->AddIconButton("Done", true);
+    QObject::connect(doneButton_, &QPushButton::clicked, [this] { Done(); });
+    return face_;
+}
+
+void NotificationView::Show(std::string headerString, std::string textString, std::function<void()> onClosed,
+                            bool handsBackQueue) {
+    Request request{std::move(headerString), std::move(textString), std::move(onClosed), handsBackQueue};
+    waiting_.Ask(isOn(), std::move(request), [this](Request shown) { Present(std::move(shown)); });
+}
+
+void NotificationView::Present(Request request) {
+    onClosed_ = std::move(request.onClosed);
+    handsBackQueue_ = request.handsBackQueue;
     BaseView::Show();
     ActivateView();
-    header = std::move(headerString);
-    text = std::move(textString);
+    header = std::move(request.header);
+    text = std::move(request.text);
+    if (face_) {
+        face_->SetHeader(header);
+        face_->SetMessage(text);
+        MoveToOrigin();
+    }
+}
+
+void NotificationView::ShowNextWaiting() {
+    if (!waiting_.PresentNext(isOn(), [this](Request next) { Present(std::move(next)); }))
+        return;
+    BringToFront();
 }
 
 void NotificationView::Done() {
-    if (!isOn())
+    const int64_t frame = scene().clock().frameCount();
+    if (!isOn() || closedFrame_ == frame)
         return;
+    closedFrame_ = frame;
     if (TutorialManager::TutorialEnabled)
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
-    Hide([] { ResumeQueue("NotificationView"); });
-    if (onClosed_)
-        onClosed_();
+    const bool handsBack = std::exchange(handsBackQueue_, false);
+    Hide([this, handsBack] {
+        if (handsBack)
+            ResumeQueue("NotificationView");
+        ShowNextWaiting();
+    });
+    if (auto closed = std::exchange(onClosed_, {}))
+        closed();
 }
 
 void NotificationView::WaitAndHide(std::function<void()> onHidden) { Hide(std::move(onHidden)); }
+
+void NotificationView::OnUpdate() {
+    if (isOn() && DialogKeys::Confirm()) {
+        DialogKeys::Click();
+        Done();
+    }
+}

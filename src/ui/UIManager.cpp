@@ -1,17 +1,35 @@
 #include "ui/UIManager.h"
 
+#include "config/BuildInfo.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "market/StockDebugView.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
+#include "editor/CardsSelectorView.h"
+#include "editor/CreateCharacterView.h"
+#include "shell/BoardFieldsSelector.h"
+#include "shell/CharacterView.h"
+#include "shell/CurrencySetupView.h"
+#include "shell/LoadGameView.h"
+#include "shell/MenuView.h"
+#include "shell/PlayersCountView.h"
+#include "shell/RateUsView.h"
+#include "shell/SettingsView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
+#include "ui/ButtonPressing.h"
+#include "ui/DialogCustom.h"
+#include "ui/Draggable.h"
 #include "ui/FadeInOut.h"
+#include "ui/HudPanel.h"
+#include "ui/InputRecord.h"
 #include "ui/LogManager.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
@@ -27,11 +45,23 @@
 #include "ui/turn/StockView.h"
 #include "ui/turn/TimeView.h"
 
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
 #include <utility>
 
 namespace {
 
-std::optional<std::string> Sprite(const std::string& folder, const std::string& id, const char* warning) {
+// The layer belongs to the game screen; a screen torn down first leaves no dangling pointer.
+QPointer<QWidget>& Canvas() {
+    static QPointer<QWidget> layer;
+    return layer;
+}
+
+std::optional<std::string> SpriteIn(const std::string& folder, const std::string& id, const char* warning) {
     const std::string path = folder + id;
     if (Resources::Exists(path))
         return path;
@@ -40,6 +70,10 @@ std::optional<std::string> Sprite(const std::string& folder, const std::string& 
 }
 
 }  // namespace
+
+void UIManager::SetCanvas(QWidget* layer) { Canvas() = layer; }
+
+QWidget* UIManager::canvas() { return Canvas().data(); }
 
 template <class View>
 View* UIManager::MakeWindow(const char* name) {
@@ -50,7 +84,46 @@ View* UIManager::MakeWindow(const char* name) {
     return object->addComponent<View>();
 }
 
+UIManager::UIManager() = default;
+
+UIManager::~UIManager() {
+    delete hud_.data();
+    delete blockLayer_.data();
+}
+
+void UIManager::UpdateScale() { scale = BuildInfo::Current().dpi >= 200 ? 2.0f : 1.0f; }
+
 void UIManager::OnCreate() {
+    UpdateScale();
+    SetCursorState(CursorState::Default);
+    dreamImages = Resources::SpritePathsIn("Sprites/Dreams");
+    eventImages = Resources::SpritePathsIn("Sprites/Events");
+    uiKitImages = Resources::SpritePathsIn("Sprites/UIKit");
+    Draggable::SetCanvas(canvas());
+
+    // The heads-up display first, then the block layer over it: every window's face is drawn
+    // over both.
+    MakeHud();
+    GameObject* blockLayer = scene().createObject("BlockLayer");
+    windowObjects_.push_back(blockLayer);
+    blockLayerFader = blockLayer->addComponent<FadeInOut>();
+    blockLayer->setActive(false);
+    if (QWidget* layer = canvas()) {
+        blockLayer_ = new QWidget(layer);
+        blockLayer_->setObjectName("BlockLayer");
+        blockLayer_->setAttribute(Qt::WA_StyledBackground);
+        blockLayer_->setStyleSheet(QStringLiteral("#BlockLayer { background: rgba(20, 28, 36, 150); }"));
+        blockLayer_->setGeometry(layer->rect());
+        blockLayerFader->SetWidget(blockLayer_);
+    }
+
+    menuView = MakeWindow<MenuView>("MenuView");
+    createCharacterView = MakeWindow<CreateCharacterView>("CreateCharacterView");
+    settingsView = MakeWindow<SettingsView>("SettingsView");
+    loadGameView = MakeWindow<LoadGameView>("LoadGameView");
+    playersCountView = MakeWindow<PlayersCountView>("PlayersCountView");
+    characterView = MakeWindow<CharacterView>("CharacterView");
+    cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView");
     balanceView = MakeWindow<BalanceView>("BalanceView");
     cardView = MakeWindow<CardView>("CardView");
     eventView = MakeWindow<EventView>("EventView");
@@ -61,33 +134,83 @@ void UIManager::OnCreate() {
     notificationView = MakeWindow<NotificationView>("NotificationView");
     newNotificationView = MakeWindow<NotificationView>("NewNotificationView");
     dialogYesNoView = MakeWindow<DialogYesNo>("DialogYesNo");
+    dialogCustom = MakeWindow<DialogCustom>("DialogCustom");
     bankView = MakeWindow<BankView>("BankView");
     stockView = MakeWindow<StockView>("StockView");
     marketView = MakeWindow<MarketView>("MarketView");
     failView = MakeWindow<FailView>("FailView");
     gameOverView = MakeWindow<GameOverView>("GameOverView");
     nameForCardsView = MakeWindow<NameForCardsView>("NameForCardsView");
+    rateUsView = MakeWindow<RateUsView>("RateUsView");
     dividendsNotificationView = MakeWindow<NotificationView>("DividendsNotificationView");
+    currencySetupView = MakeWindow<CurrencySetupView>("CurrencySetupView");
+    boardFieldsSelector = MakeWindow<BoardFieldsSelector>("BoardFieldsSelector");
 
     GameObject* banner = scene().createObject("TurnMessageView");
     windowObjects_.push_back(banner);
     turnMessageView = banner->addComponent<TurnMessageView>();
     banner->setActive(false);
 
-    GameObject* blockLayer = scene().createObject("BlockLayer");
-    windowObjects_.push_back(blockLayer);
-    blockLayerFader = blockLayer->addComponent<FadeInOut>();
-    blockLayer->setActive(false);
-
     GameObject* debug = scene().createObject("StockDebugView");
     windowObjects_.push_back(debug);
     stockDebugView = debug->addComponent<StockDebugView>();
     debug->setActive(false);
+
+    languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
+        if (hud_)
+            hud_->UpdateTexts();
+    });
+    resolutionApplied_ = NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) {
+        if (blockLayer_ && blockLayer_->parentWidget())
+            blockLayer_->setGeometry(blockLayer_->parentWidget()->rect());
+        ResetPositions();
+    });
 }
 
+void UIManager::MakeHud() {
+    QWidget* layer = canvas();
+    // Model-only runs keep the buttons and their states all the same, on a panel never shown.
+    hud_ = new HudPanel(layer);
+    turnButton = ButtonPressing::Of(hud_->turnButton());
+    bankButton = ButtonPressing::Of(hud_->bankButton());
+    stockButton = ButtonPressing::Of(hud_->stockButton());
+    marketButton = ButtonPressing::Of(hud_->marketButton());
+    menuButton = ButtonPressing::Of(hud_->menuButton());
+    // Until a party runs there is nothing to roll or to look at.
+    for (ButtonPressing* button : {turnButton, bankButton, stockButton, marketButton})
+        button->toggleInteractable(false);
+}
+
+HudPanel* UIManager::hud() const { return hud_; }
+
 void UIManager::OnFirstRun() {
+    logView = LogManager::instance();
     // The windows were made off; one opened or closing since then keeps its state and its fade.
     ResetPositions();
+    QObject::connect(hud_->turnButton(), &QPushButton::clicked, [] {
+        if (GameManager* game = GameManager::instance())
+            game->MakeTurn();
+    });
+    QObject::connect(hud_->bankButton(), &QPushButton::clicked, [this] { ShowBank(nullptr); });
+    QObject::connect(hud_->stockButton(), &QPushButton::clicked, [this] { ShowStock(nullptr); });
+    QObject::connect(hud_->marketButton(), &QPushButton::clicked, [this] { ShowMarket(); });
+    QObject::connect(hud_->menuButton(), &QPushButton::clicked, [this] { ShowMenu(); });
+}
+
+void UIManager::OnUpdate() {
+    const InputRecord& input = InputRecord::Current();
+    if (input.GetMouseButtonDown(0))
+        SetCursorState(CursorState::Click);
+    else if (input.GetMouseButtonUp(0))
+        SetCursorState(CursorState::Default);
+    if (input.GetKeyDown(Qt::Key_Escape) && state != UIState::Menu)
+        ShowMenu();
+    // A full press and release, as a click gives it: the sound, the look and the roll.
+    if (input.GetKeyDown(Qt::Key_Space) && turnButton->IsInteractable()) {
+        turnButton->OnPointerDown();
+        turnButton->OnPointerUp();
+        hud_->turnButton()->click();
+    }
 }
 
 void UIManager::OnDestroy() {
@@ -95,13 +218,18 @@ void UIManager::OnDestroy() {
         if (!object->isDestroyed())
             object->destroy();
     windowObjects_.clear();
+    delete hud_.data();
+    delete blockLayer_.data();
 }
 
 std::vector<BaseView*> UIManager::AllWindows() const {
-    return {balanceView, cardView,      eventView,        choiceView,      educationView,
-            timeView,    bookKeeper,    notificationView, newNotificationView, dialogYesNoView,
-            bankView,    stockView,     marketView,       failView,        gameOverView,
-            nameForCardsView, dividendsNotificationView};
+    return {menuView,         createCharacterView, settingsView,      loadGameView,
+            playersCountView, characterView,       cardsSelectorView, balanceView,
+            cardView,         eventView,           choiceView,        educationView,
+            timeView,         bookKeeper,          notificationView,  newNotificationView,
+            dialogYesNoView,  dialogCustom,        bankView,          stockView,
+            marketView,       failView,            gameOverView,      nameForCardsView,
+            rateUsView,       dividendsNotificationView, currencySetupView, boardFieldsSelector};
 }
 
 void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
@@ -134,20 +262,45 @@ void UIManager::ShowGameOver(bool win) {
     UpdateState();
 }
 
-void UIManager::ShowNotification(std::string title, std::string text) {
-    notificationView->Show(std::move(title), std::move(text), [] {});
+void UIManager::ShowNotification(std::string title, std::string text, bool queueStep) {
+    if (menuView->isOn()) {
+        menuView->Hide();
+        blockLayerFader->FadeOut();
+        menuHiddenByNotification_ = true;
+    }
+    notificationView->Show(std::move(title), std::move(text), [this] {
+        if (std::exchange(menuHiddenByNotification_, false))
+            ShowMenu();
+    }, queueStep);
     notificationView->BringToFront();
 }
 
 void UIManager::ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed) {
-    if (!newNotificationView->isOn()) {
+    if (!newNotificationView->isOn() && !pendingNewNotice_) {
         newNotificationView->Show(std::move(title), std::move(text), std::move(onClosed));
         return;
     }
-    NotificationView* view = newNotificationView;
-    view->WaitAndHide([view, title = std::move(title), text = std::move(text), onClosed = std::move(onClosed)] {
-        view->Show(title, text, onClosed);
+    // The newest request wins, with its own callback; the one on screen fades out once.
+    const bool fadeUnderWay = pendingNewNotice_.has_value();
+    pendingNewNotice_ = NewNotice{std::move(title), std::move(text), std::move(onClosed)};
+    if (!fadeUnderWay)
+        newNotificationView->WaitAndHide([this] { ShowPendingNewNotification(); });
+}
+
+void UIManager::ShowPendingNewNotification() {
+    if (!pendingNewNotice_)
+        return;
+    NewNotice notice = std::move(*pendingNewNotice_);
+    pendingNewNotice_.reset();
+    newNotificationView->Show(std::move(notice.title), std::move(notice.text), std::move(notice.onClosed));
+}
+
+void UIManager::ShowDividendsNotification(std::string title, std::string text) {
+    dividendsNotificationView->Show(std::move(title), std::move(text), [] {
+        if (GameManager* game = GameManager::instance())
+            game->ResumeQueue();
     });
+    dividendsNotificationView->BringToFront();
 }
 
 void UIManager::ShowTurnMessage(std::string title) { turnMessageView->Show(std::move(title)); }
@@ -194,8 +347,26 @@ void UIManager::ShowMarket() {
 bool UIManager::BankIsShowed() const { return bankView->isOn(); }
 
 void UIManager::ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback) {
+    const bool waits = dialogYesNoView->isOn();
     dialogYesNoView->Show(std::move(title), std::move(text), std::move(callback));
-    dialogYesNoView->BringToFront();
+    if (!waits)
+        dialogYesNoView->BringToFront();
+}
+
+void UIManager::ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt,
+                                 std::function<void(bool)> callback) {
+    dialogCustom->ShowText(std::move(msg), std::move(lBtnTxt), std::move(rBtnTxt), std::move(callback));
+    dialogCustom->BringToFront();
+}
+
+void UIManager::ShowCustomYesNoDialog(std::string msg, std::function<void(bool)> callback) {
+    dialogCustom->ShowYesNo(std::move(msg), std::move(callback));
+    dialogCustom->BringToFront();
+}
+
+void UIManager::ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std::function<void(int32_t)> callback) {
+    dialogCustom->ShowChoose(std::move(msg), std::move(cBtnTxt), std::move(callback));
+    dialogCustom->BringToFront();
 }
 
 void UIManager::ShowNameForCards(int32_t namesFields, NamesCallback onClosed) {
@@ -209,9 +380,17 @@ void UIManager::ShowDivDebug() {
     stockDebugView->gameObject()->setActive(true);
 }
 
+void UIManager::ShowMenu() {
+    if (menuView->IsShowing())
+        return;
+    menuView->Show();
+    UpdateState();
+}
+
 void UIManager::HideMenu() {
-    dialogYesNoView->Hide();
-    gameOverView->Hide();
+    for (BaseView* view : std::initializer_list<BaseView*>{menuView, settingsView, loadGameView, playersCountView,
+                                                           dialogYesNoView, dialogCustom, characterView, gameOverView})
+        view->Hide();
     if (SoundManager* sounds = SoundManager::instance())
         sounds->PlayEnvironment();
 }
@@ -235,6 +414,31 @@ void UIManager::CloseGameWindow() {
     marketView->ForceHide();
 }
 
+void UIManager::CancelDialogs() {
+    if (choiceView->isOn())
+        choiceView->Cancel();
+    if (eventView->isOn()) {
+        const Card* card = eventView->card.get();
+        if (card && card->reject)
+            eventView->Cancel();
+        else
+            eventView->Ok();
+    }
+    if (educationView->isOn())
+        educationView->Cancel();
+    if (timeView->isOn())
+        timeView->Cancel();
+    for (NotificationView* view : {notificationView, newNotificationView, dividendsNotificationView})
+        if (view->isOn())
+            view->Done();
+    if (cardView->isOn())
+        cardView->Hide();
+    if (failView->isOn())
+        failView->GameOver();
+    if (bookKeeper->isOn())
+        bookKeeper->Done();
+}
+
 void UIManager::ShowHUD() {
     balanceView->Show();
     if (LogManager* log = LogManager::instance())
@@ -246,6 +450,8 @@ void UIManager::HideHUD() {
     if (LogManager* log = LogManager::instance())
         log->Hide();
     nameForCardsView->Hide();
+    rateUsView->Hide();
+    currencySetupView->Hide();
 }
 
 void UIManager::ResetPositions() {
@@ -253,6 +459,10 @@ void UIManager::ResetPositions() {
         if (view != balanceView)
             view->MoveToOrigin();
 }
+
+void UIManager::SetNewCanvas(QWidget* canvas) { newCanvas_ = canvas; }
+
+void UIManager::SetDraggableCanvas(bool isNew) { Draggable::SetCanvas(isNew ? newCanvas_.data() : canvas()); }
 
 void UIManager::ActivateView(BaseView& view) {
     if (TutorialManager::TutorialEnabled)
@@ -263,9 +473,16 @@ void UIManager::ActivateView(BaseView& view) {
     }
     Debug::Log("Trying to activate window that not visible: " + view.gameObject()->name());
     tempWindowsData.push_back(view.gameObject()->name());
+    // Kept for issue reports only: the newest are what a report needs.
+    if (tempWindowsData.size() > kTempWindowsDataKept)
+        tempWindowsData.erase(tempWindowsData.begin(),
+                              tempWindowsData.end() - static_cast<std::ptrdiff_t>(kTempWindowsDataKept));
 }
 
-bool UIManager::MenuIsOpened() const { return gameOverView->isOn(); }
+bool UIManager::MenuIsOpened() const {
+    return menuView->isOn() || settingsView->isOn() || loadGameView->isOn() || playersCountView->isOn() ||
+           characterView->isOn() || gameOverView->isOn();
+}
 
 UIState UIManager::GetStateForUI() const {
     if (bookKeeper->isOn() || notificationView->isOn() || newNotificationView->isOn() || choiceView->isOn() ||
@@ -291,35 +508,36 @@ void UIManager::UpdateState() {
     blockLayerFader->FadeOut();
     state = GetStateForUI();
     if (state == UIState::Blocked || game->state != GameState::Waiting) {
-        turnButtonInteractable = false;
+        turnButton->toggleInteractable(false);
         // One wait is enough: every later call while it runs would only add a copy of it.
         if (!waitingForFreeState_) {
             waitingForFreeState_ = true;
             startTask(WaitFreeState());
         }
     } else {
-        turnButtonInteractable = true;
+        turnButton->toggleInteractable(true);
     }
-    if (!TutorialManager::TutorialEnabled) {
-        bankButtonInteractable = state == UIState::Free;
-        stockButtonInteractable = state == UIState::Free;
-        marketButtonInteractable = state == UIState::Free;
-    }
+    if (!TutorialManager::TutorialEnabled)
+        for (ButtonPressing* service : {bankButton, stockButton, marketButton})
+            service->toggleInteractable(state == UIState::Free);
     if (timeView->isOn())
-        bankButtonInteractable = false;
+        bankButton->toggleInteractable(false);
+}
+
+bool UIManager::FreeForTheDice() const {
+    const GameManager* game = GameManager::instance();
+    return !MenuIsOpened() && (!game || game->state == GameState::Waiting) && GetStateForUI() == UIState::Free;
 }
 
 Task UIManager::WaitFreeState() {
-    while (MenuIsOpened())
-        co_await nextFrame();
-    while (GameManager::instance() && GameManager::instance()->state != GameState::Waiting)
-        co_await nextFrame();
-    while (GetStateForUI() != UIState::Free)
+    // All three at once: a menu opened while the turn was still blocked must hold the dice too,
+    // and the block layer must not drop from behind it.
+    while (!FreeForTheDice())
         co_await nextFrame();
     waitingForFreeState_ = false;
-    if (!turnButtonInteractable) {
+    if (!turnButton->IsInteractable()) {
         blockLayerFader->FadeOut();
-        turnButtonInteractable = true;
+        turnButton->toggleInteractable(true);
     }
 }
 
@@ -339,10 +557,67 @@ bool UIManager::ReturnToEducation() const {
 
 bool UIManager::AwaitsGameOverAnswer() const { return gameOverView->isOn(); }
 
+std::string UIManager::DebugGetOpenWindows() const {
+    std::string text;
+    const auto line = [&text](const BaseView* view, const std::string& info) {
+        if (view->isOn())
+            text += view->gameObject()->name() + info + "\n";
+    };
+    line(bankView, "");
+    line(educationView, "");
+    line(choiceView, "");
+    line(eventView, "");
+    line(failView, "");
+    line(notificationView, "");
+    line(marketView, "");
+    line(stockView, "");
+    line(cardView, "");
+    line(bookKeeper, bookKeeper->isOn() ? " " + bookKeeper->GetDebugInfo() : "");
+    line(timeView, "");
+    line(dividendsNotificationView, "");
+    if (!tempWindowsData.empty()) {
+        text += "--- WindowsData ---\n";
+        for (const std::string& name : tempWindowsData)
+            text += name + "\n";
+    }
+    return text;
+}
+
+void UIManager::SetCursorState(CursorState cursor) {
+    cursorState = cursor;
+    QWidget* layer = canvas();
+    if (!layer)
+        return;
+    static constexpr Qt::CursorShape kShapes[] = {Qt::ArrowCursor, Qt::PointingHandCursor, Qt::OpenHandCursor,
+                                                  Qt::ClosedHandCursor, Qt::IBeamCursor};
+    layer->window()->setCursor(kShapes[static_cast<int32_t>(cursor)]);
+}
+
+std::optional<std::string> UIManager::GetImageByName(const std::string& name,
+                                                     const std::vector<std::string>& images) const {
+    for (const std::string& path : images)
+        if (path.substr(path.rfind('/') + 1) == name)
+            return path;
+    if (&images == &eventImages)
+        return eventDefaultImage;
+    return std::nullopt;
+}
+
+QPixmap UIManager::Sprite(const std::string& resourcePath) {
+    QPixmap pixmap;
+    const QString key = QString::fromStdString(resourcePath);
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    if (const auto file = Resources::Find(resourcePath))
+        if (pixmap.load(QString::fromStdString(file->string())))
+            QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
 std::optional<std::string> UIManager::GetAvatar(const std::string& avaId) {
-    return Sprite("Sprites/Avatars/", avaId, "Не найден аватар с id ");
+    return SpriteIn("Sprites/Avatars/", avaId, "Не найден аватар с id ");
 }
 
 std::optional<std::string> UIManager::GetAvatarMini(const std::string& avaId) {
-    return Sprite("Sprites/AvatarsMini/", avaId, "Не найден мини-аватар с id ");
+    return SpriteIn("Sprites/AvatarsMini/", avaId, "Не найден мини-аватар с id ");
 }

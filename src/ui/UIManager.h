@@ -3,11 +3,15 @@
 #include "cards/Card.h"
 #include "cards/CardCategory.h"
 #include "engine/SceneInstance.h"
+#include "engine/Subscription.h"
 #include "game/ChoiceType.h"
 #include "game/QueueItem.h"
+#include "ui/CursorState.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIState.h"
+
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -19,33 +23,83 @@
 class BalanceView;
 class BankView;
 class BaseView;
+class BoardFieldsSelector;
 class BookkeeperView;
+class ButtonPressing;
 class CardView;
+class CardsSelectorView;
+class CharacterView;
 class ChoiceView;
+class CreateCharacterView;
+class CurrencySetupView;
+class DialogCustom;
 class EducationView;
 class EventView;
 class FadeInOut;
 class FailView;
 class GameOverView;
+class HudPanel;
+class LoadGameView;
+class LogManager;
 class MarketView;
+class MenuView;
 class NotificationView;
+class PlayersCountView;
+class QPixmap;
+class QWidget;
+class RateUsView;
+class SettingsView;
 class StockDebugView;
 class StockView;
 class TimeView;
 class TurnMessageView;
 
 // The game screen's window manager: the one instance of every window, the operations that open,
-// close and place them, and the interface state that says whether the player may act. The model
-// reaches the windows only through these operations.
+// close and place them, the heads-up display's buttons and the interface state that says whether
+// the player may act. The model reaches the windows only through these operations.
 class UIManager : public SceneInstance<UIManager> {
 public:
     using NamesCallback = NameForCardsView::NamesCallback;
+    // How many names of windows asked to the front while off are kept for issue reports.
+    static constexpr std::size_t kTempWindowsDataKept = 20;
+
+    // The window layer over the board: every window's root widget is made under it. Set before the
+    // game scene is built; null (model-only runs) makes windows without faces.
+    static void SetCanvas(QWidget* layer);
+    static QWidget* canvas();
+
+    UIManager();
+    ~UIManager() override;
+
+    // 2 on a screen of 200 dpi or more, else 1; read from the build information at creation.
+    static inline float scale = 1;
+    static bool isHD() { return scale == 2; }
+    static void UpdateScale();
 
     // Recomputed only by UpdateState.
     UIState state = UIState::Free;
+    CursorState cursorState = CursorState::Default;
+
+    // The heads-up display: the dice and the service and menu buttons.
+    ButtonPressing* turnButton = nullptr;
+    ButtonPressing* bankButton = nullptr;
+    ButtonPressing* stockButton = nullptr;
+    ButtonPressing* marketButton = nullptr;
+    ButtonPressing* menuButton = nullptr;
+    // The block layer behind the menu windows.
+    FadeInOut* blockLayerFader = nullptr;
 
     // The windows, each on its own scene object, made with the manager.
+    MenuView* menuView = nullptr;
+    CreateCharacterView* createCharacterView = nullptr;
+    SettingsView* settingsView = nullptr;
+    LoadGameView* loadGameView = nullptr;
+    PlayersCountView* playersCountView = nullptr;
+    CharacterView* characterView = nullptr;
+    CardsSelectorView* cardsSelectorView = nullptr;
     BalanceView* balanceView = nullptr;
+    // The game log's panel (a fader panel of the game log, found when the manager first runs).
+    LogManager* logView = nullptr;
     CardView* cardView = nullptr;
     EventView* eventView = nullptr;
     ChoiceView* choiceView = nullptr;
@@ -55,8 +109,8 @@ public:
     // The action queue's notifications; the notices of the menus and the editor; dividend notices.
     NotificationView* notificationView = nullptr;
     NotificationView* newNotificationView = nullptr;
-    NotificationView* dividendsNotificationView = nullptr;
     DialogYesNo* dialogYesNoView = nullptr;
+    DialogCustom* dialogCustom = nullptr;
     BankView* bankView = nullptr;
     StockView* stockView = nullptr;
     MarketView* marketView = nullptr;
@@ -64,17 +118,21 @@ public:
     GameOverView* gameOverView = nullptr;
     TurnMessageView* turnMessageView = nullptr;
     NameForCardsView* nameForCardsView = nullptr;
+    RateUsView* rateUsView = nullptr;
+    NotificationView* dividendsNotificationView = nullptr;
+    CurrencySetupView* currencySetupView = nullptr;
+    BoardFieldsSelector* boardFieldsSelector = nullptr;
     StockDebugView* stockDebugView = nullptr;
-    // The block layer behind the menu windows.
-    FadeInOut* blockLayerFader = nullptr;
 
-    // Whether the dice button and the three service buttons of the heads-up display take presses.
-    bool turnButtonInteractable = false;
-    bool bankButtonInteractable = false;
-    bool stockButtonInteractable = false;
-    bool marketButtonInteractable = false;
+    // The sprites of "Sprites/Dreams", "Sprites/Events" and "Sprites/UIKit", by resource path.
+    std::vector<std::string> dreamImages;
+    std::vector<std::string> eventImages;
+    std::vector<std::string> uiKitImages;
+    // The event picture shown when a card's own is missing.
+    std::string eventDefaultImage = "Sprites/Events/default";
 
-    // Names of windows asked to come to the front while they were off; kept for issue reports.
+    // Names of windows asked to come to the front while they were off, the newest last; kept for
+    // issue reports.
     std::vector<std::string> tempWindowsData;
 
     // Turn windows.
@@ -88,10 +146,13 @@ public:
     void ShowBookkeeper(QueueItem action);
     // Closes the turn and service windows and shows the game-over screen, a win or a loss.
     void ShowGameOver(bool win);
-    // An empty title shows no header. Closing it gives the action queue back after its fade.
-    void ShowNotification(std::string title, std::string text);
-    // The notice of the menus and the editor; one already showing fades out first.
+    // An empty title shows no header. Only the action queue's notification step hands the queue
+    // back when it closes (`queueStep`); a notice asked for while one is on waits for it.
+    void ShowNotification(std::string title, std::string text, bool queueStep = false);
+    // The notice of the menus and the editor; one already showing fades out first, and of the
+    // requests made meanwhile the newest shows, with its own callback.
     void ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed);
+    void ShowDividendsNotification(std::string title, std::string text);
     void ShowTurnMessage(std::string title);
 
     // Service windows: they neither stop nor resume the action queue.
@@ -103,11 +164,16 @@ public:
     void ShowMarket();
     bool BankIsShowed() const;
 
-    // Dialogs.
+    // Dialogs, each brought to the front.
     void ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback);
+    void ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt, std::function<void(bool)> callback);
+    void ShowCustomYesNoDialog(std::string msg, std::function<void(bool)> callback);
+    void ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std::function<void(int32_t)> callback);
     // Asks the current player, a computer opponent too, for that many names.
     void ShowNameForCards(int32_t namesFields, NamesCallback onClosed);
     void ShowDivDebug();
+    // The menu, unless it is still showing (or fading out from a hide).
+    void ShowMenu();
 
     // Closing groups of windows with their fades (and no answer).
     void HideMenu();
@@ -115,15 +181,22 @@ public:
     void HideServices();
     // The service windows off at once, without fades.
     void CloseGameWindow();
+    // Answers every open turn dialog in its own way (nothing in the game calls it).
+    void CancelDialogs();
     // The balance sheet and the game log.
     void ShowHUD();
     void HideHUD();
-    // Moves every window back to its origin, undoing drags; the balance sheet, the game log and the
-    // turn banner keep their places.
+    // Moves every window back to the middle of the layer, undoing drags; the balance sheet, the
+    // game log and the turn banner keep their places.
     void ResetPositions();
     // Brings an open window in front of its siblings; nothing while the tutorial runs. A window
     // that is off is logged and recorded instead.
     void ActivateView(BaseView& view);
+    // The drag parent and bounds of every drag handle: the character window's own canvas (true)
+    // or the window layer.
+    void SetDraggableCanvas(bool isNew);
+    // The character window's own canvas, while it shows one.
+    void SetNewCanvas(QWidget* canvas);
 
     // The interface state.
     void UpdateState();
@@ -135,23 +208,50 @@ public:
     bool ReturnToEducation() const;
     // A human's game-over screen is open: the rest of the turn waits for its answer.
     bool AwaitsGameOverAnswer() const;
+    // The open windows, one per line, for issue reports.
+    std::string DebugGetOpenWindows() const;
+    // The mouse cursor over the whole game screen, as one of the standard shapes.
+    void SetCursorState(CursorState cursor);
 
     // The avatar sprites by id: the resource path, or none with a warning when it is missing.
     static std::optional<std::string> GetAvatar(const std::string& avaId);
     static std::optional<std::string> GetAvatarMini(const std::string& avaId);
-    // Every window it owns.
+    // The first sprite of the list with that name; a missing event picture falls back to the
+    // default one, any other missing picture is none.
+    std::optional<std::string> GetImageByName(const std::string& name, const std::vector<std::string>& images) const;
+    // A sprite by resource path, loaded once; a null pixmap when the file is missing or unreadable.
+    static QPixmap Sprite(const std::string& resourcePath);
+    // Every window it owns, in field order.
     std::vector<BaseView*> AllWindows() const;
+    HudPanel* hud() const;
 
 protected:
     void OnCreate() override;
     void OnFirstRun() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     template <class View>
     View* MakeWindow(const char* name);
+    void MakeHud();
     Task WaitFreeState();
+    bool FreeForTheDice() const;
+    void ShowPendingNewNotification();
 
     std::vector<GameObject*> windowObjects_;
     bool waitingForFreeState_ = false;
+    // The menu hidden by a queue notification, to come back when it closes.
+    bool menuHiddenByNotification_ = false;
+    struct NewNotice {
+        std::string title;
+        std::string text;
+        std::function<void()> onClosed;
+    };
+    std::optional<NewNotice> pendingNewNotice_;
+    QPointer<HudPanel> hud_;
+    QPointer<QWidget> blockLayer_;
+    QPointer<QWidget> newCanvas_;
+    Subscription languageChanged_;
+    Subscription resolutionApplied_;
 };

@@ -2,6 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "ui/BaseView.h"
+#include "ui/ButtonPressing.h"
 #include "ui/CameraMovement.h"
 
 #include <algorithm>
@@ -190,7 +191,7 @@ void PartyFixture::Answer() {
             ui->eventView->Cancel();
         note(take ? "offerTaken" : "offerDeclined");
     }
-    if (ui->turnButtonInteractable && game->state == GameState::Waiting && game->currentPlayerScript &&
+    if (ui->turnButton->IsInteractable() && game->state == GameState::Waiting && game->currentPlayerScript &&
         !game->currentPlayerScript->isBot) {
         game->MakeTurn();
         note("dice");

@@ -30,8 +30,8 @@ protected:
     LogManager* log = nullptr;
 };
 
-TEST_F(WindowAnswersTest, ANotificationGivesTheQueueBackOnceAfterItsFade) {
-    ui->ShowNotification("", "Текст");
+TEST_F(WindowAnswersTest, AQueueNotificationGivesTheQueueBackOnceAfterItsFade) {
+    ui->ShowNotification("", "Текст", true);
     EXPECT_FALSE(ui->notificationView->headerShown());
     EXPECT_EQ(ui->GetStateForUI(), UIState::Blocked);
     game->checkQueue = false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 void FailView::OnCreate() {
+    BaseView::OnCreate();
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
         if (&notice.player == CurrentPlayer())
             UpdateUI();

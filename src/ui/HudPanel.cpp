@@ -1,0 +1,65 @@
+#include "ui/HudPanel.h"
+
+#include "config/Localization.h"
+#include "ui/ButtonPressing.h"
+#include "ui/RichText.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+HudPanel::HudPanel(QWidget* layer) : QWidget(layer) {
+    setObjectName("HUD");
+    setStyleSheet(QStringLiteral("QPushButton { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 8px;"
+                                 " font-size: 14px; padding: 6px 14px; color: #22313F; }"
+                                 "QPushButton:disabled { color: #9AA3AB; border-color: #9AA3AB; }"
+                                 "#TurnButton { background: #F2C14E; font-weight: bold; font-size: 16px; }"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(10);
+    menuButton_ = AddButton("MenuButton");
+    bankButton_ = AddButton("BankButton");
+    turnButton_ = AddButton("TurnButton");
+    turnButton_->setMinimumSize(140, 52);
+    stockButton_ = AddButton("StockButton");
+    marketButton_ = AddButton("MarketButton");
+    UpdateTexts();
+    if (layer) {
+        layer->installEventFilter(this);
+        Place();
+        show();
+    }
+}
+
+QPushButton* HudPanel::AddButton(const char* name) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(name);
+    button->setMinimumHeight(44);
+    layout()->addWidget(button);
+    ButtonPressing::Attach(button);
+    return button;
+}
+
+void HudPanel::UpdateTexts() {
+    turnButton_->setText(RichText::Caption(Localization::StringForKey("hud_turn")));
+    bankButton_->setText(RichText::Caption(Localization::StringForKey("hud_bank")));
+    stockButton_->setText(RichText::Caption(Localization::StringForKey("hud_stock")));
+    marketButton_->setText(RichText::Caption(Localization::StringForKey("hud_market")));
+    menuButton_->setText(RichText::Caption(Localization::StringForKey("hud_menu")));
+    adjustSize();
+    Place();
+}
+
+void HudPanel::Place() {
+    const QWidget* layer = parentWidget();
+    if (!layer)
+        return;
+    adjustSize();
+    move((layer->width() - width()) / 2, layer->height() - height());
+}
+
+bool HudPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        Place();
+    return false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+// Writes what the widget shows (`QWidget::grab`) to "<build>/screenshots/<name>.png", for a person
+// to look at; answers whether the file was written.
+bool SaveScreenshot(QWidget& widget, const std::string& name);

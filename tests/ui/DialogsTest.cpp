@@ -1,0 +1,249 @@
+#include "support/ScreenFixture.h"
+
+#include "game/GameManager.h"
+#include "shell/MenuView.h"
+#include "ui/DialogCustom.h"
+#include "ui/DialogFace.h"
+#include "ui/DialogYesNo.h"
+#include "ui/InputRecord.h"
+#include "ui/NotificationView.h"
+#include "ui/turn/EventView.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DialogsTest : public ScreenFixture {
+protected:
+    static void Key(int key) {
+        InputRecord::Current().KeyPressed(key);
+        InputRecord::Current().KeyReleased(key);
+    }
+    static void Click(QPushButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    GameManager* game() const { return GameManager::instance(); }
+};
+
+enum class Input { ClickYes, ClickNo, Return, Enter, Escape };
+
+struct YesNoCase {
+    const char* name;
+    Input input;
+    bool answer;
+};
+
+class YesNoAnswers : public DialogsTest, public testing::WithParamInterface<YesNoCase> {
+protected:
+    void Give(Input input) {
+        switch (input) {
+        case Input::ClickYes: Click(ui->dialogYesNoView->yesButton()); break;
+        case Input::ClickNo: Click(ui->dialogYesNoView->noButton()); break;
+        case Input::Return: Key(Qt::Key_Return); break;
+        case Input::Enter: Key(Qt::Key_Enter); break;
+        case Input::Escape: Key(Qt::Key_Escape); break;
+        }
+    }
+};
+
+TEST_P(YesNoAnswers, AnswersOnceAtOnceAndNothingDuringTheFadeOut) {
+    std::vector<bool> answers;
+    bool onScreenWhenAnswered = false;
+    ui->ShowDialogYesNo("Вопрос", "Текст", [&](bool yes) {
+        answers.push_back(yes);
+        onScreenWhenAnswered = ui->dialogYesNoView->root()->isVisible();
+    });
+    StepSeconds(0.6);
+    Give(GetParam().input);
+    StepFrames(1);
+    ASSERT_EQ(answers, std::vector<bool>{GetParam().answer});
+    EXPECT_TRUE(onScreenWhenAnswered);
+    // The same answer again while it fades out.
+    Give(GetParam().input);
+    StepSeconds(0.2);
+    Give(Input::Return);
+    StepSeconds(0.4);
+    EXPECT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(ui->dialogYesNoView->root()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, YesNoAnswers,
+                         testing::Values(YesNoCase{"ClickYes", Input::ClickYes, true},
+                                         YesNoCase{"ClickNo", Input::ClickNo, false},
+                                         YesNoCase{"Return", Input::Return, true},
+                                         YesNoCase{"KeypadEnter", Input::Enter, true},
+                                         YesNoCase{"Escape", Input::Escape, false}),
+                         [](const testing::TestParamInfo<YesNoCase>& info) { return info.param.name; });
+
+TEST_F(DialogsTest, EscapeAndReturnInOneFrameAnswerOnceEvenWhenTheAnswerAsksAgain) {
+    std::vector<std::string> answers;
+    ui->ShowDialogYesNo("Первый", "?", [&](bool yes) {
+        answers.push_back(std::string("first ") + (yes ? "yes" : "no"));
+        ui->ShowDialogYesNo("Второй", "?", [&](bool again) { answers.push_back(std::string("second ") + (again ? "yes" : "no")); });
+    });
+    StepSeconds(0.6);
+    Key(Qt::Key_Escape);
+    Key(Qt::Key_Return);
+    StepFrames(1);
+    EXPECT_EQ(answers, std::vector<std::string>{"first no"});
+    EXPECT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, "Второй");
+    StepFrames(1);
+    Key(Qt::Key_Return);
+    StepFrames(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first no", "second yes"}));
+}
+
+TEST_F(DialogsTest, AQuestionAskedWhileAnotherIsOnWaitsForItInOrder) {
+    std::vector<std::string> answers;
+    ui->ShowDialogYesNo("Выйти?", "", [&](bool yes) { answers.push_back(yes ? "quit yes" : "quit no"); });
+    ui->ShowDialogYesNo("Исключить игрока?", "", [&](bool yes) { answers.push_back(yes ? "kick yes" : "kick no"); });
+    StepSeconds(0.6);
+    EXPECT_EQ(ui->dialogYesNoView->title, "Выйти?");
+    EXPECT_EQ(ui->dialogYesNoView->waiting(), 1u);
+    Click(ui->dialogYesNoView->noButton());
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, "Исключить игрока?");
+    EXPECT_EQ(ui->dialogYesNoView->face()->header()->text().toStdString(), "Исключить игрока?");
+    Click(ui->dialogYesNoView->yesButton());
+    EXPECT_EQ(answers, (std::vector<std::string>{"quit no", "kick yes"}));
+}
+
+struct ChooseCase {
+    const char* name;
+    int button;  // 0 left icon, 1 centre, 2 right icon
+    int answer;
+};
+
+class CustomChooseAnswers : public DialogsTest, public testing::WithParamInterface<ChooseCase> {};
+
+TEST_P(CustomChooseAnswers, TheAnswerArrivesAfterTheFadeOutWithTheWindowOff) {
+    std::vector<int> answers;
+    bool offWhenAnswered = false;
+    ui->ShowCustomChooseDialog("Выбор", "Середина", [&](int32_t index) {
+        answers.push_back(index);
+        offWhenAnswered = !ui->dialogCustom->gameObject()->isActive();
+    });
+    StepSeconds(0.6);
+    DialogCustom* dialog = ui->dialogCustom;
+    EXPECT_TRUE(dialog->noIconButton()->isVisible());
+    EXPECT_TRUE(dialog->yesIconButton()->isVisible());
+    EXPECT_TRUE(dialog->centerTextButton()->isVisible());
+    EXPECT_FALSE(dialog->noTextButton()->isVisible());
+    EXPECT_EQ(dialog->centerTextButton()->text().toStdString(), "Середина");
+    QPushButton* buttons[] = {dialog->noIconButton(), dialog->centerTextButton(), dialog->yesIconButton()};
+    Click(buttons[GetParam().button]);
+    Click(buttons[GetParam().button]);
+    StepSeconds(0.45);
+    EXPECT_TRUE(answers.empty());
+    StepSeconds(0.1);
+    EXPECT_EQ(answers, std::vector<int>{GetParam().answer});
+    EXPECT_TRUE(offWhenAnswered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CustomChooseAnswers,
+                         testing::Values(ChooseCase{"Left", 0, 0}, ChooseCase{"Centre", 1, 1}, ChooseCase{"Right", 2, 2}),
+                         [](const testing::TestParamInfo<ChooseCase>& info) { return info.param.name; });
+
+TEST_F(DialogsTest, TheTextLayoutShowsItsCaptionsAndAnswersWithTheBoolCallback) {
+    std::optional<bool> answer;
+    ui->ShowCustomDialog("Сохранить?", "Нет & выйти", "Да", [&](bool right) { answer = right; });
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui->dialogCustom->noIconButton()->isVisible());
+    EXPECT_EQ(ui->dialogCustom->noTextButton()->text().toStdString(), "Нет && выйти");
+    Click(ui->dialogCustom->noTextButton());
+    StepSeconds(0.6);
+    EXPECT_EQ(answer, false);
+}
+
+TEST_F(DialogsTest, ANotificationWithoutAHeaderHidesItsLineAndEscapesItsText) {
+    ui->ShowNotification("", "5 < 6 & <color=#FF0000>красный</color>");
+    StepSeconds(0.6);
+    NotificationView* view = ui->notificationView;
+    EXPECT_FALSE(view->face()->header()->isVisible());
+    EXPECT_EQ(view->face()->message()->text().toStdString(), "5 &lt; 6 &amp; <span style=\"color:#FF0000\">красный</span>");
+}
+
+TEST_F(DialogsTest, AQueueNotificationClosedByReturnRunsItsCloseAtOnceAndHandsBackAfterTheFade) {
+    game()->checkQueue = false;
+    ui->ShowNotification("Заголовок", "Текст", true);
+    StepSeconds(0.6);
+    Key(Qt::Key_Return);
+    StepFrames(1);
+    EXPECT_FALSE(ui->notificationView->isOn());
+    EXPECT_FALSE(game()->checkQueue);
+    StepSeconds(0.2);
+    Key(Qt::Key_Return);
+    StepSeconds(0.35);
+    EXPECT_TRUE(game()->checkQueue);
+    game()->checkQueue = false;
+    StepSeconds(0.6);
+    EXPECT_FALSE(game()->checkQueue);
+}
+
+TEST_F(DialogsTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheQueueStopped) {
+    game()->checkQueue = false;
+    ui->ShowNotification("Не шаг очереди", "Текст");
+    StepSeconds(0.6);
+    Click(ui->notificationView->doneButton());
+    StepSeconds(0.6);
+    EXPECT_FALSE(game()->checkQueue);
+    ui->ShowNewNotification("Меню", "Текст", [] {});
+    StepSeconds(0.6);
+    Click(ui->newNotificationView->doneButton());
+    StepSeconds(0.6);
+    EXPECT_FALSE(game()->checkQueue);
+}
+
+TEST_F(DialogsTest, OfNewNoticesAskedWhileOneShowsTheNewestShowsWithItsOwnCallback) {
+    std::vector<std::string> closed;
+    ui->ShowNewNotification("1", "один", [&] { closed.push_back("1"); });
+    StepSeconds(0.6);
+    ui->ShowNewNotification("2", "два", [&] { closed.push_back("2"); });
+    StepSeconds(0.2);
+    ui->ShowNewNotification("3", "три", [&] { closed.push_back("3"); });
+    StepSeconds(0.4);
+    ASSERT_TRUE(ui->newNotificationView->isOn());
+    EXPECT_EQ(ui->newNotificationView->header, "3");
+    Click(ui->newNotificationView->doneButton());
+    EXPECT_EQ(closed, std::vector<std::string>{"3"});
+}
+
+TEST_F(DialogsTest, AQueueNotificationOverThePauseMenuBringsTheMenuBackWhenClosed) {
+    ui->ShowMenu();
+    StepSeconds(0.6);
+    ui->ShowNotification("Шаг", "Текст", true);
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui->menuView->isOn());
+    Click(ui->notificationView->doneButton());
+    EXPECT_TRUE(ui->menuView->isOn());
+}
+
+TEST_F(DialogsTest, TheQueuesNotificationsWaitInOrderAndEachHandsBackOnlyIfItWasAStep) {
+    game()->checkQueue = false;
+    ui->ShowNotification("Первое", "", true);
+    ui->ShowNotification("Второе", "");
+    StepSeconds(0.6);
+    Click(ui->notificationView->doneButton());
+    StepSeconds(0.6);
+    EXPECT_TRUE(game()->checkQueue);
+    ASSERT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->header, "Второе");
+    game()->checkQueue = false;
+    Click(ui->notificationView->doneButton());
+    StepSeconds(0.6);
+    EXPECT_FALSE(game()->checkQueue);
+}
+
+}  // namespace
