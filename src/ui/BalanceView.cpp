@@ -114,15 +114,19 @@ void BalanceView::UpdateUIFromButton(int32_t button) {
 }
 
 void BalanceView::UpdateUI(BalanceState newState) {
-    rows.clear();
+    ClearRows();
     SetupBalanceList(newState);
     const BookkeeperView* view = bookkeeper();
     scrollWidthOffset = view && view->isRemoving() ? kScrollWidthOffsetRemoving : kScrollWidthOffset;
+    FitToDevice();
+    // Docked beside the board whatever the layer's size now.
+    MoveToOrigin();
 }
 
 void BalanceView::SetupBalanceList(BalanceState newState) {
     if (newState != BalanceState::Undefined)
         state = newState;
+    ShowTabLooks();
     if (SimpleFlashImage* flash = FlashOf(state))
         flash->Disable();
     if (!player)
@@ -166,6 +170,7 @@ void BalanceView::OutputTextRow(BalanceRow::Kind kind, const std::string& text) 
     row.title = text;
     row.balanceSheet = state;
     rows.push_back(std::move(row));
+    PutOut(kind == BalanceRow::Kind::Header ? "headerView" : "categoryView");
 }
 
 void BalanceView::OutputElementRow(const std::string& title, const std::string& value, bool onlyTitle,
@@ -203,6 +208,7 @@ void BalanceView::OutputElementRow(const std::string& title, const std::string& 
         row.interactable = row.openCard != nullptr;
     }
     rows.push_back(std::move(row));
+    PutOut("elementView");
 }
 
 const int32_t* BalanceView::PreviewAmount(BalanceState tab) const { return tempItems->find(tab); }

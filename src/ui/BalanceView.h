@@ -5,6 +5,7 @@
 #include "player/BalanceState.h"
 #include "ui/BalanceRow.h"
 #include "ui/BaseView.h"
+#include "ui/PoolObjects.h"
 #include "ui/SimpleFlashImage.h"
 
 #include <QPoint>
@@ -19,6 +20,8 @@
 
 class BookkeeperView;
 class Player;
+class QPushButton;
+class QScrollArea;
 
 // The balance sheet: one player's finances on seven tabs. It rebuilds the tab shown on every
 // change of that player's balance. While a card is booked it shows the card through its preview
@@ -32,6 +35,10 @@ public:
     static constexpr int32_t kScrollWidthOffsetRemoving = 48;
 
     BalanceView();
+
+    // Docked beside the board at the layer's present size, then faded in.
+    void Show() override;
+    using BaseView::Show;
 
     // The tab shown.
     BalanceState state = BalanceState::Common;
@@ -84,7 +91,13 @@ public:
     // The row of one card on one tab.
     void AddCardToBalanceList(const std::shared_ptr<Card>& card, BalanceState tab);
 
+    // The three row pools of the sheet, sized for a full sheet; their rows are made for this sheet.
+    static PoolSettings RowPools(BalanceView& sheet);
+    static constexpr int32_t kListWidth = 340;
+
 protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+    void MoveToOrigin() override;
     void OnCreate() override;
     void OnFirstRun() override;
     void OnDestroy() override;
@@ -98,7 +111,14 @@ private:
     void SetupTimeTab();
     void SetupCharacterTab();
     BookkeeperView* bookkeeper() const;
-    QWidget* sheetWidget() const { return sheet_.data(); }
+    QWidget* sheetWidget() const { return root(); }
+    // The row widget for the row just put out, from its pool, at the end of the list.
+    void PutOut(const char* pool);
+    void ShowTabLooks();
+    // Refresh steps 1 and 2: every row back to its pool, the list at its top.
+    void ClearRows();
+    // Handheld devices widen the list strip by `scrollWidthOffset`.
+    void FitToDevice();
     // The held card the open booking concerns: it counts nowhere and shows only as the preview.
     bool IsLeftOut(const Card& card) const;
     // The cards sorted by title in the display language's alphabetical order.
@@ -111,7 +131,10 @@ private:
     // while the sheet has no widget).
     std::array<QPointer<QWidget>, 5> tabButtons_;
     std::vector<QPointer<QWidget>> rowWidgets_;
-    QPointer<QWidget> sheet_;
+    // The scrolled list that holds the rows, and the strip around it.
+    QPointer<QWidget> content_;
+    QPointer<QScrollArea> scrollRect_;
+    std::array<QPointer<QPushButton>, 7> tabImages_;
     // The lights of the tab buttons of Income to Time.
     std::array<std::unique_ptr<SimpleFlashImage>, 5> flashes_;
     Subscription balanceChanged_;

@@ -55,6 +55,7 @@ void BookkeeperView::Show(QueueItem step) {
 void BookkeeperView::Setup(QueueItem step) {
     message = "?";
     header = "?";
+    ClearRowWidgets();
     _rowsData.clear();
     rows.clear();
     targets.clear();
@@ -115,6 +116,7 @@ void BookkeeperView::AddRow(BalanceState target, int32_t amount) {
         default: title = "?"; break;
     }
     TitleAndValueRow row;
+    AddRowWidget(row, isTaking());
     row.Setup(static_cast<int32_t>(_rowsData.size()), title, amount, unit, sign, false);
     _rowsData.push_back(std::move(row));
     targets.push_back(target);
@@ -134,8 +136,7 @@ void BookkeeperView::BookRow(int32_t index) {
             sheet->tempItems->erase(target);
     }
     _rowsData[static_cast<std::size_t>(index)].setIsDone(true);
-    if (static_cast<std::size_t>(index) < rows.size() && rows[static_cast<std::size_t>(index)])
-        rows[static_cast<std::size_t>(index)]->setEnabled(false);
+    ShowRowBooked(index);
     const bool taking = isTaking();
     if (Player* player = CurrentPlayer())
         player->UpdateBalance();
@@ -217,6 +218,7 @@ void BookkeeperView::UpdateUI() {
     doneInteractable = allDone;
     const SettingsManager* settings = SettingsManager::instance();
     wizardShown = settings && settings->autoBalance && !TutorialManager::TutorialEnabled;
+    ShowTexts();
 }
 
 void BookkeeperView::EndBooking() {

@@ -17,6 +17,9 @@
 #include <vector>
 
 class BalanceRow;
+class Draggable;
+class QLabel;
+class QPushButton;
 class Player;
 
 // The booking of a card's amounts: one row per balance tab, each booked by a right drop (a taken
@@ -71,8 +74,16 @@ public:
     void HideWindow(std::function<void()> closing);
     std::string GetDebugInfo() const;
 
+protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+
 private:
     void AddRow(BalanceState target, int32_t amount);
+    // The face (BookkeeperViewFace.cpp).
+    void ClearRowWidgets();
+    void AddRowWidget(TitleAndValueRow& data, bool taking);
+    void ShowRowBooked(int32_t index);
+    void ShowTexts();
     int32_t IndexOfRow(const QWidget* row) const;
     // The held card left out of the balance while this booking is open counts again.
     void EndBooking();
@@ -86,4 +97,11 @@ private:
     std::shared_ptr<Card> bookedCard_;
     Player* bookedPlayer_ = nullptr;
     QPointer<QWidget> window_;
+    QPointer<QWidget> content_;
+    QPointer<QLabel> headerText_;
+    QPointer<QLabel> messageText_;
+    QPointer<QPushButton> doneButton_;
+    QPointer<QPushButton> wizardButton_;
+    // The drag handles of a taken card's rows, in row order.
+    std::vector<Draggable*> rowHandles_;
 };

@@ -1,6 +1,7 @@
 #include "ui/TitleAndValueRow.h"
 
 #include "config/Localization.h"
+#include "ui/RichText.h"
 #include "utils/Helpers.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ void TitleAndValueRow::Setup(int32_t index, const std::string& title, int32_t va
 void TitleAndValueRow::SetTitle(const std::string& title) {
     title_ = title;
     if (titleText)
-        titleText->setText(QString::fromStdString(title));
+        titleText->setText(RichText::FromModel(title));
 }
 
 void TitleAndValueRow::SetValue(int32_t value, const std::string& unit, bool sign) {
@@ -30,7 +31,7 @@ void TitleAndValueRow::SetValue(int32_t value, const std::string& unit, bool sig
 void TitleAndValueRow::SetValue(const std::string& text) {
     value_ = text;
     if (valueText)
-        valueText->setText(QString::fromStdString(text));
+        valueText->setText(RichText::FromModel(text));
 }
 
 void TitleAndValueRow::setIsDone(bool done) {

@@ -20,8 +20,8 @@ namespace {
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "BalanceView",       "CardView",       "EventView",
-    "ChoiceView",       "EducationView",       "TimeView",          "BookkeeperView", "BankView",
+    "CharacterView",    "CardsSelectorView",   "CardView",       "EventView",
+    "ChoiceView",       "EducationView",       "TimeView",          "BankView",
     "StockView",        "MarketView",          "FailView",          "GameOverView",   "NameForCardsView",
     "RateUsView",       "CurrencySetupView",   "BoardFieldsSelector",
 };
