@@ -36,10 +36,13 @@ void BalanceRowWidget::Show(const BalanceRow& row) {
     value_->setVisible(!row.value.empty());
     if (handle_)
         handle_->SetOn(row.draggable);
-    setProperty("drag", row.draggable);
     setCursor(row.draggable ? Qt::OpenHandCursor : row.clickable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    style()->unpolish(this);
-    style()->polish(this);
+    // Polishing costs a style pass: only when the look changes.
+    if (property("drag").toBool() != row.draggable) {
+        setProperty("drag", row.draggable);
+        style()->unpolish(this);
+        style()->polish(this);
+    }
 }
 
 void BalanceRowWidget::mousePressEvent(QMouseEvent* event) {

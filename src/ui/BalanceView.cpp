@@ -57,7 +57,12 @@ void BalanceView::OnDestroy() {
         view->RowDragBegin = [](BalanceState) {};
 }
 
-BookkeeperView* BalanceView::bookkeeper() const { return Scene::current().find<BookkeeperView>(); }
+BookkeeperView* BalanceView::bookkeeper() const {
+    // Looked up once: every row asks how the booking window books.
+    if (!_bookkeeperView || _bookkeeperView->isDestroyed())
+        _bookkeeperView = Scene::current().find<BookkeeperView>();
+    return _bookkeeperView;
+}
 
 Player* BalanceView::shownPlayer() const { return player ? player : CurrentPlayer(); }
 

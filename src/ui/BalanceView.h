@@ -127,6 +127,9 @@ private:
     std::string NamedTitle(const Card& card, const std::string& title) const;
 
     BalanceEntries ownItems_;
+    mutable BookkeeperView* _bookkeeperView = nullptr;
+    // The tab whose button looks selected.
+    BalanceState lookedTab_ = BalanceState::Undefined;
     // The tab buttons of Income to Time and the row widgets beside `rows` (null for a row put out
     // while the sheet has no widget).
     std::array<QPointer<QWidget>, 5> tabButtons_;

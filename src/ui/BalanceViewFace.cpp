@@ -140,6 +140,9 @@ void BalanceView::MoveToOrigin() {
 }
 
 void BalanceView::ShowTabLooks() {
+    if (lookedTab_ == state)
+        return;
+    lookedTab_ = state;
     for (std::size_t index = 0; index < tabImages_.size(); ++index) {
         QPushButton* button = tabImages_[index];
         if (!button)

@@ -20,7 +20,6 @@ QWidget* BookkeeperView::MakeWidget(QWidget* canvas) {
     face->setFixedWidth(380);
     face->setStyleSheet(QStringLiteral(
         "#BookkeeperView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-        "#itemPrefab { background: #FFFFFF; border: 1px solid #C9C0AA; border-radius: 4px; }"
         "#strikeLine { background: #B03A2E; }"));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(14, 12, 14, 12);
@@ -85,6 +84,9 @@ void BookkeeperView::AddRowWidget(TitleAndValueRow& data, bool taking) {
     }
     auto* row = new QFrame(content_);
     row->setObjectName("itemPrefab");
+    // Its own look, kept while it is lifted onto the drag canvas.
+    row->setStyleSheet(QStringLiteral("#itemPrefab { background: #FFFFFF; border: 1px solid #C9C0AA; border-radius: 4px; }"
+                                      "#strikeLine { background: #B03A2E; }"));
     row->setFixedHeight(40);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 2, 10, 2);
