@@ -22,7 +22,8 @@ protected:
                     return false;
                 owner_.pressed_ = true;
                 owner_.pressPosition_ = mouse->globalPosition().toPoint();
-                return true;
+                // The press goes on: a window still comes to the front on it.
+                return false;
             }
             case QEvent::MouseMove: {
                 auto* mouse = static_cast<QMouseEvent*>(event);

@@ -9,6 +9,7 @@
 #include "ui/BalanceRowWidget.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
+#include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
 
 #include <QApplication>
@@ -194,6 +195,27 @@ TEST_F(BookingByDragTest, EveryTabOfTheSheet) {
         for (auto& set : player->decks)
             set.clear();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BookingByDragTest, AWindowIsDraggedByItsFaceAndStaysWhereItIsDropped) {
+    ui->ShowNotification("Новый месяц", "Текст", true);
+    StepSeconds(0.6);
+    QWidget* face = ui->notificationView->root();
+    ASSERT_NE(face, nullptr);
+    QApplication::processEvents();
+    const QPoint before = face->pos();
+    // A point of the face's own background, inside its margin.
+    const QPoint grip = face->mapTo(&canvas(), QPoint(4, 4));
+    QTest::mousePress(screen(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(screen(), grip + QPoint(12, 0));
+    QTest::mouseMove(screen(), grip + QPoint(100, 50));
+    QTest::mouseRelease(screen(), Qt::LeftButton, {}, grip + QPoint(100, 50));
+    EXPECT_EQ(face->pos(), before + QPoint(100, 50));
+    EXPECT_EQ(face->parentWidget(), &canvas());
 }
 
 }  // namespace
