@@ -177,6 +177,8 @@ void BalanceView::PutOut(const char* pool) {
     layout->removeWidget(widget);
     // Before the closing stretch.
     layout->insertWidget(layout->count() - 1, widget);
+    // Moving under the list hid a row fresh from its pool; it shows now, not after the next events.
+    widget->show();
     rowWidgets_.back() = widget;
 }
 

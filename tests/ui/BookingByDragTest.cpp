@@ -182,11 +182,12 @@ TEST_F(BookingByDragTest, EveryTabOfTheSheet) {
         SetScreenSize(width, height);
         player->decks[CategoryIndex(CardCategory::Work)].Add(MakeCard(CardCategory::Work, "инженер", 90000, -160));
         player->decks[CategoryIndex(CardCategory::Habit)].Add(MakeCard(CardCategory::Habit, "кофе", -3000, -10));
-        player->decks[CategoryIndex(CardCategory::RealtySmall)].Add(MakeCard(CardCategory::RealtySmall, "квартира", 12000, 0, -900000));
+        player->decks[CategoryIndex(CardCategory::BusinessSmall)].Add(MakeCard(CardCategory::BusinessSmall, "киоск", 12000, 0, -900000));
         player->UpdateBalance();
         for (int tab = 1; tab <= 7; ++tab) {
             sheet->UpdateUI(static_cast<S>(tab));
             StepFrames(1);
+            QApplication::processEvents();
             EXPECT_GE(sheet->root()->x(), 0);
             EXPECT_LE(sheet->root()->geometry().right(), width);
             SaveScreenshot(canvas(), "balance_tab" + std::to_string(tab) + "_" + std::to_string(width) + "x" +
