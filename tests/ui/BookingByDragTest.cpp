@@ -2,6 +2,7 @@
 #include "support/Screenshots.h"
 
 #include "FakeAudioSource.h"
+#include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "game/GameManager.h"
@@ -217,6 +218,30 @@ TEST_F(BookingByDragTest, AWindowIsDraggedByItsFaceAndStaysWhereItIsDropped) {
     QTest::mouseRelease(screen(), Qt::LeftButton, {}, grip + QPoint(100, 50));
     EXPECT_EQ(face->pos(), before + QPoint(100, 50));
     EXPECT_EQ(face->parentWidget(), &canvas());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BookingByDragTest, OnAHandheldTheListWidensWhileARemovalIsBooked) {
+    BuildInfo handheld = BuildInfo::Desktop();
+    handheld.handheld = true;
+    BuildInfo::Set(handheld);
+    auto* scroll = sheet->root()->findChild<QWidget*>("scrollRect");
+    ASSERT_NE(scroll, nullptr);
+    sheet->UpdateUI(S::Expense);
+    EXPECT_EQ(scroll->width(), BalanceView::kListWidth + BalanceView::kScrollWidthOffset);
+    const auto coffee = MakeCard(CardCategory::Habit, "кофе", -300);
+    player->decks[CategoryIndex(CardCategory::Habit)].Add(coffee);
+    player->UpdateBalance();
+    player->RemoveCardWithID("кофе", true, false);
+    RunQueue();
+    ASSERT_TRUE(ui->bookKeeper->isRemoving());
+    EXPECT_EQ(scroll->width(), BalanceView::kListWidth + BalanceView::kScrollWidthOffsetRemoving);
+    ui->bookKeeper->Done();
+    EXPECT_EQ(scroll->width(), BalanceView::kListWidth + BalanceView::kScrollWidthOffset);
+    BuildInfo::Reset();
 }
 
 }  // namespace
