@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -10,23 +12,6 @@
 #include <memory>
 
 namespace {
-
-// The parties need widgets, their resources and a data folder of their own; made once, and left
-// to the end of the process so nothing of Qt is torn down before the scene.
-void EnsureApplication() {
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("LIFEGAME_RESOURCES"))
-            qputenv("LIFEGAME_RESOURCES", LIFEGAME_SOURCE_DATA_DIR);
-        auto* folder = new QTemporaryDir();
-        qputenv("LIFEGAME_DATA_DIR", folder->path().toUtf8());
-        static int argc = 1;
-        static char name[] = "bench_PartyBench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // A party that is always playing: a new seed when the one before has ended.
 class EndlessParty {
@@ -51,7 +36,7 @@ private:
 // One frame of a party of four opponents: the queue pump and everything else a frame runs; with
 // the argument set, the party audit's checks after it too.
 void PartyFrame(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     EndlessParty party(state.range(0) != 0);
     party.run();
     for (auto _ : state)
@@ -66,7 +51,7 @@ BENCHMARK(PartyFrame)->ArgName("audit")->Arg(0)->Arg(1)->Iterations(200000);
 // Whole turns, frame by frame at 40 frames a second of game time, so every wait of a turn (the
 // moves, the hand-over) is served in game time and none is skipped.
 void PartyTurn(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     EndlessParty party(state.range(0) != 0);
     int64_t frames = 0;
     for (auto _ : state) {
@@ -86,7 +71,7 @@ BENCHMARK(PartyTurn)->ArgName("audit")->Arg(0)->Arg(1)->Iterations(3000);
 // Whole parties of four opponents, seed after seed; the game time they took at 40 frames a second
 // against the wall time is how much faster than real time the machine plays them.
 void WholeParty(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     uint32_t seed = 1;
     double gameSeconds = 0.0;
     for (auto _ : state) {

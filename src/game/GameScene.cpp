@@ -11,6 +11,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/LogManager.h"
+#include "ui/PoolObjects.h"
 #include "ui/UIManager.h"
 
 void GameScene::Build() {
@@ -29,5 +30,7 @@ void GameScene::Build() {
     scene.createObject("BoardsManager")->addComponent<BoardsManager>();
     scene.createObject("TutorialManager")->addComponent<TutorialManager>();
     scene.createObject("LogManager")->addComponent<LogManager>();
+    // Before the window manager: the balance sheet gives it its row pools.
+    scene.createObject("PoolObjects")->addComponent<PoolObjects>();
     scene.createObject("UIManager")->addComponent<UIManager>();
 }

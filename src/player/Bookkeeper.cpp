@@ -36,8 +36,11 @@ void Bookkeeper::AddFullCardToDict(const Card& card, BalanceEntries& dict) {
     else if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Expense))
         dict.insert_or_assign(BalanceState::Expense, card.income());
 
+    // A short position counts as plus its share sum, as the sheet shows it and the balance adds it.
     if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Active))
-        dict.insert_or_assign(BalanceState::Active, Value(card.isStock() ? card.stockSum() : card.price()));
+        dict.insert_or_assign(BalanceState::Active, !card.isStock()     ? Value(card.price())
+                                                    : card.shortPosition ? card.stockSum()
+                                                                         : Value(card.stockSum()));
     else if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Passive))
         dict.insert_or_assign(BalanceState::Passive, Value(card.price()));
 

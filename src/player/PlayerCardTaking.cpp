@@ -269,6 +269,8 @@ void Player::OnNameForCardsViewClosed(const std::vector<std::string>& names) {
         ++name;
         ++given;
     }
+    // The balance sheet shows the named cards by their names.
+    NotificationHub::Global().Raise(BalanceChanged{*this});
     // The dialog asks for three names at most: what is still pending is asked for again, so no card
     // stays nameless and the dice (which wait while names are pending) are never held.
     namesForCards_ = std::min(std::max(namesForCards_ - given, 0), nameless);

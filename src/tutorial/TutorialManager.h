@@ -22,6 +22,10 @@ public:
     void handleButtonClicks(int32_t index) { lastClick = index; }
     // The last click reported; none yet is -2.
     int32_t lastClick = -2;
+    // A balance-sheet tab's press, with its tab's number. The steps that wait for one come with
+    // the tutorial script.
+    void handleStatClicks(int32_t button) { lastStatClick = button; }
+    int32_t lastStatClick = -2;
 
     // The script's step; -1 when none runs.
     int32_t step = -1;

@@ -66,6 +66,9 @@ void BaseView::OnCreate() {
     opacity_->setOpacity(alpha_);
     root_->setGraphicsEffect(opacity_);
     new PressWatcher(root_, [this] { OnPointerDown(); });
+    // The window's drag handle drags its face.
+    if (draggable_)
+        draggable_->SetElement(root_);
     MoveToOrigin();
     FollowObject();
 }

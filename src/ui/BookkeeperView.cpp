@@ -5,22 +5,19 @@
 #include "engine/Debug.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/BalanceRow.h"
 #include "ui/BalanceView.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "utils/Helpers.h"
+
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 namespace {
-
-std::string RowValue(int32_t amount, const std::string& unit, bool sign) {
-    const std::string plus = sign && amount > 0 ? "+" : "";
-    if (unit.empty())
-        return plus + Localization::units::CurrencyFormat(amount);
-    return plus + Helpers::GroupedNumber(amount) + "\u00a0" + unit;
-}
 
 const char* TypeName(QueueItemType type) {
     static constexpr std::array<const char*, 15> kNames = {
@@ -36,6 +33,15 @@ BalanceView* Sheet() {
     return ui ? ui->balanceView : nullptr;
 }
 
+void Beep() {
+    if (SoundManager* sounds = SoundManager::instance())
+        sounds->PlayBeep();
+}
+
+bool Holds(const Player& player, const Card& card) {
+    return player.decks[CategoryIndex(card.category)].Contains(&card);
+}
+
 }  // namespace
 
 void BookkeeperView::Show(QueueItem step) {
@@ -49,18 +55,25 @@ void BookkeeperView::Show(QueueItem step) {
 void BookkeeperView::Setup(QueueItem step) {
     message = "?";
     header = "?";
+    ClearRowWidgets();
+    _rowsData.clear();
     rows.clear();
     targets.clear();
+    // A booking still open (a step set up over another) gives its held card back first.
+    EndBooking();
     action = std::move(step);
 
     Player* player = CurrentPlayer();
-    // The held card stays where it is; it only counts nowhere until the booking ends, so nothing a
-    // removal would do to it (its own timers, its lot) happens for a booking.
-    bookedCard_ = player && action->card ? player->FindCard(action->card->id()) : nullptr;
-    bookedPlayer_ = bookedCard_ ? player : nullptr;
-    finnalyRemoving = bookedCard_ == nullptr;
-    if (bookedCard_)
+    // The very object the step concerns, not the first card with its id: that card counts nowhere
+    // until the booking ends, and stays where it is, so nothing a removal does to a card (its own
+    // timers, its lot) happens for a booking.
+    const bool held = player && action->card && Holds(*player, *action->card);
+    finnalyRemoving = !held;
+    if (held) {
+        bookedCard_ = action->card;
+        bookedPlayer_ = player;
         player->cardsUnderBooking.insert(bookedCard_.get());
+    }
 
     if (action->bookItems.empty() || (player && player->isBot)) {
         Done();
@@ -85,90 +98,186 @@ void BookkeeperView::Setup(QueueItem step) {
 }
 
 void BookkeeperView::AddRow(BalanceState target, int32_t amount) {
-    Row row;
-    row.target = target;
+    std::string title;
     std::string unit;
     bool sign = true;
     switch (target) {
-        case BalanceState::Income: row.title = Localization::StringForKey("book_income"); break;
-        case BalanceState::Expense: row.title = Localization::StringForKey("book_expense"); break;
+        case BalanceState::Income: title = Localization::StringForKey("book_income"); break;
+        case BalanceState::Expense: title = Localization::StringForKey("book_expense"); break;
         case BalanceState::Time:
-            row.title = Localization::StringForKey("book_time");
+            title = Localization::StringForKey("book_time");
             unit = Localization::units::time();
             break;
         case BalanceState::Active:
         case BalanceState::Passive:
-            row.title = Localization::StringForKey("book_price");
+            title = Localization::StringForKey("book_price");
             sign = false;
             break;
-        default: row.title = "?"; break;
+        default: title = "?"; break;
     }
-    row.value = RowValue(amount, unit, sign);
-    rows.push_back(std::move(row));
+    TitleAndValueRow row;
+    AddRowWidget(row, isTaking());
+    row.Setup(static_cast<int32_t>(_rowsData.size()), title, amount, unit, sign, false);
+    _rowsData.push_back(std::move(row));
     targets.push_back(target);
 }
 
 void BookkeeperView::BookRow(int32_t index) {
-    if (!action || index < 0 || index >= static_cast<int32_t>(rows.size()) || rows[index].isDone)
+    if (!action || index < 0 || index >= static_cast<int32_t>(_rowsData.size()) || _rowsData[index].isDone())
         return;
-    const BalanceState target = targets[index];
-    if (BalanceView* sheet = Sheet(); sheet && sheet->tempItems) {
-        if (isTaking())
-            sheet->tempItems->insert_or_assign(target, *action->bookItems.find(target));
-        else
+    const BalanceState target = targets[static_cast<std::size_t>(index)];
+    BalanceView* sheet = Sheet();
+    if (sheet) {
+        if (isTaking()) {
+            // A delayed change's preview already holds the card's asset entry: the drop sets it.
+            if (const int32_t* amount = action->bookItems.find(target))
+                sheet->tempItems->insert_or_assign(target, *amount);
+        } else
             sheet->tempItems->erase(target);
     }
-    rows[index].isDone = true;
+    _rowsData[static_cast<std::size_t>(index)].setIsDone(true);
+    ShowRowBooked(index);
+    const bool taking = isTaking();
     if (Player* player = CurrentPlayer())
         player->UpdateBalance();
-    if (BalanceView* sheet = Sheet(); sheet && isTaking())
+    if (sheet && taking)
         sheet->UpdateUI(target);
     UpdateUI();
 }
 
+int32_t BookkeeperView::IndexOfRow(const QWidget* row) const {
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        if (row && rows[index] == row)
+            return static_cast<int32_t>(index);
+    return -1;
+}
+
+void BookkeeperView::ItemDroppedOutside(QWidget* row, QPoint screenPosition) {
+    const int32_t index = IndexOfRow(row);
+    const BalanceView* sheet = Sheet();
+    bool right = false;
+    if (index >= 0 && sheet && isTaking()) {
+        const BalanceState target = targets[static_cast<std::size_t>(index)];
+        right = sheet->ButtonContains(target, screenPosition) ||
+                (sheet->state == target && sheet->SheetContains(screenPosition));
+    }
+    if (right) {
+        Debug::Log("ItemDroppedOutside");
+        if (TutorialManager::TutorialEnabled)
+            if (TutorialManager* tutorial = TutorialManager::instance())
+                if (const int32_t step = tutorial->step; step == 55 || step == 64 || step == 116 || step == 1110)
+                    tutorial->handleButtonClicks(-1);
+        BookRow(index);
+    } else
+        Beep();
+    UpdateUI();
+}
+
+void BookkeeperView::ItemDroppedInside(QWidget* dragged, QPoint screenPosition) {
+    const BalanceView* sheet = Sheet();
+    const BalanceRow* row = sheet ? sheet->RowOfWidget(dragged) : nullptr;
+    const QWidget* window = window_.data();
+    const bool inside = window && window->isVisible() && window->rect().contains(window->mapFromGlobal(screenPosition));
+    DropOfRemovedRow(row, inside);
+}
+
+void BookkeeperView::DropOfRemovedRow(const BalanceRow* row, bool insideWindow) {
+    const auto target = row ? std::find(targets.begin(), targets.end(), row->balanceSheet) : targets.end();
+    const bool right = isRemoving() && row && row->openCard && row->openCard == card() && insideWindow &&
+                       target != targets.end();
+    if (right) {
+        BookRow(static_cast<int32_t>(target - targets.begin()));
+        return;
+    }
+    // The sheet is rebuilt, which puts the dragged row back in its place.
+    if (Player* player = CurrentPlayer())
+        player->UpdateBalance();
+    Beep();
+}
+
+void BookkeeperView::OnDragBegin(QWidget* row) {
+    const int32_t index = IndexOfRow(row);
+    if (index >= 0)
+        RowDragBegin(targets[static_cast<std::size_t>(index)]);
+}
+
+QWidget* BookkeeperView::returnElementTransform(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(rows.size())) {
+        Debug::LogWarning("BookkeeperView: no booking row " + std::to_string(index));
+        return nullptr;
+    }
+    return rows[static_cast<std::size_t>(index)].data();
+}
+
 void BookkeeperView::UpdateUI() {
-    const bool allDone = std::all_of(rows.begin(), rows.end(), [](const Row& row) { return row.isDone; });
+    const bool allDone =
+        std::all_of(_rowsData.begin(), _rowsData.end(), [](const TitleAndValueRow& row) { return row.isDone(); });
     if (allDone && TutorialManager::TutorialEnabled)
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
     doneInteractable = allDone;
     const SettingsManager* settings = SettingsManager::instance();
     wizardShown = settings && settings->autoBalance && !TutorialManager::TutorialEnabled;
+    ShowTexts();
 }
 
 void BookkeeperView::EndBooking() {
-    if (bookedPlayer_ && bookedCard_) {
-        bookedPlayer_->cardsUnderBooking.erase(bookedCard_.get());
-        // It counts again from this moment, not only once the window has faded.
-        bookedPlayer_->UpdateBalance();
-    }
+    Player* player = bookedPlayer_;
+    const std::shared_ptr<Card> card = std::move(bookedCard_);
     bookedCard_.reset();
     bookedPlayer_ = nullptr;
+    if (player && card) {
+        player->cardsUnderBooking.erase(card.get());
+        // It counts again from this moment, not only once the window has faded.
+        player->UpdateBalance();
+    }
 }
 
 void BookkeeperView::Done() {
     Player* player = CurrentPlayer();
     if (!player) {
         Debug::LogError("BookkeeperView GameManager.instance.currentPlayerScript is null!");
+        if (!action)
+            return;
+        // Nothing is booked, but the booking step must not hold the queue for good.
+        ReleaseStep();
+        if (isOn())
+            Hide();
+        ResumeQueue("BookkeeperView");
         return;
     }
-    // A second press while the window fades out finds no step.
+    // A second press while the window fades out finds no step: the closing runs once.
     if (!action)
         return;
-    // The held card was never taken out, so nothing is put back: it simply counts again.
-    EndBooking();
-    if (BalanceView* sheet = Sheet(); sheet && sheet->tempItems == &action->balanceItems) {
-        sheet->tempItems->clear();
-        sheet->tempItems = nullptr;
-        sheet->tempCard.reset();
-    }
-    action.reset();
-    // An opponent's step and a step with nothing to book never showed the window: they end at once.
-    if (player->isBot || !isOn()) {
+    if (player->isBot) {
+        ReleaseStep();
         Closing();
         return;
     }
-    Hide([this] { Closing(); });
+    HideWindow([this] { Closing(); });
+}
+
+void BookkeeperView::ReleaseStep() {
+    BalanceView* sheet = Sheet();
+    // The preview goes before the step that owns its dictionary.
+    if (sheet && action && sheet->tempItems == &action->balanceItems)
+        sheet->ClearPreview();
+    action.reset();
+    // The held card was never taken out, so nothing is put back: it simply counts again.
+    EndBooking();
+    // The rows stop being drop targets or draggable at once, not after the fade.
+    if (sheet)
+        sheet->UpdateUI(BalanceState::Undefined);
+}
+
+void BookkeeperView::HideWindow(std::function<void()> closing) {
+    ReleaseStep();
+    // A window that never opened (nothing to book) or was closed meanwhile still closes the step.
+    if (!isOn()) {
+        closing();
+        return;
+    }
+    Hide(std::move(closing));
 }
 
 void BookkeeperView::Closing() {

@@ -54,6 +54,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -84,6 +85,9 @@ View* UIManager::MakeWindow(const char* name) {
     // Every window starts off; its show switches its object on.
     object->setActive(false);
     windowObjects_.push_back(object);
+    // Every window but the balance sheet, which stays docked beside the board, can be dragged.
+    if (std::string_view(name) != "BalanceView")
+        object->addComponent<Draggable>();
     return object->addComponent<View>();
 }
 

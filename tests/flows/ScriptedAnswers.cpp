@@ -34,7 +34,7 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             note("notification");
         }
     if (Shown(*ui.bookKeeper)) {
-        for (std::size_t row = 0; row < ui.bookKeeper->rows.size(); ++row)
+        for (std::size_t row = 0; row < ui.bookKeeper->_rowsData.size(); ++row)
             ui.bookKeeper->BookRow(static_cast<int32_t>(row));
         ui.bookKeeper->Done();
         note("booking");

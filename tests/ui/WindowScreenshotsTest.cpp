@@ -20,9 +20,9 @@ namespace {
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "BalanceView",       "CardView",       "EducationView",
-    "TimeView",         "BookkeeperView",      "BankView",          "StockView",      "MarketView",
-    "FailView",         "GameOverView",        "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
+    "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
+    "BankView",         "StockView",           "MarketView",        "FailView",       "GameOverView",
+    "RateUsView",       "CurrencySetupView",   "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
