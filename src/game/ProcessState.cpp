@@ -1,5 +1,6 @@
 #include "game/ProcessState.h"
 
+#include "achievements/AchievementsManager.h"
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
@@ -17,6 +18,7 @@
 
 void ProcessState::ResetAll(uint32_t seed) {
     EngineState::Reset(seed);
+    AchievementsManager::ResetProcessState();
     SettingsFile::RestoreBuiltInDefaults();
     SettingsManager::allowedResolutions.clear();
     Localization::UnloadLocalization();
