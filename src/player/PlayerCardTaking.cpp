@@ -80,13 +80,12 @@ void Player::TakeCard(const Card& card, bool book) {
         if (std::find(WorksCounter.begin(), WorksCounter.end(), copy->id()) == WorksCounter.end())
             WorksCounter.push_back(copy->id());
         Debug::Log("Work counter: " + std::to_string(WorksCounter.size()));
-        if (isFirst() && !isBot) {
+        AchievementsManager* achievements = AchievementsManager::instance();
+        if (isFirst() && !isBot && achievements) {
             if (WorksCounter.size() == 5)
-                if (AchievementsManager* achievements = AchievementsManager::instance())
-                    achievements->CheckSpecialAchievement(*this, "WorksCounter5");
+                achievements->CheckSpecialAchievement(*this, "WorksCounter5");
             else if (WorksCounter.size() == 10)
-                if (AchievementsManager* achievements = AchievementsManager::instance())
-                    achievements->CheckSpecialAchievement(*this, "WorksCounter10");
+                achievements->CheckSpecialAchievement(*this, "WorksCounter10");
         }
     }
 
