@@ -6,6 +6,7 @@
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
 #include "engine/EngineState.h"
+#include "game/EventAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/InputRecord.h"
@@ -19,6 +20,7 @@
 void ProcessState::ResetAll(uint32_t seed) {
     EngineState::Reset(seed);
     AchievementsManager::ResetProcessState();
+    EventAnalytics::SetService(nullptr);
     SettingsFile::RestoreBuiltInDefaults();
     SettingsManager::allowedResolutions.clear();
     Localization::UnloadLocalization();

@@ -22,7 +22,7 @@ const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
     "CharacterView",    "CardsSelectorView",   "BalanceView",       "CardView",       "EventView",
     "ChoiceView",       "EducationView",       "TimeView",          "BookkeeperView", "BankView",
-    "StockView",        "MarketView",          "FailView",          "GameOverView",   "NameForCardsView",
+    "StockView",        "MarketView",          "NameForCardsView",
     "RateUsView",       "CurrencySetupView",   "BoardFieldsSelector",
 };
 
