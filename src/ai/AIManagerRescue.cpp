@@ -115,13 +115,8 @@ std::vector<std::string> AIManager::GetChildNames(int32_t childCount) {
     // Every name of the list may be drawn; no name twice while unused ones remain.
     const std::size_t distinct = std::set<std::string>(list.begin(), list.end()).size();
     const std::size_t wanted = static_cast<std::size_t>(childCount);
-    while (names.size() < std::min(wanted, distinct)) {
-        std::string name;
-        do {
-            name = list[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(list.size())))];
-        } while (std::find(names.begin(), names.end(), name) != names.end());
-        names.push_back(std::move(name));
-    }
+    while (names.size() < std::min(wanted, distinct))
+        names.push_back(RandomNames::DrawNotIn(list, names).value_or(list.front()));
     // More names than the list holds: the list again from its start.
     for (std::size_t i = 0; names.size() < wanted; ++i)
         names.push_back(list[i % list.size()]);

@@ -62,4 +62,100 @@ std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
     return text.toStdString();
 }
 
+namespace {
+
+bool IsBlank(QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+QString Trimmed(const QString& text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && IsBlank(text[from]))
+        ++from;
+    while (to > from && IsBlank(text[to - 1]))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// Takes the affix off either end of the text, and the blanks beside it; false when it is at neither.
+bool TakeAffix(QString& text, const QString& affix) {
+    if (affix.isEmpty())
+        return false;
+    if (text.startsWith(affix))
+        text = Trimmed(text.mid(affix.size()));
+    else if (text.endsWith(affix))
+        text = Trimmed(text.left(text.size() - affix.size()));
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<int64_t> NumberFormat::ParseCurrency(const std::string& text) const {
+    QString rest = Trimmed(QString::fromStdString(text));
+    bool negative = false;
+    if (rest.size() >= 2 && rest.front() == u'(' && rest.back() == u')') {
+        negative = true;
+        rest = Trimmed(rest.mid(1, rest.size() - 2));
+    }
+    const QString minus = locale_.negativeSign();
+    const auto takeSign = [&rest, &minus] {
+        for (const QString& sign : {minus, QStringLiteral("-"), QString(QChar(0x2212))})
+            if (TakeAffix(rest, sign))
+                return true;
+        return false;
+    };
+    const QString symbol = QString::fromStdString(currencySymbol_);
+    const auto takeSymbol = [&rest, &symbol] { return TakeAffix(rest, symbol); };
+    // The sign and the symbol come in either order ("-$5", "$-5", "5 $-"), each at most once.
+    bool symbolTaken = false;
+    for (int round = 0; round < 2; ++round) {
+        if (!negative && takeSign())
+            negative = true;
+        if (!symbolTaken)
+            symbolTaken = takeSymbol();
+    }
+
+    const QString group = locale_.groupSeparator();
+    const QChar groupChar = group.size() == 1 ? group.front() : QChar(u',');
+    const bool groupIsBlank = IsBlank(groupChar);
+    const QChar point = locale_.decimalPoint().size() == 1 ? locale_.decimalPoint().front() : QChar(u'.');
+    uint64_t magnitude = 0;
+    bool digits = false;
+    bool fraction = false;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        const QChar c = rest[i];
+        const bool digitFollows = i + 1 < rest.size() && rest[i + 1] >= u'0' && rest[i + 1] <= u'9';
+        if (c >= u'0' && c <= u'9') {
+            if (fraction) {
+                if (c != u'0')
+                    return std::nullopt;
+                continue;
+            }
+            const uint64_t digit = static_cast<uint64_t>(c.unicode() - u'0');
+            if (magnitude > (UINT64_MAX - digit) / 10)
+                return std::nullopt;
+            magnitude = magnitude * 10 + digit;
+            digits = true;
+        } else if (!fraction && digits && digitFollows && (c == groupChar || (groupIsBlank && IsBlank(c)))) {
+            // A group separator stands between digits.
+            continue;
+        } else if (!fraction && digits && c == point) {
+            fraction = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    if (negative) {
+        if (magnitude > static_cast<uint64_t>(INT64_MAX) + 1)
+            return std::nullopt;
+        return static_cast<int64_t>(0 - magnitude);
+    }
+    if (magnitude > static_cast<uint64_t>(INT64_MAX))
+        return std::nullopt;
+    return static_cast<int64_t>(magnitude);
+}
+
 std::string NumberFormat::cultureName() const { return locale_.name().toStdString(); }

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A money format: the number conventions of a language (digit grouping, group and decimal
@@ -24,6 +25,11 @@ public:
 
     // scaled is the amount in units of 10^-decimals.
     std::string FormatCurrency(int64_t scaled, int decimals) const;
+    // A whole amount read back from a money text of this format: blanks around it, the currency
+    // symbol before or after the number, group separators (a plain space where the language groups
+    // with a no-break one), a leading or trailing minus or parentheses, and a decimal part of zeros.
+    // None for anything else, or beyond 64 bits.
+    std::optional<int64_t> ParseCurrency(const std::string& text) const;
 
     const std::string& currencySymbol() const { return currencySymbol_; }
     int32_t currencyPosition() const { return currencyPosition_; }

@@ -23,6 +23,11 @@ bool isTextFile(const std::filesystem::path& file) {
 
 bool isSpriteFile(const std::filesystem::path& file) { return file.extension() == ".png"; }
 
+bool isAudioFile(const std::filesystem::path& file) {
+    const std::filesystem::path extension = file.extension();
+    return extension == ".wav" || extension == ".mp3" || extension == ".ogg";
+}
+
 // False (with a warning) for a path that could reach outside data/, such as one made from an id
 // read from a save.
 bool isInsideData(std::string_view resourcePath) {
@@ -80,6 +85,8 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) {
 std::vector<std::string> Resources::TextPathsIn(std::string_view folder) { return PathsIn(folder, isTextFile, true); }
 
 std::vector<std::string> Resources::SpritePathsIn(std::string_view folder) { return PathsIn(folder, isSpriteFile, false); }
+
+std::vector<std::string> Resources::AudioPathsIn(std::string_view folder) { return PathsIn(folder, isAudioFile, false); }
 
 std::vector<std::string> Resources::PathsIn(std::string_view folder, bool (*isKind)(const std::filesystem::path&),
                                             bool warnIfMissing) {

@@ -20,6 +20,8 @@ public:
     // The resource paths of every sprite (.png) of the folder, in file-name order; none, quietly,
     // for a folder the packaged art does not have.
     static std::vector<std::string> SpritePathsIn(std::string_view folder);
+    // The same for audio clips (.wav, .mp3, .ogg).
+    static std::vector<std::string> AudioPathsIn(std::string_view folder);
     // Whether an asset of any kind (text, image .png, audio .wav/.mp3/.ogg) has the path.
     static bool Exists(std::string_view resourcePath);
     // The file of an asset of any kind, for the screens and the sound service to load.

@@ -13,16 +13,19 @@ void AnimatedSum::Play() {
         rise = t;
         alpha = 1.0f - t;
     });
-    invoke("OnFirstEvent", kFirstEvent, [this] { OnFirstEvent(); });
-    invoke("OnLastEvent", kDuration, [this] { OnLastEvent(); });
+    // The rise-and-fade and its two marks are one sequence, restarted as a whole.
+    cancelInvoke(std::string(kAnimation) + ".FirstStep");
+    cancelInvoke(std::string(kAnimation) + ".EndStep");
+    invoke(std::string(kAnimation) + ".FirstStep", kFirstEvent, [this] { FirstStep(); });
+    invoke(std::string(kAnimation) + ".EndStep", kDuration, [this] { EndStep(); });
 }
 
-void AnimatedSum::OnFirstEvent() {
+void AnimatedSum::FirstStep() {
     if (owner)
         owner->animatedStringJustPushed = false;
 }
 
-void AnimatedSum::OnLastEvent() {
+void AnimatedSum::EndStep() {
     gameObject()->setActive(false);
     if (!owner)
         return;

@@ -22,10 +22,11 @@ public:
     float rise = 0;
     float alpha = 0;
 
-    // Starts the animation; the object is active from here until its end.
-    void Play();
+    static constexpr const char* kAnimation = "MoneyAnimation";
 
-private:
-    void OnFirstEvent();
-    void OnLastEvent();
+    // Starts the animation "MoneyAnimation"; the object is active from here until its end.
+    void Play();
+    // The animation's two marks: the next queued text may start; the text goes back to the pool.
+    void FirstStep();
+    void EndStep();
 };

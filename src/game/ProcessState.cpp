@@ -9,6 +9,7 @@
 #include "game/EventAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
+#include "ui/HintBubble.h"
 #include "ui/InputRecord.h"
 #include "ui/UIManager.h"
 #include "saves/GameSettingsManager.h"
@@ -35,6 +36,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     BuildInfo::Reset();
     InputRecord::Current().Reset();
     UIManager::SetCanvas(nullptr);
+    HintBubble::Reset();
     ResetForParty();
 }
 

@@ -257,14 +257,25 @@ void Player::Notificate(const std::string& title, const std::string& text) {
 
 void Player::OnNameForCardsViewClosed(const std::vector<std::string>& names) {
     auto name = names.begin();
+    int32_t given = 0;
+    int32_t nameless = 0;
     for (const auto& card : cards()) {
-        if (name == names.end())
-            break;
-        if (card->isNamedCard && (!card->name || card->name->empty())) {
-            card->name = *name;
-            Debug::Log("Выбрано имя: " + *name);
-            ++name;
+        if (!card->isNamedCard || (card->name && !card->name->empty()))
+            continue;
+        if (name == names.end()) {
+            ++nameless;
+            continue;
         }
+        card->name = *name;
+        Debug::Log("Выбрано имя: " + *name);
+        ++name;
+        ++given;
     }
-    namesForCards_ = 0;
+    // The dialog asks for three names at most: what is still pending is asked for again, so no card
+    // stays nameless and the dice (which wait while names are pending) are never held.
+    namesForCards_ = std::min(std::max(namesForCards_ - given, 0), nameless);
+    if (namesForCards_ <= 0 || isBot)
+        return;
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& more) { OnNameForCardsViewClosed(more); });
 }

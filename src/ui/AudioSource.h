@@ -23,4 +23,10 @@ public:
     virtual bool isPlaying() const = 0;
     // The play position in seconds.
     virtual double time() const = 0;
+    // Whether a clip starts again at its end (the ambience); off unless told.
+    virtual void setLooping(bool looping) { looping_ = looping; }
+    bool looping() const { return looping_; }
+
+private:
+    bool looping_ = false;
 };

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Lerp.h"
 #include "engine/Scene.h"
+#include "ui/UIManager.h"
 
 #include <algorithm>
 
@@ -10,24 +11,55 @@ namespace {
 
 double Now() { return Scene::current().clock().time(); }
 
+float DeltaSeconds() { return static_cast<float>(Scene::current().clock().deltaMicros()) / 1e6f; }
+
 float Distance2D(const QVector3D& a, const QVector3D& b) { return QVector2D(a.x() - b.x(), a.y() - b.y()).length(); }
 
 // Eases in and out; not clamped, so it passes 1 once the glide's time is over.
 float Smootherstep(float t) { return t * t * t * (t * (6 * t - 15) + 10); }
 
+bool InterfaceIsFree() {
+    const UIManager* ui = UIManager::instance();
+    return !ui || ui->state == UIState::Free;
+}
+
 }  // namespace
+
+bool CameraMovement::moveRight() const {
+    return pointer.inFocusedWindow && pointer.position.x() > viewSize.width() - scrollBorderSize;
+}
+bool CameraMovement::moveLeft() const { return pointer.inFocusedWindow && pointer.position.x() < scrollBorderSize; }
+bool CameraMovement::moveTop() const {
+    return pointer.inFocusedWindow && pointer.position.y() > viewSize.height() - scrollBorderSize;
+}
+bool CameraMovement::moveBottom() const { return pointer.inFocusedWindow && pointer.position.y() < scrollBorderSize; }
 
 void CameraMovement::MoveTo(const QVector3D& target) {
     startTime = Now();
     startMarker = position_;
-    endMarker = CameraFixedPosition(-target);
+    // Clamped even during a pinch: a hand-over then must not glide the view off the board.
+    endMarker = ClampToLimits(-target);
     journeyLength = startMarker.distanceToPoint(endMarker);
     autoMoving = true;
 }
 
+void CameraMovement::OnFirstRun() {
+    if (!boundary_)
+        UpdateCameraSettings(viewSize.width(), viewSize.height());
+}
+
 void CameraMovement::OnUpdate() {
-    if (!autoMoving)
-        return;
+    if (autoMoving)
+        Glide();
+    else if (!cameraMovingByMouse() || dragging || !InterfaceIsFree())
+        scrollSpeed = 0;
+    else
+        EdgeScroll();
+    if (scrollSpeed > 0 || autoMoving)
+        position_ = CameraFixedPosition(position_);
+}
+
+void CameraMovement::Glide() {
     const float t = GlideProgress();
     const float eased = Smootherstep(t);
     if (eased > 0)
@@ -41,8 +73,20 @@ void CameraMovement::OnUpdate() {
     }
     if (over)
         autoMoving = false;
-    else
-        position_ = CameraFixedPosition(position_);
+}
+
+void CameraMovement::EdgeScroll() {
+    scrollSpeed = std::max(std::min(scrollSpeed + minScrollSpeed, maxScrollSpeed), 0.0f);
+    const float step = scrollSpeed * DeltaSeconds();
+    // The view pans toward the edge the pointer rests on; a corner pans on both axes.
+    if (moveRight())
+        position_.setX(position_.x() - step);
+    else if (moveLeft())
+        position_.setX(position_.x() + step);
+    if (moveTop())
+        position_.setY(position_.y() - step);
+    else if (moveBottom())
+        position_.setY(position_.y() + step);
 }
 
 float CameraMovement::GlideProgress() const {
@@ -80,11 +124,45 @@ void CameraMovement::UpdateCameraSettings(int32_t width, int32_t height) {
     // A glide under way ends inside the new limits, on time: an end the board can no longer reach
     // would keep it gliding.
     if (autoMoving)
-        endMarker = CameraFixedPosition(endMarker);
+        endMarker = ClampToLimits(endMarker);
 }
 
-QVector3D CameraMovement::CameraFixedPosition(const QVector3D& position) const {
+QVector3D CameraMovement::ClampToLimits(const QVector3D& position) {
+    if (!boundary_)
+        UpdateCameraSettings(viewSize.width(), viewSize.height());
     const Boundary limits = boundary_.value_or(Boundary{});
     return {std::clamp(position.x(), limits.xMin, limits.xMax), std::clamp(position.y(), limits.yMin, limits.yMax),
             position_.z()};
 }
+
+QVector3D CameraMovement::CameraFixedPosition(const QVector3D& position) {
+    // Nothing is clamped during a pinch.
+    if (pointer.touches.size() >= 2)
+        return position;
+    return ClampToLimits(position);
+}
+
+QVector3D CameraMovement::ScreenToWorld(const QPointF& screen) const {
+    const int height = std::max(viewSize.height(), 1);
+    const float unitsPerPixel = 2 * cameraSize / static_cast<float>(height);
+    return {static_cast<float>(screen.x() - viewSize.width() / 2.0) * unitsPerPixel,
+            static_cast<float>(screen.y() - viewSize.height() / 2.0) * unitsPerPixel, position_.z()};
+}
+
+void CameraMovement::OnPointerDown(const QPointF& screen) {
+    pointer.position = screen;
+    if (autoMoving || cameraMovingByMouse() || IsPointerOverUIObject())
+        return;
+    offset_ = position_ - ScreenToWorld(screen);
+    dragging = true;
+}
+
+void CameraMovement::OnDrag(const QPointF& screen) {
+    pointer.position = screen;
+    if (!dragging)
+        return;
+    // The grabbed point of the board stays under the pointer, as far as the limits allow.
+    position_ = CameraFixedPosition(ScreenToWorld(screen) + offset_);
+}
+
+void CameraMovement::OnPointerUp() { dragging = false; }

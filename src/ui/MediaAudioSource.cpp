@@ -28,12 +28,19 @@ void MediaAudioSource::setVolume(float volume) {
         output_->setVolume(volume);
 }
 
+void MediaAudioSource::setLooping(bool looping) {
+    AudioSource::setLooping(looping);
+    if (player_)
+        player_->setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+}
+
 QMediaPlayer& MediaAudioSource::player() {
     if (!player_) {
         output_ = std::make_unique<QAudioOutput>();
         output_->setVolume(volume_);
         player_ = std::make_unique<QMediaPlayer>();
         player_->setAudioOutput(output_.get());
+        player_->setLoops(looping() ? QMediaPlayer::Infinite : QMediaPlayer::Once);
     }
     if (clip_ && player_->source().isEmpty()) {
         if (const auto file = Resources::Find(clip_->resourcePath))

@@ -24,6 +24,7 @@ public:
     void stop() override;
     bool isPlaying() const override;
     double time() const override;
+    void setLooping(bool looping) override;
 
 private:
     QMediaPlayer& player();

@@ -1,7 +1,10 @@
 #include "ui/NameForCardsView.h"
 
 #include "config/Localization.h"
+#include "engine/Debug.h"
 #include "engine/Random.h"
+#include "ui/NameForCardsWidget.h"
+#include "utils/PlayerNameText.h"
 #include "utils/UnicodeText.h"
 
 #include <QChar>
@@ -20,6 +23,42 @@ void NameForCardsView::FillData(int32_t namesFields, NamesCallback onClosed) {
         fieldOn[1] = false;
     // Read at every opening, so a changed list is seen without a restart.
     rndNames_ = RandomNames::Load().value_or(RandomNames{});
+    randomInteractable = !rndNames_.ForLanguage(Localization::currentLanguage()).empty();
+    if (!randomInteractable)
+        Debug::LogWarning("NameForCardsView: no child names for the language " + Localization::currentLanguage() +
+                          ", the draw button is off");
+    Refresh();
+}
+
+QWidget* NameForCardsView::MakeWidget(QWidget* canvas) {
+    face_ = new NameForCardsWidget(*this, canvas);
+    return face_;
+}
+
+NameForCardsWidget* NameForCardsView::face() const { return face_.data(); }
+
+void NameForCardsView::Refresh() {
+    if (face_)
+        face_->Refresh();
+}
+
+void NameForCardsView::Request(int32_t namesFields, NamesCallback onClosed) {
+    pending_.push_back({namesFields, std::move(onClosed)});
+    ShowNextRequest();
+}
+
+void NameForCardsView::ShowRequest(PendingRequest request) {
+    FillData(request.namesFields, std::move(request.onClosed));
+    Show();
+    BringToFront();
+}
+
+void NameForCardsView::ShowNextRequest() {
+    if (isOn() || pending_.empty())
+        return;
+    PendingRequest next = std::move(pending_.front());
+    pending_.pop_front();
+    ShowRequest(std::move(next));
 }
 
 void NameForCardsView::ResetView() {
@@ -51,51 +90,55 @@ void NameForCardsView::SetText(int32_t field, const std::string& text) {
     }
     names[field] = accepted;
     OnTextChanged();
+    Refresh();
 }
 
 void NameForCardsView::OnTextChanged() {
-    bool filled = !names[0].empty();
+    // A name of blanks alone is no name.
+    bool filled = !PlayerNameText::Clean(names[0]).empty();
     for (int32_t field = 1; field < kFields; ++field)
-        if (fieldOn[field] && names[field].empty())
+        if (fieldOn[field] && PlayerNameText::Clean(names[field]).empty())
             filled = false;
     doneInteractable = filled;
 }
 
 void NameForCardsView::Random() {
-    const std::vector<std::string>& list = rndNames_.ForLanguage(Localization::currentLanguage());
-    // The last name of the list is never drawn.
-    const int32_t drawable = static_cast<int32_t>(list.size()) - 1;
-    if (drawable <= 0)
+    if (!randomInteractable)
         return;
-    std::vector<int32_t> taken;
+    const std::vector<std::string>& list = rndNames_.ForLanguage(Localization::currentLanguage());
+    if (list.empty())
+        return;
+    std::vector<std::string> taken;
     for (int32_t field = 0; field < kFields; ++field) {
         if (!fieldOn[field])
             continue;
-        // A list too short to give a new, distinct name keeps what the field holds.
-        int32_t candidates = 0;
-        for (int32_t index = 0; index < drawable; ++index)
-            if (std::find(taken.begin(), taken.end(), index) == taken.end() && list[index] != names[field])
-                ++candidates;
-        if (candidates == 0)
-            continue;
-        int32_t index = 0;
-        do {
-            index = Random::Range(0, drawable);
-        } while (std::find(taken.begin(), taken.end(), index) != taken.end() || list[index] == names[field]);
-        taken.push_back(index);
-        names[field] = list[index];
+        // A name no other field got and new for this one; with a short list the new-for-this-field
+        // wish goes first, then the distinct one: the draw always ends.
+        std::vector<std::string> excluded = taken;
+        excluded.push_back(names[field]);
+        std::optional<std::string> name = RandomNames::DrawNotIn(list, excluded);
+        if (!name)
+            name = RandomNames::DrawNotIn(list, taken);
+        if (!name)
+            name = RandomNames::DrawNotIn(list, {});
+        names[field] = *name;
+        taken.push_back(*name);
     }
     OnTextChanged();
+    Refresh();
 }
 
 void NameForCardsView::Done() {
     if (!isOn() || !doneInteractable)
         return;
-    std::vector<std::string> entered{names[0]};
+    std::vector<std::string> entered{PlayerNameText::Clean(names[0])};
     for (int32_t field = 1; field < kFields; ++field)
         if (fieldOn[field])
-            entered.push_back(names[field]);
-    if (onClosed_)
-        onClosed_(entered);
-    Hide();
+            entered.push_back(PlayerNameText::Clean(names[field]));
+    // The callback may ask again (more names pending than fields): that request waits for this
+    // dialog to close.
+    NamesCallback callback = std::exchange(onClosed_, {});
+    if (callback)
+        callback(entered);
+    Hide([this] { ShowNextRequest(); });
 }

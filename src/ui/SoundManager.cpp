@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "ui/AudioClipLoader.h"
 #include "ui/MediaAudioSource.h"
 
 #include <algorithm>
@@ -22,13 +23,28 @@ SoundManager::SoundManager(const SourceMaker& makeSource)
     : makeSource_(makeSource ? makeSource : SourceMaker(MakeMediaSource)) {
     musicSource_ = makeSource_();
     environmentSource_ = makeSource_();
+    environmentSource_->setLooping(true);
     for (int i = 0; i < effectPoolSize; ++i) {
         effectSources_.push_back(makeSource_());
         pool_.push_back(effectSources_.back().get());
     }
 }
 
-void SoundManager::OnCreate() { gameObject()->setSurvivesScreenChange(true); }
+void SoundManager::OnCreate() {
+    gameObject()->setSurvivesScreenChange(true);
+    clickSound = AudioClipLoader::Load("Sounds/click");
+    step1Sound = AudioClipLoader::Load("Sounds/step1");
+    step2Sound = AudioClipLoader::Load("Sounds/step2");
+    beepSound = AudioClipLoader::Load("Sounds/beep");
+    moneySound = AudioClipLoader::Load("Sounds/money");
+    messageSound = AudioClipLoader::Load("Sounds/message");
+    winSound = AudioClipLoader::Load("Sounds/win");
+    failSound = AudioClipLoader::Load("Sounds/fail");
+    environmentSound = AudioClipLoader::Load("Sounds/environment");
+    songs = AudioClipLoader::LoadFolder("Music");
+}
+
+void SoundManager::OnFirstRun() { PlayRandomSong(); }
 
 void SoundManager::ArmEndOfSong(double seconds) {
     cancelInvoke(endOfSongTimer);
@@ -69,6 +85,19 @@ void SoundManager::EndOfSongEvent() {
         PlayRandomSong();
 }
 
+void SoundManager::StopPlayGameOverMusic() {
+    if (!gameOverMusic())
+        return;
+    musicSource_->stop();
+    cancelInvoke(endOfSongTimer);
+    PlayRandomSong();
+}
+
+bool SoundManager::gameOverMusic() const {
+    const std::optional<AudioClip>& current = musicSource_->clip();
+    return current && (current == winSound || current == failSound);
+}
+
 void SoundManager::SetMusicVolume(float volume) {
     musicSource_->setVolume(volume);
     if (volume <= 0) {
@@ -88,6 +117,8 @@ void SoundManager::SetEnvironmentVolume(float volume) {
     environmentSource_->setVolume(volume);
     if (volume <= 0)
         environmentSource_->pause();
+    else
+        PlayEnvironment();
 }
 
 void SoundManager::PlayEnvironment() {

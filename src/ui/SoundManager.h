@@ -11,8 +11,8 @@
 #include <vector>
 
 // The sound service: music (songs one after another, or the win or fail tune) and the ambience of a
-// running party, on sources of their own. It lives for the whole run, across screen changes. The
-// clips come from the scene that holds it.
+// running party, on sources of their own. It lives for the whole run, across screen changes. Its
+// clips ("Sounds/...") and songs (every clip of "Music") are loaded at creation.
 class SoundManager : public SceneInstance<SoundManager> {
 public:
     using SourceMaker = std::function<std::unique_ptr<AudioSource>()>;
@@ -49,11 +49,19 @@ public:
     void PlayRandomSong();
     // When a clip has played to its end: the game-over tunes repeat, songs follow one another.
     void EndOfSongEvent();
+    // The game-over tunes as music; they repeat until stopped.
+    void PlayWinMusic() { PlayMusic(winSound); }
+    void PlayFailMusic() { PlayMusic(failSound); }
+    // Ends a game-over tune for good and goes back to the songs: the tune never plays on into the
+    // next party.
+    void StopPlayGameOverMusic();
+    // The clip on the music source is the win or the fail tune.
+    bool gameOverMusic() const;
 
     // 0 pauses the music and cancels the end-of-song call; above 0 a paused clip plays on and the
     // call is armed for what remains of it.
     void SetMusicVolume(float volume);
-    // 0 pauses the ambience.
+    // 0 pauses the ambience; above 0 it plays again (in a party).
     void SetEnvironmentVolume(float volume);
     // The ambience of a running party, unless it plays already or its volume is 0.
     void PlayEnvironment();
@@ -64,6 +72,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstRun() override;
 
 private:
     void ArmEndOfSong(double seconds);

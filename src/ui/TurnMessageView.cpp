@@ -2,6 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "ui/FadeInOut.h"
+#include "ui/RichText.h"
+#include "ui/UIManager.h"
+
+#include <QLabel>
 
 #include <utility>
 
@@ -9,10 +13,35 @@ void TurnMessageView::OnCreate() {
     fader = gameObject()->getComponent<FadeInOut>();
     if (!fader)
         fader = gameObject()->addComponent<FadeInOut>();
+    if (QWidget* canvas = UIManager::canvas()) {
+        label_ = new QLabel(canvas);
+        label_->setObjectName(QStringLiteral("TurnMessageView"));
+        label_->setAlignment(Qt::AlignCenter);
+        label_->setStyleSheet(QStringLiteral("#TurnMessageView { background: rgba(20, 24, 32, 200); color: white; "
+                                             "font-size: 26px; font-weight: bold; padding: 14px 36px; border-radius: 10px; }"));
+        label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        fader->SetWidget(label_);
+    }
+}
+
+QLabel* TurnMessageView::label() const { return label_.data(); }
+
+void TurnMessageView::OnDestroy() { delete label_.data(); }
+
+void TurnMessageView::Place() {
+    const QWidget* canvas = label_->parentWidget();
+    label_->adjustSize();
+    // Over the board, a third of the way down.
+    label_->move((canvas->width() - label_->width()) / 2, canvas->height() / 3 - label_->height() / 2);
 }
 
 void TurnMessageView::Show(std::string text) {
     title = std::move(text);
+    if (label_) {
+        label_->setText(RichText::FromModel(title));
+        Place();
+        label_->raise();
+    }
     fader->FadeIn();
     startTask(FadeOutLater(title, secondsToShow));
 }

@@ -2,9 +2,12 @@
 
 #include "engine/Component.h"
 
+#include <QPointer>
+
 #include <string>
 
 class FadeInOut;
+class QLabel;
 
 // The turn banner over the board: it fades in with a text and out by itself after a while. A
 // later banner with another text keeps its own full time.
@@ -15,10 +18,16 @@ public:
     FadeInOut* fader = nullptr;
 
     void Show(std::string text);
+    // The banner's label over the board, or null without a window layer.
+    QLabel* label() const;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     Task FadeOutLater(std::string shown, double seconds);
+    void Place();
+
+    QPointer<QLabel> label_;
 };

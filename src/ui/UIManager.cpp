@@ -29,6 +29,7 @@
 #include "ui/DialogCustom.h"
 #include "ui/Draggable.h"
 #include "ui/FadeInOut.h"
+#include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
 #include "ui/LogManager.h"
@@ -156,6 +157,8 @@ void UIManager::OnCreate() {
     windowObjects_.push_back(debug);
     stockDebugView = debug->addComponent<StockDebugView>();
     debug->setActive(false);
+    // The one hover bubble of every hinted widget.
+    HintBubble::MakeBubble(scene(), canvas());
 
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
         if (hud_)
@@ -371,9 +374,7 @@ void UIManager::ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std
 }
 
 void UIManager::ShowNameForCards(int32_t namesFields, NamesCallback onClosed) {
-    nameForCardsView->FillData(namesFields, std::move(onClosed));
-    nameForCardsView->Show();
-    nameForCardsView->BringToFront();
+    nameForCardsView->Request(namesFields, std::move(onClosed));
 }
 
 void UIManager::ShowDivDebug() {

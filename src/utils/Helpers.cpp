@@ -212,6 +212,13 @@ int32_t Helpers::MoneyFloor(int32_t money, float factor) { return MoneyFloor(sta
 int32_t Helpers::MoneyCeil(float money, float factor) { return RoundToStep(money, factor, Ceil); }
 int32_t Helpers::MoneyCeil(int32_t money, float factor) { return MoneyCeil(static_cast<float>(money), factor); }
 
+int64_t Helpers::MoneyFloorWide(int64_t money) {
+    const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
+    const auto step = static_cast<uint64_t>(levelForMoney(static_cast<float>(magnitude), 1.0f));
+    const uint64_t floored = magnitude - magnitude % step;
+    return money < 0 ? static_cast<int64_t>(0 - floored) : static_cast<int64_t>(floored);
+}
+
 std::vector<int32_t> Helpers::MoneySteps(int32_t min, int32_t max, float factor) {
     // A factor below 1 (or zero, negative, NaN) would give steps below one unit and a ladder of
     // up to two billion amounts: the ladder climbs at least by the steps of factor 1.

@@ -52,6 +52,9 @@ public:
     static int32_t MoneyFloor(int32_t money, float factor);
     static int32_t MoneyCeil(float money, float factor);
     static int32_t MoneyCeil(int32_t money, float factor);
+    // MoneyFloor with factor 1 on a whole amount of any size, in integers: exact where single
+    // precision would round the amount first, and never saturated at the 32-bit range.
+    static int64_t MoneyFloorWide(int64_t money);
 
     // The ladder of rounded amounts from MoneyCeil(min) to MoneyCeil(max), each next amount the
     // previous plus its step. Empty when min rounds above max.

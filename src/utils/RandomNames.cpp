@@ -1,9 +1,12 @@
 #include "utils/RandomNames.h"
 
 #include "engine/Debug.h"
+#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +20,20 @@ std::vector<std::string> Strings(const JsonValue& root, std::string_view key) {
 }
 
 }  // namespace
+
+std::optional<std::string> RandomNames::DrawNotIn(const std::vector<std::string>& list,
+                                                  const std::vector<std::string>& excluded) {
+    const auto isExcluded = [&excluded](const std::string& name) {
+        return std::find(excluded.begin(), excluded.end(), name) != excluded.end();
+    };
+    if (std::all_of(list.begin(), list.end(), isExcluded))
+        return std::nullopt;
+    std::string name;
+    do {
+        name = list[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(list.size())))];
+    } while (isExcluded(name));
+    return name;
+}
 
 std::optional<RandomNames> RandomNames::Load() {
     const std::optional<std::string> text = Resources::LoadText(kResource);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 const std::string nbsp = "\u00A0";
@@ -47,6 +50,39 @@ TEST(NumberFormat, FallsBackToEnglishForACodeWithoutData) {
         EXPECT_EQ(locale.language(), QLocale::English) << code;
     }
     EXPECT_EQ(NumberFormat::LocaleForLanguageCode("DE").language(), QLocale::German);
+}
+
+TEST(NumberFormat, ReadsAMoneyTextBack) {
+    const NumberFormat dollars(NumberFormat::LocaleForLanguageCode("en"), 0, "$");
+    const NumberFormat roubles(NumberFormat::LocaleForLanguageCode("ru"), 3, "₽");
+    const struct {
+        const NumberFormat* format;
+        std::string text;
+        std::optional<int64_t> value;
+    } cases[] = {
+        {&dollars, "$1,500", 1500},
+        {&dollars, "  1500$ ", 1500},
+        {&dollars, "-$1,500", -1500},
+        {&dollars, "$-20", -20},
+        {&dollars, "20-", -20},
+        {&dollars, "($300)", -300},
+        {&dollars, "1,500.00", 1500},
+        {&dollars, "1,500.50", std::nullopt},
+        {&dollars, "--5", std::nullopt},
+        {&dollars, "$$5", std::nullopt},
+        {&dollars, "1,,000", std::nullopt},
+        {&dollars, ",100", std::nullopt},
+        {&dollars, "", std::nullopt},
+        {&dollars, "$", std::nullopt},
+        {&dollars, "9223372036854775807", INT64_MAX},
+        {&dollars, "9223372036854775808", std::nullopt},
+        {&dollars, "-9223372036854775808", INT64_MIN},
+        {&roubles, "100" + nbsp + "000 ₽", 100000},
+        {&roubles, "100 000", 100000},
+        {&roubles, "-1 234 ₽", -1234},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.format->ParseCurrency(c.text), c.value) << c.text;
 }
 
 }  // namespace

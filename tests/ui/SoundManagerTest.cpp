@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "ui/AudioClipLoader.h"
 #include "ui/FakeAudioSource.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,12 @@ const AudioClip otherSong{"Music/two", 20};
 
 class SoundManagerTest : public testing::Test {
 protected:
-    void SetUp() override { sound = Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker()); }
+    void SetUp() override {
+        sound = Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker());
+        // The cases give their own songs; the first run, with none, starts nothing.
+        sound->songs.clear();
+        Scene::current().step(0.025);
+    }
 
     void Step(double seconds) {
         for (double done = 0; done < seconds - 1e-9; done += 0.025)
@@ -131,6 +138,7 @@ TEST_F(SoundManagerTest, AnEffectPlaysOnAPooledSourceAndComesBackAfterHalfASecon
 }
 
 TEST_F(SoundManagerTest, ABusyPoolGrowsAndAnAbsentClipPlaysNothing) {
+    sound->beepSound = std::nullopt;
     sound->PlayBeep();
     EXPECT_EQ(sound->freeEffectSources(), 15u);
     sound->step1Sound = AudioClip{"Sounds/step1", 1};
@@ -144,6 +152,114 @@ TEST_F(SoundManagerTest, ABusyPoolGrowsAndAnAbsentClipPlaysNothing) {
     EXPECT_EQ(sources.effect(15).clip(), sound->step2Sound);
     Step(0.5);
     EXPECT_EQ(sound->freeEffectSources(), 16u);
+}
+
+TEST_F(SoundManagerTest, AGameOverTuneStoppedForARestartGivesWayToSongsForGood) {
+    sound->songs = {song, otherSong};
+    sound->PlayWinMusic();
+    EXPECT_TRUE(sound->gameOverMusic());
+    EXPECT_EQ(sources.music().clip(), sound->winSound);
+    // The tune repeats at its end.
+    Step(sound->winSound->lengthSeconds + 0.05);
+    EXPECT_EQ(sources.music().clip(), sound->winSound);
+
+    sound->StopPlayGameOverMusic();
+    EXPECT_FALSE(sound->gameOverMusic());
+    // A minute of music later, only songs have played.
+    for (int second = 0; second < 60; ++second) {
+        Step(1);
+        ASSERT_TRUE(sources.music().clip() == song || sources.music().clip() == otherSong) << "second " << second;
+    }
+}
+
+TEST_F(SoundManagerTest, StoppingWithoutAGameOverTuneLeavesTheSongPlaying) {
+    sound->songs = {song, otherSong};
+    sound->PlayMusic(song);
+    sound->StopPlayGameOverMusic();
+    EXPECT_TRUE(sources.music().isPlaying());
+    EXPECT_EQ(sources.music().clip(), song);
+    EXPECT_TRUE(sound->isInvoking("EndOfSongEvent"));
+}
+
+TEST_F(SoundManagerTest, AFailTuneRepeatsUntilStopped) {
+    sound->PlayFailMusic();
+    Step(sound->failSound->lengthSeconds * 2 + 0.1);
+    EXPECT_EQ(sources.music().clip(), sound->failSound);
+    EXPECT_EQ(sources.music().starts, 3);
+}
+
+TEST_F(SoundManagerTest, TheAmbiencePlaysOnlyInAPartyAndComesBackWithItsVolume) {
+    sound->PlayEnvironment();
+    EXPECT_FALSE(sources.environment().isPlaying()) << "no game manager: the main menu";
+    GameManager* game = Scene::current().createObject("Game")->addComponent<GameManager>();
+    sound->PlayEnvironment();
+    EXPECT_FALSE(sources.environment().isPlaying()) << "no party yet";
+    game->state = GameState::Waiting;
+    sound->PlayEnvironment();
+    EXPECT_TRUE(sources.environment().isPlaying());
+    EXPECT_EQ(sources.environment().clip(), sound->environmentSound);
+    EXPECT_TRUE(sources.environment().looping());
+
+    sound->SetEnvironmentVolume(0);
+    EXPECT_FALSE(sources.environment().isPlaying());
+    sound->SetEnvironmentVolume(0.4f);
+    EXPECT_TRUE(sources.environment().isPlaying());
+
+    sound->StopEnvironment();
+    game->state = GameState::NoGame;
+    sound->SetEnvironmentVolume(1);
+    EXPECT_FALSE(sources.environment().isPlaying()) << "back in the menu";
+}
+
+TEST(SoundClipsTest, EveryClipAndTheSongsAreInTheDataFolder) {
+    FakeAudioSources sources;
+    SoundManager* sound = Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker());
+    const std::optional<AudioClip> clips[] = {sound->clickSound, sound->step1Sound, sound->step2Sound,
+                                              sound->beepSound,  sound->moneySound, sound->messageSound,
+                                              sound->winSound,   sound->failSound,  sound->environmentSound};
+    for (const std::optional<AudioClip>& clip : clips) {
+        ASSERT_TRUE(clip.has_value());
+        EXPECT_GT(clip->lengthSeconds, 0.02) << clip->resourcePath;
+    }
+    ASSERT_EQ(sound->songs.size(), 3u);
+    for (const AudioClip& clip : sound->songs)
+        EXPECT_GT(clip.lengthSeconds, 5.0) << clip.resourcePath;
+
+    // The first run starts a song.
+    Scene::current().step(0.025);
+    EXPECT_TRUE(sources.music().isPlaying());
+    EXPECT_TRUE(sources.music().clip()->resourcePath.starts_with("Music/"));
+}
+
+TEST(SoundClipsTest, AClipsLengthIsReadFromItsWavHeader) {
+    // 8,000 bytes a second, an unknown chunk before the data, and a data chunk of 4,000 bytes.
+    std::string wav = "RIFF____WAVE";
+    const auto u32 = [&wav](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&wav](uint16_t v) {
+        wav.push_back(static_cast<char>(v & 0xff));
+        wav.push_back(static_cast<char>(v >> 8));
+    };
+    wav += "fmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    wav += "LIST";
+    u32(3);
+    wav += "abc";
+    wav.push_back(0);  // padding to an even size
+    wav += "data";
+    u32(4000);
+    wav += std::string(4000, '\x80');
+    EXPECT_DOUBLE_EQ(AudioClipLoader::WavLengthSeconds(wav).value_or(-1), 0.5);
+    EXPECT_FALSE(AudioClipLoader::WavLengthSeconds("RIFF____WAVEdata").has_value());
+    EXPECT_FALSE(AudioClipLoader::WavLengthSeconds("ID3 not a wave file").has_value());
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
     "CharacterView",    "CardsSelectorView",   "BalanceView",       "CardView",       "EventView",
     "ChoiceView",       "EducationView",       "TimeView",          "BookkeeperView", "BankView",
-    "StockView",        "MarketView",          "NameForCardsView",
-    "RateUsView",       "CurrencySetupView",   "BoardFieldsSelector",
+    "StockView",        "MarketView",          "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -38,6 +37,7 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"DialogCustom",
          [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, "Позже", [](int32_t) {}); }},
         {"NotificationView", [](UIManager& ui) { ui.ShowNotification("Новый месяц", kLongText, true); }},
+        {"NameForCardsView", [](UIManager& ui) { ui.ShowNameForCards(3, [](const std::vector<std::string>&) {}); }},
         {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
         {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
     };

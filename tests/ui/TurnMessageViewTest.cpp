@@ -1,0 +1,46 @@
+#include "ui/TurnMessageView.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "ui/FadeInOut.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double FrameSeconds = 1.0 / 40.0;
+
+void Seconds(double seconds) {
+    for (double done = 0; done < seconds - 1e-9; done += FrameSeconds)
+        Scene::current().step(FrameSeconds);
+}
+
+TEST(TurnMessageViewTest, EachBannerStaysUpForItsOwnFullTime) {
+    const struct {
+        const char* name;
+        const char* second;
+        double fadeOutStartsAfter;
+    } cases[] = {
+        // The second banner, shown half a second after the first, keeps its own second.
+        {"another text", "Борис", 1.5},
+        // The same text again: the first one's wait ends it.
+        {"the same text", "Анна", 1.0},
+    };
+    for (const auto& c : cases) {
+        TurnMessageView* banner = Scene::current().createObject("TurnMessageView")->addComponent<TurnMessageView>();
+        banner->Show("Анна");
+        Seconds(0.5);
+        banner->Show(c.second);
+        EXPECT_EQ(banner->title, c.second) << c.name;
+        Seconds(c.fadeOutStartsAfter - 0.5 - FrameSeconds);
+        EXPECT_FALSE(banner->fader->isFadingOut()) << c.name;
+        Seconds(2 * FrameSeconds);
+        EXPECT_TRUE(banner->fader->isFadingOut()) << c.name;
+        Seconds(1);
+        EXPECT_FALSE(banner->gameObject()->isActive()) << c.name;
+        banner->gameObject()->destroy();
+        Seconds(FrameSeconds);
+    }
+}
+
+}  // namespace
