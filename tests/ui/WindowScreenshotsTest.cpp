@@ -22,7 +22,7 @@ const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
     "CharacterView",    "CardsSelectorView",   "BalanceView",       "CardView",       "EventView",
     "ChoiceView",       "EducationView",       "TimeView",          "BookkeeperView", "BankView",
-    "StockView",        "MarketView",          "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
+    "MarketView",       "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with

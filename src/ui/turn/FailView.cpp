@@ -52,7 +52,7 @@ QWidget* FailView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("FailFace");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral("#FailFace { background: #F6F2E8; border: 2px solid #8E2B2B; border-radius: 10px; }"
+    face->setStyleSheet(QStringLiteral("QFrame#FailFace { background: #F6F2E8; border: 2px solid #8E2B2B; border-radius: 10px; }"
                                        "#Header { font-weight: bold; font-size: 18px; color: #8E2B2B; }"
                                        "QLabel { font-size: 14px; color: #22313F; }"));
     face->setFixedWidth(std::min(520, canvas->width() - 40));

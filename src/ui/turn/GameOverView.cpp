@@ -63,7 +63,7 @@ QWidget* GameOverView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("GameOverFace");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral("#GameOverFace { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
+    face->setStyleSheet(QStringLiteral("QFrame#GameOverFace { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
                                        "#Title { font-weight: bold; font-size: 20px; color: #22313F; }"
                                        "#Description, #GraphTitle { font-size: 14px; color: #22313F; }"
                                        "QPushButton[seriesRow=\"true\"] { text-align: left; padding: 6px 10px; border: 1px solid #B8B0A0;"
@@ -187,6 +187,8 @@ void GameOverView::Setup(bool win) {
     }
     ShowTexts();
     ListItemSelected(0);
+    if (SoundManager* sounds = SoundManager::instance())
+        win ? sounds->PlayWinMusic() : sounds->PlayFailMusic();
     ReportResult(win);
 }
 
@@ -270,6 +272,8 @@ void GameOverView::Leave(bool toSavedGames) {
                 ui->ShowMenu();
         }
     }
+    if (SoundManager* sounds = SoundManager::instance(); sounds && sounds->gameOverMusic())
+        sounds->PlayRandomSong();
 }
 
 void GameOverView::OnRestartGameBtnPressed() {
@@ -287,4 +291,6 @@ void GameOverView::RestartGameResponse(bool response) {
         game->RestartGame();
     if (UIManager* ui = UIManager::instance())
         ui->BalanceViewFromMenu();
+    if (SoundManager* sounds = SoundManager::instance())
+        sounds->StopPlayGameOverMusic();
 }
