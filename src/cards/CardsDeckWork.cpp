@@ -84,7 +84,8 @@ void CardsDeck::ActionWork(Player& player, bool callMonth) const {
     } else if (roll < fired) {
         FireFromWork(player, callMonth);
         if (player.isFirst())
-            AchievementsManager::instance()->CheckSpecialAchievement(player, "FireFromWork2");
+            if (AchievementsManager* achievements = AchievementsManager::instance())
+                achievements->CheckSpecialAchievement(player, "FireFromWork2");
     }
 }
 

@@ -227,7 +227,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
             if (ui)
                 ui->ShowGameOver(false);
             player->ResetNamesForCard();
-            if (currentPlayerScript && currentPlayerScript->isFirst()) {
+            if (currentPlayerScript && currentPlayerScript->isFirst() && achievements) {
                 achievements->CheckSpecialAchievement(*currentPlayerScript, "FailByAge");
                 if (currentPlayerScript->active >= kActiveForFail10m)
                     achievements->CheckSpecialAchievement(*currentPlayerScript, "Fail10m");
@@ -239,7 +239,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
         if (ui)
             ui->failView->Setup();
         Interrupt(QueueItem(QueueItemType::ShowFail, player, nullptr));
-        if (currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&
+        if (achievements && currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&
             currentPlayerScript->active >= kActiveForFail10m)
             achievements->CheckSpecialAchievement(*currentPlayerScript, "Fail10m");
     }

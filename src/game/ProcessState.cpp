@@ -1,10 +1,12 @@
 #include "game/ProcessState.h"
 
+#include "achievements/AchievementsManager.h"
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
 #include "engine/EngineState.h"
+#include "game/EventAnalytics.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/HintBubble.h"
@@ -18,6 +20,8 @@
 
 void ProcessState::ResetAll(uint32_t seed) {
     EngineState::Reset(seed);
+    AchievementsManager::ResetProcessState();
+    EventAnalytics::SetService(nullptr);
     SettingsFile::RestoreBuiltInDefaults();
     SettingsManager::allowedResolutions.clear();
     Localization::UnloadLocalization();

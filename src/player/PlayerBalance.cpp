@@ -104,7 +104,8 @@ void Player::UpdateBalance() {
 
     const GameManager* game = GameManager::instance();
     if (game && game->state != GameState::NoGame && isFirst() && !isBot)
-        AchievementsManager::instance()->CheckSpecialGivesAchievement(*this, giveCache);
+        if (AchievementsManager* achievements = AchievementsManager::instance())
+            achievements->CheckSpecialGivesAchievement(*this, giveCache);
 }
 
 void Player::RepriceHeldStocks() {

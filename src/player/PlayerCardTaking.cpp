@@ -80,11 +80,12 @@ void Player::TakeCard(const Card& card, bool book) {
         if (std::find(WorksCounter.begin(), WorksCounter.end(), copy->id()) == WorksCounter.end())
             WorksCounter.push_back(copy->id());
         Debug::Log("Work counter: " + std::to_string(WorksCounter.size()));
-        if (isFirst() && !isBot) {
+        AchievementsManager* achievements = AchievementsManager::instance();
+        if (isFirst() && !isBot && achievements) {
             if (WorksCounter.size() == 5)
-                AchievementsManager::instance()->CheckSpecialAchievement(*this, "WorksCounter5");
+                achievements->CheckSpecialAchievement(*this, "WorksCounter5");
             else if (WorksCounter.size() == 10)
-                AchievementsManager::instance()->CheckSpecialAchievement(*this, "WorksCounter10");
+                achievements->CheckSpecialAchievement(*this, "WorksCounter10");
         }
     }
 
@@ -112,8 +113,8 @@ void Player::TakeCard(const Card& card, bool book) {
     if (book && copy->book && !isBot)
         Interrupt(Bookkeeper::BookTaking(copy), "TakeCard");
 
-    if (isFirst() && !isBot) {
-        AchievementsManager* achievements = AchievementsManager::instance();
+    AchievementsManager* achievements = AchievementsManager::instance();
+    if (isFirst() && !isBot && achievements) {
         achievements->CheckIncomingCard(*copy);
         achievements->CheckPlayerVars(*this);
         achievements->CheckSpecialAchievementForCard(*copy);
@@ -197,7 +198,8 @@ void Player::LeaveEducation(const Card& card) {
 
 void Player::FireFromWork(const Card& work, bool manually, bool fired) {
     if (manually && !isBot && isFirst())
-        AchievementsManager::instance()->CheckSpecialAchievement(*this, "FireFromWork1");
+        if (AchievementsManager* achievements = AchievementsManager::instance())
+            achievements->CheckSpecialAchievement(*this, "FireFromWork1");
     RemoveCardWithID(work.id(), true, true);
     AddValueToVariableForKey(SettingsManager::attempsBackToWork, SettingsManager::kAfterFired);
 

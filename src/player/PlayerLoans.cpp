@@ -69,7 +69,8 @@ std::shared_ptr<Card> Player::TakeLoan(int32_t sum, int32_t years, const Card* c
     if (loan && isFirst() && !isBot && LoanCounter < kLoansForAchievement) {
         ++LoanCounter;
         if (LoanCounter == kLoansForAchievement)
-            AchievementsManager::instance()->CheckSpecialAchievement(*this, "Loan10");
+            if (AchievementsManager* achievements = AchievementsManager::instance())
+                achievements->CheckSpecialAchievement(*this, "Loan10");
     }
     return loan;
 }

@@ -85,14 +85,15 @@ void Player::RecordWin() const {
             std::count_if(game->players.begin(), game->players.end(), [](const Player* seat) { return seat && seat->isBot; }));
     winner.DreamId = dream ? dream->id() : std::string();
     winner.Difficulty = current.Difficulty;
-    winner.CharacterUid = current.ChacaterCardIndx == 0 ? 16u : current.UID;
+    winner.CharacterUid = current.UID;
     winner.Employee = current.GetWork() != nullptr;
     winner.Workaholic = current.workaholic;
     winner.InvestedInBusiness = current.investedInBusiness;
     winner.InvestedInRealEstate = current.investedInRealEstate;
     winner.InvestedInStocks = current.investedInStocks;
     winner.GameDuration = current.yearsPassed();
-    AchievementsManager::instance()->CheckWin(winner);
+    if (AchievementsManager* achievements = AchievementsManager::instance())
+        achievements->CheckWin(winner);
 
     // Written to the profile file at quit.
     GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();

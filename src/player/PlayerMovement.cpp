@@ -205,7 +205,8 @@ void Player::FirstTurn(bool fromSave, bool isFirstPlayer) {
         return;
     if (isFirstPlayer && !isBot)
         for (const auto& card : cards())
-            AchievementsManager::instance()->CheckIncomingCard(*card);
+            if (AchievementsManager* achievements = AchievementsManager::instance())
+                achievements->CheckIncomingCard(*card);
 }
 
 void Player::DebugMethodOne() {

@@ -36,7 +36,8 @@ void Player::SellLot(const std::shared_ptr<MarketLot>& lot) {
     if (current && current->isFirst() && !current->isBot && lot->card->isRealty()) {
         Debug::Log("Продал недвижимость за " + std::to_string(lotPrice) + " а купил за " + std::to_string(cardPrice));
         if (lotPrice >= 2 * cardPrice)
-            AchievementsManager::instance()->CheckSpecialAchievement(*current, "RealtySell1");
+            if (AchievementsManager* achievements = AchievementsManager::instance())
+                achievements->CheckSpecialAchievement(*current, "RealtySell1");
     }
 
     moneyOp(lot->price, true);

@@ -19,6 +19,7 @@
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
+#include "saves/GameSettingsManager.h"
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 #include "tutorial/TutorialManager.h"
@@ -479,6 +480,25 @@ void UIManager::ResetPositions() {
     for (BaseView* view : AllWindows())
         if (view != balanceView)
             view->MoveToOrigin();
+}
+
+void UIManager::ShowRateUs() {
+    GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
+    if (profile.RateUsState == 2) {
+        Debug::Log("Игрок просил не напомниать про RateUs");
+        return;
+    }
+    if (profile.RateUsState == 1) {
+        Debug::Log("Игрок просил напомнить посже про RateUs");
+        if (profile.RateUsHintCounter < 3) {
+            Debug::Log("Пока рано напомнить про RateUs");
+            ++profile.RateUsHintCounter;
+            return;
+        }
+        Debug::Log("Пора напомнить про RateUs");
+    }
+    rateUsView->Show();
+    ActivateView(*rateUsView);
 }
 
 void UIManager::BalanceViewToMenu() {

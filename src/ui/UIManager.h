@@ -172,6 +172,8 @@ public:
     // Asks the current player, a computer opponent too, for that many names.
     void ShowNameForCards(int32_t namesFields, NamesCallback onClosed);
     void ShowDivDebug();
+    // The rating dialog, unless the profile says never, or later and not yet three offers on.
+    void ShowRateUs();
     // The menu, unless it is still showing (or fading out from a hide).
     void ShowMenu();
 

@@ -21,8 +21,7 @@ namespace {
 const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
     "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
-    "BankView",         "StockView",           "MarketView",        "FailView",       "GameOverView",
-    "RateUsView",       "CurrencySetupView",   "BoardFieldsSelector",
+    "BankView",         "MarketView",          "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+class GraphView;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
 // The end of a human's game: won or lost and why, and the player's monthly history as six
 // selectable series. It never touches the action queue: the turn waits until the player leaves
 // the screen.
@@ -25,13 +30,42 @@ public:
     void Show(bool win);
     using BaseView::Show;
     void Setup(bool win);
+    // Removes the series rows.
+    void Clear();
     // Shows one series.
     void ListItemSelected(int32_t index);
 
     // Leaving the screen: with another human in the party the player leaves it (asked whether to
-    // play the character again) and the party goes on; otherwise the party ends.
+    // play the character again) and the party goes on; otherwise the party ends, to the title menu
+    // or to the saved-games list.
     void GoToMenu();
-    // The restart button: asks whether to replay the party of the newest save.
+    void LoadGame();
+    // The restart button: asks whether to replay the party.
     void OnRestartGameBtnPressed();
     void RestartGameResponse(bool response);
+
+    // The face's parts, for tests; null without a face.
+    GraphView* graph() const { return graph_; }
+    const std::vector<QPushButton*>& rows() const { return rows_; }
+    QPushButton* menuButton() const { return menuButton_; }
+    QPushButton* loadButton() const { return loadButton_; }
+    QPushButton* restartButton() const { return restartButton_; }
+
+protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+
+private:
+    void Leave(bool toSavedGames);
+    void ReportResult(bool win) const;
+    void ShowTexts();
+
+    QLabel* titleLabel_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    QLabel* graphTitleLabel_ = nullptr;
+    QVBoxLayout* listContent_ = nullptr;
+    GraphView* graph_ = nullptr;
+    std::vector<QPushButton*> rows_;
+    QPushButton* menuButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* restartButton_ = nullptr;
 };

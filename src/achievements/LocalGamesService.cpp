@@ -1,0 +1,94 @@
+#include "achievements/LocalGamesService.h"
+
+#include "engine/Debug.h"
+#include "utils/statefile/AtomicFileWriter.h"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+LocalGamesService::LocalGamesService(std::filesystem::path file, std::set<std::string> completed)
+    : file_(std::move(file)), completed_(std::move(completed)) {}
+
+std::unique_ptr<LocalGamesService> LocalGamesService::Open(const std::filesystem::path& file) {
+    std::set<std::string> completed;
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::ifstream stream(file);
+        if (!std::filesystem::is_regular_file(file, error) || !stream) {
+            Debug::LogError("Achievements: cannot read " + file.string() + "; achievements stay offline");
+            return nullptr;
+        }
+        std::string line;
+        while (std::getline(stream, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty())
+                completed.insert(line);
+        }
+    }
+    return std::unique_ptr<LocalGamesService>(new LocalGamesService(file, std::move(completed)));
+}
+
+void LocalGamesService::SignIn(SignInAnswer answer) {
+    answers_.Post([this, answer = std::move(answer)] {
+        signedIn_ = true;
+        answer(std::string(kUserName));
+    });
+}
+
+void LocalGamesService::ListAchievements(ListAnswer answer) {
+    answers_.Post([this, answer = std::move(answer)] {
+        std::vector<Entry> entries;
+        for (const std::string& id : completed_)
+            entries.push_back({id, true});
+        answer(std::move(entries));
+    });
+}
+
+void LocalGamesService::ReportProgress(const std::string& id, double progress, ReportAnswer answer) {
+    answers_.Post([this, id, progress, answer = std::move(answer)] {
+        if (!signedIn_) {
+            answer(false);
+            return;
+        }
+        if (progress < 100 || completed_.count(id)) {
+            answer(true);
+            return;
+        }
+        std::set<std::string> completed = completed_;
+        completed.insert(id);
+        if (!Store(completed)) {
+            answer(false);
+            return;
+        }
+        completed_ = std::move(completed);
+        answer(true);
+    });
+}
+
+void LocalGamesService::ShowAchievements() {
+    std::string list;
+    for (const std::string& id : completed_)
+        list += (list.empty() ? "" : ", ") + id;
+    Debug::Log("Achievements unlocked: " + (list.empty() ? std::string("none") : list));
+}
+
+void LocalGamesService::ResetProgress() {
+    completed_.clear();
+    std::error_code error;
+    std::filesystem::remove(file_, error);
+    if (error)
+        Debug::LogError("Achievements: cannot remove " + file_.string() + ": " + error.message());
+}
+
+bool LocalGamesService::Store(const std::set<std::string>& completed) const {
+    std::ostringstream text;
+    for (const std::string& id : completed)
+        text << id << '\n';
+    if (AtomicFileWriter::Write(file_, text.str()))
+        return true;
+    Debug::LogError("Achievements: cannot write " + file_.string());
+    return false;
+}
+

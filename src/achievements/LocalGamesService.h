@@ -1,0 +1,39 @@
+#pragma once
+
+#include "achievements/AnswerQueue.h"
+#include "achievements/IGamesService.h"
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+// The app's own games service: one local player, the completed achievements kept in a small text
+// file of ours (one service id a line). Answers come the frame after the request.
+class LocalGamesService : public IGamesService {
+public:
+    static constexpr const char* kFileName = "unlockedAchievements.txt";
+    static constexpr const char* kUserName = "Local player";
+
+    // The service on that store, or none (logged) when the file is there but cannot be read.
+    static std::unique_ptr<LocalGamesService> Open(const std::filesystem::path& file);
+
+    void Configure() override {}
+    void SignIn(SignInAnswer answer) override;
+    bool IsSignedIn() const override { return signedIn_; }
+    void ListAchievements(ListAnswer answer) override;
+    void ReportProgress(const std::string& id, double progress, ReportAnswer answer) override;
+    // There is no screen of its own: the unlocked list goes to the diagnostics log.
+    void ShowAchievements() override;
+    void SignOut() override { signedIn_ = false; }
+    void ResetProgress() override;
+    void DeliverAnswers() override { answers_.DeliverDue(); }
+
+private:
+    explicit LocalGamesService(std::filesystem::path file, std::set<std::string> completed);
+    bool Store(const std::set<std::string>& completed) const;
+
+    std::filesystem::path file_;
+    std::set<std::string> completed_;
+    bool signedIn_ = false;
+    AnswerQueue answers_;
+};
