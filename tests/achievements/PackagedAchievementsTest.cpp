@@ -51,8 +51,9 @@ TEST_F(PackagedAchievementsTest, EveryNamedGiveDreamCharacterAndStockExists) {
     for (const AchievementData& record : lists.achievements) {
         for (const std::string& give : record.gives)
             EXPECT_TRUE(given.count(UnicodeText::ToLower(give))) << record.achievementId.internalId << ": " << give;
-        if (!record.need.empty())
+        if (!record.need.empty()) {
             EXPECT_TRUE(ConditionComparison::Parse(record.need)) << record.need;
+        }
     }
     for (const SpecialAchievementData& record : lists.specialAchievements)
         for (const std::string& give : record.gives)
@@ -69,10 +70,12 @@ TEST_F(PackagedAchievementsTest, EveryNamedGiveDreamCharacterAndStockExists) {
             ASSERT_NE(dream, nullptr) << record.dreamId;
             EXPECT_TRUE(dream->isDream()) << record.dreamId;
         }
-        if (record.characterUid != 0)
+        if (record.characterUid != 0) {
             EXPECT_TRUE(characters.count(record.characterUid)) << record.characterUid;
-        if (!record.gameDifficulty.empty())
+        }
+        if (!record.gameDifficulty.empty()) {
             EXPECT_TRUE(GameDifficultyFromText(record.gameDifficulty)) << record.gameDifficulty;
+        }
     }
 }
 
