@@ -1,6 +1,4 @@
 #include <QApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include "config/SettingsManager.h"
 #include "config/WindowDisplay.h"
@@ -10,23 +8,8 @@
 #include "engine/Random.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
-#include "game/GameScene.h"
 #include "ui/SoundManager.h"
-
-namespace {
-
-// Until the screens exist: an empty window that closes on Escape.
-class MainWindow : public QWidget {
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape)
-            close();
-        else
-            QWidget::keyPressEvent(event);
-    }
-};
-
-}  // namespace
+#include "ui/board/GameScreen.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -35,7 +18,7 @@ int main(int argc, char** argv) {
     Random::SeedFromClock();
     Random::Presentation().SeedFromClock();
 
-    MainWindow window;
+    GameScreen window;
     window.resize(1280, 720);
     window.setWindowTitle("Life Game");
     window.show();
@@ -53,7 +36,9 @@ int main(int argc, char** argv) {
     // there is nothing to update, so it never waits for them.
     Prefs::SetInt("NeedGameUpdate", 0);
     Prefs::SetInt("NeedUpdateGPS", 0);
-    GameScene::Build();
+    window.Build();
+    // Until the menus exist the game opens on a party of two humans, the first two characters.
+    window.StartHumanParty(2);
 
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
     FrameDriver driver;

@@ -7,6 +7,7 @@
 #include <QVector3D>
 
 #include <cstdint>
+#include <string>
 
 class EventAbstract;
 class EventMonth;
@@ -27,6 +28,9 @@ public:
 
     // Index in the board order.
     int32_t index = 0;
+    // The kind of event the board definition gives the cell ("Month", "Routine", ...); the board
+    // screen draws the cell in its look's colour of that kind.
+    std::string kind;
 
     // Fades the highlight in (alpha 1) or out (alpha 0).
     void TurnLight(bool turnOn);

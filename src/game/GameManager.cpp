@@ -138,6 +138,7 @@ bool GameManager::BuildBoard(const std::vector<BoardCellDefinition>& definition)
         object->addComponent<Transform>()->localPosition = RingPosition(static_cast<int32_t>(i));
         BoardCell* cell = object->addComponent<BoardCell>();
         cell->index = static_cast<int32_t>(i);
+        cell->kind = definition[i].event;
         AddEvent(*object, definition[i]);
         boardCells.push_back(cell);
     }

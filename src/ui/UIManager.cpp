@@ -27,6 +27,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/DialogCustom.h"
 #include "ui/Draggable.h"
+#include "ui/EventWatcher.h"
 #include "ui/FadeInOut.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
@@ -46,6 +47,7 @@
 #include "ui/turn/StockView.h"
 #include "ui/turn/TimeView.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
@@ -88,6 +90,7 @@ View* UIManager::MakeWindow(const char* name) {
 UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
+    delete layerWatcher_.data();
     delete hud_.data();
     delete blockLayer_.data();
 }
@@ -163,11 +166,20 @@ void UIManager::OnCreate() {
         if (hud_)
             hud_->UpdateTexts();
     });
-    resolutionApplied_ = NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) {
-        if (blockLayer_ && blockLayer_->parentWidget())
-            blockLayer_->setGeometry(blockLayer_->parentWidget()->rect());
-        ResetPositions();
-    });
+    resolutionApplied_ =
+        NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) { FitToLayer(); });
+    // The game window resized by hand is a new resolution too.
+    if (QWidget* layer = canvas())
+        layerWatcher_ = new EventWatcher(layer, [this](QEvent& event) {
+            if (event.type() == QEvent::Resize)
+                FitToLayer();
+        });
+}
+
+void UIManager::FitToLayer() {
+    if (blockLayer_ && blockLayer_->parentWidget())
+        blockLayer_->setGeometry(blockLayer_->parentWidget()->rect());
+    ResetPositions();
 }
 
 void UIManager::MakeHud() {
@@ -217,6 +229,7 @@ void UIManager::OnUpdate() {
 }
 
 void UIManager::OnDestroy() {
+    delete layerWatcher_.data();
     for (GameObject* object : windowObjects_)
         if (!object->isDestroyed())
             object->destroy();
@@ -459,6 +472,19 @@ void UIManager::ResetPositions() {
     for (BaseView* view : AllWindows())
         if (view != balanceView)
             view->MoveToOrigin();
+}
+
+void UIManager::BalanceViewToMenu() {
+    balanceInMenu_ = true;
+    // The menu windows stay over the sheet: only the block layer goes under it.
+    if (QWidget* sheet = balanceView->root(); sheet && blockLayer_)
+        blockLayer_->stackUnder(sheet);
+}
+
+void UIManager::BalanceViewFromMenu() {
+    balanceInMenu_ = false;
+    if (QWidget* sheet = balanceView->root(); sheet && blockLayer_)
+        sheet->stackUnder(blockLayer_);
 }
 
 void UIManager::SetNewCanvas(QWidget* canvas) { newCanvas_ = canvas; }

@@ -195,6 +195,10 @@ public:
     // The drag parent and bounds of every drag handle: the character window's own canvas (true)
     // or the window layer.
     void SetDraggableCanvas(bool isNew);
+    // The balance sheet drawn over the block layer, behind the game-over screen, and back.
+    void BalanceViewToMenu();
+    void BalanceViewFromMenu();
+    bool balanceViewInMenu() const { return balanceInMenu_; }
     // The character window's own canvas, while it shows one.
     void SetNewCanvas(QWidget* canvas);
 
@@ -238,11 +242,14 @@ private:
     Task WaitFreeState();
     bool FreeForTheDice() const;
     void ShowPendingNewNotification();
+    // The block layer covers the window layer and the windows are centred in it again.
+    void FitToLayer();
 
     std::vector<GameObject*> windowObjects_;
     bool waitingForFreeState_ = false;
     // The menu hidden by a queue notification, to come back when it closes.
     bool menuHiddenByNotification_ = false;
+    bool balanceInMenu_ = false;
     struct NewNotice {
         std::string title;
         std::string text;
@@ -252,6 +259,7 @@ private:
     QPointer<HudPanel> hud_;
     QPointer<QWidget> blockLayer_;
     QPointer<QWidget> newCanvas_;
+    QPointer<QObject> layerWatcher_;
     Subscription languageChanged_;
     Subscription resolutionApplied_;
 };

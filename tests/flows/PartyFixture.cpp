@@ -2,7 +2,6 @@
 
 #include "cards/CardsDeck.h"
 #include "ui/BaseView.h"
-#include "ui/ButtonPressing.h"
 #include "ui/CameraMovement.h"
 
 #include <algorithm>
@@ -84,7 +83,8 @@ bool PartyFixture::Logged(const std::string& fragment) const {
 }
 
 void PartyFixture::Step() {
-    Answer();
+    if (game && ui)
+        script.Answer(*game, *ui);
     Scene::current().step(kFrame);
     for (const Debug::Line& line : capture_->lines())
         journal_.push_back(line.text);
@@ -109,93 +109,6 @@ bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t max
         if (view->isOn())
             std::cerr << "  open " << view->gameObject()->name() << "\n";
     return false;
-}
-
-void PartyFixture::Answer() {
-    if (!ui || !game)
-        return;
-    const auto note = [this](const char* kind) { ++answered[kind]; };
-    if (ui->nameForCardsView->isOn()) {
-        for (int32_t field = 0; field < 3; ++field)
-            ui->nameForCardsView->SetText(field, "Имя " + std::to_string(field + 1));
-        ui->nameForCardsView->Done();
-        note("names");
-    }
-    for (NotificationView* notice : {ui->notificationView, ui->newNotificationView, ui->dividendsNotificationView})
-        if (notice->isOn()) {
-            notice->Done();
-            note("notification");
-        }
-    if (ui->bookKeeper->isOn()) {
-        for (std::size_t row = 0; row < ui->bookKeeper->rows.size(); ++row)
-            ui->bookKeeper->BookRow(static_cast<int32_t>(row));
-        ui->bookKeeper->Done();
-        note("booking");
-    }
-    if (ui->dialogYesNoView->isOn()) {
-        if (answers.yes(ui->dialogYesNoView->title))
-            ui->dialogYesNoView->Yes();
-        else
-            ui->dialogYesNoView->No();
-        note("question");
-    }
-    if (ui->failView->isOn()) {
-        if (ui->failView->continueInteractable)
-            ui->failView->ContinueGame();
-        else
-            ui->failView->GameOver();
-        note("bankruptcy");
-    }
-    if (ui->gameOverView->isOn()) {
-        ui->gameOverView->GoToMenu();
-        note("gameOver");
-    }
-    if (ui->choiceView->isOn()) {
-        ChoiceView& choice = *ui->choiceView;
-        // The answer when its button may be pressed, else the first that may, else the decline.
-        int32_t pick = answers.choose(choice.DialogChoiceType());
-        const auto pressable = [&choice](int32_t index) {
-            const auto& option = choice.options[static_cast<std::size_t>(index)];
-            return option.interactable && !option.locked;
-        };
-        for (int32_t index = 0; index < 3 && !pressable(pick); ++index)
-            pick = index;
-        if (pressable(pick))
-            choice.Choose(pick);
-        else
-            choice.Cancel();
-        note("choice");
-    }
-    if (ui->educationView->isOn()) {
-        for (std::size_t row = 0; !ui->educationView->card && row < ui->educationView->rows.size(); ++row)
-            ui->educationView->ListItemSelected(static_cast<int32_t>(row));
-        if (ui->educationView->okInteractable)
-            ui->educationView->Ok();
-        else
-            ui->educationView->Cancel();
-        note("education");
-    }
-    if (ui->timeView->isOn()) {
-        ui->timeView->Cancel();
-        note("time");
-    }
-    if (ui->eventView->isOn() && ui->eventView->card) {
-        const Card& offered = *ui->eventView->card;
-        Player& player = *game->currentPlayerScript;
-        // A careful player buys only what its cash or a loan for the card covers.
-        const bool affordable = player.money() + offered.price() >= 0 || player.canTakeLoanForCard(offered);
-        const bool take = !offered.reject || (affordable && answers.takeOffer(offered));
-        if (take)
-            ui->eventView->Ok();
-        else
-            ui->eventView->Cancel();
-        note(take ? "offerTaken" : "offerDeclined");
-    }
-    if (ui->turnButton->IsInteractable() && game->state == GameState::Waiting && game->currentPlayerScript &&
-        !game->currentPlayerScript->isBot) {
-        game->MakeTurn();
-        note("dice");
-    }
 }
 
 void PartyFixture::CheckInvariants() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedAnswers.h"
 #include "config/FakeDisplay.h"
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
@@ -35,22 +36,14 @@
 #include <vector>
 
 // A whole game screen on a resources folder of the test's own, and humans whose answers a test
-// scripts. Every frame the fixture answers whatever window is open, throws the dice when the
-// button may be pressed, and checks that cash changed only through the money operation and that
+// scripts (ScriptedAnswers). Every frame the fixture answers whatever window is open, throws the
+// dice when the button may be pressed, and checks that cash changed only through the money operation and that
 // the current player's balance is what its cards add up to.
 class PartyFixture : public testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 40.0;
 
-    // What a human answers; each has a default a cautious player would give.
-    struct Answers {
-        // The offered card: true takes it.
-        std::function<bool(const Card&)> takeOffer = [](const Card&) { return true; };
-        // The choice dialog: the button's index.
-        std::function<int32_t(ChoiceType)> choose = [](ChoiceType) { return 0; };
-        // The yes/no dialog (the kick question among others).
-        std::function<bool(const std::string& title)> yes = [](const std::string&) { return false; };
-    };
+    using Answers = ScriptedAnswers::Answers;
 
     void SetUp() override;
     void TearDown() override { Scene::resetCurrent(); }
@@ -72,12 +65,12 @@ protected:
     TemporaryResources resources;
     GameManager* game = nullptr;
     UIManager* ui = nullptr;
-    Answers answers;
+    ScriptedAnswers script;
+    Answers& answers = script.answers;
     // Windows the humans answered, by kind.
-    std::map<std::string, int32_t> answered;
+    std::map<std::string, int32_t>& answered = script.answered;
 
 private:
-    void Answer();
     void CheckInvariants();
 
     std::unique_ptr<PartyAudit> audit_;

@@ -246,4 +246,14 @@ TEST_F(DialogsTest, TheQueuesNotificationsWaitInOrderAndEachHandsBackOnlyIfItWas
     EXPECT_FALSE(game()->checkQueue);
 }
 
+TEST_F(DialogsTest, AResizedLayerCentresTheWindowsAgain) {
+    ui->ShowDialogYesNo("Вопрос", "Текст", [](bool) {});
+    StepSeconds(0.6);
+    QWidget* face = ui->dialogYesNoView->root();
+    face->move(0, 0);  // as a drag would leave it
+    canvas().setFixedSize(1024, 600);
+    EXPECT_EQ(face->geometry().center().x(), canvas().rect().center().x());
+    EXPECT_NEAR(face->geometry().center().y(), canvas().rect().center().y(), 1);
+}
+
 }  // namespace

@@ -75,6 +75,22 @@ TEST_F(WindowAnswersTest, AcceptingAnOfferedCardPaysTakesAndLogsOnce) {
     EXPECT_TRUE(game->checkQueue);
 }
 
+TEST_F(WindowAnswersTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheTurnWithTheCard) {
+    const auto work = MakeCard(CardCategory::Work, "инженер", 50000, -160, -1000);
+    work->book = false;
+    ui->ShowEvent(work);
+    game->checkQueue = false;
+    ui->ShowNotification("", "Не шаг очереди");
+    ui->notificationView->Done();
+    Step(6);
+    EXPECT_FALSE(game->checkQueue);
+    EXPECT_TRUE(ui->eventView->isOn());
+    ui->eventView->Ok();
+    Step(6);
+    EXPECT_TRUE(game->checkQueue);
+    EXPECT_NE(player->FindCard("инженер"), nullptr);
+}
+
 TEST_F(WindowAnswersTest, ABookedHeldCardStaysTheSameObjectAndCountsNowhereUntilDone) {
     const auto shop = Give(CardCategory::BusinessSmall, "ларёк", 20000);
     player->UpdateBalance();

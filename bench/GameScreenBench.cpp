@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "cards/CardsDeck.h"
+#include "config/GameDisplay.h"
+#include "config/SettingsManager.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "game/ProcessState.h"
+#include "player/Player.h"
+#include "ui/board/GameScreen.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 40.0;
+
+void EnsureApplication() {
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("LIFEGAME_RESOURCES"))
+            qputenv("LIFEGAME_RESOURCES", LIFEGAME_SOURCE_DATA_DIR);
+        auto* folder = new QTemporaryDir();
+        qputenv("LIFEGAME_DATA_DIR", folder->path().toUtf8());
+        static int argc = 1;
+        static char name[] = "bench_GameScreenBench";
+        static char* argv[] = {name, nullptr};
+        return new QApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// A display that is the offscreen window and nothing else.
+class BenchDisplay : public GameDisplay {
+public:
+    std::vector<ScreenResolution> Resolutions() const override { return {{1280, 720}}; }
+    ScreenResolution CurrentResolution() const override { return {1280, 720}; }
+    bool IsFullScreen() const override { return false; }
+    void Apply(int32_t, int32_t, bool) override {}
+};
+
+// A frame of the game screen at 1280 by 720 with four tokens: the scene's frame (the board view
+// follows it) and the paint of the whole screen. With the argument 0 four humans wait for the
+// dice, so the screen stands still; with 1 four opponents play, so tokens walk and the view glides.
+void GameScreenFrame(benchmark::State& state) {
+    EnsureApplication();
+    ProcessState::ResetAll(1);
+    const bool opponents = state.range(0) != 0;
+    Prefs::SetInt("NeedGameUpdate", 0);
+    GameObject* settings = Scene::current().createObject("SettingsManager");
+    settings->setSurvivesScreenChange(true);
+    settings->addComponent<SettingsManager>(std::make_unique<BenchDisplay>());
+    auto screen = std::make_unique<GameScreen>();
+    screen->resize(1280, 720);
+    screen->show();
+    screen->Build();
+    Scene::current().step(kFrame);
+    GameManager* game = GameManager::instance();
+    const CardsDeck* deck = CardsDeck::instance();
+    std::vector<Player*> party;
+    for (std::size_t i = 0; i < 4 && !deck->characterCards.empty(); ++i) {
+        Player* player = game->GetInstantiatedPlayer();
+        const std::size_t character = i % deck->characterCards.size();
+        player->SetupFromCharacterCard(deck->characterCards[character], static_cast<int32_t>(character));
+        player->isBot = opponents;
+        party.push_back(player);
+    }
+    game->SetupParty(party, nullptr);
+    Scene::current().step(kFrame);
+
+    QImage frame(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        Scene::current().step(kFrame);
+        screen->render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+        if (game->state == GameState::NoGame)
+            state.SkipWithError("the party ended");
+    }
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    Scene::resetCurrent();
+}
+BENCHMARK(GameScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,283 @@
+#include "ui/board/BoardView.h"
+
+#include "config/Localization.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "game/BoardCell.h"
+#include "game/BoardsManager.h"
+#include "game/EventMonth.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+#include "ui/CameraMovement.h"
+#include "ui/UIManager.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/CellItem.h"
+#include "ui/board/TokenItem.h"
+#include "ui/board/TokenOverlay.h"
+#include "ui/AspectRatio.h"
+#include "ui/ZoomCamera.h"
+#include "ui/board/BoardInput.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <QWheelEvent>
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+using namespace BoardGeometry;
+
+// The board's rim around the ring of cells, in board units.
+constexpr float kBoardMargin = 0.75f;
+// The scene reaches this far past the board, so the view can always centre on any board point.
+constexpr double kSceneSlack = 4000;
+// The camera's defaults are given for a view 720 pixels high; on this board they are these.
+constexpr double kGlideSpeedPixels = 300;
+constexpr double kArrivalSquarePixels = 50;
+// Tokens on one cell stand apart, one corner each (reference pixels).
+constexpr std::array<QPointF, 4> kSeatOffsets = {QPointF(-11, -9), QPointF(11, -9), QPointF(-11, 9), QPointF(11, 9)};
+
+QString CellLabel(const BoardCell& cell) {
+    if (const EventMonth* month = cell.monthEvent(); month && month->month >= 1 && month->month <= 12)
+        return QString::fromStdString(Localization::StringForKey("boardMonth_" + std::to_string(month->month)));
+    return QString::fromStdString(Localization::StringForKey("boardCell_" + cell.kind));
+}
+
+}  // namespace
+
+BoardView::BoardView(QWidget* parent) : QGraphicsView(parent) {
+    setScene(&scene_);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    // The items move every frame; the whole view repaints rather than tracking their regions.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
+    scene_.setSceneRect(-kSceneSlack, -kSceneSlack, 2 * kSceneSlack, 2 * kSceneSlack);
+    languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { RelabelCells(); });
+}
+
+BoardView::~BoardView() {
+    // The items go with the scene; the maps only point at them.
+    overlays_.clear();
+    tokens_.clear();
+    cellItems_.clear();
+}
+
+void BoardView::SyncWithModel() {
+    SyncCells();
+    SyncTokens();
+    SyncCamera();
+}
+
+void BoardView::SyncCells() {
+    const GameManager* game = GameManager::instance();
+    std::vector<const BoardCell*> cells;
+    if (game)
+        cells.assign(game->boardCells.begin(), game->boardCells.end());
+    if (cells != cells_) {
+        for (CellItem* item : cellItems_)
+            delete item;
+        cellItems_.clear();
+        cells_ = cells;
+        boardRect_ = QRectF();
+        for (const BoardCell* cell : cells_) {
+            auto* item = new CellItem();
+            const QVector3D position = cell->localPosition();
+            item->setPos(ToScene(position));
+            scene_.addItem(item);
+            cellItems_.push_back(item);
+            boardRect_ |= QRectF(position.x() - 0.25, position.y() - 0.25, 0.5, 0.5);
+        }
+        boardRect_.adjust(-kBoardMargin, -kBoardMargin, kBoardMargin, kBoardMargin);
+        configured_ = nullptr;
+        RelabelCells();
+    }
+    const BoardsManager* looks = BoardsManager::instance();
+    const QColor background = looks && looks->_currentBoard ? looks->_currentBoard->Background.toQColor() : QColor("#2E5E4E");
+    if (background != background_) {
+        background_ = background;
+        setBackgroundBrush(background_);
+    }
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        const BoardCell& cell = *cells_[i];
+        CellItem& item = *cellItems_[i];
+        item.setColour(looks ? looks->CellColor(cell.kind).toQColor() : QColor(Qt::white));
+        item.setHighlight(cell.color.a);
+    }
+}
+
+void BoardView::RelabelCells() {
+    for (std::size_t i = 0; i < cells_.size() && i < cellItems_.size(); ++i)
+        cellItems_[i]->setLabel(CellLabel(*cells_[i]), cells_[i]->monthEvent() != nullptr);
+}
+
+void BoardView::SyncTokens() {
+    const GameManager* game = GameManager::instance();
+    std::set<const Player*> present;
+    if (game) {
+        for (std::size_t seat = 0; seat < game->players.size(); ++seat) {
+            Player* player = game->players[seat];
+            if (!player || player->isDestroyed() || !player->gameObject()->isActive())
+                continue;
+            present.insert(player);
+            TokenItem*& token = tokens_[player];
+            const bool fresh = !token;
+            if (fresh) {
+                token = new TokenItem();
+                scene_.addItem(token);
+                overlays_[player] = std::make_unique<TokenOverlay>(*player, token);
+            }
+            // A new player may take the place of one that left: the token follows its looks too.
+            const QString avatar = QString::fromStdString(player->avatarName);
+            if (fresh || avatar != token->avatarName())
+                token->setAvatar(avatar, Badge(avatar));
+            token->setName(QString::fromStdString(player->title));
+            token->setCurrent(player == game->currentPlayerScript);
+            const Transform* transform = player->gameObject()->getComponent<Transform>();
+            const QVector3D position = transform ? transform->localPosition : QVector3D();
+            token->setPos(ToScene(position) + kSeatOffsets[seat % kSeatOffsets.size()]);
+            overlays_[player]->Sync();
+        }
+    }
+    for (auto it = tokens_.begin(); it != tokens_.end();) {
+        if (present.count(it->first)) {
+            ++it;
+            continue;
+        }
+        // The overlay's items are the token's children and go with it.
+        overlays_.erase(it->first);
+        delete it->second;
+        it = tokens_.erase(it);
+    }
+}
+
+const QPixmap& BoardView::Badge(const QString& avatarName) {
+    const auto cached = badges_.constFind(avatarName);
+    if (cached != badges_.constEnd())
+        return *cached;
+    QPixmap badge;
+    if (const std::optional<std::string> path = UIManager::GetAvatarMini(avatarName.toStdString()))
+        if (const std::optional<std::filesystem::path> file = Resources::Find(*path))
+            badge.load(QString::fromStdString(file->string()));
+    return *badges_.insert(avatarName, badge);
+}
+
+TokenItem* BoardView::tokenOf(const Player* player) const {
+    const auto found = tokens_.find(player);
+    return found == tokens_.end() ? nullptr : found->second;
+}
+
+void BoardView::ConfigureCamera(CameraMovement& camera) {
+    camera.cameraSize = ToUnits(kReferenceHeight / 2);
+    camera.autoMoveSpeed = ToUnits(kGlideSpeedPixels);
+    camera.endPointShift = ToUnits(kArrivalSquarePixels);
+    camera.boardSize = QVector2D(static_cast<float>(boardRect_.width()), static_cast<float>(boardRect_.height()));
+    camera.viewSize = viewport()->size();
+    // The camera's size is fitted to the window's shape from this size, and zoomed around it.
+    if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>()) {
+        fit->originalCamSize = camera.cameraSize;
+        fit->resolution = camera.viewSize;
+    }
+    if (ZoomCamera* zoom = camera.gameObject()->getComponent<ZoomCamera>()) {
+        zoom->minZoom = camera.cameraSize * 0.6f;
+        zoom->maxZoom = camera.cameraSize * 1.5f;
+        zoom->sensZoomPC = camera.cameraSize * 0.08f;
+        zoom->sensZoomPhone = camera.cameraSize / 720.0f;
+    }
+    camera.UpdateCameraSettings(viewport()->width(), viewport()->height());
+    configured_ = &camera;
+}
+
+CameraMovement* BoardView::Camera() const {
+    GameManager* game = GameManager::instance();
+    return game ? game->gameObject()->getComponent<CameraMovement>() : nullptr;
+}
+
+TokenOverlay* BoardView::overlayOf(const Player* player) const {
+    const auto found = overlays_.find(player);
+    return found == overlays_.end() ? nullptr : found->second.get();
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    QGraphicsView::mousePressEvent(event);
+    // A token took it (its panel opens): no drag.
+    if (event->isAccepted() && itemAt(event->position().toPoint()))
+        return;
+    if (CameraMovement* camera = Camera(); camera && event->button() == Qt::LeftButton) {
+        BoardInput::Feed(*camera, *this, UIManager::canvas());
+        camera->OnPointerDown(BoardInput::ToCamera(event->position(), viewport()->height()));
+    }
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    QGraphicsView::mouseMoveEvent(event);
+    CameraMovement* camera = Camera();
+    if (camera && camera->dragging) {
+        camera->OnDrag(BoardInput::ToCamera(event->position(), viewport()->height()));
+        SyncCamera();
+    }
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    QGraphicsView::mouseReleaseEvent(event);
+    if (CameraMovement* camera = Camera(); camera && event->button() == Qt::LeftButton)
+        camera->OnPointerUp();
+}
+
+void BoardView::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+bool BoardView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (CameraMovement* camera = Camera())
+            BoardInput::FeedTouches(*camera, static_cast<const QTouchEvent&>(*event), viewport()->height());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void BoardView::SyncCamera() {
+    GameManager* game = GameManager::instance();
+    CameraMovement* camera = game ? game->gameObject()->getComponent<CameraMovement>() : nullptr;
+    if (!camera)
+        return;
+    if (configured_ != camera && !cells_.empty())
+        ConfigureCamera(*camera);
+    BoardInput::Feed(*camera, *this, UIManager::canvas());
+    const qreal scale = camera->cameraSize > 0 ? viewport()->height() / (2.0 * camera->cameraSize * kPixelsPerUnit) : 1.0;
+    // The camera moves the board: the board point at the view's centre is the opposite of the
+    // board's position.
+    const QVector3D board = camera->position();
+    const QPointF centre(-board.x(), -board.y());
+    if (scale != scale_ || transform().isIdentity()) {
+        scale_ = scale;
+        setTransform(QTransform::fromScale(scale_, scale_));
+    }
+    centre_ = centre;
+    centerOn(ToScene(QVector3D(static_cast<float>(centre.x()), static_cast<float>(centre.y()), 0)));
+}
+
+void BoardView::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    GameManager* game = GameManager::instance();
+    if (CameraMovement* camera = game ? game->gameObject()->getComponent<CameraMovement>() : nullptr; camera && configured_ == camera)
+        camera->UpdateCameraSettings(viewport()->width(), viewport()->height());
+    SyncCamera();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <QPointer>
+
+class BoardView;
+
+// Brings the board view up to date once a frame, after the camera and the tokens have moved (it
+// is created after the game's managers, so its update runs after theirs). A view that is gone
+// leaves it idle.
+class BoardViewSync : public Component {
+public:
+    QPointer<BoardView> view;
+
+protected:
+    void OnUpdate() override;
+};

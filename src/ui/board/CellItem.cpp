@@ -1,0 +1,85 @@
+#include "ui/board/CellItem.h"
+
+#include "ui/board/BoardGeometry.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal kGap = 3;
+constexpr qreal kTile = BoardGeometry::kCellSide - kGap;
+constexpr qreal kLabelMargin = 4;
+constexpr qreal kLargestFont = 10;
+constexpr qreal kSmallestFont = 5;
+// The highlight is painted in 8-bit alpha: a change within one step is not worth a repaint.
+int AlphaStep(float alpha) { return static_cast<int>(std::lround(alpha * 255)); }
+
+QFont LabelFont(qreal size, bool bold) {
+    QFont font;
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+CellItem::CellItem() { setCacheMode(QGraphicsItem::DeviceCoordinateCache); }
+
+void CellItem::setColour(const QColor& colour) {
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    update();
+}
+
+void CellItem::setLabel(const QString& label, bool isMonth) {
+    if (label == label_ && isMonth == isMonth_)
+        return;
+    label_ = label;
+    isMonth_ = isMonth;
+    fontSize_ = kLargestFont;
+    const qreal room = kTile - 2 * kLabelMargin;
+    while (fontSize_ > kSmallestFont && QFontMetricsF(LabelFont(fontSize_, isMonth_)).horizontalAdvance(label_) > room)
+        fontSize_ -= 0.5;
+    update();
+}
+
+void CellItem::setHighlight(float alpha) {
+    const float clamped = std::clamp(alpha, 0.0f, 1.0f);
+    const bool visible = AlphaStep(clamped) != AlphaStep(highlight_);
+    highlight_ = clamped;
+    if (visible)
+        update();
+}
+
+QRectF CellItem::boundingRect() const { return {-kTile / 2 - 2, -kTile / 2 - 2, kTile + 4, kTile + 4}; }
+
+void CellItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF tile(-kTile / 2, -kTile / 2, kTile, kTile);
+    painter->setPen(QPen(colour_.darker(140), 1));
+    painter->setBrush(colour_);
+    painter->drawRoundedRect(tile, 6, 6);
+    // A month cell opens its month: a band marks it as the start of a row of eight.
+    if (isMonth_) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour_.darker(120));
+        painter->drawRoundedRect(QRectF(tile.left() + 4, tile.top() + 4, tile.width() - 8, 6), 3, 3);
+    }
+    if (highlight_ > 0) {
+        QColor glow(Qt::white);
+        glow.setAlphaF(highlight_);
+        painter->setPen(QPen(glow, 3));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(tile.adjusted(-0.5, -0.5, 0.5, 0.5), 7, 7);
+    }
+    painter->setPen(colour_.lightness() > 150 ? QColor("#222222") : QColor("#F4F4F4"));
+    painter->setFont(LabelFont(fontSize_, isMonth_));
+    painter->drawText(tile.adjusted(kLabelMargin, kLabelMargin, -kLabelMargin, -kLabelMargin),
+                      Qt::AlignCenter | Qt::TextSingleLine, label_);
+}

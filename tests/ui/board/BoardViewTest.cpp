@@ -1,0 +1,206 @@
+#include "config/TemporaryResources.h"
+#include "support/GameScreenSetup.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "game/BoardsManager.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+#include "ui/CameraMovement.h"
+#include "ui/HudPanel.h"
+#include "ui/UIManager.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/BoardViewSync.h"
+#include "ui/board/CellItem.h"
+#include "ui/board/GameScreen.h"
+#include "ui/board/TokenItem.h"
+#include "ui/board/WindowLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 40.0;
+
+// A look whose colours the test knows, on the ring of twelve months of eight cells; the texts of
+// the display language (English).
+constexpr const char* kLooks = R"({"Boards": [{"Id": "Default", "NameKey": "n", "DescriptionKey": "d",
+    "Background": "#102030", "Cells": {"Month": "#FF0000", "Routine": "#00FF00", "Income": "#0000FF"}}]})";
+constexpr const char* kTexts = "Key,Ru,En\nboardMonth_1,Январь,January\nboardMonth_2,Февраль,February\n"
+                               "boardCell_Routine,Будни,Routine\nboardCell_Income,Доход,Income\n";
+
+std::string BoardText() {
+    std::string cells;
+    for (int month = 1; month <= 12; ++month) {
+        cells += std::string(month > 1 ? ", " : "") + R"({"event": "Month", "month": )" + std::to_string(month) + "}";
+        for (int cell = 1; cell < 8; ++cell)
+            cells += cell == 1 ? R"(, "Income")" : R"(, "Routine")";
+    }
+    return R"({"cells": [)" + cells + "]}";
+}
+
+class BoardViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        resources.write("Database/board.json", BoardText());
+        resources.write("Database/boards.json", kLooks);
+        resources.write("Database/newLocalization.csv", kTexts);
+        resources.write("Database/settings.json", R"({"dividendDay": 60})");
+        screen = MakeGameScreen(1280, 720);
+        Scene::current().step(kFrame);
+        game = GameManager::instance();
+        camera = game->gameObject()->getComponent<CameraMovement>();
+    }
+    void TearDown() override {
+        Scene::resetCurrent();
+        screen.reset();
+    }
+
+    // A token that is not in a party yet stands where the test puts it.
+    Player* Seat(const std::string& name, const std::string& avatar, int32_t cell) {
+        Player* player = game->GetInstantiatedPlayer();
+        player->title = name;
+        player->avatarName = avatar;
+        player->gameObject()->setActive(true);
+        player->token()->localPosition = game->boardCells[static_cast<std::size_t>(cell)]->localPosition();
+        game->players.push_back(player);
+        return player;
+    }
+
+    TemporaryResources resources;
+    std::unique_ptr<GameScreen> screen;
+    GameManager* game = nullptr;
+    CameraMovement* camera = nullptr;
+};
+
+TEST_F(BoardViewTest, EveryCellIsDrawnInItsLooksColourWithItsKindOrMonth) {
+    const BoardView& view = *screen->boardView();
+    ASSERT_EQ(view.cellItems().size(), 96u);
+    EXPECT_EQ(view.cellItems()[0]->label(), QString("January"));
+    EXPECT_EQ(view.cellItems()[1]->label(), QString("Income"));
+    EXPECT_EQ(view.cellItems()[2]->label(), QString("Routine"));
+    EXPECT_EQ(view.cellItems()[8]->label(), QString("February"));
+    // Each item stands at its cell's board point.
+    for (std::size_t i : {0u, 27u, 50u, 95u})
+        EXPECT_EQ(view.cellItems()[i]->pos(), BoardGeometry::ToScene(game->boardCells[i]->localPosition())) << i;
+    EXPECT_EQ(view.backgroundBrush().color(), QColor("#102030"));
+
+    // The tile's centre shows the kind's colour.
+    QImage tile(60, 60, QImage::Format_ARGB32);
+    for (const auto& [index, colour] : {std::pair{0, QColor("#FF0000")}, std::pair{2, QColor("#00FF00")}}) {
+        tile.fill(Qt::black);
+        QPainter painter(&tile);
+        painter.translate(30, 30);
+        const_cast<CellItem*>(view.cellItems()[static_cast<std::size_t>(index)])->paint(&painter, nullptr, nullptr);
+        painter.end();
+        EXPECT_EQ(tile.pixelColor(8, 52), colour) << index;
+    }
+}
+
+TEST_F(BoardViewTest, TheCurrentPlayersCellLightsUpAsItsHighlightFadesIn) {
+    game->boardCells[3]->TurnLight(true);
+    for (int frame = 0; frame < 40; ++frame)
+        Scene::current().step(kFrame);
+    EXPECT_NEAR(screen->boardView()->cellItems()[3]->highlight(), 1.0f, 0.001);
+    EXPECT_FLOAT_EQ(screen->boardView()->cellItems()[4]->highlight(), 0.0f);
+}
+
+TEST_F(BoardViewTest, ATokenPerPlayerFollowsItsPlayerAndGoesWhenThePlayerLeaves) {
+    Player* first = Seat("Анна", "3", 0);
+    Player* second = Seat("Борис", "7", 0);
+    Scene::current().step(kFrame);
+    const BoardView& view = *screen->boardView();
+    ASSERT_EQ(view.tokenCount(), 2u);
+    const TokenItem* token = view.tokenOf(first);
+    ASSERT_NE(token, nullptr);
+    EXPECT_EQ(token->name(), QString("Анна"));
+    EXPECT_EQ(token->avatarName(), QString("3"));
+    // Two tokens on one cell stand apart.
+    EXPECT_NE(token->pos(), view.tokenOf(second)->pos());
+
+    const QPointF before = token->pos();
+    first->token()->localPosition = game->boardCells[5]->localPosition();
+    Scene::current().step(kFrame);
+    EXPECT_EQ(token->pos() - before,
+              BoardGeometry::ToScene(game->boardCells[5]->localPosition()) -
+                  BoardGeometry::ToScene(game->boardCells[0]->localPosition()));
+
+    game->players.erase(game->players.begin());
+    Scene::current().step(kFrame);
+    EXPECT_EQ(view.tokenCount(), 1u);
+    EXPECT_EQ(view.tokenOf(first), nullptr);
+}
+
+TEST_F(BoardViewTest, TheViewFollowsTheCamerasGlideFrameByFrame) {
+    const BoardView& view = *screen->boardView();
+    // The board is larger than the view: a corner cell can be brought only as far as the limits.
+    const QVector3D corner = game->boardCells[0]->localPosition();
+    camera->MoveTo(corner);
+    ASSERT_GT(camera->journeyLength, 0);
+    std::vector<QPointF> centres;
+    for (int frame = 0; frame < 200 && camera->autoMoving; ++frame) {
+        Scene::current().step(kFrame);
+        centres.push_back(view.viewCentre());
+    }
+    ASSERT_FALSE(camera->autoMoving);
+    // More than a few frames: the glide is seen, not a jump.
+    EXPECT_GT(centres.size(), 10u);
+    // Every frame the view shows what the camera sees.
+    EXPECT_FLOAT_EQ(static_cast<float>(view.viewCentre().x()), -camera->position().x());
+    EXPECT_FLOAT_EQ(static_cast<float>(view.viewCentre().y()), -camera->position().y());
+    EXPECT_LT(view.viewCentre().x(), 0);
+    EXPECT_LT(view.viewCentre().y(), 0);
+    // The scene point at the view's centre is the camera's.
+    const QPointF middle = view.mapToScene(view.viewport()->rect().center());
+    const QPointF expected = BoardGeometry::ToScene(-camera->position());
+    EXPECT_NEAR(middle.x(), expected.x(), 2);
+    EXPECT_NEAR(middle.y(), expected.y(), 2);
+}
+
+TEST_F(BoardViewTest, TheCameraShowsTheSameShareOfTheBoardAtEverySize) {
+    BoardView& view = *screen->boardView();
+    EXPECT_NEAR(view.viewScale(), 1.0, 1e-6);
+    screen->resize(1920, 1080);
+    QCoreApplication::sendPostedEvents();
+    Scene::current().step(kFrame);
+    EXPECT_NEAR(view.viewScale(), 1.5, 1e-6);
+    // The limits follow the new view: the board still fills it.
+    ASSERT_TRUE(camera->boundary().has_value());
+    EXPECT_LT(camera->boundary()->xMin, 0);
+}
+
+TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
+    WindowLayer& layer = *screen->windowLayer();
+    // The heads-up display takes the pointer; the board around it stays the board's.
+    const QRegion hud = layer.inputRegion();
+    QPushButton* dice = UIManager::instance()->hud()->turnButton();
+    const QPoint onDice = dice->mapTo(screen.get(), dice->rect().center());
+    EXPECT_TRUE(hud.contains(onDice));
+    EXPECT_EQ(screen->childAt(onDice), dice);
+    EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
+
+    auto* window = new QWidget(&layer);
+    window->setGeometry(50, 50, 200, 100);
+    window->show();
+    EXPECT_EQ(layer.inputRegion(), hud + QRegion(50, 50, 200, 100));
+    EXPECT_EQ(screen->childAt(QPoint(100, 100)), window);
+    EXPECT_EQ(screen->childAt(QPoint(400, 300)), screen->boardView()->viewport());
+
+    window->move(600, 300);
+    EXPECT_EQ(screen->childAt(QPoint(650, 350)), window);
+    EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
+    window->hide();
+    EXPECT_EQ(layer.inputRegion(), hud);
+    EXPECT_EQ(screen->childAt(QPoint(650, 350)), screen->boardView()->viewport());
+    delete window;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "support/GameScreenSetup.h"
+#include "ui/InputRecord.h"
+#include "ui/UIManager.h"
+#include "ui/board/GameScreen.h"
+#include "ui/board/WindowLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 40.0;
+
+// Reads the keys of each frame as the game's components do.
+class KeyWatch : public Component {
+public:
+    int spaceDowns = 0;
+
+protected:
+    void OnUpdate() override { spaceDowns += InputRecord::Current().GetKeyDown(Qt::Key_Space) ? 1 : 0; }
+};
+
+class GameScreenInputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        screen = MakeGameScreen(1280, 720);
+        watch = Scene::current().createObject("KeyWatch")->addComponent<KeyWatch>();
+        Scene::current().step(kFrame);
+    }
+    void TearDown() override {
+        Scene::resetCurrent();
+        screen.reset();
+    }
+
+    std::unique_ptr<GameScreen> screen;
+    KeyWatch* watch = nullptr;
+};
+
+TEST_F(GameScreenInputTest, TheWindowLayerIsTheWindowsCanvas) { EXPECT_EQ(UIManager::canvas(), screen->windowLayer()); }
+
+TEST_F(GameScreenInputTest, AKeyOnTheScreenReachesTheNextFrameOnce) {
+    QTest::keyClick(screen.get(), Qt::Key_Space);
+    Scene::current().step(kFrame);
+    Scene::current().step(kFrame);
+    EXPECT_EQ(watch->spaceDowns, 1);
+}
+
+TEST_F(GameScreenInputTest, AFocusedButtonDoesNotPressItselfOnTheGamesKeys) {
+    auto* button = new QPushButton("x", screen->windowLayer());
+    button->show();
+    button->setFocus();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Return);
+    Scene::current().step(kFrame);
+    EXPECT_EQ(clicks, 0);
+    // The game still hears the key.
+    EXPECT_EQ(watch->spaceDowns, 1);
+}
+
+TEST_F(GameScreenInputTest, ATextFieldKeepsTheSpacesTypedIntoIt) {
+    auto* field = new QLineEdit(screen->windowLayer());
+    field->show();
+    field->setFocus();
+    QTest::keyClicks(field, "a b");
+    Scene::current().step(kFrame);
+    EXPECT_EQ(field->text(), QString("a b"));
+    EXPECT_EQ(watch->spaceDowns, 1);
+}
+
+}  // namespace

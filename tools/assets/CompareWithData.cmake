@@ -1,0 +1,18 @@
+# Draws every asset into a fresh folder and compares each file with the one committed in data/:
+# the generator must give the same bytes on every run.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${GENERATOR}" "${OUT}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the generator failed: ${result}")
+endif()
+file(GLOB_RECURSE drawn RELATIVE "${OUT}" "${OUT}/*")
+list(LENGTH drawn count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "the generator drew nothing")
+endif()
+foreach(asset ${drawn})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/${asset}" "${DATA}/${asset}" RESULT_VARIABLE differs)
+    if(NOT differs EQUAL 0)
+        message(FATAL_ERROR "${asset} differs from data/${asset}: run the assets target and commit the result")
+    endif()
+endforeach()
