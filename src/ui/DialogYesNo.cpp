@@ -20,7 +20,9 @@ QWidget* DialogYesNo::MakeWidget(QWidget* canvas) {
 
 void DialogYesNo::Show(std::string titleText, std::string bodyText, Callback onAnswer) {
     Request request{std::move(titleText), std::move(bodyText), std::move(onAnswer)};
-    waiting_.Ask(isOn(), std::move(request), [this](Request shown) { Present(std::move(shown)); });
+    // Behind the one on screen, or behind others already waiting: the order of asking holds.
+    const bool behindAnother = isOn() || waiting_.size() > 0;
+    waiting_.Ask(behindAnother, std::move(request), [this](Request shown) { Present(std::move(shown)); });
 }
 
 void DialogYesNo::Present(Request request) {
@@ -49,7 +51,7 @@ void DialogYesNo::Answer(bool response) {
         return;
     answeredFrame_ = frame;
     Callback answer = std::exchange(callback, {});
-    Hide([this] { ShowNextWaiting(); });
+    Hide();
     if (answer)
         answer(response);
 }

@@ -29,6 +29,9 @@ public:
     void No() { Answer(false); }
     // Questions waiting for the one on screen.
     std::size_t waiting() const { return waiting_.size(); }
+    // The oldest waiting show, once the one on screen has gone (answered, or closed by a group
+    // hide): the window manager calls it every frame.
+    void ShowNextWaiting();
 
     QPushButton* yesButton() const { return yesButton_; }
     // The face, or null without a window layer.
@@ -48,7 +51,6 @@ private:
 
     void Answer(bool response);
     void Present(Request request);
-    void ShowNextWaiting();
 
     WaitingShows<Request> waiting_;
     // The frame of the last answer: Escape and Return in one frame answer once.

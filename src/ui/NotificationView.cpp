@@ -19,7 +19,9 @@ QWidget* NotificationView::MakeWidget(QWidget* canvas) {
 void NotificationView::Show(std::string headerString, std::string textString, std::function<void()> onClosed,
                             bool handsBackQueue) {
     Request request{std::move(headerString), std::move(textString), std::move(onClosed), handsBackQueue};
-    waiting_.Ask(isOn(), std::move(request), [this](Request shown) { Present(std::move(shown)); });
+    // Behind the one on screen, or behind others already waiting: the order of asking holds.
+    const bool behindAnother = isOn() || waiting_.size() > 0;
+    waiting_.Ask(behindAnother, std::move(request), [this](Request shown) { Present(std::move(shown)); });
 }
 
 void NotificationView::Present(Request request) {
@@ -51,10 +53,9 @@ void NotificationView::Done() {
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
     const bool handsBack = std::exchange(handsBackQueue_, false);
-    Hide([this, handsBack] {
+    Hide([handsBack] {
         if (handsBack)
             ResumeQueue("NotificationView");
-        ShowNextWaiting();
     });
     if (auto closed = std::exchange(onClosed_, {}))
         closed();

@@ -31,6 +31,9 @@ public:
     bool headerShown() const { return !header.empty(); }
     bool handsBackQueue() const { return handsBackQueue_; }
     std::size_t waiting() const { return waiting_.size(); }
+    // The oldest waiting show, once the one on screen has gone (answered, or closed by a group
+    // hide): the window manager calls it every frame.
+    void ShowNextWaiting();
 
     QPushButton* doneButton() const { return doneButton_; }
     // The face, or null without a window layer.
@@ -49,7 +52,6 @@ private:
     };
 
     void Present(Request request);
-    void ShowNextWaiting();
 
     std::function<void()> onClosed_ = [] {};
     bool handsBackQueue_ = false;

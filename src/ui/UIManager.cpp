@@ -213,6 +213,9 @@ void UIManager::OnFirstRun() {
 }
 
 void UIManager::OnUpdate() {
+    dialogYesNoView->ShowNextWaiting();
+    for (NotificationView* view : {notificationView, newNotificationView, dividendsNotificationView})
+        view->ShowNextWaiting();
     const InputRecord& input = InputRecord::Current();
     if (input.GetMouseButtonDown(0))
         SetCursorState(CursorState::Click);
@@ -312,10 +315,9 @@ void UIManager::ShowPendingNewNotification() {
 }
 
 void UIManager::ShowDividendsNotification(std::string title, std::string text) {
-    dividendsNotificationView->Show(std::move(title), std::move(text), [] {
-        if (GameManager* game = GameManager::instance())
-            game->ResumeQueue();
-    });
+    // Not a step of the queue: closing it gives nothing back, so a turn never passes under a
+    // window that still waits for its answer.
+    dividendsNotificationView->Show(std::move(title), std::move(text), [] {});
     dividendsNotificationView->BringToFront();
 }
 

@@ -95,6 +95,8 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
         EXPECT_FALSE(game->checkQueue);
         EXPECT_TRUE(ui->notificationView->isOn());
         EXPECT_EQ(ui->notificationView->header, "Заголовок");
+        // The queue's own step: closing it gives the queue back.
+        EXPECT_TRUE(ui->notificationView->handsBackQueue());
         EXPECT_FALSE(settings->notifEventIgnore);
         ui->notificationView->ForceHide();
     }

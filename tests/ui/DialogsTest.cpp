@@ -96,12 +96,28 @@ TEST_F(DialogsTest, EscapeAndReturnInOneFrameAnswerOnceEvenWhenTheAnswerAsksAgai
     Key(Qt::Key_Return);
     StepFrames(1);
     EXPECT_EQ(answers, std::vector<std::string>{"first no"});
+    // The second question is on at once, unanswered by the other key of that frame.
     EXPECT_TRUE(ui->dialogYesNoView->isOn());
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
     EXPECT_EQ(ui->dialogYesNoView->title, "Второй");
-    StepFrames(1);
+    EXPECT_EQ(answers.size(), 1u);
     Key(Qt::Key_Return);
     StepFrames(1);
     EXPECT_EQ(answers, (std::vector<std::string>{"first no", "second yes"}));
+}
+
+TEST_F(DialogsTest, AQuestionHiddenByTheMenusGroupHideLetsTheWaitingOneShow) {
+    std::vector<std::string> answers;
+    ui->ShowDialogYesNo("Выйти в меню?", "", [&](bool) { answers.push_back("menu"); });
+    ui->ShowDialogYesNo("Исключить игрока?", "", [&](bool yes) { answers.push_back(yes ? "kick yes" : "kick no"); });
+    StepSeconds(0.6);
+    ui->HideMenu();
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, "Исключить игрока?");
+    Click(ui->dialogYesNoView->noButton());
+    EXPECT_EQ(answers, std::vector<std::string>{"kick no"});
 }
 
 TEST_F(DialogsTest, AQuestionAskedWhileAnotherIsOnWaitsForItInOrder) {
@@ -202,6 +218,12 @@ TEST_F(DialogsTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheQueueStopped) {
     ui->ShowNewNotification("Меню", "Текст", [] {});
     StepSeconds(0.6);
     Click(ui->newNotificationView->doneButton());
+    StepSeconds(0.6);
+    EXPECT_FALSE(game()->checkQueue);
+    ui->ShowDividendsNotification("Дивиденды", "Текст");
+    StepSeconds(0.6);
+    Click(ui->dividendsNotificationView->doneButton());
+    EXPECT_FALSE(game()->checkQueue);
     StepSeconds(0.6);
     EXPECT_FALSE(game()->checkQueue);
 }

@@ -1,8 +1,11 @@
 #include "ui/board/BoardViewSync.h"
 
 #include "ui/board/BoardView.h"
+#include "ui/board/WindowLayer.h"
 
 void BoardViewSync::OnUpdate() {
     if (view)
         view->SyncWithModel();
+    if (layer)
+        layer->UpdateMask();
 }

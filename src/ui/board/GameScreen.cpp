@@ -77,7 +77,9 @@ void GameScreen::Build() {
     GameScene::Build();
     // Made after the managers: its update follows theirs within a frame.
     GameObject* sync = Scene::current().createObject("BoardView");
-    sync->addComponent<BoardViewSync>()->view = board_;
+    auto* follower = sync->addComponent<BoardViewSync>();
+    follower->view = board_;
+    follower->layer = layer_;
     board_->SyncWithModel();
 }
 
@@ -87,8 +89,9 @@ void GameScreen::StartHumanParty(int32_t humans) {
         const CardsDeck* deck = CardsDeck::instance();
         if (!game || !deck)
             return;
-        const auto count = std::min(static_cast<std::size_t>(std::max(humans, 0)), deck->characterCards.size());
-        if (count < static_cast<std::size_t>(humans))
+        const auto wanted = static_cast<std::size_t>(std::max(humans, 0));
+        const auto count = std::min(wanted, deck->characterCards.size());
+        if (count < wanted)
             Debug::LogWarning("GameScreen: only " + std::to_string(deck->characterCards.size()) + " characters for " +
                               std::to_string(humans) + " players");
         std::vector<Player*> party;

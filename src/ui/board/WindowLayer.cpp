@@ -34,7 +34,8 @@ bool WindowLayer::eventFilter(QObject* watched, QEvent* event) {
 void WindowLayer::UpdateMask() {
     QRegion region;
     for (QObject* object : children())
-        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isHidden())
+        if (auto* child = qobject_cast<QWidget*>(object);
+            child && !child->isHidden() && !child->testAttribute(Qt::WA_TransparentForMouseEvents))
             region += child->geometry();
     if (region == region_ && !region.isEmpty() == !testAttribute(Qt::WA_TransparentForMouseEvents))
         return;

@@ -12,13 +12,15 @@ public:
 
     // The part of the layer that takes the pointer; empty when nothing is shown.
     QRegion inputRegion() const { return region_; }
+    // Fits the mask to the widgets shown that take the pointer. It follows their showing, hiding,
+    // moves and resizes by itself; a widget switched to let the pointer by (a panel fading out)
+    // tells no event, so the game screen also refits it once a frame.
+    void UpdateMask();
 
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void UpdateMask();
-
     QRegion region_;
 };

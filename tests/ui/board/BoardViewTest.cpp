@@ -194,6 +194,15 @@ TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
     EXPECT_EQ(screen->childAt(QPoint(100, 100)), window);
     EXPECT_EQ(screen->childAt(QPoint(400, 300)), screen->boardView()->viewport());
 
+    // A panel that lets the pointer by (one fading out) leaves the board the pointer, from the
+    // next frame on.
+    window->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    Scene::current().step(kFrame);
+    EXPECT_EQ(layer.inputRegion(), hud);
+    EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
+    window->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    Scene::current().step(kFrame);
+
     window->move(600, 300);
     EXPECT_EQ(screen->childAt(QPoint(650, 350)), window);
     EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
