@@ -1,6 +1,7 @@
 #include "cards/CharacterFileParser.h"
 
 #include "cards/CardFileParser.h"
+#include "cards/CharacterAvatars.h"
 #include "cards/JsonFields.h"
 #include "engine/Debug.h"
 #include "utils/Helpers.h"
@@ -14,18 +15,6 @@
 #include <string_view>
 
 namespace {
-
-// The avatars the game has pictures for; an avatar name becomes a sprite path later.
-constexpr int kAvatarCount = 16;
-const std::string kDefaultAvatar = "1";
-
-bool IsKnownAvatar(const std::string& name) {
-    int number = 0;
-    const char* end = name.data() + name.size();
-    auto [last, error] = std::from_chars(name.data(), end, number);
-    return !name.empty() && name[0] != '0' && error == std::errc() && last == end && number >= 1 &&
-           number <= kAvatarCount;
-}
 
 std::string Owner(const CharacterCard& character) { return "character " + std::to_string(character.UID); }
 
@@ -89,10 +78,10 @@ void ReadMember(const JsonFields& fields, const std::string& key, const JsonValu
         character.UID = UnsignedOf(fields.numberOf(value, key));
     } else if (key == "avatar") {
         character.avatarName = fields.textOf(value, key);
-        if (!IsKnownAvatar(character.avatarName)) {
+        if (!CharacterAvatars::IsKnown(character.avatarName)) {
             Debug::LogWarning(fields.owner() + ": avatar '" + character.avatarName + "' is not one of the avatars, " +
-                              kDefaultAvatar + " is used");
-            character.avatarName = kDefaultAvatar;
+                              CharacterAvatars::kDefault + " is used");
+            character.avatarName = CharacterAvatars::kDefault;
         }
     } else if (key == "money") {
         character.money = fields.integerOf(value, key);

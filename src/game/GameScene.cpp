@@ -9,7 +9,9 @@
 #include "market/StockManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/AspectRatio.h"
 #include "ui/CameraMovement.h"
+#include "ui/ZoomCamera.h"
 #include "ui/LogManager.h"
 #include "ui/PoolObjects.h"
 #include "ui/UIManager.h"
@@ -23,6 +25,9 @@ void GameScene::Build() {
         if (UIManager* ui = UIManager::instance())
             ui->UpdateState();
     };
+    // The board camera's zoom and its fitting to the window's shape.
+    game->addComponent<ZoomCamera>();
+    game->addComponent<AspectRatio>();
     scene.createObject("CardsDeck")->addComponent<CardsDeck>();
     scene.createObject("StockManager")->addComponent<StockManager>();
     scene.createObject("Marketplace")->addComponent<Marketplace>();

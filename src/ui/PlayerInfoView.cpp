@@ -1,5 +1,6 @@
 #include "ui/PlayerInfoView.h"
 
+#include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -11,12 +12,6 @@
 
 
 namespace {
-
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
-constexpr bool kDebugBuild = true;
-#endif
 
 FadeInOut* MakeFader(Scene& scene, const std::string& name) {
     GameObject* object = scene.createObject(name);
@@ -71,7 +66,7 @@ void PlayerInfoView::OnTap() {
 }
 
 void PlayerInfoView::OnClick() {
-    if (!kDebugBuild)
+    if (!BuildInfo::Current().debugBuild)
         return;
     UIManager* ui = UIManager::instance();
     if (!ui || !ui->balanceView)

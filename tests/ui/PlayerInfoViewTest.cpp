@@ -1,6 +1,9 @@
 #include "ui/PlayerInfoView.h"
 
+#include "config/BuildInfo.h"
 #include "config/Localization.h"
+#include "ui/BalanceView.h"
+#include "ui/UIManager.h"
 #include "config/SettingsTest.h"
 #include "player/Player.h"
 #include "ui/FadeInOut.h"
@@ -58,6 +61,19 @@ TEST_F(PlayerInfoViewTest, ATapOpensAndShutsThePanelAndTheNameLabelTakesTurns) {
     view->OnTap();
     EXPECT_FALSE(view->panelOn());
     EXPECT_TRUE(view->faderTitle->isFadingIn());
+}
+
+TEST_F(PlayerInfoViewTest, OnlyADebugBuildsClickShowsThePlayerOnTheBalanceSheet) {
+    GameObject* managers = Scene::current().createObject("Managers");
+    UIManager* ui = managers->addComponent<UIManager>();
+    for (bool debug : {false, true}) {
+        BuildInfo info = BuildInfo::Desktop();
+        info.debugBuild = debug;
+        BuildInfo::Set(info);
+        ui->balanceView->player = nullptr;
+        view->OnClick();
+        EXPECT_EQ(ui->balanceView->player, debug ? player : nullptr) << debug;
+    }
 }
 
 }  // namespace

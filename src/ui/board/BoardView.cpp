@@ -15,6 +15,14 @@
 #include "ui/board/BoardGeometry.h"
 #include "ui/board/CellItem.h"
 #include "ui/board/TokenItem.h"
+#include "ui/board/TokenOverlay.h"
+#include "ui/AspectRatio.h"
+#include "ui/ZoomCamera.h"
+#include "ui/board/BoardInput.h"
+
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <QWheelEvent>
 
 #include <QResizeEvent>
 
@@ -62,6 +70,7 @@ BoardView::BoardView(QWidget* parent) : QGraphicsView(parent) {
 
 BoardView::~BoardView() {
     // The items go with the scene; the maps only point at them.
+    overlays_.clear();
     tokens_.clear();
     cellItems_.clear();
 }
@@ -119,7 +128,7 @@ void BoardView::SyncTokens() {
     std::set<const Player*> present;
     if (game) {
         for (std::size_t seat = 0; seat < game->players.size(); ++seat) {
-            const Player* player = game->players[seat];
+            Player* player = game->players[seat];
             if (!player || player->isDestroyed() || !player->gameObject()->isActive())
                 continue;
             present.insert(player);
@@ -128,6 +137,7 @@ void BoardView::SyncTokens() {
             if (fresh) {
                 token = new TokenItem();
                 scene_.addItem(token);
+                overlays_[player] = std::make_unique<TokenOverlay>(*player, token);
             }
             // A new player may take the place of one that left: the token follows its looks too.
             const QString avatar = QString::fromStdString(player->avatarName);
@@ -138,6 +148,7 @@ void BoardView::SyncTokens() {
             const Transform* transform = player->gameObject()->getComponent<Transform>();
             const QVector3D position = transform ? transform->localPosition : QVector3D();
             token->setPos(ToScene(position) + kSeatOffsets[seat % kSeatOffsets.size()]);
+            overlays_[player]->Sync();
         }
     }
     for (auto it = tokens_.begin(); it != tokens_.end();) {
@@ -145,6 +156,8 @@ void BoardView::SyncTokens() {
             ++it;
             continue;
         }
+        // The overlay's items are the token's children and go with it.
+        overlays_.erase(it->first);
         delete it->second;
         it = tokens_.erase(it);
     }
@@ -171,8 +184,73 @@ void BoardView::ConfigureCamera(CameraMovement& camera) {
     camera.autoMoveSpeed = ToUnits(kGlideSpeedPixels);
     camera.endPointShift = ToUnits(kArrivalSquarePixels);
     camera.boardSize = QVector2D(static_cast<float>(boardRect_.width()), static_cast<float>(boardRect_.height()));
+    camera.viewSize = viewport()->size();
+    // The camera's size is fitted to the window's shape from this size, and zoomed around it.
+    if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>()) {
+        fit->originalCamSize = camera.cameraSize;
+        fit->resolution = camera.viewSize;
+    }
+    if (ZoomCamera* zoom = camera.gameObject()->getComponent<ZoomCamera>()) {
+        zoom->minZoom = camera.cameraSize * 0.6f;
+        zoom->maxZoom = camera.cameraSize * 1.5f;
+        zoom->sensZoomPC = camera.cameraSize * 0.08f;
+        zoom->sensZoomPhone = camera.cameraSize / 720.0f;
+    }
     camera.UpdateCameraSettings(viewport()->width(), viewport()->height());
     configured_ = &camera;
+}
+
+CameraMovement* BoardView::Camera() const {
+    GameManager* game = GameManager::instance();
+    return game ? game->gameObject()->getComponent<CameraMovement>() : nullptr;
+}
+
+TokenOverlay* BoardView::overlayOf(const Player* player) const {
+    const auto found = overlays_.find(player);
+    return found == overlays_.end() ? nullptr : found->second.get();
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    QGraphicsView::mousePressEvent(event);
+    // A token took it (its panel opens): no drag.
+    if (event->isAccepted() && itemAt(event->position().toPoint()))
+        return;
+    if (CameraMovement* camera = Camera(); camera && event->button() == Qt::LeftButton) {
+        BoardInput::Feed(*camera, *this, UIManager::canvas());
+        camera->OnPointerDown(BoardInput::ToCamera(event->position(), viewport()->height()));
+    }
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    QGraphicsView::mouseMoveEvent(event);
+    CameraMovement* camera = Camera();
+    if (camera && camera->dragging) {
+        camera->OnDrag(BoardInput::ToCamera(event->position(), viewport()->height()));
+        SyncCamera();
+    }
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    QGraphicsView::mouseReleaseEvent(event);
+    if (CameraMovement* camera = Camera(); camera && event->button() == Qt::LeftButton)
+        camera->OnPointerUp();
+}
+
+void BoardView::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+bool BoardView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (CameraMovement* camera = Camera())
+            BoardInput::FeedTouches(*camera, static_cast<const QTouchEvent&>(*event), viewport()->height());
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
 }
 
 void BoardView::SyncCamera() {
@@ -182,6 +260,7 @@ void BoardView::SyncCamera() {
         return;
     if (configured_ != camera && !cells_.empty())
         ConfigureCamera(*camera);
+    BoardInput::Feed(*camera, *this, UIManager::canvas());
     const qreal scale = camera->cameraSize > 0 ? viewport()->height() / (2.0 * camera->cameraSize * kPixelsPerUnit) : 1.0;
     // The camera moves the board: the board point at the view's centre is the opposite of the
     // board's position.

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class BoardCell;
@@ -15,6 +16,7 @@ class CameraMovement;
 class CellItem;
 class Player;
 class TokenItem;
+class TokenOverlay;
 
 // The board on screen: a cell item per board cell and a token per player of the party, seen
 // through the camera. The model never calls it: once a frame it reads the board, the party and
@@ -33,6 +35,8 @@ public:
     // The token of the player, or null.
     TokenItem* tokenOf(const Player* player) const;
     std::size_t tokenCount() const { return tokens_.size(); }
+    // The panel and floating money texts of the player's token, or null.
+    TokenOverlay* overlayOf(const Player* player) const;
     // The board-local point at the centre of the view, as last synced.
     QPointF viewCentre() const { return centre_; }
     // The scale from reference pixels to the view's pixels.
@@ -40,6 +44,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A press on the board where no token takes it drags the board; touches pinch it.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    // The wheel zooms the camera (through the input record), never scrolls the view.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void SyncCells();
@@ -49,12 +60,14 @@ private:
     // The camera's scene values for this board: its size in board units and the extent of the
     // board; once per camera.
     void ConfigureCamera(CameraMovement& camera);
+    CameraMovement* Camera() const;
     const QPixmap& Badge(const QString& avatarName);
 
     QGraphicsScene scene_;
     std::vector<const BoardCell*> cells_;
     std::vector<CellItem*> cellItems_;
     std::map<const Player*, TokenItem*> tokens_;
+    std::map<const Player*, std::unique_ptr<TokenOverlay>> overlays_;
     QHash<QString, QPixmap> badges_;
     QColor background_;
     const CameraMovement* configured_ = nullptr;
