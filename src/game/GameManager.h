@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class SavedGame;
 
 // Runs a party on the board: the cells, the players in turn order, the one whose turn it is and
 // the action queue, of which at most one step runs a frame.
+struct SavedGameSession;
+
 class GameManager : public SceneInstance<GameManager> {
 public:
     // The board has twelve months of cellsCountInMonth cells.
@@ -138,6 +141,8 @@ protected:
     void OnQuit() override;
 
 private:
+    // The party set up, loaded or restarted last: what a restart replays.
+    std::shared_ptr<const SavedGameSession> partySession_;
     // The pump's pick: the index of the step that may run now, or none.
     std::optional<std::size_t> NextRunnableStep() const;
     void CheckWinFail(const QueueItem& action);

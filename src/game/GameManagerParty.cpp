@@ -141,6 +141,11 @@ void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) 
     ShowPartyBegins();
     if (!save)
         SaveLoad::Autosave();
+    if (save) {
+        partySession_ = save->gameSession;
+    } else if (const std::optional<SavedGame> made = SaveLoad::GetLastSave(); made && made->gameId == gameId) {
+        partySession_ = made->gameSession;
+    }
     for (std::size_t i = 0; i < players.size(); ++i)
         players[i]->FirstTurn(save != nullptr, i == 0);
     if (currentPlayerScript && currentPlayerScript->isBot)
@@ -148,8 +153,13 @@ void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) 
 }
 
 void GameManager::RestartGame() {
-    const std::optional<SavedGame> last = SaveLoad::GetLastSave();
-    const SavedGameSession* session = last ? last->gameSession.get() : nullptr;
+    // The party in play or just ended, never simply the newest save (after loading an older save
+    // that would be another party). Kept alive here: ResetParty below ends the party.
+    std::shared_ptr<const SavedGameSession> kept = partySession_;
+    if (!kept)
+        if (const std::optional<SavedGame> last = SaveLoad::GetLastSave())
+            kept = last->gameSession;
+    const SavedGameSession* session = kept.get();
     const CardsDeck* deck = CardsDeck::instance();
     // Each player's character, by UID where the save keeps it.
     std::vector<int32_t> characters;

@@ -174,8 +174,9 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
         script.Answer(*game, *ui);
         Step();
         // Space gave the dice button its whole press: the dice were thrown in that frame.
-        if (spacePressed)
+        if (spacePressed) {
             EXPECT_TRUE(game->DicesThrown() || game->state != GameState::Waiting) << "frame " << frame;
+        }
         spacePressed = false;
         if (game->state == GameState::Moving)
             Screenshot("moving");

@@ -170,6 +170,31 @@ TEST_F(PartySetupTest, RestartPlaysTheSavedPartyAgainWithFreshCharacters) {
     EXPECT_FALSE(RestartRefusedNoticeShows());
 }
 
+TEST_F(PartySetupTest, RestartAfterLoadingAnOlderSaveReplaysThatPartyNotTheNewestSave) {
+    const std::vector<Player*> older = Tokens(2);
+    older[0]->title = "Старая";
+    game->SetupParty(older, nullptr);
+    ASSERT_FALSE(SaveLoad::savedGames.empty());
+    const SavedGame olderSave = *SaveLoad::GetLastSave();
+    game->ResetParty();
+    Scene::current().step(0.025);
+    const std::vector<Player*> newer = Tokens(1);
+    newer[0]->title = "Новая";
+    game->SetupParty(newer, nullptr);
+    ASSERT_EQ(SaveLoad::GetLastSave()->gameSession->PlayerNames.front(), "Новая");
+    game->ResetParty();
+    Scene::current().step(0.025);
+
+    game->SetupParty(Tokens(2), &olderSave);
+    game->RestartGame();
+    ASSERT_EQ(game->players.size(), 2u);
+    EXPECT_EQ(game->players[0]->title, "Старая");
+    // A second restart replays the same party again.
+    game->RestartGame();
+    ASSERT_EQ(game->players.size(), 2u);
+    EXPECT_EQ(game->players[0]->title, "Старая");
+}
+
 TEST_F(PartySetupTest, ResetPartyEndsThePartyAndRemovesItsPlayersAtTheEndOfTheFrame) {
     game->SetupParty(Tokens(2), nullptr);
     game->Append(QueueItem(QueueItemType::WaitForDices, game->currentPlayerScript, nullptr));
