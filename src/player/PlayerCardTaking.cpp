@@ -234,6 +234,8 @@ void Player::FireFromWork(const Card& work, bool manually, bool fired) {
     } else {
         ChangeMoodUnlessDepressed(SettingsManager::moodFired);
     }
+    // The free time follows the mood's band, and the mood has just moved.
+    UpdateBalance();
     GameLog(manually ? Localization::StringForKey("firedManually") : Localization::StringForKey("firedByEmployer"),
             Helpers::VarsDictWithCard(work), "FireFromWork");
 }

@@ -117,7 +117,19 @@ TEST_F(CharacterTest, TheTutorialCharacterIsKeptApart) {
     EXPECT_EQ(deck_->tutorialCharacterCard->UID, 2u);
 }
 
+// The UIDs of the packaged characters, in document order, as a load without custom files gives them.
+std::vector<uint32_t> BuiltInUids(CardsDeck& deck, int32_t cells) {
+    deck.LoadCharacters(cells);
+    std::vector<uint32_t> uids;
+    for (const CharacterCard& character : deck.characterCards)
+        uids.push_back(character.UID);
+    deck.characterCards.clear();
+    return uids;
+}
+
 TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkipped) {
+    const std::vector<uint32_t> builtIn = BuiltInUids(*deck_, kBoardCells);
+    ASSERT_FALSE(builtIn.empty());
     for (const char* name : {"customCharacter_7.json", "customCharacter_5.json", "customCharacter_6.json",
                              "customCharacter_8.json", "customCharacter_9.JSON"})
         CopyCustomFile(name);
@@ -128,7 +140,9 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
     for (const CharacterCard& character : deck_->characterCards)
         uids.push_back(character.UID);
     // The two readable custom characters, then the built-in ones in document order.
-    EXPECT_EQ(uids, (std::vector<uint32_t>{5, 7, 1, 2, 3}));
+    std::vector<uint32_t> expected{5, 7};
+    expected.insert(expected.end(), builtIn.begin(), builtIn.end());
+    EXPECT_EQ(uids, expected);
     EXPECT_TRUE(capture.contains("customCharacter_6.json"));
     EXPECT_TRUE(capture.contains("customCharacter_8.json"));
     EXPECT_TRUE(deck_->tutorialCharacterCard.has_value());
@@ -146,11 +160,12 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
 }
 
 TEST_F(CharacterTest, ADanglingLinkInTheDataFolderIsNoListingFailure) {
+    const std::size_t builtIn = BuiltInUids(*deck_, kBoardCells).size();
     std::filesystem::create_symlink(DataFolder::Path() / "gone.json", DataFolder::Path() / "customCharacter_4.json");
     Debug::Capture capture;
     deck_->LoadCharacters(kBoardCells);
     EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
-    EXPECT_EQ(deck_->characterCards.size(), 3u);
+    EXPECT_EQ(deck_->characterCards.size(), builtIn);
 }
 
 TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {

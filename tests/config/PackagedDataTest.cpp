@@ -134,6 +134,24 @@ TEST(PackagedData, EveryTextKeyTheCodeUsesHasBothTexts) {
     EXPECT_TRUE(problems.empty()) << "Database/newLocalization.csv lacks texts:\n" << problems;
 }
 
+TEST(PackagedData, EveryBoardLookHasItsNameAndDescriptionInBothLanguages) {
+    Localization::UpdateLanguageForAllItems();
+    const std::optional<std::string> boards = Resources::LoadText("Database/boards");
+    ASSERT_TRUE(boards.has_value());
+    static const std::regex key(R"re("(NameKey|DescriptionKey)"\s*:\s*"([^"]+)")re");
+    std::size_t keys = 0;
+    for (auto match = std::sregex_iterator(boards->begin(), boards->end(), key); match != std::sregex_iterator(); ++match) {
+        ++keys;
+        const OrderedMap<std::string, std::string> texts = Localization::DictionaryForKey((*match)[2].str());
+        for (const std::string& language : Localization::Localizations) {
+            const std::string* text = texts.find(language);
+            EXPECT_TRUE(text && !text->empty() && *text != "#" + language + "=" + (*match)[2].str())
+                << (*match)[2].str() << " " << language;
+        }
+    }
+    EXPECT_GE(keys, 2u);
+}
+
 TEST(PackagedData, TheSettingsFileReadsCleanlyWithWhatNormalPlayNeeds) {
     SettingsFile::RestoreBuiltInDefaults();
     const std::optional<std::string> text = Resources::LoadText("Database/settings");

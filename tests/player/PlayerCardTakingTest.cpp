@@ -2,6 +2,7 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "PlayerFixture.h"
+#include "ScopedValue.h"
 #include "ui/LogManager.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIManager.h"
@@ -304,6 +305,21 @@ TEST_F(LeavingWorkTest, QuittingCheersAndFiringSaddensUnlessDepressed) {
         player->FireFromWork(*Job(0, 0), c.manually, !c.manually);
         EXPECT_EQ(player->mood(), c.mood);
         EXPECT_EQ(player->VariableValueForKey(SettingsManager::kByeWork), c.byeWork ? 1 : 0);
+    }
+}
+
+TEST_F(LeavingWorkTest, TheFreeTimeFollowsTheMoodTheJobLeftBehind) {
+    ScopedValue bonuses(SettingsManager::moodTimeBonuses, {{0, 0}, {40, 10}, {60, 20}});
+    for (const bool manually : {true, false}) {
+        SCOPED_TRACE(manually ? "quits" : "fired");
+        FreshParty();
+        player->isBot = true;
+        player->setMood(manually ? 55 : 45);
+        const auto job = Job(0, 0);
+        player->UpdateBalance();
+        player->FireFromWork(*job, manually, !manually);
+        // Quitting lifts the mood into the band of 20 hours, firing drops it into the band of none.
+        EXPECT_EQ(player->time, SettingsManager::timeFree + (manually ? 20 : 0));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "config/SettingsManager.h"
 #include "config/WindowDisplay.h"
 #include "engine/GameObject.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
@@ -15,6 +17,7 @@
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 #include "ui/UIManager.h"
+#include "ui/turn/EventView.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +26,8 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -42,6 +47,9 @@ QJsonArray Texts(const std::vector<std::string>& texts) {
     return array;
 }
 
+// A held card's id without its instance suffix.
+std::string BaseId(const std::string& id) { return id.substr(0, id.find('#')); }
+
 void Keep(std::vector<std::string>& kept, int64_t& count, std::string text) {
     ++count;
     if (kept.size() < kKeptTexts)
@@ -54,6 +62,7 @@ PartyRun::PartyRun(uint32_t seed, std::string logFile, bool audit)
     : seed_(seed), logFile_(std::move(logFile)), audited_(audit) {}
 
 PartyRun::~PartyRun() {
+    taken_ = Subscription();
     audit_.reset();
     Scene::resetCurrent();
     capture_.reset();
@@ -88,8 +97,9 @@ bool PartyRun::Start() {
         audit_ = std::make_unique<PartyAudit>(*game_);
 
     std::vector<Player*> party;
+    const std::vector<std::size_t> characters = SeatCharacters(seed_, deck->characterCards.size());
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const auto index = static_cast<std::size_t>(seat) % deck->characterCards.size();
+        const std::size_t index = characters[static_cast<std::size_t>(seat)];
         Player* player = game_->GetInstantiatedPlayer();
         player->SetupFromCharacterCard(deck->characterCards[index], static_cast<int32_t>(index));
         player->isBot = true;
@@ -97,11 +107,54 @@ bool PartyRun::Start() {
     }
     game_->SetupParty(party, nullptr);
     for (const Player* player : game_->players) {
-        seats_.push_back(Seat{player, player->title});
+        Seat seat;
+        seat.player = player;
+        seat.title = player->title;
+        seat.character = static_cast<std::size_t>(player->ChacaterCardIndx);
+        seats_.push_back(std::move(seat));
         Observe(*player);
     }
+    taken_ = NotificationHub::Global().Subscribe<CardTaken>([this](const CardTaken& notice) {
+        if (Seat* seat = SeatOf(&notice.player); seat && notice.card)
+            seat->taken.push_back(BaseId(notice.card->id()));
+    });
     lastProgress_ = Progress();
     return true;
+}
+
+std::vector<std::size_t> PartyRun::SeatCharacters(uint32_t seed, std::size_t characterCount) {
+    std::vector<std::size_t> order(characterCount);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // Its own generator: the game's shared one is seeded for the party and must not move here.
+    std::mt19937 generator(seed);
+    for (std::size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[std::uniform_int_distribution<std::size_t>(0, i - 1)(generator)]);
+    std::vector<std::size_t> seats;
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        seats.push_back(order[static_cast<std::size_t>(seat) % order.size()]);
+    return seats;
+}
+
+PartyRun::Seat* PartyRun::SeatOf(const Player* player) {
+    for (Seat& seat : seats_)
+        if (seat.player == player && seat.end == "playing")
+            return &seat;
+    return nullptr;
+}
+
+// An opponent decides inside the offer, so the window's card is all that is left of it; two offers
+// in one frame (a month card and a work event) count as the later one.
+void PartyRun::NoteOffer() {
+    const UIManager* ui = UIManager::instance();
+    if (!ui || !ui->eventView || !ui->eventView->card || ui->eventView->card == lastOffer_)
+        return;
+    lastOffer_ = ui->eventView->card;
+    // The month cards of one month share its name for an id; their Russian title tells them apart.
+    std::string id = BaseId(lastOffer_->id());
+    if (lastOffer_->category == CardCategory::Month)
+        id += "/" + lastOffer_->titleInvariant();
+    if (Seat* seat = SeatOf(game_->currentPlayerScript ? game_->currentPlayerScript : currentBefore_))
+        seat->drawn.push_back(std::move(id));
 }
 
 void PartyRun::Observe(const Player& player) {
@@ -128,6 +181,7 @@ bool PartyRun::Step() {
     currentBefore_ = game_->currentPlayerScript;
     Scene::current().step(kFrame);
     ++frames_;
+    NoteOffer();
     ReadLog();
     if (audit_)
         for (std::string& fault : audit_->Check())
@@ -260,6 +314,9 @@ PartyRun::Outcome PartyRun::Report() const {
     int32_t years = 0;
     for (const Seat& seat : seats_) {
         seats.append(QJsonObject{{"title", Q(seat.title)},
+                                 {"character", static_cast<double>(seat.character)},
+                                 {"drawn", Texts(seat.drawn)},
+                                 {"taken", Texts(seat.taken)},
                                  {"end", Q(seat.end)},
                                  {"years", seat.years},
                                  {"age", seat.age},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Debug.h"
+#include "engine/Subscription.h"
 
 #include <cstdint>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class Card;
 class GameManager;
 class PartyAudit;
 class Player;
@@ -41,6 +43,10 @@ public:
     bool Start();
     // One frame and its checks; false once the party is over (ended, stalled or unfinished).
     bool Step();
+    // The characters the seats play, by their index in the character list: a seed's own draw of
+    // distinct characters (repeats only when there are fewer characters than seats), so that
+    // every character meets every other across many seeds.
+    static std::vector<std::size_t> SeatCharacters(uint32_t seed, std::size_t characterCount);
     // Start, then steps to the end, and the report.
     Outcome Play();
     Outcome Report() const;
@@ -56,7 +62,11 @@ private:
         // Who plays it; only compared, never followed: it is gone once the seat has left.
         const Player* player = nullptr;
         std::string title;
+        std::size_t character = 0;
         std::string end = "playing";
+        // Ids of the cards offered to the seat and of those it took, in order, repeats kept.
+        std::vector<std::string> drawn;
+        std::vector<std::string> taken;
         int32_t years = 0;
         int32_t turns = 0;
         int32_t age = 0;
@@ -67,6 +77,8 @@ private:
     };
 
     void Observe(const Player& player);
+    Seat* SeatOf(const Player* player);
+    void NoteOffer();
     void ReadLog();
     void SeatLeft(const std::string& title);
     int64_t Progress() const;
@@ -94,5 +106,8 @@ private:
     std::vector<std::string> errors_;
     std::string stall_;
     std::deque<std::string> logTail_;
+    Subscription taken_;
+    // The offered-card window's card last seen, held so that a new offer is never at its address.
+    std::shared_ptr<Card> lastOffer_;
     double wallSeconds_ = 0.0;
 };
