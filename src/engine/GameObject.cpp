@@ -12,7 +12,6 @@ GameObject::~GameObject() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     components_.push_back(std::move(component));
-    ++Scene::componentsAdded_;
     added->attach(this, scene_.clock().frameCount() + 1);
     // Added to an object already torn down: it goes with it, so its OnCreate still gets its OnDestroy.
     if (destroyed_)

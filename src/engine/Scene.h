@@ -59,10 +59,6 @@ public:
         return nullptr;
     }
 
-    // Counts the components added to any scene so far: a search that found nothing need not run
-    // again until it changes.
-    static std::uint64_t componentsAdded() { return componentsAdded_; }
-
     // Every live component of the type in the scene, in creation order.
     template <class T>
     std::vector<T*> findAll() const {
@@ -78,7 +74,6 @@ public:
 
 private:
     friend class GameObject;
-    static inline std::uint64_t componentsAdded_ = 0;
     friend class Component;
 
     void queueDestruction(GameObject* object);

@@ -77,9 +77,9 @@ TEST_F(SceneInstanceTest, SceneSingletonIsCreatedOnceAndSurvivesScreenChanges) {
 
 namespace {
 
-TEST_F(SceneInstanceTest, SceneSingletonAddedToAnOrdinaryObjectSurvivesOnceFound) {
+TEST_F(SceneInstanceTest, SceneSingletonAddedToAnOrdinaryObjectRegistersAndSurvivesFromItsCreation) {
     Trophies* placed = scene().createObject("Shelf")->addComponent<Trophies>();
-    ASSERT_FALSE(placed->gameObject()->survivesScreenChange());
+    EXPECT_TRUE(placed->gameObject()->survivesScreenChange());
     EXPECT_EQ(Trophies::instance(), placed);
     scene().changeScreen();
     stepFrames(2);

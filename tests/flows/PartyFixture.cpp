@@ -100,6 +100,8 @@ bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t max
     }
     if (condition())
         return true;
+    for (std::size_t i = journal_.size() > 25 ? journal_.size() - 25 : 0; i < journal_.size(); ++i)
+        std::cerr << "  log " << journal_[i] << "\n";
     std::cerr << "stalled: state " << static_cast<int>(game->state) << " checkQueue " << game->checkQueue << " super "
               << CameraMovement::super << " ui " << static_cast<int>(ui->state) << " current "
               << (game->currentPlayerScript ? game->currentPlayerScript->title : "-") << "\n";

@@ -152,13 +152,14 @@ struct LogCase {
 class EventViewLogTest : public EventViewAnswersTest, public testing::WithParamInterface<LogCase> {};
 
 TEST_P(EventViewLogTest, AcceptingLogsTheCardsOwnLineOrTheLineOfItsKind) {
-    Prepare(*anna, 10000000, 400);
+    // Enough for every offer, short of the first-million achievement and its own log line.
+    Prepare(*anna, 900000, 400);
     const std::size_t before = LogLines();
     EventView& window = Offer(GetParam().card);
     window.Ok();
     Fade();
     if (!GetParam().key) {
-        EXPECT_EQ(LogLines(), before);
+        EXPECT_EQ(LogLines(), before) << log->text();
         return;
     }
     const std::string text = *GetParam().key ? Localization::StringForKey(GetParam().key) : window.card->logTaked();
