@@ -99,15 +99,17 @@ void ReadFlags(const JsonFields& fields, Card& card) {
 }
 
 void ReadConditions(const JsonFields& fields, Card& card) {
-    const auto condition = [&](const char* key, void (Card::*set)(std::string_view)) {
-        if (auto value = fields.text(key))
-            (card.*set)(*value);
-    };
-    condition("give", &Card::setGive);
-    condition("need", &Card::setNeed);
-    condition("shield", &Card::setShield);
-    condition("remove", &Card::setRemove);
-    condition("target", &Card::setTargets);
+    // Called directly: the setters of the shared condition type are members of a base class.
+    if (auto value = fields.text("give"))
+        card.setGive(*value);
+    if (auto value = fields.text("need"))
+        card.setNeed(*value);
+    if (auto value = fields.text("shield"))
+        card.setShield(*value);
+    if (auto value = fields.text("remove"))
+        card.setRemove(*value);
+    if (auto value = fields.text("target"))
+        card.setTargets(*value);
 }
 
 void ReadStockTerms(const JsonFields& fields, Card& card) {

@@ -11,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-ButtonPressing::ButtonPressing(QAbstractButton* button) : QObject(button), button_(button) {
+ButtonPressing::ButtonPressing(QAbstractButton* button) : QObject(button), button_(button), watched_(button) {
     interactableCache_ = button->isEnabled();
     // The keyboard belongs to the game screen: Space and Return must not also click a focused button.
     button->setFocusPolicy(Qt::NoFocus);
@@ -108,7 +108,7 @@ bool ButtonPressing::PaintRaised() {
 }
 
 bool ButtonPressing::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != button_)
+    if (watched != watched_)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -53,6 +53,9 @@ private:
     bool PaintRaised();
 
     QPointer<QAbstractButton> button_;
+    // The button as a plain object, for telling its events apart: its events still come while it is
+    // being destroyed, when it is no longer a button to cast to.
+    const QObject* watched_ = nullptr;
     bool interactableCache_ = true;
     bool forceDisabled_ = false;
     int raise_ = 0;

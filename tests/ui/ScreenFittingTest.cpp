@@ -119,12 +119,12 @@ TEST(UISafeAreaTest, AnchorsFollowTheSafeAreaOnceAndStayOnTheScreen) {
 }
 
 TEST(UISafeAreaTest, WithoutAPanelTheObjectGoesWithAnError) {
-    GameObject* object = Scene::current().createObject("Lonely");
-    object->addComponent<UISafeArea>();
+    Scene::current().createObject("Lonely")->addComponent<UISafeArea>();
     Debug::Capture capture;
     Scene::current().step(FrameSeconds);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "UISafeArea: cannot apply the safe area, Lonely has no panel"));
-    EXPECT_TRUE(object->isDestroyed());
+    // Gone at the end of the frame: the object itself is freed, so ask the scene.
+    EXPECT_EQ(Scene::current().find<UISafeArea>(), nullptr);
 }
 
 TEST(CustomContentSizeFitterTest, TheBubbleGrowsWithItsTextUpToItsCap) {
