@@ -1,8 +1,8 @@
+#include "BenchApplication.h"
+
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "cards/CardsDeck.h"
 #include "config/GameDisplay.h"
@@ -22,20 +22,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 40.0;
 
-void EnsureApplication() {
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("LIFEGAME_RESOURCES"))
-            qputenv("LIFEGAME_RESOURCES", LIFEGAME_SOURCE_DATA_DIR);
-        auto* folder = new QTemporaryDir();
-        qputenv("LIFEGAME_DATA_DIR", folder->path().toUtf8());
-        static int argc = 1;
-        static char name[] = "bench_GameScreenBench";
-        static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
 
 // A display that is the offscreen window and nothing else.
 class BenchDisplay : public GameDisplay {
@@ -50,7 +36,7 @@ public:
 // follows it) and the paint of the whole screen. With the argument 0 four humans wait for the
 // dice, so the screen stands still; with 1 four opponents play, so tokens walk and the view glides.
 void GameScreenFrame(benchmark::State& state) {
-    EnsureApplication();
+    EnsureBenchApplication();
     ProcessState::ResetAll(1);
     const bool opponents = state.range(0) != 0;
     Prefs::SetInt("NeedGameUpdate", 0);

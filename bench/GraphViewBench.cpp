@@ -1,6 +1,6 @@
+#include "BenchApplication.h"
 #include "ui/GraphView.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -9,17 +9,6 @@
 #include <vector>
 
 namespace {
-
-// The widgets need an application; the benchmark main does not make one.
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "bench_GraphViewBench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A 50-year monthly history that rises and dips.
 std::vector<int64_t> History() {
@@ -30,7 +19,7 @@ std::vector<int64_t> History() {
 }
 
 void BM_GraphSetupAndPaint(benchmark::State& state) {
-    App();
+    EnsureBenchApplication();
     GraphView view;
     view.resize(800, 400);
     const std::vector<int64_t> series = History();
