@@ -11,3 +11,27 @@ void TutorialManager::DisableTutorial() {
     replay = false;
     step = -1;
 }
+
+void TutorialManager::ShowBankLoanSumMark() {
+    if (_bankSumMarkShowed)
+        return;
+    _bankSumMarkShowed = true;
+    _bankYearsMarkShowed = false;
+    _bankOkMarkShowed = false;
+}
+
+void TutorialManager::ShowBankLoanYearsMark() {
+    if (_bankYearsMarkShowed)
+        return;
+    _bankYearsMarkShowed = true;
+    _bankSumMarkShowed = false;
+    _bankOkMarkShowed = false;
+}
+
+void TutorialManager::ShowBankLoanOkMark() {
+    if (_bankOkMarkShowed)
+        return;
+    _bankOkMarkShowed = true;
+    _bankSumMarkShowed = false;
+    _bankYearsMarkShowed = false;
+}

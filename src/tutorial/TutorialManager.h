@@ -33,6 +33,16 @@ public:
     // The tutorial is played again from the menu.
     bool replay = false;
 
+    // The loan panel's marks, each shown once until another one is: the sum slider, the years
+    // slider, the checkout button. The pointer that shows them comes with the tutorial script; the
+    // flags are not reset when the tutorial ends.
+    void ShowBankLoanSumMark();
+    void ShowBankLoanYearsMark();
+    void ShowBankLoanOkMark();
+    bool _bankSumMarkShowed = false;
+    bool _bankYearsMarkShowed = false;
+    bool _bankOkMarkShowed = false;
+
     // Ends tutorial mode: flags cleared here and in the profile, the step back to -1. Nothing when
     // the tutorial is not on.
     void DisableTutorial();

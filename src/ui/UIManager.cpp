@@ -328,7 +328,7 @@ void UIManager::ShowDividendsNotification(std::string title, std::string text) {
 
 void UIManager::ShowTurnMessage(std::string title) { turnMessageView->Show(std::move(title)); }
 
-void UIManager::ShowBank(const std::shared_ptr<Card>& card) {
+void UIManager::ShowBank(const std::shared_ptr<Card>& card, BaseView* source) {
     if (TutorialManager::TutorialEnabled)
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
@@ -336,6 +336,7 @@ void UIManager::ShowBank(const std::shared_ptr<Card>& card) {
         bankView->Hide();
         return;
     }
+    bankView->source = source;
     if (card)
         bankView->SelectCard(card);
     else
@@ -617,7 +618,7 @@ std::string UIManager::DebugGetOpenWindows() const {
         if (view->isOn())
             text += view->gameObject()->name() + info + "\n";
     };
-    line(bankView, "");
+    line(bankView, bankView->GetDebugInfo());
     line(educationView, "");
     line(choiceView, "");
     line(eventView, eventView->GetDebugInfo());
@@ -625,7 +626,7 @@ std::string UIManager::DebugGetOpenWindows() const {
     line(notificationView, "");
     line(marketView, "");
     line(stockView, "");
-    line(cardView, "");
+    line(cardView, cardView->GetDebugInfo());
     line(bookKeeper, bookKeeper->isOn() ? " " + bookKeeper->GetDebugInfo() : "");
     line(timeView, "");
     line(dividendsNotificationView, "");

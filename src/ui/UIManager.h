@@ -156,8 +156,9 @@ public:
     void ShowTurnMessage(std::string title);
 
     // Service windows: they neither stop nor resume the action queue.
-    // No card with the bank open closes it; otherwise the card (or the loan tab) in the bank.
-    void ShowBank(const std::shared_ptr<Card>& card);
+    // No card with the bank open closes it; otherwise the card (or the loan tab) in the bank. A
+    // turn window's bank button passes its window: while it is on, the new loan is for its card.
+    void ShowBank(const std::shared_ptr<Card>& card, BaseView* source = nullptr);
     // No card with the stock window open closes it; no card takes an offered stock card.
     void ShowStock(const std::shared_ptr<Card>& card);
     // Toggles the marketplace list.

@@ -54,10 +54,10 @@ TEST_F(KickTest, TheMarketListOffersNoLotOfTheKickedPlayer) {
     Player* anna = SeatPlaying("Анна", false);
     Player* boris = SeatPlaying("Борис", false);
     ui->marketView->Setup(false);
-    ASSERT_EQ(ui->marketView->rows.size(), 2u);
+    ASSERT_EQ(ui->marketView->lots.size(), 2u);
     game->KickPlayer(anna);
-    ASSERT_EQ(ui->marketView->rows.size(), 1u);
-    EXPECT_EQ(ui->marketView->rows.front()->seller, boris);
+    ASSERT_EQ(ui->marketView->lots.size(), 1u);
+    EXPECT_EQ(ui->marketView->lots.front()->seller, boris);
 }
 
 TEST_F(KickTest, YesPlaysTheCharacterAgainWithoutItsStepsAndHandsOverToAnotherHuman) {

@@ -77,7 +77,7 @@ TEST(UIManager, TheOpenWindowsReportListsTheOnesOnInItsOrder) {
     auto* ui = MakeManager();
     ui->eventView->BaseView::Show();
     ui->bankView->BaseView::Show();
-    EXPECT_EQ(ui->DebugGetOpenWindows(), "BankView\nEventView [Card: None, optionIndex: 0]\n");
+    EXPECT_EQ(ui->DebugGetOpenWindows(), "BankView [Tab: Loan]\nEventView [Card: None, optionIndex: 0]\n");
 }
 
 struct ScaleCase {

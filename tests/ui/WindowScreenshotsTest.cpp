@@ -19,9 +19,9 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
-    "BankView",         "MarketView",          "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
+    "MenuView",      "CreateCharacterView", "SettingsView", "LoadGameView",      "PlayersCountView",
+    "CharacterView", "CardsSelectorView",   "EducationView", "TimeView",         "RateUsView",
+    "CurrencySetupView", "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -38,6 +38,8 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"NotificationView", [](UIManager& ui) { ui.ShowNotification("Новый месяц", kLongText, true); }},
         {"NameForCardsView", [](UIManager& ui) { ui.ShowNameForCards(3, [](const std::vector<std::string>&) {}); }},
         {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
+        {"BankView", [](UIManager& ui) { ui.ShowBank(nullptr); }},
+        {"MarketView", [](UIManager& ui) { ui.ShowMarket(); }},
         {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
     };
     return showings;

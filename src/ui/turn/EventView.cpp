@@ -13,6 +13,7 @@
 #include "ui/Draggable.h"
 #include "ui/UIManager.h"
 #include "ui/turn/BankView.h"
+#include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/EventWindow.h"
 #include "utils/Helpers.h"
 
@@ -24,23 +25,9 @@
 namespace {
 
 using Units = Localization::units;
-
-// "(+…)", "(…)" or nothing beside a figure, after the sign of the bonus.
-std::string BonusSuffix(float bonus, const std::string& value) {
-    if (bonus > 0)
-        return " (+" + value + ")";
-    if (bonus < 0)
-        return " (" + value + ")";
-    return {};
-}
-
-// The yearly return on the cost, in steps of ten percent.
-float YearlyReturn(int64_t monthly, int64_t cost) {
-    const float share = static_cast<float>(monthly) * 12.0f / static_cast<float>(cost);
-    return std::nearbyint(share * 10.0f) / 10.0f;
-}
-
-std::string WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
+constexpr auto BonusSuffix = &CardPropertyRows::BonusSuffix;
+constexpr auto WithUnit = &CardPropertyRows::WithUnit;
+constexpr auto YearlyReturn = &CardPropertyRows::YearlyReturn;
 
 }  // namespace
 
@@ -368,7 +355,7 @@ void EventView::OnBankButton() {
             return;
         DisableDrag();
     }
-    ui->ShowBank(nullptr);
+    ui->ShowBank(nullptr, this);
 }
 
 std::string EventView::GetDebugInfo() const {

@@ -5,6 +5,8 @@
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/turn/CardPropertyRows.h"
+#include "ui/turn/CardFaceParts.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/TurnArt.h"
 
@@ -20,17 +22,6 @@
 #include <limits>
 
 namespace {
-
-constexpr QSize kPicture(168, 120);
-constexpr int kDreamPicture = 72;
-
-QLabel* Label(QWidget* parent, const char* objectName, bool wrap = true) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(wrap);
-    return label;
-}
 
 void SetText(QLabel* label, const std::string& text) { label->setText(RichText::FromModel(text)); }
 
@@ -48,54 +39,18 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(8);
 
-    auto* header = new QHBoxLayout;
-    image_ = Label(this, "image", false);
-    image_->setFixedSize(kPicture);
-    header->addWidget(image_, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    title_ = Label(this, "title");
-    title_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
-    description_ = Label(this, "description");
-    description_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    texts->addWidget(title_);
-    texts->addWidget(description_, 1);
-    header->addLayout(texts, 1);
-    layout->addLayout(header);
+    parts_ = CardFaceParts::Build(this, layout);
 
-    dreamRow_ = new QWidget(this);
-    dreamRow_->setObjectName("dreamRow");
-    auto* dream = new QHBoxLayout(dreamRow_);
-    dream->setContentsMargins(0, 0, 0, 0);
-    dreamImage_ = Label(dreamRow_, "dreamImage", false);
-    dreamImage_->setFixedSize(kDreamPicture, kDreamPicture);
-    dream->addWidget(dreamImage_);
-    dream->addStretch(1);
-    layout->addWidget(dreamRow_);
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName("scroll");
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea, #content { background: transparent; }"));
-    content_ = new QWidget;
-    content_->setObjectName("content");
-    list_ = new QVBoxLayout(content_);
-    list_->setContentsMargins(0, 0, 4, 0);
-    list_->setSpacing(4);
-    list_->addStretch(1);
-    scroll_->setWidget(content_);
-    layout->addWidget(scroll_, 1);
-
-    stockRow_ = new QWidget(content_);
+    stockRow_ = new QWidget(parts_.content);
     stockRow_->setObjectName("stockRow");
     auto* stock = new QVBoxLayout(stockRow_);
     stock->setContentsMargins(0, 0, 0, 0);
-    stockPriceLabel_ = Label(stockRow_, "stockPriceLabel", false);
+    stockPriceLabel_ = CardPropertyRows::Label(stockRow_, "stockPriceLabel", false);
     stockCountSlider_ = new QSlider(Qt::Horizontal, stockRow_);
     stockCountSlider_->setObjectName("stockCountSlider");
     auto* counts = new QHBoxLayout;
-    stockCountLabel_ = Label(stockRow_, "stockCountLabel", false);
-    stockSumLabel_ = Label(stockRow_, "stockSumLabel", false);
+    stockCountLabel_ = CardPropertyRows::Label(stockRow_, "stockCountLabel", false);
+    stockSumLabel_ = CardPropertyRows::Label(stockRow_, "stockSumLabel", false);
     stockSumLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     counts->addWidget(stockCountLabel_);
     counts->addWidget(stockSumLabel_, 1);
@@ -109,7 +64,7 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     trade->addWidget(stockDownButton_);
     trade->addWidget(stockUpButton_);
     stock->addLayout(trade);
-    list_->insertWidget(0, stockRow_);
+    parts_.list->insertWidget(0, stockRow_);
     QObject::connect(stockCountSlider_, &QSlider::valueChanged, this,
                      [this](int value) { view_.StockCountChanged(static_cast<float>(value)); });
     QObject::connect(stockUpButton_, &QPushButton::clicked, this, [this] { view_.BuyStock(false); });
@@ -130,7 +85,7 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     sellGroup_->setObjectName("sellGroup");
     auto* sell = new QHBoxLayout(sellGroup_);
     sell->setContentsMargins(0, 0, 0, 0);
-    auto* markupTitle = Label(sellGroup_, "marketPriceTitle", false);
+    auto* markupTitle = CardPropertyRows::Label(sellGroup_, "marketPriceTitle", false);
     SetText(markupTitle, Localization::StringForKey("card_marketPrice"));
     marketPriceField_ = new NumberFieldButtons(sellGroup_, NumberFieldUnit::FCurrency);
     marketPriceField_->setObjectName("marketPriceField");
@@ -162,7 +117,7 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
 }
 
 QLabel* EventWindow::Notice(const char* objectName, const char* textKey, const char* colour) {
-    QLabel* notice = Label(this, objectName);
+    QLabel* notice = CardPropertyRows::Label(this, objectName);
     notice->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(colour));
     if (textKey)
         SetText(notice, Localization::StringForKey(textKey));
@@ -182,15 +137,7 @@ void EventWindow::Draw(const EventViewState& state, bool setup) {
     const QColor border = TurnArt::Colour(state.category);
     setStyleSheet(QStringLiteral("#EventView { background: %1; border: 3px solid %2; border-radius: 12px; }")
                       .arg(TurnArt::Background(state.category).name(), border.name()));
-    SetText(title_, state.title);
-    SetText(description_, state.description);
-    const UIManager* ui = UIManager::instance();
-    static const std::vector<std::string> none;
-    image_->setPixmap(TurnArt::Picture(state.picture, ui ? ui->eventImages : none, state.category, kPicture));
-    dreamRow_->setVisible(state.dreamShown);
-    if (state.dreamShown)
-        dreamImage_->setPixmap(TurnArt::Picture(state.dreamPicture, ui ? ui->dreamImages : none, state.category,
-                                                QSize(kDreamPicture, kDreamPicture)));
+    parts_.Draw(state.title, state.description, state.picture, state.dreamShown, state.dreamPicture, state.category);
 
     DrawList(state);
     DrawStock(state);
@@ -211,23 +158,23 @@ void EventWindow::Draw(const EventViewState& state, bool setup) {
         marketPriceField_->SetMinMax(state.markupMin, state.markupMax);
         marketPriceField_->AutoStep(static_cast<int32_t>(std::min<int64_t>(state.markupMax, std::numeric_limits<int32_t>::max())));
         marketPriceField_->SetValue(state.markupValue);
-        scroll_->verticalScrollBar()->setValue(0);
+        parts_.scroll->verticalScrollBar()->setValue(0);
     }
 }
 
 void EventWindow::DrawList(const EventViewState& state) {
     // Rows and option buttons are made anew on every draw; the stock panel stays. The old ones go
     // once control is back in the event loop: the press being handled may be one of them.
-    for (QWidget* old : content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (old->objectName() == "Row" || old->objectName() == "OptionButton") {
+    for (QWidget* old : parts_.content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (old->objectName() == CardPropertyRows::kRowName || old->objectName() == "OptionButton") {
             old->hide();
             old->setObjectName(QString());
-            list_->removeWidget(old);
+            parts_.list->removeWidget(old);
             old->deleteLater();
         }
     int at = 1;
     for (const EventViewState::OptionButton& option : state.options) {
-        auto* button = new QPushButton(RichText::Caption(option.title), content_);
+        auto* button = new QPushButton(RichText::Caption(option.title), parts_.content);
         button->setObjectName("OptionButton");
         button->setMinimumHeight(32);
         button->setEnabled(option.interactable);
@@ -240,25 +187,11 @@ void EventWindow::DrawList(const EventViewState& state) {
         ButtonPressing::Attach(button);
         const int32_t index = option.index;
         QObject::connect(button, &QPushButton::clicked, this, [this, index] { view_.OptionSelected(index); });
-        list_->insertWidget(at++, button);
+        parts_.list->insertWidget(at++, button);
         button->show();
     }
-    for (const EventViewState::Row& row : state.rows) {
-        auto* line = new QWidget(content_);
-        line->setObjectName("Row");
-        auto* columns = new QHBoxLayout(line);
-        columns->setContentsMargins(4, 2, 4, 2);
-        QLabel* title = Label(line, "RowTitle", false);
-        QLabel* value = Label(line, "RowValue", false);
-        SetText(title, row.title);
-        SetText(value, row.value);
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        columns->addWidget(title);
-        columns->addWidget(value, 1);
-        list_->insertWidget(at++, line);
-        line->show();
-    }
+    for (const EventViewState::Row& row : state.rows)
+        CardPropertyRows::AddRow(parts_.content, parts_.list, at++, row.title, row.value);
 }
 
 void EventWindow::DrawStock(const EventViewState& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/turn/CardFaceParts.h"
 #include "ui/turn/EventViewState.h"
 
 #include <QFrame>
@@ -34,14 +35,7 @@ private:
     void DrawStock(const EventViewState& state);
 
     EventView& view_;
-    QLabel* title_ = nullptr;
-    QLabel* image_ = nullptr;
-    QLabel* description_ = nullptr;
-    QWidget* dreamRow_ = nullptr;
-    QLabel* dreamImage_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
-    QWidget* content_ = nullptr;
-    QVBoxLayout* list_ = nullptr;
+    CardFaceParts parts_;
     QWidget* stockRow_ = nullptr;
     QLabel* stockPriceLabel_ = nullptr;
     QLabel* stockCountLabel_ = nullptr;

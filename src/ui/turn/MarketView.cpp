@@ -1,6 +1,75 @@
 #include "ui/turn/MarketView.h"
 
+#include "config/Localization.h"
 #include "player/Marketplace.h"
+#include "ui/ButtonPressing.h"
+#include "ui/RichText.h"
+#include "ui/turn/CloseButton.h"
+#include "ui/turn/MarketRow.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QWidget* MarketView::MakeWidget(QWidget* canvas) {
+    auto* face = new QFrame(canvas);
+    face->setObjectName("MarketFace");
+    face->setStyleSheet(QStringLiteral(
+        "QFrame#MarketFace { background: #F6F2E8; border: 2px solid #6C5B3E; border-radius: 10px; }"
+        "#MarketTitle { font-weight: bold; font-size: 17px; color: #22313F; }"
+        "#MarketHeader QLabel { color: #6C5B3E; font-size: 12px; }"
+        "QScrollArea, #MarketContent { background: transparent; }"
+        "QFrame#MarketRow { background: white; border: 1px solid #D8CFBE; border-radius: 6px; }"
+        "QFrame#MarketRow:hover { background: #FFF7E0; }"));
+    auto* layout = new QVBoxLayout(face);
+    layout->setContentsMargins(16, 12, 16, 14);
+    layout->setSpacing(8);
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(RichText::FromModel(Localization::StringForKey("market_title")), face);
+    title->setObjectName("MarketTitle");
+    header->addWidget(title, 1);
+    QPushButton* close = CloseButton::Make(face, "marketClose", [this] { Hide(); });
+    header->addWidget(close, 0, Qt::AlignTop);
+    layout->addLayout(header);
+
+    // The column captions, in the rows' proportions.
+    auto* columns = new QWidget(face);
+    columns->setObjectName("MarketHeader");
+    auto* captions = new QHBoxLayout(columns);
+    captions->setContentsMargins(9, 0, 9, 0);
+    const std::pair<const char*, int> heads[] = {
+        {"market_type", 3}, {"market_card", 4}, {"market_seller", 3}, {"market_price", 2}};
+    for (const auto& [key, stretch] : heads) {
+        auto* caption = new QLabel(QString::fromStdString(Localization::StringForKey(key)), columns);
+        captions->addWidget(caption, stretch);
+        if (stretch == 2)
+            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    layout->addWidget(columns);
+
+    scroll_ = new QScrollArea(face);
+    scroll_->setObjectName("MarketList");
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content_ = new QWidget(scroll_);
+    content_->setObjectName("MarketContent");
+    list_ = new QVBoxLayout(content_);
+    list_->setContentsMargins(0, 0, 6, 0);
+    list_->setSpacing(4);
+    list_->addStretch(1);
+    scroll_->setWidget(content_);
+    layout->addWidget(scroll_, 1);
+    face->resize(std::min(760, canvas->width() - 40), std::min(480, canvas->height() - 90));
+    return face;
+}
 
 void MarketView::Show() {
     BaseView::Show();
@@ -9,10 +78,38 @@ void MarketView::Show() {
 }
 
 void MarketView::Setup(bool /*inBackground*/) {
-    rows.clear();
+    lots.clear();
+    // Taken off at once; deleted once control is back in the event loop, as the press being
+    // handled may be a row's.
+    for (const QPointer<MarketRow>& row : rows_)
+        if (row) {
+            row->hide();
+            list_->removeWidget(row);
+            row->deleteLater();
+        }
+    rows_.clear();
     if (const Marketplace* market = Marketplace::instance())
-        for (const auto& lot : market->lots())
-            if (!lot->onTransit)
-                rows.push_back(lot);
-    scrollPosition = 0;
+        for (const auto& lot : market->lots()) {
+            // Bought: the sale completes at the seller's next turn begin.
+            if (lot->onTransit)
+                continue;
+            lots.push_back(lot);
+            if (!content_)
+                continue;
+            auto* row = new MarketRow(content_);
+            row->Setup(lot);
+            list_->insertWidget(list_->count() - 1, row);
+            row->show();
+            rows_.push_back(row);
+        }
+    if (scroll_)
+        scroll_->verticalScrollBar()->setValue(0);
+}
+
+std::vector<MarketRow*> MarketView::rows() const {
+    std::vector<MarketRow*> shown;
+    for (const QPointer<MarketRow>& row : rows_)
+        if (row)
+            shown.push_back(row);
+    return shown;
 }

@@ -3,17 +3,38 @@
 #include "player/MarketLot.h"
 #include "ui/BaseView.h"
 
+#include <QPointer>
+#include <QScrollArea>
+
 #include <memory>
 #include <vector>
 
-// The marketplace list: one row per lot of every player that is not already sold.
+class MarketRow;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+// The marketplace list: one row per lot of every player that is not already sold, in the players'
+// turn order and each player's order of offering.
 class MarketView : public BaseView {
 public:
-    std::vector<std::shared_ptr<MarketLot>> rows;
-    // Scrolled to the top by every rebuild.
-    float scrollPosition = 0;
+    // The lots listed by the last rebuild, in list order (kept without a face too).
+    std::vector<std::shared_ptr<MarketLot>> lots;
 
     void Show() override;
     // Rebuilds the rows, shown or not; the flag is not read.
     void Setup(bool inBackground);
+
+    // The rows as listed; empty without a face.
+    std::vector<MarketRow*> rows() const;
+    QScrollArea* scroll() const { return scroll_; }
+
+protected:
+    QWidget* MakeWidget(QWidget* canvas) override;
+
+private:
+    QPointer<QScrollArea> scroll_;
+    QPointer<QWidget> content_;
+    QVBoxLayout* list_ = nullptr;
+    std::vector<QPointer<MarketRow>> rows_;
 };

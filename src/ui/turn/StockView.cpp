@@ -8,6 +8,7 @@
 #include "ui/GraphView.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
+#include "ui/turn/CloseButton.h"
 #include "ui/UIManager.h"
 #include "utils/Helpers.h"
 
@@ -81,11 +82,7 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     auto* header = new QHBoxLayout;
     titleLabel_ = MakeLabel(face, "Title");
     header->addWidget(titleLabel_, 1);
-    auto* close = new QPushButton(face);
-    close->setObjectName("Close");
-    close->setIcon(face->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-    ButtonPressing::Attach(close);
-    QObject::connect(close, &QPushButton::clicked, [this] { Hide(); });
+    QPushButton* close = CloseButton::Make(face, "Close", [this] { Hide(); });
     header->addWidget(close, 0, Qt::AlignTop);
     right->addLayout(header);
     graph_ = new GraphView(face);
