@@ -67,9 +67,9 @@ QScrollArea* BankView::MakeTab(QWidget* face, const char* name, QWidget*& conten
 
 QWidget* BankView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
-    face->setObjectName("BankFace");
+    face->setObjectName("BankView");
     face->setStyleSheet(QStringLiteral(
-        "QFrame#BankFace { background: #F3F6F2; border: 2px solid #3E6B57; border-radius: 10px; }"
+        "QFrame#BankView { background: #F3F6F2; border: 2px solid #3E6B57; border-radius: 10px; }"
         "#BankTitle { font-weight: bold; font-size: 17px; color: #22313F; }"
         "QPushButton[bankTab=\"true\"] { padding: 6px 18px; border: 1px solid #7C9A8A; border-radius: 6px; background: #E2EAE4; }"
         "QPushButton[bankTab=\"true\"][selected=\"true\"] { background: #3E6B57; color: white; font-weight: bold; }"
@@ -152,6 +152,16 @@ void BankView::UpdateUI() {
         PrepareDepositView();
     else
         MakeLoanView();
+    Relayout();
+}
+
+void BankView::Relayout() {
+    if (!root())
+        return;
+    // Laid out at once rather than at the next turn of the event loop, so the tab is whole on the
+    // very frame it was rebuilt and the scroll finds the rows in their places.
+    root()->layout()->activate();
+    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void BankView::PrepareUi() {
@@ -365,9 +375,7 @@ void BankView::ScrollTo(const Card& card) {
     }
     if (!found)
         return;
-    // The rebuilt rows are laid out before their place is read.
-    content->layout()->activate();
-    QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    Relayout();
     QScrollBar* bar = panel->verticalScrollBar();
     const int centred = found->y() + found->height() / 2 - panel->viewport()->height() / 2;
     bar->setValue(std::clamp(centred, 0, bar->maximum()));

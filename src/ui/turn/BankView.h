@@ -86,6 +86,7 @@ protected:
 private:
     QScrollArea* MakeTab(QWidget* face, const char* name, QWidget*& content, QVBoxLayout*& list);
     void ScrollTo(const Card& card);
+    void Relayout();
     template <class Row>
     static std::vector<Row*> Rows(QWidget* root);
     // The rows' parent must draw a rebuild at once: a layout shows new children only from the

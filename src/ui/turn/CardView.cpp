@@ -123,7 +123,7 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
     uncontestedSellSum_ = new QLineEdit(uncontestedSellPanel_);
     uncontestedSellSum_->setObjectName("uncontestedSellSum");
     uncontestedSellSum_->setReadOnly(true);
-    uncontestedConfirm_ = Button(uncontestedSellPanel_, "uncontestedConfirmButton", "card_confirmSellOwn");
+    uncontestedConfirm_ = Button(uncontestedSellPanel_, "uncontestedConfirmButton", "card_sell");
     uncontested->addWidget(uncontestedTitle);
     uncontested->addWidget(uncontestedSellSum_, 1);
     uncontested->addWidget(uncontestedConfirm_);
@@ -300,7 +300,9 @@ void CardView::UpdateUI() {
     const bool own = lot && lot->seller == player;
     const bool owned = lot && player->FindCard(lot->card->id()) != nullptr;
     const bool sellable = !tutorial && card->price() < 0 && card->canBeSaled && (card->reject || player->isBankrupt());
-    sellGroup_->setVisible(sellable && !lot);
+    // The sell button gives way to the sale panel it opens.
+    const bool selling = sellPanel_->isVisibleTo(face_) || uncontestedSellPanel_->isVisibleTo(face_);
+    sellGroup_->setVisible(sellable && !lot && !selling);
     stopButton_->setVisible(sellable && own);
     const bool othersLot = lot && !own && !owned;
     buyButton_->setVisible(othersLot);
@@ -382,6 +384,7 @@ void CardView::OpenSellPanel() {
         if (face_)
             uncontestedSellPanel_->show();
     }
+    UpdateUI();
 }
 
 void CardView::SetMinSellPrice() {

@@ -20,9 +20,9 @@
 
 QWidget* MarketView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
-    face->setObjectName("MarketFace");
+    face->setObjectName("MarketView");
     face->setStyleSheet(QStringLiteral(
-        "QFrame#MarketFace { background: #F6F2E8; border: 2px solid #6C5B3E; border-radius: 10px; }"
+        "QFrame#MarketView { background: #F6F2E8; border: 2px solid #6C5B3E; border-radius: 10px; }"
         "#MarketTitle { font-weight: bold; font-size: 17px; color: #22313F; }"
         "#MarketHeader QLabel { color: #6C5B3E; font-size: 12px; }"
         "QScrollArea, #MarketContent { background: transparent; }"

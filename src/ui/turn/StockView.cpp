@@ -53,9 +53,9 @@ int64_t AllNines(int digits) {
 
 QWidget* StockView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
-    face->setObjectName("StockFace");
+    face->setObjectName("StockView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral("QFrame#StockFace { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
+    face->setStyleSheet(QStringLiteral("QFrame#StockView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
                                        "#Title { font-weight: bold; font-size: 16px; color: #22313F; }"
                                        "QPushButton[stockRow=\"true\"] { text-align: left; padding: 5px 8px; border: 1px solid #B8B0A0;"
                                        " border-radius: 6px; background: transparent; }"

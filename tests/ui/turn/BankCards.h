@@ -13,16 +13,17 @@ inline std::string BankCards() {
         },
         "BusinessSmall": {
             "булочная": {"book": false, "title": {"ru": "Пекарня", "en": "Bakery"}, "price": -100000, "income": 5000, "time": -20,
-                        "reject": true, "sale": true, "loanSumMin": 10000, "loanSumMax": 100000, "loanYearsMin": 1, "loanYearsMax": 5,
+                        "reject": true, "sale": true, "loanSumMin": 10000, "loanSumMax": 100000, "loanYearsMin": 1, "loanYearsMax": 5, "give": "булочная",
                         "description": {"ru": "Хлеб и булочки для всего квартала.", "en": "Bread and buns for the whole block."}},
             "киоск": {"book": false, "title": {"ru": "Ларёк", "en": "Stall"}, "price": -40000, "income": 2000, "time": -10,
-                      "reject": true, "sale": true, "loanSumMax": 40000, "loanYearsMax": 3, "delay": 3,
+                      "reject": true, "sale": true, "loanSumMax": 40000, "loanYearsMax": 3, "delay": 3, "give": "киоск",
                       "description": {"ru": "Киоск у метро: доход через пару месяцев.", "en": "A kiosk by the metro: income in a couple of months."}},
             "грош": {"book": false, "title": {"ru": "Грош", "en": "Penny"}, "price": -1, "income": 1, "reject": true, "sale": true}
         },
         "RealtySmall": {
             "домик": {"book": false, "title": {"ru": "Дача", "en": "Country house"}, "price": -80000, "income": 1000, "reject": true,
-                     "sale": true, "loanSumMax": 80000, "loanYearsMax": 5}
+                     "sale": true, "loanSumMax": 80000, "loanYearsMax": 5, "give": "домик",
+                     "description": {"ru": "Домик с садом за городом.", "en": "A house with a garden out of town."}}
         },
         "Habit": {
             "абонемент": {"book": false, "title": {"ru": "Абонемент", "en": "Gym pass"}, "price": -5000, "sale": true, "reject": true},
