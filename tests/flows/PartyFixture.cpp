@@ -56,7 +56,7 @@ void PartyFixture::WriteResources(const std::string& cards, const std::string& c
 
 void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots) {
     if (screenSize) {
-        screen = MakeGameScreen(screenSize->width(), screenSize->height());
+        screen = MakeGameScreen(screenSize->width(), screenSize->height(), "", onWindowDisplay);
     } else {
         GameObject* settings = Scene::current().createObject("SettingsManager");
         settings->setSurvivesScreenChange(true);

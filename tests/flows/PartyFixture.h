@@ -73,6 +73,8 @@ protected:
     TemporaryResources resources;
     // The game screen's size; none: the game scene alone, its windows without a face.
     std::optional<QSize> screenSize;
+    // The settings switch sizes on the game window itself, as the app's do.
+    bool onWindowDisplay = false;
     std::unique_ptr<GameScreen> screen;
     GameManager* game = nullptr;
     UIManager* ui = nullptr;

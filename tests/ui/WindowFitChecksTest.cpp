@@ -1,4 +1,4 @@
-#include "WindowFitChecks.h"
+#include "support/WindowFitChecks.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // Every window and panel of the game screen, brought to a real state of a seeded party on the
 // packaged data and texts, at five window sizes in both languages: each must fit as a player
 // needs it to, and each is kept as a picture with an index page for a person to look through.
-#include "WindowFitChecks.h"
+#include "support/WindowFitChecks.h"
 
 #include "support/GameScreenSetup.h"
 #include "support/Screenshots.h"
