@@ -46,14 +46,14 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             ui.dialogYesNoView->No();
         note("question");
     }
-    if (Shown(*ui.failView)) {
+    if (answerEndings && Shown(*ui.failView)) {
         if (ui.failView->continueInteractable)
             ui.failView->ContinueGame();
         else
             ui.failView->GameOver();
         note("bankruptcy");
     }
-    if (Shown(*ui.gameOverView)) {
+    if (answerEndings && Shown(*ui.gameOverView)) {
         ui.gameOverView->GoToMenu();
         note("gameOver");
     }
