@@ -7,13 +7,16 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 
 HudPanel::HudPanel(QWidget* layer) : QWidget(layer) {
     setObjectName("HUD");
     setStyleSheet(QStringLiteral("QPushButton { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 8px;"
                                  " font-size: 14px; padding: 6px 14px; color: #22313F; }"
                                  "QPushButton:disabled { color: #9AA3AB; border-color: #9AA3AB; }"
-                                 "#TurnButton { background: #F2C14E; font-weight: bold; font-size: 16px; }"));
+                                 "#TurnButton { background: #F2C14E; font-weight: bold; font-size: 16px; }"
+                                 "#HUD[squeezed=\"true\"] QPushButton { padding: 4px 4px; font-size: 12px; }"
+                                 "#HUD[squeezed=\"true\"] #TurnButton { font-size: 13px; }"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);
@@ -54,8 +57,29 @@ void HudPanel::Place() {
     const QWidget* layer = parentWidget();
     if (!layer)
         return;
+    Squeeze(false);
     adjustSize();
+    // A window too narrow for the buttons' texts squeezes them into its width, smaller and cut,
+    // so every button stays in reach.
+    if (width() > layer->width()) {
+        Squeeze(true);
+        adjustSize();
+        resize(layer->width(), height());
+    }
     move((layer->width() - width()) / 2, layer->height() - height());
+}
+
+void HudPanel::Squeeze(bool squeezed) {
+    if (property("squeezed").toBool() == squeezed)
+        return;
+    setProperty("squeezed", squeezed);
+    const QSizePolicy::Policy horizontal = squeezed ? QSizePolicy::Ignored : QSizePolicy::Minimum;
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setSizePolicy(horizontal, QSizePolicy::Fixed);
+        // The squeezed look comes from the style sheet's property selector.
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
 }
 
 bool HudPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -28,6 +28,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The look and size rule of a window too narrow for the buttons' full texts.
+    void Squeeze(bool squeezed);
     QPushButton* AddButton(const char* name);
 
     QPushButton* turnButton_ = nullptr;

@@ -1,6 +1,12 @@
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "shell/MenuView.h"
+#include "support/Screenshots.h"
+
+#include <QPushButton>
+#include <QTest>
+
 namespace {
 
 // A rich character who has won by money at the first month cell, one deep in debt, and a plain one.
@@ -62,6 +68,44 @@ TEST_F(HumanEndingsFlowTest, AKickedHumanWhoPlaysAgainStartsTheCharacterAnew) {
     EXPECT_EQ(debtor->money(), -500000);
     // Set up again from the character: its cash is the character's, not a money operation's.
     ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == Seat(1); }, 400));
+}
+
+TEST_F(HumanEndingsFlowTest, OnScreenABankruptHumanWhoGivesUpIsKickedAloneByTheLossScreensMenu) {
+    screenSize = QSize(1280, 720);
+    script.answerEndings = false;
+    script.waitForFadeIn = true;
+    StartParty({1, 2});
+    const std::string debtor = Seat(0)->title;
+    Player* neighbour = Seat(1);
+    const auto click = [this](QPushButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Step();
+    };
+    FailView& fail = *ui->failView;
+    ASSERT_TRUE(StepUntil([&] { return fail.isOn() && fail.alpha() >= 1; }, 2000));
+    SaveScreenshot(*screen, "endings_bankruptcy_step1");
+    click(fail.letsDoItButton());
+    ASSERT_TRUE(StepUntil([&] { return fail.giveUpButton()->isVisible(); }, 80));
+    SaveScreenshot(*screen, "endings_bankruptcy_step2");
+    // Nothing covers the debt: continuing is refused, giving up leads to the loss screen.
+    EXPECT_FALSE(fail.continueButton()->isEnabled());
+    click(fail.giveUpButton());
+    GameOverView& over = *ui->gameOverView;
+    ASSERT_TRUE(StepUntil([&] { return over.isOn() && over.alpha() >= 1; }, 200));
+    EXPECT_FALSE(over.wasWin);
+    SaveScreenshot(*screen, "endings_loss_screen");
+    click(over.menuButton());
+    // The other human is still there: only the debtor leaves (the kick question answered no),
+    // and the neighbour's turns go on.
+    ASSERT_TRUE(StepUntil([&] { return game->players.size() == 1; }, 400));
+    EXPECT_EQ(game->players.front(), neighbour);
+    EXPECT_TRUE(Logged("KickPlayer " + debtor));
+    EXPECT_FALSE(ui->menuView->IsShowing());
+    const int32_t passed = neighbour->cellsPassed();
+    ASSERT_TRUE(StepUntil([&] { return neighbour->cellsPassed() > passed + 10; }, 4000));
+    EXPECT_EQ(game->currentPlayerScript, neighbour);
 }
 
 }  // namespace

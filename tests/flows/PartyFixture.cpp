@@ -1,6 +1,7 @@
 #include "PartyFixture.h"
 
 #include "cards/CardsDeck.h"
+#include "support/GameScreenSetup.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 
@@ -54,11 +55,15 @@ void PartyFixture::WriteResources(const std::string& cards, const std::string& c
 }
 
 void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots) {
-    GameObject* settings = Scene::current().createObject("SettingsManager");
-    settings->setSurvivesScreenChange(true);
-    settings->addComponent<SettingsManager>(
-        std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{1280, 720}}, ScreenResolution{1280, 720}));
-    GameScene::Build();
+    if (screenSize) {
+        screen = MakeGameScreen(screenSize->width(), screenSize->height(), "", onWindowDisplay);
+    } else {
+        GameObject* settings = Scene::current().createObject("SettingsManager");
+        settings->setSurvivesScreenChange(true);
+        settings->addComponent<SettingsManager>(
+            std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{1280, 720}}, ScreenResolution{1280, 720}));
+        GameScene::Build();
+    }
     game = GameManager::instance();
     ui = UIManager::instance();
     // The first frame: the card database loads, the windows close.

@@ -25,12 +25,16 @@
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
 #include "ui/turn/TimeView.h"
+#include "ui/board/GameScreen.h"
 
 #include <gtest/gtest.h>
+
+#include <QSize>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,11 +50,15 @@ protected:
     using Answers = ScriptedAnswers::Answers;
 
     void SetUp() override;
-    void TearDown() override { Scene::resetCurrent(); }
+    void TearDown() override {
+        Scene::resetCurrent();
+        screen.reset();
+    }
 
     // The resources every party of these tests reads; a test may write more before StartParty.
     void WriteResources(const std::string& cards, const std::string& characters);
     // A new party of the characters at those indexes of the character list; humans unless said.
+    // With a screen size set before, the party plays on the real game screen at that size.
     void StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots = {});
 
     // One frame: the answers, the dice, the frame itself and the checks.
@@ -63,6 +71,11 @@ protected:
     bool Logged(const std::string& fragment) const;
 
     TemporaryResources resources;
+    // The game screen's size; none: the game scene alone, its windows without a face.
+    std::optional<QSize> screenSize;
+    // The settings switch sizes on the game window itself, as the app's do.
+    bool onWindowDisplay = false;
+    std::unique_ptr<GameScreen> screen;
     GameManager* game = nullptr;
     UIManager* ui = nullptr;
     ScriptedAnswers script;

@@ -46,14 +46,14 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             ui.dialogYesNoView->No();
         note("question");
     }
-    if (Shown(*ui.failView)) {
+    if (answerEndings && Shown(*ui.failView)) {
         if (ui.failView->continueInteractable)
             ui.failView->ContinueGame();
         else
             ui.failView->GameOver();
         note("bankruptcy");
     }
-    if (Shown(*ui.gameOverView)) {
+    if (answerEndings && Shown(*ui.gameOverView)) {
         ui.gameOverView->GoToMenu();
         note("gameOver");
     }
@@ -86,7 +86,7 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
         ui.timeView->Cancel();
         note("time");
     }
-    if (Shown(*ui.eventView) && ui.eventView->card) {
+    if (answerOffers && Shown(*ui.eventView) && ui.eventView->card) {
         const Card& offered = *ui.eventView->card;
         Player& player = *game.currentPlayerScript;
         // A careful player buys only what its cash or a loan for the card covers.

@@ -33,6 +33,9 @@ public:
     bool throwDice = true;
     bool closeNotices = true;
     bool answerQuestions = true;
+    bool answerOffers = true;
+    // The bankruptcy window and the game-over screen.
+    bool answerEndings = true;
     // A player on the screen answers a window once it has faded in.
     bool waitForFadeIn = false;
     // Windows answered, by kind ("dice", "notification", "offerTaken", ...).

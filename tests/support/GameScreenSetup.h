@@ -2,24 +2,35 @@
 
 #include "config/FakeDisplay.h"
 #include "config/SettingsManager.h"
+#include "config/WindowDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "ui/board/GameScreen.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // The game screen as the app opens it, at a window size of the test's, shown under offscreen Qt,
-// with the settings service in front of it and the game scene built. Tests reset the scene before
-// they let the screen go: the scene's windows live on its layer.
-inline std::unique_ptr<GameScreen> MakeGameScreen(int32_t width, int32_t height) {
-    GameObject* settings = Scene::current().createObject("SettingsManager");
-    settings->setSurvivesScreenChange(true);
-    settings->addComponent<SettingsManager>(
-        std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{width, height}}, ScreenResolution{width, height}));
+// with the settings service in front of it and the game scene built, its windows made in the
+// language given (none: the device's). The settings switch sizes on a display of that one size, or
+// on the game window itself as the app's do. Tests reset the scene before they let the screen go:
+// the scene's windows live on its layer.
+inline std::unique_ptr<GameScreen> MakeGameScreen(int32_t width, int32_t height, const std::string& language = "",
+                                                  bool onWindowDisplay = false) {
     auto screen = std::make_unique<GameScreen>();
     screen->resize(width, height);
     screen->show();
+    GameObject* settings = Scene::current().createObject("SettingsManager");
+    settings->setSurvivesScreenChange(true);
+    std::unique_ptr<GameDisplay> display;
+    if (onWindowDisplay)
+        display = std::make_unique<WindowDisplay>(screen.get());
+    else
+        display = std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{width, height}}, ScreenResolution{width, height});
+    settings->addComponent<SettingsManager>(std::move(display));
+    if (!language.empty())
+        settings->getComponent<SettingsManager>()->SetLanguage(language);
     screen->Build();
     return screen;
 }

@@ -1,0 +1,104 @@
+// The game window changes size in the middle of a turn, by the settings and by the player's own
+// resize: everything on screen fits again and the party plays on.
+#include "FlowCards.h"
+#include "PartyFixture.h"
+
+#include "support/Screenshots.h"
+#include "support/WindowFitChecks.h"
+#include "ui/HudPanel.h"
+#include "ui/LogManager.h"
+#include "ui/LogPanel.h"
+#include "ui/board/BoardView.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr const char* kCharacters = R"({
+    "инженер": {"UID": 1, "title": {"ru": "Инженер", "en": "Engineer"}, "money": 300000, "avatar": "1", "cell": 1,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["инженер"]},
+    "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 20,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []}
+})";
+
+class ScreenResizeFlowTest : public PartyFixture {
+protected:
+    void SetUp() override {
+        PartyFixture::SetUp();
+        WriteResources(FlowCards(), kCharacters);
+        screenSize = QSize(1280, 720);
+        onWindowDisplay = true;
+    }
+
+    // Every window on, the heads-up display and the log fit the game window as it is now, and the
+    // camera shows the board.
+    void ExpectEverythingFits(const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_TRUE(SaveScreenshot(*screen, "resize_flow_" + when));
+        std::vector<std::pair<std::string, QWidget*>> shown = {{"HudPanel", ui->hud()},
+                                                                {"LogPanel", LogManager::instance()->panel()}};
+        for (BaseView* view : ui->AllWindows())
+            if (view->isOn() && view->root())
+                shown.emplace_back(view->gameObject()->name(), view->root());
+        for (const auto& [name, widget] : shown) {
+            ASSERT_NE(widget, nullptr) << name;
+            for (const std::string& fault : WindowFitFaults(*widget, *screen))
+                ADD_FAILURE() << name << ": " << fault;
+        }
+        const BoardView& board = *screen->boardView();
+        const QRectF cells = board.scene()->itemsBoundingRect();
+        EXPECT_TRUE(cells.contains(board.viewCentre())) << "the camera left the board";
+    }
+    // Drags the window's face by the pointer, as a player moves it aside.
+    static void DragAside(QWidget& face, QPoint by) {
+        const QPoint grip(face.width() / 2, 12);
+        QTest::mousePress(&face, Qt::LeftButton, {}, grip);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(&face, grip + by * step / 10);
+        QTest::mouseRelease(&face, Qt::LeftButton, {}, grip + by);
+    }
+};
+
+TEST_F(ScreenResizeFlowTest, AnOfferedCardTheSheetAndTheLogFitAgainAfterEachResizeAndTheTurnGoesOn) {
+    script.answerOffers = false;
+    answers.takeOffer = [](const Card&) { return false; };
+    StartParty({0, 1}, {false, true});
+    Player* human = Seat(0);
+    // Mid-turn: the human's first offered card on screen, the sheet and the log beside it.
+    ASSERT_TRUE(StepUntil([&] { return ui->eventView->isOn() && ui->eventView->alpha() >= 1; }, 4000));
+    ASSERT_EQ(game->currentPlayerScript, human);
+    QWidget& offer = *ui->eventView->root();
+    const QPoint before = offer.pos();
+    DragAside(offer, QPoint(260, 120));
+    for (int i = 0; i < 4; ++i)
+        Step();
+    EXPECT_NE(offer.pos(), before) << "the offer was not dragged";
+
+    SettingsManager* settings = SettingsManager::instance();
+    const struct {
+        const char* name;
+        QSize size;
+        bool bySettings;
+    } changes[] = {
+        {"settings_1024x768", {1024, 768}, true},
+        {"settings_1920x1080", {1920, 1080}, true},
+        {"window_768x1024", {768, 1024}, false},
+    };
+    for (const auto& change : changes) {
+        if (change.bySettings)
+            settings->SetResolution({change.size.width(), change.size.height()});
+        else
+            screen->resize(change.size);
+        for (int i = 0; i < 4; ++i)
+            Step();
+        EXPECT_EQ(screen->size(), change.size) << change.name;
+        ExpectEverythingFits(change.name);
+    }
+
+    // The party plays on: the human's turn ends, the opponent's runs, and the human's comes again.
+    script.answerOffers = true;
+    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == Seat(1); }, 4000));
+    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == human; }, 4000));
+}
+
+}  // namespace

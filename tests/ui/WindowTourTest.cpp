@@ -1,0 +1,273 @@
+// Every window and panel of the game screen, brought to a real state of a seeded party on the
+// packaged data and texts, at five window sizes in both languages: each must fit as a player
+// needs it to, and each is kept as a picture with an index page for a person to look through.
+#include "support/WindowFitChecks.h"
+
+#include "support/GameScreenSetup.h"
+#include "support/Screenshots.h"
+
+#include "cards/CardsDeck.h"
+#include "config/Localization.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "game/GameManager.h"
+#include "player/Bookkeeper.h"
+#include "player/Player.h"
+#include "ui/BalanceView.h"
+#include "ui/BaseView.h"
+#include "ui/BookkeeperView.h"
+#include "ui/HudPanel.h"
+#include "ui/LogManager.h"
+#include "ui/LogPanel.h"
+#include "ui/NotificationView.h"
+#include "ui/TurnMessageView.h"
+#include "ui/UIManager.h"
+#include "ui/turn/FailView.h"
+#include "ui/turn/GameOverView.h"
+#include "utils/Helpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 40.0;
+
+// Windows and panels the tour does not open, each with its reason. Anything neither toured nor
+// listed here fails the tour, so nothing is skipped unseen.
+const std::map<std::string, std::string> kLeftOut = {
+    {"MenuView", "its face is not built yet"},
+    {"CreateCharacterView", "its face is not built yet"},
+    {"SettingsView", "its face is not built yet"},
+    {"LoadGameView", "its face is not built yet"},
+    {"PlayersCountView", "its face is not built yet"},
+    {"CharacterView", "its face is not built yet"},
+    {"CardsSelectorView", "its face is not built yet"},
+    {"CardView", "its face is not built yet"},
+    {"EducationView", "its face is not built yet"},
+    {"TimeView", "its face is not built yet"},
+    {"BankView", "its face is not built yet"},
+    {"MarketView", "its face is not built yet"},
+    {"RateUsView", "its face is not built yet"},
+    {"CurrencySetupView", "its face is not built yet"},
+    {"BoardFieldsSelector", "its face is not built yet"},
+    {"StockDebugView", "its face is not built yet"},
+};
+
+// The panels of the game screen that are no window of the window manager.
+const std::set<std::string> kPanels = {"HudPanel", "LogPanel"};
+
+struct TourCase {
+    int width;
+    int height;
+    const char* language;
+};
+
+std::string CaseName(const TourCase& tour) {
+    return std::to_string(tour.width) + "x" + std::to_string(tour.height) + "_" + tour.language;
+}
+
+// A long question of the game's kind, for the dialogs whose text their caller writes.
+std::string LongQuestion() {
+    return "Банк одобрил кредит на <color=#2E8B57>1 200 000</color> на 24 месяца. Ежемесячный платёж и проценты "
+           "спишутся в начале месяца; досрочное погашение возможно без штрафа.";
+}
+
+class WindowTourTest : public testing::TestWithParam<TourCase> {
+protected:
+    void SetUp() override {
+        Prefs::SetInt("NeedGameUpdate", 0);
+        const TourCase tour = GetParam();
+        screen = MakeGameScreen(tour.width, tour.height, tour.language);
+        Scene::current().step(kFrame);
+        game = GameManager::instance();
+        ui = UIManager::instance();
+        StartParty();
+    }
+    void TearDown() override {
+        Scene::resetCurrent();
+        screen.reset();
+    }
+
+    // A human and a computer opponent of the first two packaged characters; the human moves first.
+    void StartParty() {
+        Random::Seed(20261218);
+        const CardsDeck* deck = CardsDeck::instance();
+        std::vector<Player*> party;
+        for (std::size_t i = 0; i < 2; ++i) {
+            Player* player = game->GetInstantiatedPlayer();
+            player->SetupFromCharacterCard(deck->characterCards.at(i), static_cast<int32_t>(i));
+            player->isBot = i == 1;
+            party.push_back(player);
+        }
+        game->SetupParty(party, nullptr);
+        StepSeconds(1.0);
+        human = game->players.at(0);
+    }
+
+    static void StepSeconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i)
+            Scene::current().step(kFrame);
+    }
+
+    // The first card of the category that satisfies the test.
+    std::shared_ptr<Card> FirstCard(CardCategory category, const std::function<bool(const Card&)>& test = {}) const {
+        for (const auto& card : CardsDeck::instance()->GetDeck(category))
+            if (!test || test(*card))
+                return card;
+        return nullptr;
+    }
+    // The first card of the database with options to choose from.
+    static std::shared_ptr<Card> CardWithOptions() {
+        for (std::size_t category = 0; category < kCardCategoryCount; ++category)
+            for (const auto& card : CardsDeck::instance()->GetDeck(static_cast<CardCategory>(category)))
+                if (card->options.size() >= 2)
+                    return card;
+        return nullptr;
+    }
+    // The human holds a few cards of each kind the balance sheet lists.
+    void GiveHoldings() {
+        for (CardCategory category : {CardCategory::Work, CardCategory::BusinessSmall, CardCategory::RealtySmall,
+                                      CardCategory::RealtyMedium, CardCategory::BusinessMedium})
+            if (const auto card = FirstCard(category))
+                human->TakeCard(*card, false);
+        human->UpdateBalance();
+    }
+    // A year of history for the charts: the cash changes month by month.
+    void MakeHistory() {
+        for (int month = 0; month < 12; ++month) {
+            human->moneyOp(month % 3 == 0 ? -5000 : 20000, false);
+            human->MakeSnapForHistory();
+        }
+    }
+
+    // Brings the window to a state of the party through the operation the game calls.
+    void Open(const std::string& name, BaseView& view) {
+        if (name == "EventView")
+            ui->ShowEvent(CardWithOptions());
+        else if (name == "ChoiceView")
+            ui->ShowChoice(ChoiceType::Income);
+        else if (name == "BookkeeperView") {
+            GiveHoldings();
+            if (const auto step = Bookkeeper::BookTaking(FirstCard(CardCategory::BusinessSmall)))
+                ui->ShowBookkeeper(*step);
+        } else if (name == "StockView")
+            ui->ShowStock(FirstCard(CardCategory::Stock));
+        else if (name == "FailView") {
+            GiveHoldings();
+            human->moneyOp(-250000 - human->money(), false);
+            ui->failView->Setup();
+            ui->failView->Show();
+        } else if (name == "GameOverView") {
+            MakeHistory();
+            ui->ShowGameOver(true);
+        } else if (name == "BalanceView") {
+            // Long figures: a full sheet and a deep debt.
+            GiveHoldings();
+            human->moneyOp(-1250000 - human->money(), false);
+            human->UpdateBalance();
+        } else if (name == "TurnMessageView")
+            ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
+        else if (name == "DialogYesNo")
+            ui->ShowDialogYesNo(Localization::StringForKey("userNotSignedIn_Title"), LongQuestion(), [](bool) {});
+        else if (name == "DialogCustom")
+            ui->ShowCustomChooseDialog(LongQuestion(), Localization::StringForKey("hud_bank"), [](int32_t) {});
+        else if (name == "NotificationView")
+            ui->ShowNotification(Localization::StringForKey("userNotSignedIn_Title"), LongQuestion());
+        else if (name == "NewNotificationView")
+            ui->ShowNewNotification("", LongQuestion(), [] {});
+        else if (name == "DividendsNotificationView")
+            ui->ShowDividendsNotification(Localization::StringForKey("hud_stock"), LongQuestion());
+        else if (name == "NameForCardsView")
+            ui->ShowNameForCards(3, [](const std::vector<std::string>&) {});
+        else
+            view.Show();
+        view.BringToFront();
+    }
+
+    void Check(const std::string& name, QWidget& widget) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(widget.isVisible()) << "not shown";
+        // The picture first: the checks scroll the lists.
+        EXPECT_TRUE(SaveScreenshot(*screen, "tour/" + name + "_" + CaseName(GetParam())));
+        for (const std::string& fault : WindowFitFaults(widget, *screen))
+            ADD_FAILURE() << fault;
+    }
+
+    std::unique_ptr<GameScreen> screen;
+    GameManager* game = nullptr;
+    UIManager* ui = nullptr;
+    Player* human = nullptr;
+};
+
+// Rewritten after each case from the pictures there, so the last case to end lists them all.
+void WriteIndexPage() {
+    const QString folder = QStringLiteral(LIFEGAME_BUILD_DIR "/screenshots/tour");
+    const QStringList shots = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QString page = QStringLiteral("<!doctype html><meta charset=utf-8><title>Window tour</title><h1>Window tour</h1>\n");
+    QString window;
+    for (const QString& shot : shots) {
+        const QString name = shot.section(u'_', 0, 0);
+        if (name != window) {
+            window = name;
+            page += QStringLiteral("<h2>%1</h2>\n").arg(name);
+        }
+        page += QStringLiteral("<figure><img src=\"%1\" width=480><figcaption>%2</figcaption></figure>\n")
+                    .arg(shot, shot.section(u'_', 1).chopped(4));
+    }
+    QSaveFile file(folder + QStringLiteral("/index.html"));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(page.toUtf8());
+        file.commit();
+    }
+}
+
+TEST_P(WindowTourTest, EveryWindowAndPanelFitsTheGameWindow) {
+    std::set<std::string> toured;
+    for (BaseView* view : ui->AllWindows()) {
+        const std::string name = view->gameObject()->name();
+        if (kLeftOut.count(name)) {
+            EXPECT_EQ(view->root(), nullptr) << name << " has a face now: tour it and take it off the list";
+            continue;
+        }
+        ASSERT_NE(view->root(), nullptr) << name << " has no face and is not listed as left out";
+        Open(name, *view);
+        StepSeconds(0.6);
+        Check(name, *view->root());
+        toured.insert(name);
+        if (name != "BalanceView")
+            view->ForceHide();
+        StepSeconds(0.1);
+    }
+    Check("HudPanel", *ui->hud());
+    toured.insert("HudPanel");
+    LogManager* log = LogManager::instance();
+    for (int i = 0; i < 12; ++i)
+        log->Message(LongQuestion());
+    StepSeconds(0.1);
+    ASSERT_NE(log->panel(), nullptr);
+    Check("LogPanel", *log->panel());
+    toured.insert("LogPanel");
+    for (const std::string& panel : kPanels)
+        EXPECT_TRUE(toured.count(panel)) << panel << " was not toured";
+    WriteIndexPage();
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, WindowTourTest,
+                         testing::Values(TourCase{1024, 600, "ru"}, TourCase{1024, 600, "en"},
+                                         TourCase{1280, 720, "ru"}, TourCase{1280, 720, "en"},
+                                         TourCase{1920, 1080, "ru"}, TourCase{1920, 1080, "en"},
+                                         TourCase{1024, 768, "ru"}, TourCase{1024, 768, "en"},
+                                         TourCase{768, 1024, "ru"}, TourCase{768, 1024, "en"}),
+                         [](const testing::TestParamInfo<TourCase>& info) { return CaseName(info.param); });
+
+}  // namespace
