@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "player/Bookkeeper.h"
+#include "player/MarketLot.h"
 #include "player/Player.h"
 #include "ui/BalanceView.h"
 #include "ui/BaseView.h"
@@ -23,6 +24,8 @@
 #include "ui/NotificationView.h"
 #include "ui/TurnMessageView.h"
 #include "ui/UIManager.h"
+#include "ui/turn/BankView.h"
+#include "ui/turn/CardView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/Helpers.h"
@@ -52,11 +55,8 @@ const std::map<std::string, std::string> kLeftOut = {
     {"PlayersCountView", "its face is not built yet"},
     {"CharacterView", "its face is not built yet"},
     {"CardsSelectorView", "its face is not built yet"},
-    {"CardView", "its face is not built yet"},
     {"EducationView", "its face is not built yet"},
     {"TimeView", "its face is not built yet"},
-    {"BankView", "its face is not built yet"},
-    {"MarketView", "its face is not built yet"},
     {"RateUsView", "its face is not built yet"},
     {"CurrencySetupView", "its face is not built yet"},
     {"BoardFieldsSelector", "its face is not built yet"},
@@ -150,6 +150,18 @@ protected:
         }
     }
 
+    // The bookings the actions asked for, answered as the player books them.
+    void BookEverything() {
+        for (int frame = 0; frame < 400; ++frame) {
+            if (ui->bookKeeper->isOn() && ui->bookKeeper->alpha() >= 1) {
+                for (std::size_t row = 0; row < ui->bookKeeper->_rowsData.size(); ++row)
+                    ui->bookKeeper->BookRow(static_cast<int32_t>(row));
+                ui->bookKeeper->Done();
+            }
+            StepSeconds(kFrame);
+        }
+    }
+
     // Brings the window to a state of the party through the operation the game calls.
     void Open(const std::string& name, BaseView& view) {
         if (name == "EventView")
@@ -160,6 +172,28 @@ protected:
             GiveHoldings();
             if (const auto step = Bookkeeper::BookTaking(FirstCard(CardCategory::BusinessSmall)))
                 ui->ShowBookkeeper(*step);
+        } else if (name == "BankView") {
+            // Two loans and both kinds of deposit, booked as a player books them.
+            human->moneyOp(500000, false);
+            human->TakeLoan(120000, 3, nullptr);
+            human->TakeLoan(40000, 1, nullptr);
+            human->ShortDepositOperation(25000);
+            human->OpenLongDeposit(50000);
+            BookEverything();
+            ui->ShowBank(nullptr);
+        } else if (name == "CardView") {
+            // An owned business with its sale panel open.
+            GiveHoldings();
+            if (const auto business = human->FindCard(FirstCard(CardCategory::BusinessSmall)->id())) {
+                ui->cardView->Show(business);
+                ui->cardView->OpenSellPanel();
+            }
+        } else if (name == "MarketView") {
+            GiveHoldings();
+            for (CardCategory category : {CardCategory::BusinessSmall, CardCategory::RealtySmall})
+                if (const auto asset = human->FindCard(FirstCard(category)->id()))
+                    human->AddLotToMarket(std::make_shared<MarketLot>(asset, human, -asset->price(), -1));
+            ui->ShowMarket();
         } else if (name == "StockView")
             ui->ShowStock(FirstCard(CardCategory::Stock));
         else if (name == "FailView") {
