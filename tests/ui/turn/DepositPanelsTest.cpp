@@ -55,6 +55,8 @@ TEST_F(DepositPanelsTest, ABalanceAboveTheMoneyCanAllBeWithdrawnWhileADepositAbo
     Prepare(*anna, 200000, 100);
     ASSERT_TRUE(anna->ShortDepositOperation(150000));
     OpenDeposits();
+    EXPECT_FALSE(onDemand().minusButton()->isEnabled()) << "an amount of 0 takes nothing out";
+    EXPECT_FALSE(onDemand().plusButton()->isEnabled());
     TypeMoney(onDemand().sumField(), 150000);
     EXPECT_EQ(onDemand().amount(), 150000);
     EXPECT_FALSE(onDemand().plusButton()->isEnabled()) << "more than the money";
