@@ -69,8 +69,14 @@ bool Player::isWinner() const {
 }
 
 bool Player::isWinnerMoney() const {
+    // Borrowed money is no wealth: the principal still owed is taken off, or a loan taken just
+    // below the goal would win the party on the spot.
+    int64_t owed = 0;
+    for (const auto& loan : deck(CardCategory::Loan))
+        owed = Helpers::SafeLongAddition(owed, -int64_t{loan->price()});
     // Cash may sit at the 64-bit bound, where a plain sum with the assets would overflow.
-    return Helpers::SafeLongAddition(money_, active) >= int64_t{SettingsManager::totalMoneyForWin};
+    const int64_t wealth = Helpers::SafeLongAddition(Helpers::SafeLongAddition(money_, active), -owed);
+    return wealth >= int64_t{SettingsManager::totalMoneyForWin};
 }
 
 bool Player::FailByAge() const { return Age >= SettingsManager::ageForRetirement; }

@@ -1,6 +1,7 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "PlayerFixture.h"
+#include "ScopedValue.h"
 #include "ui/LogManager.h"
 #include "utils/Helpers.h"
 
@@ -98,6 +99,21 @@ TEST_F(PlayerFinanceTest, ALoanPaysOutAndChargesTheRawRateOnTheWholeSum) {
     EXPECT_EQ(tied->targets(), "кафе");
     EXPECT_EQ(tied->loanMonthlyPercent, 3000);
     EXPECT_TRUE(player->HasLoanForCard(cafe.get()));
+}
+
+TEST_F(PlayerFinanceTest, BorrowedMoneyDoesNotCountTowardsTheWealthWin) {
+    // Cash 50000 and a business worth 900000: 50000 short of the goal.
+    ScopedValue goal(SettingsManager::totalMoneyForWin, 1000000);
+    Give(CardCategory::BusinessSmall, "кафе", 0, 0, -900000);
+    player->UpdateBalance();
+    ASSERT_EQ(player->active, 900000);
+    player->TakeLoanMonths(120000, 12, nullptr);
+    EXPECT_EQ(player->money() + player->active, 1070000);
+    EXPECT_FALSE(player->isWinnerMoney());
+    // Once it is repaid, money earned on top reaches the goal.
+    player->CloseLoan(OwnedLoan(), 12);
+    player->MoneyOpValue(50000);
+    EXPECT_TRUE(player->isWinnerMoney());
 }
 
 TEST_F(PlayerFinanceTest, ALoanOfNothingIsRefusedAndNotCounted) {
