@@ -2,7 +2,9 @@
 
 #include "engine/Debug.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -81,13 +83,8 @@ private:
                 return fail("nesting deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
             return c == '{' ? parseObject(out, depth + 1) : parseArray(out, depth + 1);
         }
-        if (c == '"') {
-            std::string text;
-            if (!parseString(text))
-                return false;
-            out = JsonValue::FromString(std::move(text));
-            return true;
-        }
+        if (c == '"')
+            return parseString(out.makeString());
         if (c == '-' || IsDigit(c))
             return parseNumber(out);
         if (IsLetter(c))
@@ -95,36 +92,30 @@ private:
         return fail("expected a value");
     }
 
+    // A failed document is thrown away whole, so a container is filled where it stands.
     bool parseArray(JsonValue& out, int depth) {
-        std::vector<JsonValue> items;
-        const bool parsed = parseElements(']', [&] {
+        std::vector<JsonValue>& items = out.makeItems();
+        return parseElements(']', [&] {
             items.emplace_back();
             return parseValue(items.back(), depth);
         });
-        if (parsed)
-            out = JsonValue::FromItems(std::move(items));
-        return parsed;
     }
 
     bool parseObject(JsonValue& out, int depth) {
-        JsonValue::Members members;
-        const bool parsed = parseElements('}', [&] {
-            std::string name;
+        JsonValue::Members& members = out.makeMembers();
+        return parseElements('}', [&] {
             if (peek() != '"')
                 return fail("expected a member name in quotes");
-            if (!parseString(name))
+            auto& member = members.emplace_back();
+            if (!parseString(member.first))
                 return false;
             skipWhitespace();
             if (peek() != ':')
                 return fail("expected ':' after the member name");
             ++pos_;
             skipWhitespace();
-            members.emplace_back(std::move(name), JsonValue());
-            return parseValue(members.back().second, depth);
+            return parseValue(member.second, depth);
         });
-        if (parsed)
-            out = JsonValue::FromMembers(std::move(members));
-        return parsed;
     }
 
     // The elements between the opening bracket at pos_ and close, separated by commas; a comma
@@ -150,14 +141,30 @@ private:
 
     bool parseString(std::string& out) {
         const std::size_t opening = pos_;
-        std::size_t end = opening + 1;
-        while (end < text_.size() && text_[end] != '"')
-            end += text_[end] == '\\' ? 2 : 1;
+        const std::size_t end = closingQuote(opening + 1);
         if (end >= text_.size())
             return fail("unterminated string");
         out.assign(text_.substr(opening + 1, end - opening - 1));
         pos_ = end + 1;
         return true;
+    }
+
+    // The first quote from `from` on that no backslash keeps open, or the end of the text. Most
+    // strings hold no backslash: the next quote is found by memchr, and only a string with a
+    // backslash before it is walked byte by byte.
+    std::size_t closingQuote(std::size_t from) const {
+        const char* begin = text_.data();
+        const std::size_t size = text_.size();
+        if (from >= size)
+            return size;
+        const void* quote = std::memchr(begin + from, '"', size - from);
+        const std::size_t next = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - begin) : size;
+        if (!std::memchr(begin + from, '\\', next - from))
+            return next;
+        std::size_t end = from;
+        while (end < size && begin[end] != '"')
+            end += begin[end] == '\\' ? 2 : 1;
+        return std::min(end, size);
     }
 
     // The JSON number grammar, read as the nearest single-precision float.
@@ -206,7 +213,7 @@ private:
             return fail("number outside the single-precision range");
         if (result.ec != std::errc() || result.ptr != last)
             return fail("malformed number");
-        out = JsonValue::FromNumber(value);
+        out.setNumber(value);
         pos_ = end;
         return true;
     }
@@ -217,9 +224,9 @@ private:
             ++end;
         const std::string_view word = text_.substr(pos_, end - pos_);
         if (EqualsIgnoringAsciiCase(word, "true"))
-            out = JsonValue::FromBool(true);
+            out.setBool(true);
         else if (EqualsIgnoringAsciiCase(word, "false"))
-            out = JsonValue::FromBool(false);
+            out.setBool(false);
         else if (word == "null")
             out = JsonValue();
         else

@@ -132,8 +132,21 @@ bool UnicodeText::IsValidUtf8(std::string_view bytes) {
             ++i;
             continue;
         }
-        // Two-byte letters (Cyrillic among them) are most of the game's text.
+        // Two-byte letters (Cyrillic among them) are most of the game's text: four at a time
+        // when the next eight bytes are leads of 110xxxxx (not the overlong C0 and C1) each
+        // followed by a continuation byte.
         if (lead >= 0xC2 && lead <= 0xDF) {
+            while (size - i >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, data + i, 8);
+                const std::uint64_t leadBits = word & 0x001E001E001E001Eull;
+                if ((word & 0xC0E0C0E0C0E0C0E0ull) != 0x80C080C080C080C0ull ||
+                    ((leadBits + 0x7FFF7FFF7FFF7FFFull) & 0x8000800080008000ull) != 0x8000800080008000ull)
+                    break;
+                i += 8;
+            }
+            if (i >= size || data[i] < 0xC2 || data[i] > 0xDF)
+                continue;
             if (size - i < 2 || !IsContinuation(data[i + 1]))
                 return false;
             i += 2;
