@@ -1,5 +1,7 @@
 #include "utils/UnicodeText.h"
 
+#include "utils/Utf8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -113,73 +115,7 @@ std::string UnicodeText::Trim(std::string_view utf8) {
     return FromQString(ToQString(utf8).trimmed());
 }
 
-bool UnicodeText::IsValidUtf8(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    while (i < size) {
-        // Eight ASCII bytes at a time.
-        if (size - i >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, data + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = data[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // Two-byte letters (Cyrillic among them) are most of the game's text: four at a time
-        // when the next eight bytes are leads of 110xxxxx (not the overlong C0 and C1) each
-        // followed by a continuation byte.
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            while (size - i >= 8) {
-                std::uint64_t word = 0;
-                std::memcpy(&word, data + i, 8);
-                const std::uint64_t leadBits = word & 0x001E001E001E001Eull;
-                if ((word & 0xC0E0C0E0C0E0C0E0ull) != 0x80C080C080C080C0ull ||
-                    ((leadBits + 0x7FFF7FFF7FFF7FFFull) & 0x8000800080008000ull) != 0x8000800080008000ull)
-                    break;
-                i += 8;
-            }
-            if (i >= size || data[i] < 0xC2 || data[i] > 0xDF)
-                continue;
-            if (size - i < 2 || !IsContinuation(data[i + 1]))
-                return false;
-            i += 2;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;  // no overlong forms
-            else if (lead == 0xED)
-                high = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;  // nothing past U+10FFFF
-        } else {
-            return false;
-        }
-        if (size - i < length || data[i + 1] < low || data[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!IsContinuation(data[i + k]))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
+bool UnicodeText::IsValidUtf8(std::string_view bytes) { return Utf8::IsValid(bytes); }
 
 bool UnicodeText::RoundTripsUnchanged(std::string_view bytes) {
     return !bytes.starts_with("\xEF\xBB\xBF") && IsValidUtf8(bytes);

@@ -1,39 +1,13 @@
 #include "utils/statefile/NrbfParser.h"
 
+#include "utils/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
 namespace Nrbf {
 namespace {
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char* end = at + text.size();
-    while (at < end) {
-        unsigned lead = *at;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        // Continuation bytes after the lead, and the least code point that needs them.
-        std::size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-        if (extra == 0 || static_cast<std::size_t>(end - at) <= extra)
-            return false;
-        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        std::uint32_t codePoint = lead & (0x7Fu >> extra);
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((at[k] & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (at[k] & 0x3Fu);
-        }
-        if (codePoint < least[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        at += extra + 1;
-    }
-    return true;
-}
 
 bool IsKnownPrimitive(std::uint8_t value) {
     return PrimitiveSize(static_cast<PrimitiveType>(value)) != 0;
@@ -383,7 +357,7 @@ bool Parser::text(std::string_view& out) {
         return fail("a string of " + std::to_string(length) + " bytes");
     if (!in_.take(length, out))
         return truncated();
-    if (!IsValidUtf8(out))
+    if (!Utf8::IsValid(out))
         return fail("a string is not valid UTF-8");
     return true;
 }
