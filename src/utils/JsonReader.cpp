@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <deque>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -92,18 +94,39 @@ private:
         return fail("expected a value");
     }
 
-    // A failed document is thrown away whole, so a container is filled where it stands.
+    // The elements of a container are read into a list of its depth that keeps its room from one
+    // container to the next, then moved into a list of their exact number: one allocation a
+    // container instead of one per doubling.
+    template <typename List>
+    static List& Scratch(std::deque<List>& lists, int depth) {
+        if (lists.size() <= static_cast<std::size_t>(depth))
+            lists.resize(static_cast<std::size_t>(depth) + 1);
+        List& list = lists[static_cast<std::size_t>(depth)];
+        list.clear();
+        return list;
+    }
+
+    template <typename List>
+    static void MoveInto(List& scratch, List& out) {
+        out.reserve(scratch.size());
+        std::move(scratch.begin(), scratch.end(), std::back_inserter(out));
+        scratch.clear();
+    }
+
     bool parseArray(JsonValue& out, int depth) {
-        std::vector<JsonValue>& items = out.makeItems();
-        return parseElements(']', [&] {
+        std::vector<JsonValue>& items = Scratch(itemLists_, depth);
+        const bool parsed = parseElements(']', [&] {
             items.emplace_back();
             return parseValue(items.back(), depth);
         });
+        if (parsed)
+            MoveInto(items, out.makeItems());
+        return parsed;
     }
 
     bool parseObject(JsonValue& out, int depth) {
-        JsonValue::Members& members = out.makeMembers();
-        return parseElements('}', [&] {
+        JsonValue::Members& members = Scratch(memberLists_, depth);
+        const bool parsed = parseElements('}', [&] {
             if (peek() != '"')
                 return fail("expected a member name in quotes");
             auto& member = members.emplace_back();
@@ -116,6 +139,9 @@ private:
             skipWhitespace();
             return parseValue(member.second, depth);
         });
+        if (parsed)
+            MoveInto(members, out.makeMembers());
+        return parsed;
     }
 
     // The elements between the opening bracket at pos_ and close, separated by commas; a comma
@@ -239,6 +265,10 @@ private:
     JsonReader::Options options_;
     std::size_t pos_ = 0;
     std::string error_;
+    // By depth; a nested container uses the list of its own depth, and a deque grown at its end
+    // leaves the lists being filled around it in place.
+    std::deque<std::vector<JsonValue>> itemLists_;
+    std::deque<JsonValue::Members> memberLists_;
 };
 
 }  // namespace
