@@ -30,6 +30,9 @@ bool Parser::parse(Document& document) {
     document_ = &document;
     if (in_.remaining() > limits_.maxFileBytes)
         return fail("the file is larger than " + std::to_string(limits_.maxFileBytes) + " bytes");
+    // The game's files hold an object for every thirty-odd bytes: room for that many at once
+    // spares the list its copies as it grows.
+    document.objects.reserve(std::min(size_ / 24 + 16, limits_.maxObjects));
     if (!header())
         return false;
     for (;;) {
@@ -140,9 +143,14 @@ bool Parser::classRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
         return false;
     // Inline objects among the values are added to the document meanwhile; the values stay put.
     std::span<Value> values = document_->allocateValues(layout->memberTypes.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (!memberValue(layout->memberTypes[i], depth, values[i]))
+    const MemberType* types = layout->memberTypes.data();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // Most members are primitives, read here without a call.
+        const bool read = types[i].binaryType == BinaryType::Primitive ? primitiveValue(types[i].primitiveType, values[i])
+                                                                        : valueRecord(depth, false, values[i]);
+        if (!read)
             return false;
+    }
     document_->objects[index].values = values;
     return true;
 }
@@ -250,10 +258,15 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
     if (index == SIZE_MAX)
         return false;
     auto length = static_cast<std::size_t>(document_->objects[index].length);
-    std::vector<Value> items;
+    // Each item record takes at least a byte, and a null run stands for many items: room for the
+    // smaller of the two counts holds every record, and is bounded by the file's size.
+    std::span<Value> values = document_->allocateValues(std::min(length, in_.remaining()));
+    std::size_t records = 0;
     std::size_t filled = 0;
     while (filled < length) {
-        Value item;
+        if (records == values.size())
+            return truncated();
+        Value& item = values[records];
         if (!valueRecord(depth, true, item))
             return false;
         std::size_t count = item.kind == Value::Kind::NullRun ? static_cast<std::size_t>(item.idOrCount) : 1;
@@ -262,19 +275,12 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
         if (!countElements(count))
             return false;
         filled += count;
-        items.push_back(item);
+        ++records;
     }
-    std::span<Value> values = document_->allocateValues(items.size());
-    std::copy(items.begin(), items.end(), values.begin());
-    document_->objects[index].values = values;
+    document_->objects[index].values = values.first(records);
     return true;
 }
 
-bool Parser::memberValue(const MemberType& type, int depth, Value& value) {
-    if (type.binaryType == BinaryType::Primitive)
-        return primitiveValue(type.primitiveType, value);
-    return valueRecord(depth, false, value);
-}
 
 bool Parser::valueRecord(int depth, bool inArray, Value& value) {
     std::uint8_t recordType = 0;
@@ -328,15 +334,6 @@ bool Parser::valueRecord(int depth, bool inArray, Value& value) {
     return true;
 }
 
-bool Parser::primitiveValue(PrimitiveType type, Value& value) {
-    value.kind = Value::Kind::Primitive;
-    value.primitiveType = type;
-    if (!in_.littleEndian(PrimitiveSize(type), value.bits))
-        return truncated();
-    if (type == PrimitiveType::Boolean && value.bits > 1)
-        return fail("a boolean is neither 0 nor 1");
-    return true;
-}
 
 bool Parser::primitiveType(PrimitiveType& type) {
     std::uint8_t value = 0;

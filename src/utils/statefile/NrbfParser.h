@@ -34,9 +34,15 @@ private:
     bool stringRecord(std::int32_t& id);
     bool primitiveArray(std::int32_t& id);
     bool itemArray(std::uint8_t recordType, int depth, std::int32_t& id);
-    bool memberValue(const MemberType& type, int depth, Value& value);
     bool valueRecord(int depth, bool inArray, Value& value);
-    bool primitiveValue(PrimitiveType type, Value& value);
+    // Inline: a file is mostly primitive members.
+    bool primitiveValue(PrimitiveType type, Value& value) {
+        value.kind = Value::Kind::Primitive;
+        value.primitiveType = type;
+        if (!in_.littleEndian(PrimitiveSize(type), value.bits))
+            return truncated();
+        return type != PrimitiveType::Boolean || value.bits <= 1 || fail("a boolean is neither 0 nor 1");
+    }
     bool primitiveType(PrimitiveType& type);
     bool text(std::string_view& out);
     bool objectId(std::int32_t& id);
