@@ -176,21 +176,33 @@ private:
     }
 
     // The first quote from `from` on that no backslash keeps open, or the end of the text. Most
-    // strings hold no backslash: the next quote is found by memchr, and only a string with a
-    // backslash before it is walked byte by byte.
+    // strings are short names and hold no backslash: the first bytes are looked at directly, then
+    // the next quote is found by memchr, and only a string with a backslash before it is walked
+    // byte by byte.
     std::size_t closingQuote(std::size_t from) const {
         const char* begin = text_.data();
         const std::size_t size = text_.size();
+        const std::size_t shortEnd = std::min(size, from + 24);
+        for (; from < shortEnd; ++from) {
+            if (begin[from] == '"')
+                return from;
+            if (begin[from] == '\\')
+                return escapedClosingQuote(from);
+        }
         if (from >= size)
             return size;
         const void* quote = std::memchr(begin + from, '"', size - from);
         const std::size_t next = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - begin) : size;
         if (!std::memchr(begin + from, '\\', next - from))
             return next;
+        return escapedClosingQuote(from);
+    }
+
+    std::size_t escapedClosingQuote(std::size_t from) const {
         std::size_t end = from;
-        while (end < size && begin[end] != '"')
-            end += begin[end] == '\\' ? 2 : 1;
-        return std::min(end, size);
+        while (end < text_.size() && text_[end] != '"')
+            end += text_[end] == '\\' ? 2 : 1;
+        return std::min(end, text_.size());
     }
 
     // The JSON number grammar, read as the nearest single-precision float.
