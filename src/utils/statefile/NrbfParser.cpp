@@ -138,7 +138,7 @@ bool Parser::classRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
     object.kind = ObjectKind::Class;
     object.id = id;
     object.layout = layout;
-    std::size_t index = addObject(std::move(object));
+    std::size_t index = addObject(object);
     if (index == SIZE_MAX)
         return false;
     // Inline objects among the values are added to the document meanwhile; the values stay put.
@@ -225,7 +225,7 @@ bool Parser::stringRecord(std::int32_t& id) {
     if (!objectId(id) || !text(object.bytes))
         return false;
     object.id = id;
-    return addObject(std::move(object)) != SIZE_MAX;
+    return addObject(object) != SIZE_MAX;
 }
 
 bool Parser::primitiveArray(std::int32_t& id) {
@@ -244,7 +244,7 @@ bool Parser::primitiveArray(std::int32_t& id) {
         for (char item : object.bytes)
             if (item != 0 && item != 1)
                 return fail("a boolean array item is neither 0 nor 1");
-    return addObject(std::move(object)) != SIZE_MAX;
+    return addObject(object) != SIZE_MAX;
 }
 
 bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
@@ -254,7 +254,7 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
     if (!objectId(id) || !arrayLength(object.length))
         return false;
     object.id = id;
-    std::size_t index = addObject(std::move(object));
+    std::size_t index = addObject(object);
     if (index == SIZE_MAX)
         return false;
     auto length = static_cast<std::size_t>(document_->objects[index].length);
@@ -382,7 +382,7 @@ bool Parser::countElements(std::size_t count) {
     return true;
 }
 
-std::size_t Parser::addObject(Object object) {
+std::size_t Parser::addObject(const Object& object) {
     if (document_->objects.size() >= limits_.maxObjects) {
         fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
         return SIZE_MAX;
@@ -396,7 +396,7 @@ std::size_t Parser::addObject(Object object) {
         return SIZE_MAX;
     }
     indexById[id] = static_cast<std::uint32_t>(document_->objects.size() + 1);
-    document_->objects.push_back(std::move(object));
+    document_->objects.push_back(object);
     return document_->objects.size() - 1;
 }
 

@@ -53,7 +53,7 @@ private:
     bool failId(std::int32_t id, std::string_view what);
     bool arrayLength(std::int32_t& length);
     bool countElements(std::size_t count);
-    std::size_t addObject(Object object);
+    std::size_t addObject(const Object& object);
 
     ByteReader in_;
     const StateFileLimits& limits_;
