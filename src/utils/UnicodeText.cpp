@@ -129,7 +129,12 @@ bool UnicodeText::IsSpace(char32_t c) {
 }
 
 std::string_view UnicodeText::TrimmedView(std::string_view text) {
+    // Indentation is ASCII spaces and tabs, skipped without decoding; the loops below go on with
+    // every other kind of white space.
+    const auto asciiBlank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t begin = 0;
+    while (begin < text.size() && asciiBlank(text[begin]))
+        ++begin;
     while (begin < text.size()) {
         std::size_t length = 1;
         if (!IsSpace(DecodeAt(text, begin, length)))
@@ -137,6 +142,8 @@ std::string_view UnicodeText::TrimmedView(std::string_view text) {
         begin += length;
     }
     std::size_t end = text.size();
+    while (end > begin && (asciiBlank(text[end - 1]) || text[end - 1] == '\r'))
+        --end;
     while (end > begin) {
         const std::size_t start = StartBefore(text, end);
         std::size_t length = 1;
