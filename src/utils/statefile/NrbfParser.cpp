@@ -258,15 +258,15 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
     if (index == SIZE_MAX)
         return false;
     auto length = static_cast<std::size_t>(document_->objects[index].length);
-    // Each item record takes at least a byte, and a null run stands for many items: room for the
-    // smaller of the two counts holds every record, and is bounded by the file's size.
-    std::span<Value> values = document_->allocateValues(std::min(length, in_.remaining()));
-    std::size_t records = 0;
+    // The records are gathered in a list of this depth that keeps its room from one array to the
+    // next (a nested array uses the next one), and the document gets room for exactly as many.
+    if (itemLists_.size() <= static_cast<std::size_t>(depth))
+        itemLists_.resize(static_cast<std::size_t>(depth) + 1);
+    std::vector<Value>& items = itemLists_[static_cast<std::size_t>(depth)];
+    items.clear();
     std::size_t filled = 0;
     while (filled < length) {
-        if (records == values.size())
-            return truncated();
-        Value& item = values[records];
+        Value item;
         if (!valueRecord(depth, true, item))
             return false;
         std::size_t count = item.kind == Value::Kind::NullRun ? static_cast<std::size_t>(item.idOrCount) : 1;
@@ -275,9 +275,11 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
         if (!countElements(count))
             return false;
         filled += count;
-        ++records;
+        items.push_back(item);
     }
-    document_->objects[index].values = values.first(records);
+    std::span<Value> values = document_->allocateValues(items.size());
+    std::copy(items.begin(), items.end(), values.begin());
+    document_->objects[index].values = values;
     return true;
 }
 

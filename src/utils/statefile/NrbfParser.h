@@ -4,9 +4,11 @@
 #include "utils/statefile/NrbfDocument.h"
 #include "utils/statefile/StateFileLimits.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Nrbf {
 
@@ -60,6 +62,8 @@ private:
     std::size_t size_;
     Document* document_ = nullptr;
     std::unordered_map<std::int32_t, std::string> libraries_;
+    // By nesting depth; a deque grown at its end leaves the lists being filled around it in place.
+    std::deque<std::vector<Value>> itemLists_;
     std::size_t elements_ = 0;
     std::string error_;
 };
