@@ -64,3 +64,13 @@ static void StateFileReadTenSavedGames(benchmark::State& state) {
     ReportSize(state);
 }
 BENCHMARK(StateFileReadTenSavedGames)->Unit(benchmark::kMillisecond);
+
+// What the disk alone takes for the same bytes: the atomic replace of an encoded file (write,
+// flush, rename, flush of the folder) with no encoding. The write above costs this plus the encoding.
+static void StateFileReplaceOfTheEncodedBytes(benchmark::State& state) {
+    std::filesystem::path path = BenchFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AtomicFileWriter::Write(path, TenSavedGamesBytes()));
+    ReportSize(state);
+}
+BENCHMARK(StateFileReplaceOfTheEncodedBytes)->Unit(benchmark::kMillisecond);

@@ -72,6 +72,11 @@ void Card::SetLogRejectDict(SharedLanguageTexts texts) { logReject_ = CardTexts:
 void Card::setTargets(std::string_view targets) { targets_ = UnicodeText::ToLower(targets); }
 
 int32_t Card::price() const {
+    const bool followsMarket = !(isStock() && !stockHistory.empty()) && (isRealty() || realtyFactor);
+    return priceAt(followsMarket ? StockManager::realtyFactor() : 1.0f);
+}
+
+int32_t Card::priceAt(float factor) const {
     if (isStock() && !stockHistory.empty())
         return stockHistory.back();
     if (!isRealty() && !realtyFactor) {
@@ -80,7 +85,7 @@ int32_t Card::price() const {
             return -Helpers::SafeIntMultiply(duration, loanMonthlyMain);
         return price_;
     }
-    const float scaled = StockManager::realtyFactor() * static_cast<float>(basePrice);
+    const float scaled = factor * static_cast<float>(basePrice);
     return Helpers::MoneyCeil(scaled, SettingsManager::realtyRoundFactor);
 }
 
@@ -143,10 +148,12 @@ int32_t Card::hourPrice() const {
 
 int32_t Card::stockSum() const { return Helpers::SafeIntMultiply(price(), stockCount); }
 
-int32_t Card::loanSumMax() const {
+int32_t Card::loanSumMax() const { return isRealty() ? loanSumMaxAt(StockManager::realtyFactor()) : loanSumMax_; }
+
+int32_t Card::loanSumMaxAt(float factor) const {
     if (!isRealty())
         return loanSumMax_;
-    const float scaled = StockManager::realtyFactor() * static_cast<float>(loanSumMax_);
+    const float scaled = factor * static_cast<float>(loanSumMax_);
     return Helpers::MoneyCeil(scaled, SettingsManager::realtyRoundFactor);
 }
 

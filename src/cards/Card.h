@@ -168,6 +168,9 @@ public:
 
     // Money and time.
     int32_t price() const;
+    // The price when the realty market stands at the given factor; price() asks the market for it.
+    // A load reads the factor once for all its cards, since finding the market is a scene search.
+    int32_t priceAt(float realtyFactor) const;
     // A stock also records the price, capped by stockMaxPrice, in its history.
     void setPrice(int32_t price);
     int32_t priceOriginal() const;
@@ -186,6 +189,7 @@ public:
     // The value of the shares held, clamped to the 32-bit range.
     int32_t stockSum() const;
     int32_t loanSumMax() const;
+    int32_t loanSumMaxAt(float realtyFactor) const;
     void setLoanSumMax(int32_t loanSumMax) { loanSumMax_ = loanSumMax; }
     float realLoanPercent() const;
     bool hasLoan() const;

@@ -7,6 +7,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "market/StockManager.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
@@ -154,7 +155,7 @@ void ReadOwnershipCounters(const JsonFields& fields, Card& card) {
 }
 
 // The keys of a card object, in the order their defaults depend on each other.
-void ReadCardKeys(const JsonFields& fields, Card& card) {
+void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
     ReadCardTexts(fields, card);
     if (auto image = fields.text("image"))
         card.image = *image;
@@ -183,7 +184,7 @@ void ReadCardKeys(const JsonFields& fields, Card& card) {
         card.costInPoints = *cost;
     card.isNamedCard = fields.flag("isNamedCard").value_or(card.isNamedCard);
     if (const JsonValue* options = fields.find("options"))
-        card.options = CardFileParser::ParseCardOptionsProperty(*options, card);
+        card.options = CardFileParser::ParseCardOptionsProperty(*options, card, realtyFactor);
     if (const JsonValue* upgrades = fields.find("upgrades"))
         card.upgrades = CardFileParser::ParseUpgradesProperty(*upgrades, card);
     if (const JsonValue* delayed = fields.find("delayed"))
@@ -225,10 +226,11 @@ void MoveToCompletion(Card& card, DelayedEvent& event) {
     card.bonusSalary = 0;
 }
 
-void ApplyLoadRules(Card& card) {
+void ApplyLoadRules(Card& card, float realtyFactor) {
     card.basePrice = card.priceOriginal();
     ClampLoanTerms(
-        card.price(), [&] { return card.loanSumMax(); }, [&](int32_t value) { card.setLoanSumMax(value); },
+        card.priceAt(realtyFactor), [&] { return card.loanSumMaxAt(realtyFactor); },
+        [&](int32_t value) { card.setLoanSumMax(value); },
         card.loanSumMin, card.loanYearsMin, card.loanYearsMax);
     // A card that gives flags, and every stock, stays for good; the rest stay a month when they
     // bring money or time, and are not kept otherwise.
@@ -244,7 +246,7 @@ void ApplyLoadRules(Card& card) {
             card.delayed.emplace_back();
         card.delayed.front().delay = -1;
     }
-    card.SetTitleDict(WithPrice(card.SharedTitleDict(), card.price()));
+    card.SetTitleDict(WithPrice(card.SharedTitleDict(), card.priceAt(realtyFactor)));
     if (HasCompletionEvents(card)) {
         auto last = card.delayed.end();
         for (auto event = card.delayed.begin(); event != card.delayed.end(); ++event) {
@@ -309,6 +311,11 @@ std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory catego
 
 std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
                                                 CardCategory category) {
+    return ParseCard(cardId, cardValue, category, StockManager::realtyFactor());
+}
+
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
+                                                CardCategory category, float realtyFactor) {
     if (!cardValue.isObject()) {
         Debug::LogError("JSON: card " + cardId + " is not object");
         return nullptr;
@@ -321,8 +328,8 @@ std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const
     else
         card->chance = fields.number("chance").value_or(card->chance);
     card->botRate = fields.number("botRate").value_or(1.0f);
-    ReadCardKeys(fields, *card);
-    ApplyLoadRules(*card);
+    ReadCardKeys(fields, *card, realtyFactor);
+    ApplyLoadRules(*card, realtyFactor);
     return card;
 }
 
@@ -347,7 +354,8 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
     return NewLanguageTexts(std::move(texts));
 }
 
-std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue& value, const Card& card) {
+std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue& value, const Card& card,
+                                                                 float realtyFactor) {
     std::vector<CardOption> options;
     for (const JsonValue* element : ObjectElements(value, card, "options")) {
         const JsonFields fields(*element, Owner(card) + " option " + std::to_string(options.size() + 1));
@@ -365,7 +373,7 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
         option.setGive(fields.text("give").value_or(""));
         option.setRemove(fields.text("remove").value_or(""));
         option.loanSumMin = fields.integer("loanSumMin").value_or(card.loanSumMin);
-        option.loanSumMax = fields.integer("loanSumMax").value_or(card.loanSumMax());
+        option.loanSumMax = fields.integer("loanSumMax").value_or(card.loanSumMaxAt(realtyFactor));
         option.loanYearsMax = fields.integer("loanYearsMax").value_or(card.loanYearsMax);
         option.loanYearsMin = fields.integer("loanYearsMin").value_or(card.loanYearsMin);
         option.loanPercent = fields.number("loanPercent").value_or(card.loanPercent);

@@ -22,6 +22,9 @@ public:
 
     // The card read from a card object; null (logged) when the value is not an object.
     static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category);
+    // The same with the realty market's factor given, as a load reads it once for all its cards.
+    static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category,
+                                           float realtyFactor);
     // A new card with the category's defaults.
     static std::shared_ptr<Card> DefaultCardForCategory(CardCategory category);
 
@@ -31,7 +34,7 @@ public:
     // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none,
     // and an element that is no object is skipped, each noted in the log.
     // Their defaults come from the card as read so far.
-    static std::vector<CardOption> ParseCardOptionsProperty(const JsonValue& value, const Card& card);
+    static std::vector<CardOption> ParseCardOptionsProperty(const JsonValue& value, const Card& card, float realtyFactor);
     static std::vector<BusinessUpgrade> ParseUpgradesProperty(const JsonValue& value, const Card& card);
     // ownerIncome and ownerTime are the amounts of the option or upgrade the events belong to,
     // or the card's own.

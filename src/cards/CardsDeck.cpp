@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "game/GameManager.h"
+#include "market/StockManager.h"
 #include "player/CardConditionCheck.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
@@ -94,6 +95,7 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     }
     source_ = &source;
     skipped_.clear();
+    realtyFactor_ = StockManager::realtyFactor();
     for (const auto& [key, value] : parsed.value->members()) {
         if (key == "comment")
             continue;
@@ -115,6 +117,7 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     }
     source_ = nullptr;
     skipped_.clear();
+    realtyFactor_.reset();
     return true;
 }
 
@@ -152,7 +155,8 @@ void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory categ
 }
 
 void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
-    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category);
+    const float realtyFactor = realtyFactor_ ? *realtyFactor_ : StockManager::realtyFactor();
+    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor);
     if (!card)
         return;
     CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);

@@ -137,4 +137,6 @@ private:
     // The file being read and what of it was skipped, while InitCardsData runs.
     const SourceText* source_ = nullptr;
     std::vector<std::string> skipped_;
+    // The realty market's factor, read once per file while InitCardsData runs.
+    std::optional<float> realtyFactor_;
 };

@@ -2,7 +2,11 @@
 
 #include "engine/Debug.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <deque>
+#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -81,13 +85,8 @@ private:
                 return fail("nesting deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
             return c == '{' ? parseObject(out, depth + 1) : parseArray(out, depth + 1);
         }
-        if (c == '"') {
-            std::string text;
-            if (!parseString(text))
-                return false;
-            out = JsonValue::FromString(std::move(text));
-            return true;
-        }
+        if (c == '"')
+            return parseString(out.makeString());
         if (c == '-' || IsDigit(c))
             return parseNumber(out);
         if (IsLetter(c))
@@ -95,35 +94,53 @@ private:
         return fail("expected a value");
     }
 
+    // The elements of a container are read into a list of its depth that keeps its room from one
+    // container to the next, then moved into a list of their exact number: one allocation a
+    // container instead of one per doubling.
+    template <typename List>
+    static List& Scratch(std::deque<List>& lists, int depth) {
+        if (lists.size() <= static_cast<std::size_t>(depth))
+            lists.resize(static_cast<std::size_t>(depth) + 1);
+        List& list = lists[static_cast<std::size_t>(depth)];
+        list.clear();
+        return list;
+    }
+
+    template <typename List>
+    static void MoveInto(List& scratch, List& out) {
+        out.reserve(scratch.size());
+        std::move(scratch.begin(), scratch.end(), std::back_inserter(out));
+        scratch.clear();
+    }
+
     bool parseArray(JsonValue& out, int depth) {
-        std::vector<JsonValue> items;
+        std::vector<JsonValue>& items = Scratch(itemLists_, depth);
         const bool parsed = parseElements(']', [&] {
             items.emplace_back();
             return parseValue(items.back(), depth);
         });
         if (parsed)
-            out = JsonValue::FromItems(std::move(items));
+            MoveInto(items, out.makeItems());
         return parsed;
     }
 
     bool parseObject(JsonValue& out, int depth) {
-        JsonValue::Members members;
+        JsonValue::Members& members = Scratch(memberLists_, depth);
         const bool parsed = parseElements('}', [&] {
-            std::string name;
             if (peek() != '"')
                 return fail("expected a member name in quotes");
-            if (!parseString(name))
+            auto& member = members.emplace_back();
+            if (!parseString(member.first))
                 return false;
             skipWhitespace();
             if (peek() != ':')
                 return fail("expected ':' after the member name");
             ++pos_;
             skipWhitespace();
-            members.emplace_back(std::move(name), JsonValue());
-            return parseValue(members.back().second, depth);
+            return parseValue(member.second, depth);
         });
         if (parsed)
-            out = JsonValue::FromMembers(std::move(members));
+            MoveInto(members, out.makeMembers());
         return parsed;
     }
 
@@ -150,14 +167,42 @@ private:
 
     bool parseString(std::string& out) {
         const std::size_t opening = pos_;
-        std::size_t end = opening + 1;
-        while (end < text_.size() && text_[end] != '"')
-            end += text_[end] == '\\' ? 2 : 1;
+        const std::size_t end = closingQuote(opening + 1);
         if (end >= text_.size())
             return fail("unterminated string");
         out.assign(text_.substr(opening + 1, end - opening - 1));
         pos_ = end + 1;
         return true;
+    }
+
+    // The first quote from `from` on that no backslash keeps open, or the end of the text. Most
+    // strings are short names and hold no backslash: the first bytes are looked at directly, then
+    // the next quote is found by memchr, and only a string with a backslash before it is walked
+    // byte by byte.
+    std::size_t closingQuote(std::size_t from) const {
+        const char* begin = text_.data();
+        const std::size_t size = text_.size();
+        const std::size_t shortEnd = std::min(size, from + 24);
+        for (; from < shortEnd; ++from) {
+            if (begin[from] == '"')
+                return from;
+            if (begin[from] == '\\')
+                return escapedClosingQuote(from);
+        }
+        if (from >= size)
+            return size;
+        const void* quote = std::memchr(begin + from, '"', size - from);
+        const std::size_t next = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - begin) : size;
+        if (!std::memchr(begin + from, '\\', next - from))
+            return next;
+        return escapedClosingQuote(from);
+    }
+
+    std::size_t escapedClosingQuote(std::size_t from) const {
+        std::size_t end = from;
+        while (end < text_.size() && text_[end] != '"')
+            end += text_[end] == '\\' ? 2 : 1;
+        return std::min(end, text_.size());
     }
 
     // The JSON number grammar, read as the nearest single-precision float.
@@ -206,7 +251,7 @@ private:
             return fail("number outside the single-precision range");
         if (result.ec != std::errc() || result.ptr != last)
             return fail("malformed number");
-        out = JsonValue::FromNumber(value);
+        out.setNumber(value);
         pos_ = end;
         return true;
     }
@@ -217,9 +262,9 @@ private:
             ++end;
         const std::string_view word = text_.substr(pos_, end - pos_);
         if (EqualsIgnoringAsciiCase(word, "true"))
-            out = JsonValue::FromBool(true);
+            out.setBool(true);
         else if (EqualsIgnoringAsciiCase(word, "false"))
-            out = JsonValue::FromBool(false);
+            out.setBool(false);
         else if (word == "null")
             out = JsonValue();
         else
@@ -232,6 +277,10 @@ private:
     JsonReader::Options options_;
     std::size_t pos_ = 0;
     std::string error_;
+    // By depth; a nested container uses the list of its own depth, and a deque grown at its end
+    // leaves the lists being filled around it in place.
+    std::deque<std::vector<JsonValue>> itemLists_;
+    std::deque<JsonValue::Members> memberLists_;
 };
 
 }  // namespace

@@ -47,6 +47,14 @@ public:
     const std::vector<JsonValue>& items() const;
     const Members& members() const;
 
+    // The value made in place as it is read, replacing what it held: the reader builds its
+    // documents without moving each value into its parent.
+    void setBool(bool value) { data_.emplace<bool>(value); }
+    void setNumber(float value) { data_.emplace<float>(value); }
+    std::string& makeString() { return data_.emplace<std::string>(); }
+    std::vector<JsonValue>& makeItems() { return data_.emplace<std::vector<JsonValue>>(); }
+    Members& makeMembers() { return data_.emplace<Members>(); }
+
     // The first member named key; nullptr when there is none or this is not an object.
     const JsonValue* find(std::string_view key) const;
 

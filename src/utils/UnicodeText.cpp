@@ -1,5 +1,7 @@
 #include "utils/UnicodeText.h"
 
+#include "utils/Utf8.h"
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -113,60 +115,7 @@ std::string UnicodeText::Trim(std::string_view utf8) {
     return FromQString(ToQString(utf8).trimmed());
 }
 
-bool UnicodeText::IsValidUtf8(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    while (i < size) {
-        // Eight ASCII bytes at a time.
-        if (size - i >= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, data + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned char lead = data[i];
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        // Two-byte letters (Cyrillic among them) are most of the game's text.
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            if (size - i < 2 || !IsContinuation(data[i + 1]))
-                return false;
-            i += 2;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;  // no overlong forms
-            else if (lead == 0xED)
-                high = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;  // nothing past U+10FFFF
-        } else {
-            return false;
-        }
-        if (size - i < length || data[i + 1] < low || data[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if (!IsContinuation(data[i + k]))
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
+bool UnicodeText::IsValidUtf8(std::string_view bytes) { return Utf8::IsValid(bytes); }
 
 bool UnicodeText::RoundTripsUnchanged(std::string_view bytes) {
     return !bytes.starts_with("\xEF\xBB\xBF") && IsValidUtf8(bytes);
@@ -180,7 +129,12 @@ bool UnicodeText::IsSpace(char32_t c) {
 }
 
 std::string_view UnicodeText::TrimmedView(std::string_view text) {
+    // Indentation is ASCII spaces and tabs, skipped without decoding; the loops below go on with
+    // every other kind of white space.
+    const auto asciiBlank = [](char c) { return c == ' ' || c == '\t'; };
     std::size_t begin = 0;
+    while (begin < text.size() && asciiBlank(text[begin]))
+        ++begin;
     while (begin < text.size()) {
         std::size_t length = 1;
         if (!IsSpace(DecodeAt(text, begin, length)))
@@ -188,6 +142,8 @@ std::string_view UnicodeText::TrimmedView(std::string_view text) {
         begin += length;
     }
     std::size_t end = text.size();
+    while (end > begin && (asciiBlank(text[end - 1]) || text[end - 1] == '\r'))
+        --end;
     while (end > begin) {
         const std::size_t start = StartBefore(text, end);
         std::size_t length = 1;

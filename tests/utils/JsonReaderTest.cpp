@@ -62,6 +62,13 @@ TEST(JsonReader, StringsAreTakenAsWrittenBetweenTheirQuotes) {
         {R"("")", ""},
         {"\"недвижимость\"", "недвижимость"},
         {"\"^gзелёный^w\"", "^gзелёный^w"},
+        // Long strings, whose closing quote is searched for past their first bytes.
+        {R"("a text long enough to pass the first bytes, with \"a quote\" inside")",
+         R"(a text long enough to pass the first bytes, with \"a quote\" inside)"},
+        {R"("a text long enough to pass the first bytes and end in \\")", R"(a text long enough to pass the first bytes and end in \\)"},
+        {R"("0123456789012345678901\"3")", R"(0123456789012345678901\"3)"},
+        {R"("01234567890123456789012\"4")", R"(01234567890123456789012\"4)"},
+        {R"("012345678901234567890123\"5")", R"(012345678901234567890123\"5)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,6 +6,14 @@
 
 namespace Nrbf {
 
+void Encoder::reallocate(std::size_t capacity) {
+    std::unique_ptr<char[]> bytes(new char[capacity]);
+    if (used_ != 0)
+        std::memcpy(bytes.get(), bytes_.get(), used_);
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+}
+
 void Encoder::header(std::int32_t rootId) {
     record(RecordType::SerializationHeader);
     int32(rootId);
@@ -53,23 +61,13 @@ void Encoder::memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId) 
 }
 
 void Encoder::classWithId(std::int32_t objectId, std::int32_t metadataId) {
-    record(RecordType::ClassWithId);
-    int32(objectId);
-    int32(metadataId);
+    recordWith(RecordType::ClassWithId, objectId, metadataId);
 }
 
 void Encoder::objectString(std::int32_t objectId, std::string_view text) {
-    record(RecordType::BinaryObjectString);
-    int32(objectId);
+    recordWith(RecordType::BinaryObjectString, objectId);
     lengthPrefixedString(text);
 }
-
-void Encoder::memberReference(std::int32_t idRef) {
-    record(RecordType::MemberReference);
-    int32(idRef);
-}
-
-void Encoder::objectNull() { record(RecordType::ObjectNull); }
 
 void Encoder::nullRun(std::int32_t count) {
     if (count == 1) {
@@ -103,9 +101,7 @@ void Encoder::arraySingleString(std::int32_t objectId, std::int32_t length) {
 }
 
 void Encoder::arrayInfo(RecordType type, std::int32_t objectId, std::int32_t length) {
-    record(type);
-    int32(objectId);
-    int32(length);
+    recordWith(type, objectId, length);
 }
 
 void Encoder::messageEnd() { record(RecordType::MessageEnd); }

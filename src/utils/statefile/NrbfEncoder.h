@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,9 @@ public:
     void classWithMembersAndTypes(std::int32_t objectId, const ClassLayout& layout, std::int32_t libraryId);
     void classWithId(std::int32_t objectId, std::int32_t metadataId);
     void objectString(std::int32_t objectId, std::string_view text);
-    void memberReference(std::int32_t idRef);
-    void objectNull();
+    // Inline, with the untyped primitives: most of a file.
+    void memberReference(std::int32_t idRef) { recordWith(RecordType::MemberReference, idRef); }
+    void objectNull() { record(RecordType::ObjectNull); }
     // One record for a run of nulls in an array: ObjectNull, ObjectNullMultiple256 or ObjectNullMultiple.
     void nullRun(std::int32_t count);
     void memberPrimitiveTyped(PrimitiveType type, std::uint64_t bits);
@@ -37,37 +39,64 @@ public:
 
     bool failed() const { return failed_; }
     std::string takeBytes() {
-        bytes_.resize(used_);
+        std::string bytes(bytes_.get(), used_);
         used_ = 0;
-        return std::move(bytes_);
+        return bytes;
     }
 
 private:
-    // The small writes are inline and go to a buffer that grows geometrically and keeps its slack
-    // until the bytes are taken: a file is millions of small values.
-    char* grow(std::size_t count) {
-        if (bytes_.size() - used_ < count)
-            bytes_.resize(std::max(bytes_.size() * 2, used_ + count + 4096));
-        char* at = bytes_.data() + used_;
+    // The small writes are inline and go to a buffer that grows geometrically, is never filled
+    // with zeros first and keeps its slack until the bytes are taken: a file is millions of small
+    // values.
+    [[gnu::always_inline]] char* grow(std::size_t count) {
+        if (capacity_ - used_ < count)
+            reallocate(std::max(capacity_ * 2, used_ + count + 65536));
+        char* at = bytes_.get() + used_;
         used_ += count;
         return at;
     }
+    void reallocate(std::size_t capacity);
     void put(char byte) { *grow(1) = byte; }
     void put(std::string_view text) {
         if (!text.empty())
             std::memcpy(grow(text.size()), text.data(), text.size());
     }
     void record(RecordType type) { put(static_cast<char>(type)); }
-    void int32(std::int32_t value) { littleEndian(static_cast<std::uint32_t>(value), 4); }
+    // A record type and one or two 32-bit values, in one step.
+    void recordWith(RecordType type, std::int32_t value) {
+        char* at = grow(5);
+        at[0] = static_cast<char>(type);
+        store(at + 1, value);
+    }
+    void recordWith(RecordType type, std::int32_t first, std::int32_t second) {
+        char* at = grow(9);
+        at[0] = static_cast<char>(type);
+        store(at + 1, first);
+        store(at + 5, second);
+    }
+    static void store(char* at, std::int32_t value) {
+        static_assert(std::endian::native == std::endian::little, "values are copied as they lie in the file");
+        std::memcpy(at, &value, 4);
+    }
+    void int32(std::int32_t value) { store(grow(4), value); }
     void littleEndian(std::uint64_t bits, std::size_t size) {
         static_assert(std::endian::native == std::endian::little, "values are copied as they lie in the file");
-        std::memcpy(grow(size), &bits, size);
+        char* at = grow(size);
+        // Copies of a fixed size compile to single stores; a copy of a variable size is a call.
+        switch (size) {
+        case 1: *at = static_cast<char>(bits); break;
+        case 2: std::memcpy(at, &bits, 2); break;
+        case 4: std::memcpy(at, &bits, 4); break;
+        case 8: std::memcpy(at, &bits, 8); break;
+        default: std::memcpy(at, &bits, size); break;
+        }
     }
     void arrayInfo(RecordType type, std::int32_t objectId, std::int32_t length);
     void lengthPrefixedString(std::string_view text);
     void memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId);
 
-    std::string bytes_;
+    std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     bool failed_ = false;
 };

@@ -1,39 +1,13 @@
 #include "utils/statefile/NrbfParser.h"
 
+#include "utils/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
 
 namespace Nrbf {
 namespace {
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
-    const unsigned char* end = at + text.size();
-    while (at < end) {
-        unsigned lead = *at;
-        if (lead < 0x80) {
-            ++at;
-            continue;
-        }
-        // Continuation bytes after the lead, and the least code point that needs them.
-        std::size_t extra = (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : 0;
-        if (extra == 0 || static_cast<std::size_t>(end - at) <= extra)
-            return false;
-        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
-        std::uint32_t codePoint = lead & (0x7Fu >> extra);
-        for (std::size_t k = 1; k <= extra; ++k) {
-            if ((at[k] & 0xC0) != 0x80)
-                return false;
-            codePoint = (codePoint << 6) | (at[k] & 0x3Fu);
-        }
-        if (codePoint < least[extra] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-            return false;
-        at += extra + 1;
-    }
-    return true;
-}
 
 bool IsKnownPrimitive(std::uint8_t value) {
     return PrimitiveSize(static_cast<PrimitiveType>(value)) != 0;
@@ -56,6 +30,9 @@ bool Parser::parse(Document& document) {
     document_ = &document;
     if (in_.remaining() > limits_.maxFileBytes)
         return fail("the file is larger than " + std::to_string(limits_.maxFileBytes) + " bytes");
+    // The game's files hold an object for every thirty-odd bytes: room for that many at once
+    // spares the list its copies as it grows.
+    document.objects.reserve(std::min(size_ / 24 + 16, limits_.maxObjects));
     if (!header())
         return false;
     for (;;) {
@@ -161,14 +138,19 @@ bool Parser::classRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
     object.kind = ObjectKind::Class;
     object.id = id;
     object.layout = layout;
-    std::size_t index = addObject(std::move(object));
+    std::size_t index = addObject(object);
     if (index == SIZE_MAX)
         return false;
     // Inline objects among the values are added to the document meanwhile; the values stay put.
     std::span<Value> values = document_->allocateValues(layout->memberTypes.size());
-    for (std::size_t i = 0; i < values.size(); ++i)
-        if (!memberValue(layout->memberTypes[i], depth, values[i]))
+    const MemberType* types = layout->memberTypes.data();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        // Most members are primitives, read here without a call.
+        const bool read = types[i].binaryType == BinaryType::Primitive ? primitiveValue(types[i].primitiveType, values[i])
+                                                                        : valueRecord(depth, false, values[i]);
+        if (!read)
             return false;
+    }
     document_->objects[index].values = values;
     return true;
 }
@@ -243,7 +225,7 @@ bool Parser::stringRecord(std::int32_t& id) {
     if (!objectId(id) || !text(object.bytes))
         return false;
     object.id = id;
-    return addObject(std::move(object)) != SIZE_MAX;
+    return addObject(object) != SIZE_MAX;
 }
 
 bool Parser::primitiveArray(std::int32_t& id) {
@@ -262,7 +244,7 @@ bool Parser::primitiveArray(std::int32_t& id) {
         for (char item : object.bytes)
             if (item != 0 && item != 1)
                 return fail("a boolean array item is neither 0 nor 1");
-    return addObject(std::move(object)) != SIZE_MAX;
+    return addObject(object) != SIZE_MAX;
 }
 
 bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
@@ -272,11 +254,16 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
     if (!objectId(id) || !arrayLength(object.length))
         return false;
     object.id = id;
-    std::size_t index = addObject(std::move(object));
+    std::size_t index = addObject(object);
     if (index == SIZE_MAX)
         return false;
     auto length = static_cast<std::size_t>(document_->objects[index].length);
-    std::vector<Value> items;
+    // The records are gathered in a list of this depth that keeps its room from one array to the
+    // next (a nested array uses the next one), and the document gets room for exactly as many.
+    if (itemLists_.size() <= static_cast<std::size_t>(depth))
+        itemLists_.resize(static_cast<std::size_t>(depth) + 1);
+    std::vector<Value>& items = itemLists_[static_cast<std::size_t>(depth)];
+    items.clear();
     std::size_t filled = 0;
     while (filled < length) {
         Value item;
@@ -296,11 +283,6 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
     return true;
 }
 
-bool Parser::memberValue(const MemberType& type, int depth, Value& value) {
-    if (type.binaryType == BinaryType::Primitive)
-        return primitiveValue(type.primitiveType, value);
-    return valueRecord(depth, false, value);
-}
 
 bool Parser::valueRecord(int depth, bool inArray, Value& value) {
     std::uint8_t recordType = 0;
@@ -354,15 +336,6 @@ bool Parser::valueRecord(int depth, bool inArray, Value& value) {
     return true;
 }
 
-bool Parser::primitiveValue(PrimitiveType type, Value& value) {
-    value.kind = Value::Kind::Primitive;
-    value.primitiveType = type;
-    if (!in_.littleEndian(PrimitiveSize(type), value.bits))
-        return truncated();
-    if (type == PrimitiveType::Boolean && value.bits > 1)
-        return fail("a boolean is neither 0 nor 1");
-    return true;
-}
 
 bool Parser::primitiveType(PrimitiveType& type) {
     std::uint8_t value = 0;
@@ -383,7 +356,7 @@ bool Parser::text(std::string_view& out) {
         return fail("a string of " + std::to_string(length) + " bytes");
     if (!in_.take(length, out))
         return truncated();
-    if (!IsValidUtf8(out))
+    if (!Utf8::IsValid(out))
         return fail("a string is not valid UTF-8");
     return true;
 }
@@ -411,7 +384,7 @@ bool Parser::countElements(std::size_t count) {
     return true;
 }
 
-std::size_t Parser::addObject(Object object) {
+std::size_t Parser::addObject(const Object& object) {
     if (document_->objects.size() >= limits_.maxObjects) {
         fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
         return SIZE_MAX;
@@ -425,7 +398,7 @@ std::size_t Parser::addObject(Object object) {
         return SIZE_MAX;
     }
     indexById[id] = static_cast<std::uint32_t>(document_->objects.size() + 1);
-    document_->objects.push_back(std::move(object));
+    document_->objects.push_back(object);
     return document_->objects.size() - 1;
 }
 

@@ -4,9 +4,11 @@
 #include "utils/statefile/NrbfDocument.h"
 #include "utils/statefile/StateFileLimits.h"
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Nrbf {
 
@@ -34,9 +36,15 @@ private:
     bool stringRecord(std::int32_t& id);
     bool primitiveArray(std::int32_t& id);
     bool itemArray(std::uint8_t recordType, int depth, std::int32_t& id);
-    bool memberValue(const MemberType& type, int depth, Value& value);
     bool valueRecord(int depth, bool inArray, Value& value);
-    bool primitiveValue(PrimitiveType type, Value& value);
+    // Inline: a file is mostly primitive members.
+    bool primitiveValue(PrimitiveType type, Value& value) {
+        value.kind = Value::Kind::Primitive;
+        value.primitiveType = type;
+        if (!in_.littleEndian(PrimitiveSize(type), value.bits))
+            return truncated();
+        return type != PrimitiveType::Boolean || value.bits <= 1 || fail("a boolean is neither 0 nor 1");
+    }
     bool primitiveType(PrimitiveType& type);
     bool text(std::string_view& out);
     bool objectId(std::int32_t& id);
@@ -47,13 +55,15 @@ private:
     bool failId(std::int32_t id, std::string_view what);
     bool arrayLength(std::int32_t& length);
     bool countElements(std::size_t count);
-    std::size_t addObject(Object object);
+    std::size_t addObject(const Object& object);
 
     ByteReader in_;
     const StateFileLimits& limits_;
     std::size_t size_;
     Document* document_ = nullptr;
     std::unordered_map<std::int32_t, std::string> libraries_;
+    // By nesting depth; a deque grown at its end leaves the lists being filled around it in place.
+    std::deque<std::vector<Value>> itemLists_;
     std::size_t elements_ = 0;
     std::string error_;
 };

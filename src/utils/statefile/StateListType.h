@@ -48,7 +48,7 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
         if (!reader.checkClass(object, layout()))
             return false;
         const Nrbf::Object* items = reader.claim(object.values[0]);
-        Nrbf::MemberType type = itemsType();
+        static const Nrbf::MemberType type = itemsType();
         Nrbf::ObjectKind kind = type.binaryType == Nrbf::BinaryType::PrimitiveArray ? Nrbf::ObjectKind::PrimitiveArray
                                 : type.binaryType == Nrbf::BinaryType::StringArray  ? Nrbf::ObjectKind::StringArray
                                                                                     : Nrbf::ObjectKind::ObjectArray;

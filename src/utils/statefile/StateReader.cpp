@@ -85,6 +85,17 @@ bool StateReader::failPrimitive(Nrbf::PrimitiveType expected) {
 }
 
 bool StateReader::text(const Nrbf::Value& value, std::optional<std::string>& out) {
+    std::optional<std::string_view> read;
+    if (!text(value, read))
+        return false;
+    if (read)
+        out.emplace(*read);
+    else
+        out.reset();
+    return true;
+}
+
+bool StateReader::text(const Nrbf::Value& value, std::optional<std::string_view>& out) {
     if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
         out.reset();
         return true;

@@ -50,6 +50,8 @@ public:
     }
     // A text member; a null one leaves out empty.
     bool text(const Nrbf::Value& value, std::optional<std::string>& out);
+    // The same as a view into the file's bytes; null for a null.
+    bool text(const Nrbf::Value& value, std::optional<std::string_view>& out);
     // For each member of expected, the index of its value in the object, or kAbsent when the file's
     // class lacks it; nullptr on a fault.
     const std::vector<std::int32_t>* bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Texts are UTF-8. A plain text is never written as a null and reads a null as empty; an optional
 // text keeps its null.
@@ -32,10 +33,11 @@ struct StateType<std::string> {
     static bool isNull(const std::string&) { return false; }
     static void write(StateWriter& writer, const std::string& value) { writer.text(value); }
     static bool read(StateReader& reader, const Nrbf::Value& value, std::string& out) {
-        std::optional<std::string> read;
+        // Straight into the member, which keeps its room.
+        std::optional<std::string_view> read;
         if (!reader.text(value, read))
             return false;
-        out = read ? std::move(*read) : std::string();
+        out.assign(read ? *read : std::string_view());
         return true;
     }
 };
