@@ -7,6 +7,7 @@
 #include "config/SettingsManager.h"
 #include "engine/EngineState.h"
 #include "game/EventAnalytics.h"
+#include "game/LinkOpener.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/HintBubble.h"
@@ -22,6 +23,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     EngineState::Reset(seed);
     AchievementsManager::ResetProcessState();
     EventAnalytics::SetService(nullptr);
+    LinkOpener::SetOpener(nullptr);
     SettingsFile::RestoreBuiltInDefaults();
     SettingsManager::allowedResolutions.clear();
     Localization::UnloadLocalization();

@@ -408,6 +408,8 @@ void UIManager::ShowMenu() {
     UpdateState();
 }
 
+void UIManager::ShowCurrencySetup(std::function<void()> onClosed) { currencySetupView->Show(std::move(onClosed)); }
+
 void UIManager::HideMenu() {
     for (BaseView* view : std::initializer_list<BaseView*>{menuView, settingsView, loadGameView, playersCountView,
                                                            dialogYesNoView, dialogCustom, characterView, gameOverView})

@@ -176,6 +176,8 @@ public:
     void ShowRateUs();
     // The menu, unless it is still showing (or fading out from a hide).
     void ShowMenu();
+    // The display currency's setup; `onClosed` runs once when it closes, by confirm or cancel.
+    void ShowCurrencySetup(std::function<void()> onClosed);
 
     // Closing groups of windows with their fades (and no answer).
     void HideMenu();

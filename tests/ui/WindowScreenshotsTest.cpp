@@ -21,7 +21,7 @@ namespace {
 const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
     "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
-    "BankView",         "MarketView",          "RateUsView",        "CurrencySetupView", "BoardFieldsSelector",
+    "BankView",         "MarketView",          "RateUsView",        "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -39,6 +39,7 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"NameForCardsView", [](UIManager& ui) { ui.ShowNameForCards(3, [](const std::vector<std::string>&) {}); }},
         {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
         {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
+        {"CurrencySetupView", [](UIManager& ui) { ui.ShowCurrencySetup([] {}); }},
     };
     return showings;
 }
