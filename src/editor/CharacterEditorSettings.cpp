@@ -37,6 +37,54 @@ int32_t CharacterEditorSettings::GetCashStep(int64_t money) const {
     return cashSettings.empty() ? 0 : cashSettings.back().step;
 }
 
+int32_t CharacterEditorSettings::ChildrenPoints(int32_t count) const {
+    switch (count) {
+    case 1: return childrenOnePoints;
+    case 2: return childrenTwoPoints;
+    case 3: return childrenThreePoints;
+    default: return 0;
+    }
+}
+
+int32_t CharacterEditorSettings::ChildrenTime(int32_t count) const {
+    switch (count) {
+    case 1: return childrenOneTime;
+    case 2: return childrenTwoTime;
+    case 3: return childrenThreeTime;
+    default: return 0;
+    }
+}
+
+const std::string& CharacterEditorSettings::ChildrenCardId(int32_t count) const {
+    static const std::string none;
+    switch (count) {
+    case 1: return childrenOneCardId;
+    case 2: return childrenTwoCardId;
+    case 3: return childrenThreeCardId;
+    default: return none;
+    }
+}
+
+void CharacterEditorSettings::NormaliseSigns() {
+    if (signsNormalised)
+        return;
+    signsNormalised = true;
+    for (int32_t* value : {&familyPoints, &childrenOnePoints, &childrenTwoPoints, &childrenThreePoints, &guardianshipPoints,
+                           &difficulty_Easy, &difficulty_Medium, &difficulty_High})
+        *value = Helpers::SafeIntMultiply(*value, -1);
+    for (CashPointsData& band : cashSettings)
+        band.points = Helpers::SafeIntMultiply(band.points, -1);
+    for (AgeIntervalPointsData& band : ageIntervals)
+        band.points = Helpers::SafeIntMultiply(band.points, -1);
+}
+
+std::optional<CharacterEditorSettings> CharacterEditorSettings::LoadForEditor() {
+    std::optional<CharacterEditorSettings> rules = Load();
+    if (rules)
+        rules->NormaliseSigns();
+    return rules;
+}
+
 std::optional<CharacterEditorSettings> CharacterEditorSettings::Load() {
     const std::optional<std::string> text = Resources::LoadText(kResourcePath);
     if (!text) {

@@ -50,8 +50,25 @@ public:
     std::vector<DefaultCardsGroup> defaultCards;
     std::vector<std::string> defaultWorkshopCards;
 
+    // True once NormaliseSigns ran: the editor's rules are in its own sign convention (a positive
+    // point value costs points, a negative one gives them).
+    bool signsNormalised = false;
+
     // The step of the first cash band holding the money; the last band's when none does (0 without bands).
     int32_t GetCashStep(int64_t money) const;
+    // The children rules for a count of 0 to 3 (the whole amount for that many children); 0 and
+    // an empty id for any other count.
+    int32_t ChildrenPoints(int32_t count) const;
+    int32_t ChildrenTime(int32_t count) const;
+    const std::string& ChildrenCardId(int32_t count) const;
+    // Turns the file's point values (gained when positive) into the editor's convention: the
+    // family, guardianship and children points, the Easy, Medium and High budgets and every band's
+    // points are negated; Special and HardCore and all hours stay as read. Runs once per record:
+    // a second call changes nothing.
+    void NormaliseSigns();
+
+    // The editor's rules: read afresh and normalised.
+    static std::optional<CharacterEditorSettings> LoadForEditor();
 
     // The rules read afresh from the resource, comment lines stripped; none, with an error line,
     // when it is missing or is no JSON object.

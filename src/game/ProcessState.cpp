@@ -5,6 +5,7 @@
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
+#include "editor/CustomCharacterData.h"
 #include "engine/EngineState.h"
 #include "game/EventAnalytics.h"
 #include "game/LinkOpener.h"
@@ -37,6 +38,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     BalnithEngine::FResources::instances.clear();
     BuildInfo::Reset();
     InputRecord::Current().Reset();
+    CustomCharacterData::Reset();
     UIManager::SetCanvas(nullptr);
     HintBubble::Reset();
     ResetForParty();

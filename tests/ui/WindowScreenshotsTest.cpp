@@ -1,3 +1,5 @@
+#include "cards/CardsDeck.h"
+#include "editor/CharacterEditorSettings.h"
 #include "support/ScreenFixture.h"
 #include "support/Screenshots.h"
 
@@ -19,8 +21,8 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
+    "MenuView",         "SettingsView",        "LoadGameView",      "PlayersCountView",
+    "CharacterView",    "CardView",            "EducationView",     "TimeView",
     "BankView",         "MarketView",          "RateUsView",        "BoardFieldsSelector",
 };
 
@@ -40,6 +42,12 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
         {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
         {"CurrencySetupView", [](UIManager& ui) { ui.ShowCurrencySetup([] {}); }},
+        {"CreateCharacterView", [](UIManager& ui) { ui.ShowCreateCharacter(nullptr); }},
+        {"CardsSelectorView",
+         [](UIManager& ui) {
+             const CharacterEditorSettings rules = *CharacterEditorSettings::Load();
+             ui.ShowCardsSelector(CardsDeck::instance()->badHabbitCards, rules.defaultCards, nullptr, 2, CharacterEditorViewMode::Points);
+         }},
     };
     return showings;
 }
