@@ -172,7 +172,7 @@ void CardsSelectorView::SetMode(CharacterEditorViewMode mode) {
 QWidget* CardsSelectorView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
     panel->setObjectName("CardsSelectorPanel");
-    panel->setStyleSheet(QStringLiteral("#CardsSelectorPanel { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
+    panel->setStyleSheet(QStringLiteral("#CardsSelectorView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
                                         "#CardCategory { font-weight: bold; color: #4E5D6C; padding-top: 8px; }"
                                         "#CardTitle { font-weight: bold; font-size: 16px; color: #22313F; }"
                                         "QLabel { color: #22313F; }"));
@@ -197,6 +197,7 @@ QWidget* CardsSelectorView::MakeWidget(QWidget* canvas) {
     cardDescription_ = new QLabel(panel);
     cardDescription_->setObjectName("CardDescription");
     cardDescription_->setWordWrap(true);
+    cardDescription_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* numbers = new QHBoxLayout;
     viewModeIcon_ = new QLabel(panel);
     cardPoints_ = new QLabel(panel);

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +52,8 @@ struct Badge {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(4);
         badge.value = new QLabel(badge.box);
+        badge.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        badge.value->setMinimumWidth(badge.value->fontMetrics().horizontalAdvance("- 0000"));
         badge.icon = new QLabel(badge.box);
         layout->addWidget(badge.value);
         layout->addWidget(badge.icon);
@@ -102,6 +103,8 @@ struct CardRows {
                 row->SetMode(mode);
                 row->FillData(card);
                 layout->insertWidget(layout->count() - 1, row);
+                // A child added to a shown list is not shown by itself.
+                row->show();
                 rows.push_back(row);
             }
         }
@@ -137,7 +140,7 @@ struct CreateCharacterView::Face {
     QStackedWidget* pages = nullptr;
     QPushButton *next = nullptr, *prev = nullptr, *done = nullptr, *cancel = nullptr, *remove = nullptr;
     QWidget* blockLayer = nullptr;
-    QGraphicsOpacityEffect* blockOpacity = nullptr;
+    float blockAlpha = 0;
     std::optional<Tween::Id> blockFade;
     bool blockShown = false;
     bool updating = false;
@@ -164,10 +167,10 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     f.panel = panel;
     panel->setObjectName("CreateCharacterPanel");
     panel->setStyleSheet(QStringLiteral(
-        "#CreateCharacterPanel { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
+        "#CreateCharacterView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
         "QLabel { color: #22313F; } #WindowTitle { font-size: 18px; font-weight: bold; }"
         "#ScoreBackground, #TimeBackground { border-radius: 8px; } #ScoreBackground QLabel, #TimeBackground QLabel { color: white; font-weight: bold; }"
-        "#BlockLayer { background: black; border-radius: 10px; } QCheckBox { color: #22313F; font-size: 14px; }"));
+        "QCheckBox { color: #22313F; font-size: 14px; }"));
     panel->resize(std::min(1000, canvas->width() - 20), std::min(590, canvas->height() - 10));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -374,9 +377,6 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     f.blockLayer = new QWidget(panel);
     f.blockLayer->setObjectName("BlockLayer");
     f.blockLayer->setAttribute(Qt::WA_StyledBackground);
-    f.blockOpacity = new QGraphicsOpacityEffect(f.blockLayer);
-    f.blockOpacity->setOpacity(0);
-    f.blockLayer->setGraphicsEffect(f.blockOpacity);
     f.blockLayer->hide();
 
     // Bindings.
@@ -494,7 +494,7 @@ void CreateCharacterView::Refresh() {
         box->setEnabled(education.interactable);
         if (education.card)
             box->setText(QString::fromStdString(education.card->title()));
-        f.educationBadges[static_cast<std::size_t>(k)].Show(education.score);
+        f.educationBadges[static_cast<std::size_t>(k)].Show(education.score, education.scoreShown);
     }
     f.seminars.Show(pageTwo_.seminars(), pageTwo_.selectedSeminar(), editorViewMode_,
                     [this](const std::shared_ptr<Card>& card) { pageTwo_.OnSeminarSelected(card); });
@@ -513,11 +513,14 @@ void CreateCharacterView::Refresh() {
         f.blockLayer->raise();
         if (blocked_)
             f.blockLayer->show();
-        const float from = static_cast<float>(f.blockOpacity->opacity());
         const float to = blocked_ ? 0.5f : 0.0f;
-        f.blockFade = tween<float>(from, to, 0.3, [this](const float& value) {
-            if (face_)
-                face_->blockOpacity->setOpacity(value);
+        // The layer's colour carries the alpha: a second opacity effect inside the window's own
+        // would not be drawn.
+        f.blockFade = tween<float>(f.blockAlpha, to, 0.3, [this](const float& value) {
+            if (!face_)
+                return;
+            face_->blockAlpha = value;
+            face_->blockLayer->setStyleSheet(QString("background: rgba(0, 0, 0, %1); border-radius: 10px;").arg(static_cast<int>(value * 255)));
         }, [this] {
             if (face_ && !face_->blockShown)
                 face_->blockLayer->hide();
