@@ -171,7 +171,7 @@ void CardsSelectorView::SetMode(CharacterEditorViewMode mode) {
 
 QWidget* CardsSelectorView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
-    panel->setObjectName("CardsSelectorPanel");
+    panel->setObjectName("CardsSelectorView");
     panel->setStyleSheet(QStringLiteral("#CardsSelectorView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
                                         "#CardCategory { font-weight: bold; color: #4E5D6C; padding-top: 8px; }"
                                         "#CardTitle { font-weight: bold; font-size: 16px; color: #22313F; }"

@@ -165,7 +165,7 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     Face& f = *face_;
     auto* panel = new QFrame(canvas);
     f.panel = panel;
-    panel->setObjectName("CreateCharacterPanel");
+    panel->setObjectName("CreateCharacterView");
     panel->setStyleSheet(QStringLiteral(
         "#CreateCharacterView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
         "QLabel { color: #22313F; } #WindowTitle { font-size: 18px; font-weight: bold; }"

@@ -49,7 +49,7 @@ void EducationSelectView::Done() {
 
 QWidget* EducationSelectView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
-    panel->setObjectName("EducationSelectPanel");
+    panel->setObjectName("EducationSelectView");
     panel->setStyleSheet(QStringLiteral("#EducationSelectView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
                                         "QLabel { color: #22313F; font-size: 15px; font-weight: bold; }"));
     auto* layout = new QVBoxLayout(panel);
