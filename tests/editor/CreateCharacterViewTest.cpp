@@ -122,9 +122,19 @@ TEST_F(CreateCharacterViewTest, TheDisplayModeCyclesPointsTimeNoneAndTheBadgesFo
 }
 
 TEST_F(CreateCharacterViewTest, ACashFlowOfZeroShowsAMinusAndTheFormattedZero) {
+    // Without a basket the sport and home cards' 18,000 a month are the only expense.
+    SettingsManager::basketMinSize = 0;
+    SettingsManager::basketDefaultPercent = 0;
     ui->ShowCreateCharacter(nullptr);
+    EXPECT_EQ(editor->cashFlow(), -18000);
+    EXPECT_EQ(editor->cashFlowText(), "- " + Localization::units::CurrencyFormat(18000));
     editor->pageOne().OnCareerBtnDown();
-    EXPECT_EQ(editor->cashFlowText().substr(0, 2), editor->cashFlow() > 0 ? "+ " : "- ");
+    editor->OnCardSelected("сиделка", 0);
+    EXPECT_EQ(editor->cashFlow(), 0);
+    EXPECT_EQ(editor->cashFlowText(), "- " + Localization::units::CurrencyFormat(0));
+    editor->pageOne().OnCareerBtnDown();
+    editor->OnCardSelected("курьер", 0);
+    EXPECT_EQ(editor->cashFlowText(), "+ " + Localization::units::CurrencyFormat(45000 - 18000));
 }
 
 TEST_F(CreateCharacterViewTest, TheCareerPickerOffersNeitherHeldNorHiddenCardsAndAnEmptyListOpensNothing) {
