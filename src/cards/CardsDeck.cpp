@@ -11,6 +11,7 @@
 #include "player/CardConditionCheck.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
+#include "utils/QuotedText.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -38,6 +39,19 @@ std::optional<std::string> ReadCustomFile(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return text.str();
+}
+
+// The editor escapes the quotes and backslashes of the texts it writes into a custom file.
+SharedLanguageTexts Unescaped(const LanguageTexts& texts) {
+    LanguageTexts plain;
+    for (const auto& [language, text] : texts)
+        plain.insert_or_assign(language, QuotedText::Unescape(text));
+    return NewLanguageTexts(std::move(plain));
+}
+
+void UnescapeTexts(CharacterCard& character) {
+    character.SetTitleDict(Unescaped(character.GetTitleDict()));
+    character.SetDescriptionDict(Unescaped(character.GetDescriptionDict()));
 }
 
 std::vector<std::filesystem::path> CustomCharacterFiles() {
@@ -215,8 +229,10 @@ std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCoun
         std::vector<CharacterCard> characters = LoadCharactersData(source, boardCellCount);
         if (characters.empty())
             Debug::LogError("Custom character file " + path.filename().string() + " gives no character, skipped");
-        for (CharacterCard& character : characters)
+        for (CharacterCard& character : characters) {
+            UnescapeTexts(character);
             custom.push_back(std::move(character));
+        }
     }
     std::stable_sort(custom.begin(), custom.end(),
                      [](const CharacterCard& a, const CharacterCard& b) { return a.UID < b.UID; });

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 3> TextExtensions{".json", ".csv", ".txt"};
-constexpr std::array<std::string_view, 7> AssetExtensions{".json", ".csv", ".txt", ".png", ".wav", ".mp3", ".ogg"};
+constexpr std::array<std::string_view, 8> AssetExtensions{".json", ".csv", ".txt", ".png", ".wav", ".mp3", ".ogg", ".html"};
 
 bool isTextFile(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();

@@ -13,7 +13,8 @@ public:
 
     // The app-open event of the analytics service.
     static void ReportAppOpen();
-    // The game's page in the store: "market://details?id=" and the package id.
+    // The game's page in the store: "market://details?id=" and the package id, through the link
+    // opener (the store itself has no counterpart here, so the opener logs it).
     static void OpenStorePage();
     // Ends the application at the end of the frame.
     static void Quit();

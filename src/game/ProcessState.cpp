@@ -5,8 +5,10 @@
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
+#include "editor/CustomCharacterData.h"
 #include "engine/EngineState.h"
 #include "game/EventAnalytics.h"
+#include "game/LinkOpener.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/HintBubble.h"
@@ -22,6 +24,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     EngineState::Reset(seed);
     AchievementsManager::ResetProcessState();
     EventAnalytics::SetService(nullptr);
+    LinkOpener::SetOpener(nullptr);
     SettingsFile::RestoreBuiltInDefaults();
     SettingsManager::allowedResolutions.clear();
     Localization::UnloadLocalization();
@@ -35,6 +38,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     BalnithEngine::FResources::instances.clear();
     BuildInfo::Reset();
     InputRecord::Current().Reset();
+    CustomCharacterData::Reset();
     UIManager::SetCanvas(nullptr);
     HintBubble::Reset();
     ResetForParty();

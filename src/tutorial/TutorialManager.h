@@ -6,10 +6,10 @@
 #include <string>
 
 // The scripted tutorial. The turn engine reads what the current step forces: a dice roll and the
-// card a news or routine cell offers.
+// card a news or routine cell offers; the menus and the party setup read and set its flags.
 class TutorialManager : public SceneInstance<TutorialManager> {
 public:
-    // True while the scripted tutorial runs.
+    // True while tutorial mode is on (offered at the next new game, or running).
     static inline bool TutorialEnabled = false;
 
     // The roll the current step forces, or -1 when it forces none.
@@ -27,11 +27,12 @@ public:
     void handleStatClicks(int32_t button) { lastStatClick = button; }
     int32_t lastStatClick = -2;
 
-    // The script's step; -1 when none runs.
-    int32_t step = -1;
-    bool inProgress = false;
-    // The tutorial is played again from the menu.
-    bool replay = false;
+    // The script's step id; -1 before the start and after the end.
+    int32_t CurrentTutorialStep = -1;
+    // A tutorial game runs: from its first step until the tutorial is disabled.
+    bool TutorialInProcess = false;
+    // The next new game starts the tutorial without asking.
+    bool IsReplayTutorial = false;
 
     // The loan panel's marks, each shown once until another one is: the sum slider, the years
     // slider, the checkout button. The pointer that shows them comes with the tutorial script; the
@@ -43,7 +44,17 @@ public:
     bool _bankYearsMarkShowed = false;
     bool _bankOkMarkShowed = false;
 
+    // The step id after `id` in the script's order; -1 starts at the first step, the last step
+    // has none (-1).
+    static int32_t NextStepId(int32_t id);
+    // Leaves the current step for the next one; leaving -1 starts the tutorial game. The steps'
+    // own actions come with the tutorial script.
+    void MoveToNextStep();
     // Ends tutorial mode: flags cleared here and in the profile, the step back to -1. Nothing when
     // the tutorial is not on.
     void DisableTutorial();
+    // Arms a replay: the profile's flag and tutorial mode on, the next new game starting it at once.
+    void ReplayTutorial();
+    // Tutorial mode from the profile's flag, the step back to -1.
+    void ApplyProfileFlag();
 };

@@ -165,7 +165,7 @@ void BookkeeperView::ItemDroppedOutside(QWidget* row, QPoint screenPosition) {
         Debug::Log("ItemDroppedOutside");
         if (TutorialManager::TutorialEnabled)
             if (TutorialManager* tutorial = TutorialManager::instance())
-                if (const int32_t step = tutorial->step; step == 55 || step == 64 || step == 116 || step == 1110)
+                if (const int32_t step = tutorial->CurrentTutorialStep; step == 55 || step == 64 || step == 116 || step == 1110)
                     tutorial->handleButtonClicks(-1);
         BookRow(index);
     } else

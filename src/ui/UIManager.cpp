@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "editor/CardsSelectorView.h"
 #include "editor/CreateCharacterView.h"
+#include "editor/EducationSelectView.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
 #include "shell/CurrencySetupView.h"
@@ -133,6 +134,7 @@ void UIManager::OnCreate() {
     playersCountView = MakeWindow<PlayersCountView>("PlayersCountView");
     characterView = MakeWindow<CharacterView>("CharacterView");
     cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView");
+    educationSelectView = MakeWindow<EducationSelectView>("EducationSelectView");
     balanceView = MakeWindow<BalanceView>("BalanceView");
     cardView = MakeWindow<CardView>("CardView");
     eventView = MakeWindow<EventView>("EventView");
@@ -248,7 +250,7 @@ void UIManager::OnDestroy() {
 
 std::vector<BaseView*> UIManager::AllWindows() const {
     return {menuView,         createCharacterView, settingsView,      loadGameView,
-            playersCountView, characterView,       cardsSelectorView, balanceView,
+            playersCountView, characterView,       cardsSelectorView, educationSelectView, balanceView,
             cardView,         eventView,           choiceView,        educationView,
             timeView,         bookKeeper,          notificationView,  newNotificationView,
             dialogYesNoView,  dialogCustom,        bankView,          stockView,
@@ -408,6 +410,8 @@ void UIManager::ShowMenu() {
     menuView->Show();
     UpdateState();
 }
+
+void UIManager::ShowCurrencySetup(std::function<void()> onClosed) { currencySetupView->Show(std::move(onClosed)); }
 
 void UIManager::HideMenu() {
     for (BaseView* view : std::initializer_list<BaseView*>{menuView, settingsView, loadGameView, playersCountView,

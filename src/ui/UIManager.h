@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/CharacterEditorViewMode.h"
+
 #include "cards/Card.h"
 #include "cards/CardCategory.h"
 #include "engine/SceneInstance.h"
@@ -31,6 +33,9 @@ class CardsSelectorView;
 class CharacterView;
 class ChoiceView;
 class CreateCharacterView;
+class EducationSelectView;
+class CharacterCard;
+struct DefaultCardsGroup;
 class CurrencySetupView;
 class DialogCustom;
 class EducationView;
@@ -97,6 +102,8 @@ public:
     PlayersCountView* playersCountView = nullptr;
     CharacterView* characterView = nullptr;
     CardsSelectorView* cardsSelectorView = nullptr;
+    // The character editor's question which higher education a career gets.
+    EducationSelectView* educationSelectView = nullptr;
     BalanceView* balanceView = nullptr;
     // The game log's panel (a fader panel of the game log, found when the manager first runs).
     LogManager* logView = nullptr;
@@ -177,6 +184,19 @@ public:
     void ShowRateUs();
     // The menu, unless it is still showing (or fading out from a hide).
     void ShowMenu();
+    // The display currency's setup; `onClosed` runs once when it closes, by confirm or cancel.
+    void ShowCurrencySetup(std::function<void()> onClosed);
+
+    // The character editor (UIManagerEditor.cpp): opened on a copy of the character, or on a new
+    // one; nothing opens when its rules cannot be read (a notice says so).
+    void ShowCreateCharacter(const CharacterCard* characterCard);
+    // The card picker, in front of every window; its answer goes to onCardSelected or onCardSelectorClosed.
+    void ShowCardsSelector(const std::vector<std::shared_ptr<Card>>& cards, const std::vector<DefaultCardsGroup>& groups,
+                           const std::shared_ptr<Card>& selected, int32_t viewId, CharacterEditorViewMode mode);
+    std::function<void(const std::string& cardId, int32_t viewId)> onCardSelected;
+    std::function<void()> onCardSelectorClosed;
+    // The icon of a display mode of the editor's cost badges.
+    static QPixmap GetCharacterEditorIcon(CharacterEditorViewMode mode);
 
     // Closing groups of windows with their fades (and no answer).
     void HideMenu();

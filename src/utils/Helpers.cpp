@@ -144,12 +144,17 @@ std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<st
     const OrderedMap<std::string, std::string> merged =
         current ? CustomExtentions::MergeLeft(VarsDictWithPlayer(*current), vars) : vars;
     std::string filled = text;
-    for (const auto& [name, value] : merged) {
-        const std::string word = "@" + name;
-        for (std::size_t at = filled.find(word); at != std::string::npos; at = filled.find(word, at + value.size()))
-            filled.replace(at, word.size(), value);
-    }
+    for (const auto& [name, value] : merged)
+        filled = ReplaceAll(std::move(filled), "@" + name, value);
     return filled;
+}
+
+std::string Helpers::ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+    if (what.empty())
+        return text;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
 }
 
 std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,

@@ -29,6 +29,8 @@ public:
     // Fills a template's "@" variables: each variable in dictionary order replaces every "@name" of
     // the text so far (exact case), so text inserted by one variable is searched by the later ones.
     // An "@" word that names no variable stays.
+    // Every occurrence of `what`, left to right, replaced by `with` (which is not searched again).
+    static std::string ReplaceAll(std::string text, const std::string& what, const std::string& with);
     static std::string StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars = {});
 
     // An imprecise value as a range "lo-hi" (one number when both ends meet) that always holds the

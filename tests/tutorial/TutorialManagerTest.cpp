@@ -10,26 +10,70 @@ TEST(TutorialManagerTest, DisablingEndsTheTutorialHereAndInTheProfile) {
     TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
     TutorialManager::TutorialEnabled = true;
     GameSettings::GameSettingsManager::Settings().TutorialEnabled = true;
-    tutorial->inProgress = true;
-    tutorial->replay = true;
-    tutorial->step = 4;
+    tutorial->TutorialInProcess = true;
+    tutorial->IsReplayTutorial = true;
+    tutorial->CurrentTutorialStep = 4;
     tutorial->DisableTutorial();
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
-    EXPECT_FALSE(tutorial->inProgress);
-    EXPECT_FALSE(tutorial->replay);
-    EXPECT_EQ(tutorial->step, -1);
+    EXPECT_FALSE(tutorial->TutorialInProcess);
+    EXPECT_FALSE(tutorial->IsReplayTutorial);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
 }
 
 TEST(TutorialManagerTest, DisablingWhenTheTutorialIsOffChangesNothing) {
     TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
     GameSettings::GameSettingsManager::Settings().TutorialEnabled = true;
-    tutorial->step = 4;
-    tutorial->replay = true;
+    tutorial->CurrentTutorialStep = 4;
+    tutorial->IsReplayTutorial = true;
     tutorial->DisableTutorial();
     EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
-    EXPECT_EQ(tutorial->step, 4);
-    EXPECT_TRUE(tutorial->replay);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 4);
+    EXPECT_TRUE(tutorial->IsReplayTutorial);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialManagerTest, TheFirstStepStartsTheTutorialGameAndStepsFollowTheScriptOrder) {
+    TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
+    TutorialManager::TutorialEnabled = true;
+    EXPECT_FALSE(tutorial->TutorialInProcess);
+    tutorial->MoveToNextStep();
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 11);
+    EXPECT_TRUE(tutorial->TutorialInProcess);
+    tutorial->MoveToNextStep();
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 12);
+}
+
+TEST(TutorialManagerTest, StepOrderCrossesEveryRunAndEndsAfterTheLastStep) {
+    const struct {
+        int32_t from;
+        int32_t next;
+    } cases[] = {{-1, 11}, {14, 22}, {57, 61}, {119, 1110}, {1112, 121}, {134, 135}, {135, -1}, {7, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TutorialManager::NextStepId(c.from), c.next) << c.from;
+}
+
+TEST(TutorialManagerTest, ReplayArmsTheTutorialFromTheProfileAtItsStart) {
+    TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
+    tutorial->CurrentTutorialStep = 33;
+    tutorial->ReplayTutorial();
+    EXPECT_TRUE(TutorialManager::TutorialEnabled);
+    EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
+    EXPECT_TRUE(tutorial->IsReplayTutorial);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
+}
+
+TEST(TutorialManagerTest, TheProfileFlagSetsTutorialModeBothWays) {
+    TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
+    for (const bool flag : {true, false}) {
+        GameSettings::GameSettingsManager::Settings().TutorialEnabled = flag;
+        tutorial->ApplyProfileFlag();
+        EXPECT_EQ(TutorialManager::TutorialEnabled, flag);
+    }
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ TEST(UIManager, ShowEventOffersACopyOrANewEmptyCard) {
 
 TEST(UIManager, HoldsAllThirtyWindowFields) {
     auto* ui = MakeManager();
-    EXPECT_EQ(ui->AllWindows().size(), 28u);  // and the game log's and the turn banner's fader panels
+    // The editor's education kind picker among them.
+    EXPECT_EQ(ui->AllWindows().size(), 29u);  // and the game log's and the turn banner's fader panels
     for (BaseView* view : ui->AllWindows())
         EXPECT_NE(view, nullptr);
     EXPECT_NE(ui->turnMessageView, nullptr);

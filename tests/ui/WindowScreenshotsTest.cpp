@@ -1,3 +1,5 @@
+#include "cards/CardsDeck.h"
+#include "editor/CharacterEditorSettings.h"
 #include "support/ScreenFixture.h"
 #include "support/Screenshots.h"
 
@@ -19,9 +21,8 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    "MenuView",      "CreateCharacterView", "SettingsView", "LoadGameView",      "PlayersCountView",
-    "CharacterView", "CardsSelectorView",   "EducationView", "TimeView",         "RateUsView",
-    "CurrencySetupView", "BoardFieldsSelector",
+    "MenuView",      "SettingsView",  "LoadGameView", "PlayersCountView", "CharacterView",
+    "EducationView", "TimeView",      "RateUsView",   "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -41,6 +42,13 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"BankView", [](UIManager& ui) { ui.ShowBank(nullptr); }},
         {"MarketView", [](UIManager& ui) { ui.ShowMarket(); }},
         {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
+        {"CurrencySetupView", [](UIManager& ui) { ui.ShowCurrencySetup([] {}); }},
+        {"CreateCharacterView", [](UIManager& ui) { ui.ShowCreateCharacter(nullptr); }},
+        {"CardsSelectorView",
+         [](UIManager& ui) {
+             const CharacterEditorSettings rules = *CharacterEditorSettings::Load();
+             ui.ShowCardsSelector(CardsDeck::instance()->badHabbitCards, rules.defaultCards, nullptr, 2, CharacterEditorViewMode::Points);
+         }},
     };
     return showings;
 }

@@ -8,6 +8,7 @@
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
+#include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
@@ -49,16 +50,13 @@ constexpr double kFrame = 1.0 / 40.0;
 // listed here fails the tour, so nothing is skipped unseen.
 const std::map<std::string, std::string> kLeftOut = {
     {"MenuView", "its face is not built yet"},
-    {"CreateCharacterView", "its face is not built yet"},
     {"SettingsView", "its face is not built yet"},
     {"LoadGameView", "its face is not built yet"},
     {"PlayersCountView", "its face is not built yet"},
     {"CharacterView", "its face is not built yet"},
-    {"CardsSelectorView", "its face is not built yet"},
     {"EducationView", "its face is not built yet"},
     {"TimeView", "its face is not built yet"},
     {"RateUsView", "its face is not built yet"},
-    {"CurrencySetupView", "its face is not built yet"},
     {"BoardFieldsSelector", "its face is not built yet"},
     {"StockDebugView", "its face is not built yet"},
 };
@@ -221,7 +219,16 @@ protected:
             ui->ShowNewNotification("", LongQuestion(), [] {});
         else if (name == "DividendsNotificationView")
             ui->ShowDividendsNotification(Localization::StringForKey("hud_stock"), LongQuestion());
-        else if (name == "NameForCardsView")
+        else if (name == "CurrencySetupView")
+            ui->ShowCurrencySetup([] {});
+        else if (name == "CreateCharacterView")
+            ui->ShowCreateCharacter(&CardsDeck::instance()->characterCards.at(0));
+        else if (name == "CardsSelectorView") {
+            const std::optional<CharacterEditorSettings> rules = CharacterEditorSettings::Load();
+            ASSERT_TRUE(rules.has_value());
+            ui->ShowCardsSelector(CardsDeck::instance()->badHabbitCards, rules->defaultCards, nullptr, 2,
+                                  CharacterEditorViewMode::Points);
+        } else if (name == "NameForCardsView")
             ui->ShowNameForCards(3, [](const std::vector<std::string>&) {});
         else
             view.Show();

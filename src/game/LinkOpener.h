@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ILinkOpener.h"
+
+#include <memory>
+#include <string>
+
+// Opens the game's external links: an http or https address as it is, a packaged resource path
+// (such as "Help/howToPlay_en.html") as the file it names. Anything else (the store's own scheme,
+// a mail link, a path outside the resources) is logged and not opened. Without a platform opener
+// set (model runs, tests that set none) a link is logged only.
+class LinkOpener {
+public:
+    LinkOpener() = delete;
+
+    // True when the link was handed to the platform and it opened it.
+    static bool Open(const std::string& address);
+    // Null leaves links logged only.
+    static void SetOpener(std::unique_ptr<ILinkOpener> opener);
+};
