@@ -1,6 +1,7 @@
 #include "ui/turn/EventWindow.h"
 
 #include "config/Localization.h"
+#include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr QSize kPicture(168, 120);
-constexpr int kDreamPicture = 72;
+constexpr QSize kPicture = AssetNames::kEventPicture;
+constexpr QSize kDreamPicture = AssetNames::kDreamPicture;
 
 QLabel* Label(QWidget* parent, const char* objectName, bool wrap = true) {
     auto* label = new QLabel(parent);
@@ -67,7 +68,7 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     auto* dream = new QHBoxLayout(dreamRow_);
     dream->setContentsMargins(0, 0, 0, 0);
     dreamImage_ = Label(dreamRow_, "dreamImage", false);
-    dreamImage_->setFixedSize(kDreamPicture, kDreamPicture);
+    dreamImage_->setFixedSize(kDreamPicture);
     dream->addWidget(dreamImage_);
     dream->addStretch(1);
     layout->addWidget(dreamRow_);
@@ -186,11 +187,10 @@ void EventWindow::Draw(const EventViewState& state, bool setup) {
     SetText(description_, state.description);
     const UIManager* ui = UIManager::instance();
     static const std::vector<std::string> none;
-    image_->setPixmap(TurnArt::Picture(state.picture, ui ? ui->eventImages : none, state.category, kPicture));
+    image_->setPixmap(TurnArt::Picture(state.picture, ui ? ui->eventImages : none, kPicture));
     dreamRow_->setVisible(state.dreamShown);
     if (state.dreamShown)
-        dreamImage_->setPixmap(TurnArt::Picture(state.dreamPicture, ui ? ui->dreamImages : none, state.category,
-                                                QSize(kDreamPicture, kDreamPicture)));
+        dreamImage_->setPixmap(TurnArt::Picture(state.dreamPicture, ui ? ui->dreamImages : none, kDreamPicture));
 
     DrawList(state);
     DrawStock(state);

@@ -1,0 +1,38 @@
+#include "BenchApplication.h"
+
+#include <benchmark/benchmark.h>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/ProcessState.h"
+#include "ui/UIManager.h"
+
+#include <QPixmapCache>
+#include <QWidget>
+
+namespace {
+
+// The window manager's creation on the packaged art: the three sprite folders and the avatars
+// loaded from their files (the picture cache emptied first, as at the app's start), and every
+// window made with its face under a window layer of 1280 by 720.
+void UIManagerCreation(benchmark::State& state) {
+    EnsureBenchApplication();
+    QWidget layer;
+    layer.resize(1280, 720);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ProcessState::ResetAll(1);
+        QPixmapCache::clear();
+        UIManager::SetCanvas(&layer);
+        state.ResumeTiming();
+        UIManager* manager = Scene::current().createObject("UIManager")->addComponent<UIManager>();
+        benchmark::DoNotOptimize(manager);
+        state.PauseTiming();
+        Scene::resetCurrent();
+        UIManager::SetCanvas(nullptr);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UIManagerCreation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
