@@ -1,6 +1,9 @@
 #include "ui/ArtPalette.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -33,6 +36,45 @@ constexpr std::array<QRgb, kCardCategoryCount> kCategories = {
     0xD0708F,  // Family
 };
 
+struct Named {
+    const char* word;
+    QRgb rgb;
+};
+
+// Longest names first, so "@rowline" is never read as "@row" and "line".
+constexpr Named kNames[] = {
+    {"@ink", ArtPalette::kInk},
+    {"@slate", ArtPalette::kSlate},
+    {"@paper", ArtPalette::kPaper},
+    {"@sand", ArtPalette::kSand},
+    {"@stone", ArtPalette::kStone},
+    {"@white", ArtPalette::kWhite},
+    {"@gold", ArtPalette::kGold},
+    {"@coral", ArtPalette::kCoral},
+    {"@sky", ArtPalette::kSky},
+    {"@leaf", ArtPalette::kLeaf},
+    {"@orange", ArtPalette::kOrange},
+    {"@violet", ArtPalette::kViolet},
+    {"@teal", ArtPalette::kTeal},
+    {"@skin", ArtPalette::kSkin},
+    {"@wood", ArtPalette::kWood},
+    {"@row", ArtPalette::kRow},
+    {"@rowline", ArtPalette::kRowLine},
+    {"@lifted", ArtPalette::kLifted},
+    {"@liftedline", ArtPalette::kLiftedLine},
+    {"@strike", ArtPalette::kStrike},
+    {"@grip", ArtPalette::kGrip},
+    {"@tab", ArtPalette::kTab},
+    {"@edge", ArtPalette::kEdge},
+    {"@disabled", ArtPalette::kDisabled},
+    {"@noticered", ArtPalette::kNoticeRed},
+    {"@noticeyellow", ArtPalette::kNoticeYellow},
+    {"@noticeblue", ArtPalette::kNoticeBlue},
+    {"@tick", ArtPalette::kTick},
+    {"@felt", ArtPalette::kFelt},
+    {"@night", ArtPalette::kNight},
+};
+
 }  // namespace
 
 QColor ArtPalette::Category(CardCategory category) {
@@ -43,4 +85,14 @@ QColor ArtPalette::Category(CardCategory category) {
 QColor ArtPalette::CategoryBackground(CardCategory category) {
     const QColor colour = Category(category);
     return QColor::fromHsv(colour.hsvHue() < 0 ? 0 : colour.hsvHue(), colour.hsvSaturation() / 6, 246);
+}
+
+QString ArtPalette::Style(const QString& sheet) {
+    QString styled = sheet;
+    std::array<Named, std::size(kNames)> names{};
+    std::copy(std::begin(kNames), std::end(kNames), names.begin());
+    std::sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return std::strlen(a.word) > std::strlen(b.word); });
+    for (const Named& name : names)
+        styled.replace(QLatin1String(name.word), QColor(name.rgb).name(QColor::HexRgb).toUpper());
+    return styled;
 }

@@ -1,5 +1,6 @@
 #include "ui/turn/ChoiceWindow.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
@@ -25,10 +26,10 @@ constexpr int kDecline = AssetNames::kDeclineIconSide;
 ChoiceWindow::ChoiceWindow(QWidget* canvas, ChoiceView& view) : QFrame(canvas), view_(view) {
     setObjectName("ChoiceView");
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(QStringLiteral("#ChoiceView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 12px; }"
-                                 "#ChoiceView QPushButton[choice=\"true\"] { background: white; border: 1px solid #B8B0A0;"
+    setStyleSheet(ArtPalette::Style("#ChoiceView { background: @paper; border: 2px solid @slate; border-radius: 12px; }"
+                                 "#ChoiceView QPushButton[choice=\"true\"] { background: white; border: 1px solid @stone;"
                                  " border-radius: 10px; }"
-                                 "#ChoiceView QPushButton[choice=\"true\"]:disabled { background: #E4E0D8; }"));
+                                 "#ChoiceView QPushButton[choice=\"true\"]:disabled { background: @disabled; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
 
