@@ -22,6 +22,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -137,6 +138,29 @@ TEST_F(PackagedResources, EveryNamedPictureLoadsAtTheSizeItIsDrawnAt) {
         ASSERT_FALSE(image.isNull()) << path << " does not load";
         EXPECT_EQ(image.size(), size) << path;
     }
+}
+
+// The mean lightness of an image, 0 to 255.
+double MeanLightness(const QImage& image) {
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += QColor(image.pixel(x, y)).lightness();
+    return sum / (static_cast<double>(image.width()) * image.height());
+}
+
+TEST_F(PackagedResources, TheBoardLooksAreToldApartAtAGlance) {
+    // Their grounds differ so much that even the small previews read as two boards.
+    ASSERT_GE(looks_.size(), 2u);
+    std::vector<double> lightness;
+    for (const BoardData& look : looks_) {
+        const std::optional<std::filesystem::path> file = Resources::Find(AssetNames::BoardPreview(look.Id));
+        ASSERT_TRUE(file) << look.Id;
+        lightness.push_back(MeanLightness(QImage(QString::fromStdString(file->string()))));
+    }
+    for (std::size_t a = 0; a < lightness.size(); ++a)
+        for (std::size_t b = a + 1; b < lightness.size(); ++b)
+            EXPECT_GT(std::abs(lightness[a] - lightness[b]), 15) << looks_[a].Id << " and " << looks_[b].Id;
 }
 
 TEST_F(PackagedResources, EveryDreamHasItsOwnPicture) {
