@@ -46,7 +46,8 @@ public:
     static constexpr QSize kDreamPicture{72, 72};
     static constexpr QSize kChoicePicture{150, 130};
     static constexpr QSize kAvatar{128, 128};
-    static constexpr QSize kAvatarMini{32, 32};
+    // The round badge of a board token, in the board's reference pixels.
+    static constexpr QSize kAvatarMini{40, 40};
     // One tile of a board look's ground, repeated under the whole board.
     static constexpr QSize kBoardTile{128, 128};
     static constexpr QSize kBoardPreview{310, 250};
