@@ -12,9 +12,10 @@
 
 namespace {
 
-// The window manager's creation on the packaged art: the three sprite folders and the avatars
-// loaded from their files (the picture cache emptied first, as at the app's start), and every
-// window made with its face under a window layer of 1280 by 720.
+// The window manager's creation on the packaged art, every window made with its face under a
+// window layer of 1280 by 720. With the argument 1 the picture cache is emptied first, as at the
+// app's start, so the three sprite folders and the avatars are loaded from their files; with 0
+// they are in the cache already, which leaves the windows alone.
 void UIManagerCreation(benchmark::State& state) {
     EnsureBenchApplication();
     QWidget layer;
@@ -22,7 +23,8 @@ void UIManagerCreation(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ProcessState::ResetAll(1);
-        QPixmapCache::clear();
+        if (state.range(0) != 0)
+            QPixmapCache::clear();
         UIManager::SetCanvas(&layer);
         state.ResumeTiming();
         UIManager* manager = Scene::current().createObject("UIManager")->addComponent<UIManager>();
@@ -33,6 +35,6 @@ void UIManagerCreation(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(UIManagerCreation)->Unit(benchmark::kMillisecond);
+BENCHMARK(UIManagerCreation)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
