@@ -1,6 +1,7 @@
 // CardsDeck: the career events of a job holder and the job offer to a jobless player.
 #include "cards/CardsDeck.h"
 
+#include "cards/WorkEventImages.h"
 #include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -150,14 +151,14 @@ std::shared_ptr<Card> CardsDeck::GetBoostCard(const Card& workCard, bool boostUp
             NewLanguageTexts(TextsWithCardVars(Localization::DictionaryForKey("boostUpBeforeDescription"), *card, true)));
         card->SetLogTakedDict(NewLanguageTexts(Localization::DictionaryForKey("boostUpCardLogTaked")));
         card->setGive(rung.give() + ", " + MoodAssignment(SettingsManager::moodBoostUp));
-        card->image = "BoostUpWork";
+        card->image = std::string(WorkEventImages::kBoostUp);
     } else {
         card->SetDescriptionDict(NewLanguageTexts(
             TextsWithCardVars(Localization::DictionaryForKey("boostDownBeforeDescription"), *card, true)));
         card->SetLogTakedDict(NewLanguageTexts(Localization::DictionaryForKey("boostDownCardLogTaked")));
         // A demotion takes the mood down and keeps none of the rung's own flags.
         card->setGive(MoodAssignment(SettingsManager::moodBoostDown));
-        card->image = "BoostDownWork";
+        card->image = std::string(WorkEventImages::kBoostDown);
     }
     return card;
 }
@@ -166,7 +167,7 @@ std::shared_ptr<Card> CardsDeck::GetFireCard(const Card& workCard) {
     auto card = std::make_shared<Card>("@fired");
     card->category = CardCategory::Notification;
     card->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("firedCardTitle")));
-    card->image = "FiredFromWork";
+    card->image = std::string(WorkEventImages::kFired);
     card->SetDescriptionDict(
         NewLanguageTexts(TextsWithCardVars(Localization::DictionaryForKey("firedCardDescription"), workCard, false)));
     card->duration = 0;

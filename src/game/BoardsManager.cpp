@@ -94,8 +94,11 @@ void BoardsManager::InstantiateBoard() {
 void BoardsManager::SwitchBoard() { InstantiateBoard(); }
 
 Color BoardsManager::CellColor(const std::string& eventKind) const {
-    if (_currentBoard)
-        if (const auto found = _currentBoard->CellColors.find(eventKind); found != _currentBoard->CellColors.end())
-            return found->second;
+    return _currentBoard ? CellColorIn(*_currentBoard, eventKind) : Color{1, 1, 1, 1};
+}
+
+Color BoardsManager::CellColorIn(const BoardData& look, const std::string& eventKind) {
+    if (const auto found = look.CellColors.find(eventKind); found != look.CellColors.end())
+        return found->second;
     return Color{1, 1, 1, 1};
 }

@@ -44,6 +44,8 @@ public:
     void SwitchBoard();
     // The colour a cell of that kind of event has in the current look; white without a look.
     Color CellColor(const std::string& eventKind) const;
+    // The same in a given look.
+    static Color CellColorIn(const BoardData& look, const std::string& eventKind);
 
 protected:
     void OnCreate() override;

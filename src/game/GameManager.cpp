@@ -8,6 +8,7 @@
 #include "engine/Transform.h"
 #include "engine/TypeName.h"
 #include "game/BoardDefinition.h"
+#include "game/BoardRing.h"
 #include "game/EventDividendsDay.h"
 #include "game/EventEducation.h"
 #include "game/EventHappening.h"
@@ -26,35 +27,8 @@
 
 namespace {
 
-// Board units between two neighbouring cells; the ring runs round a rectangle of 28 by 22 cells.
-constexpr float kCellSpacing = 0.5f;
-constexpr int32_t kRingColumns = 28;
-constexpr int32_t kRingRows = 22;
 // The cells ahead the education re-roll looks at.
 constexpr int32_t kCellsAheadForEducation = 6;
-
-// The cell's place on the ring: along the bottom, up the right side, back along the top, down the
-// left side, centred on the board's middle.
-QVector3D RingPosition(int32_t index) {
-    const int32_t bottom = kRingColumns - 1;
-    const int32_t right = bottom + kRingRows - 1;
-    const int32_t top = right + kRingColumns - 1;
-    int32_t column = 0;
-    int32_t row = 0;
-    if (index < bottom) {
-        column = index;
-    } else if (index < right) {
-        column = kRingColumns - 1;
-        row = index - bottom;
-    } else if (index < top) {
-        column = kRingColumns - 1 - (index - right);
-        row = kRingRows - 1;
-    } else {
-        row = kRingRows - 1 - (index - top);
-    }
-    return {(static_cast<float>(column) - (kRingColumns - 1) / 2.0f) * kCellSpacing,
-            (static_cast<float>(row) - (kRingRows - 1) / 2.0f) * kCellSpacing, 0};
-}
 
 // The event component of a cell kind; null for a kind the game does not know.
 EventAbstract* AddEvent(GameObject& cell, const BoardCellDefinition& definition) {
@@ -135,7 +109,7 @@ bool GameManager::BuildBoard(const std::vector<BoardCellDefinition>& definition)
         }
     for (std::size_t i = 0; i < definition.size(); ++i) {
         GameObject* object = scene().createObject("Cell " + std::to_string(i));
-        object->addComponent<Transform>()->localPosition = RingPosition(static_cast<int32_t>(i));
+        object->addComponent<Transform>()->localPosition = BoardRing::Position(static_cast<int32_t>(i));
         BoardCell* cell = object->addComponent<BoardCell>();
         cell->index = static_cast<int32_t>(i);
         cell->kind = definition[i].event;

@@ -1,5 +1,6 @@
 #include "ui/BalanceRowWidget.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/Draggable.h"
 #include "ui/RichText.h"
 
@@ -12,9 +13,9 @@ BalanceRowWidget::BalanceRowWidget(QWidget* parent, Draggable* handle)
     : QFrame(parent), handle_(handle), title_(new QLabel(this)), value_(new QLabel(this)) {
     setObjectName("elementView");
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("BalanceRowWidget { background: #FBF8F1; border-bottom: 1px solid #E2DCCB; }"
-                                 "BalanceRowWidget[drag=\"true\"] { background: #FFF3C4; border: 1px dashed #B08D2E; }"
-                                 "QLabel { color: #2B2B2B; }"));
+    setStyleSheet(ArtPalette::Style("BalanceRowWidget { background: @row; border-bottom: 1px solid @rowline; }"
+                                 "BalanceRowWidget[drag=\"true\"] { background: @lifted; border: 1px dashed @liftedline; }"
+                                 "QLabel { color: @ink; }"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);
     title_->setObjectName("title");

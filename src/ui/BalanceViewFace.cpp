@@ -1,5 +1,6 @@
 // BalanceView: the sheet's face: the seven tab buttons with the lights of the drop targets, and the
 // scrolled list whose rows come from the row pools.
+#include "ui/ArtPalette.h"
 #include "ui/BalanceView.h"
 
 #include "config/BuildInfo.h"
@@ -26,7 +27,7 @@ QLabel* TextRow(QWidget* parent, const char* name, const char* style) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setStyleSheet(QString::fromLatin1(style));
+    label->setStyleSheet(ArtPalette::Style(QString::fromLatin1(style)));
     return label;
 }
 
@@ -37,13 +38,13 @@ PoolSettings BalanceView::RowPools(BalanceView& sheet) {
     settings.pools.push_back({"headerView",
                               [](QWidget* parent) -> QWidget* {
                                   return TextRow(parent, "headerView",
-                                                 "font-weight: bold; font-size: 15px; padding: 6px 8px; color: #233142;");
+                                                 "font-weight: bold; font-size: 15px; padding: 6px 8px; color: @ink;");
                               },
                               2});
     settings.pools.push_back({"categoryView",
                               [](QWidget* parent) -> QWidget* {
                                   return TextRow(parent, "categoryView",
-                                                 "font-weight: bold; padding: 4px 8px; background: #E4DDCB; color: #4E5D6C;");
+                                                 "font-weight: bold; padding: 4px 8px; background: @sand; color: @slate;");
                               },
                               16});
     settings.pools.push_back({"elementView",
@@ -61,9 +62,9 @@ PoolSettings BalanceView::RowPools(BalanceView& sheet) {
 QWidget* BalanceView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BalanceView");
-    face->setStyleSheet(QStringLiteral("#BalanceView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 8px; }"
-                                       "QPushButton#tab { background: #D9D2C0; border: 1px solid #9C9483; border-radius: 4px; }"
-                                       "QPushButton#tab[selected=\"true\"] { background: #FFFFFF; border: 2px solid #4E5D6C; "
+    face->setStyleSheet(ArtPalette::Style("#BalanceView { background: @paper; border: 2px solid @slate; border-radius: 8px; }"
+                                       "QPushButton#tab { background: @tab; border: 1px solid @stone; border-radius: 4px; }"
+                                       "QPushButton#tab[selected=\"true\"] { background: @white; border: 2px solid @slate; "
                                        "font-weight: bold; }"));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(6, 6, 6, 6);

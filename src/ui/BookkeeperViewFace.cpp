@@ -1,5 +1,6 @@
 // BookkeeperView: the window's face: the card's title, what to do, the booking rows with their
 // grips and strike lines, and the done and wizard buttons.
+#include "ui/ArtPalette.h"
 #include "ui/BookkeeperView.h"
 
 #include "engine/GameObject.h"
@@ -18,9 +19,9 @@ QWidget* BookkeeperView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BookkeeperView");
     face->setFixedWidth(380);
-    face->setStyleSheet(QStringLiteral(
-        "#BookkeeperView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-        "#strikeLine { background: #B03A2E; }"));
+    face->setStyleSheet(ArtPalette::Style(
+        "#BookkeeperView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
+        "#strikeLine { background: @strike; }"));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(14, 12, 14, 12);
     headerText_ = new QLabel(face);
@@ -85,15 +86,15 @@ void BookkeeperView::AddRowWidget(TitleAndValueRow& data, bool taking) {
     auto* row = new QFrame(content_);
     row->setObjectName("itemPrefab");
     // Its own look, kept while it is lifted onto the drag canvas.
-    row->setStyleSheet(QStringLiteral("#itemPrefab { background: #FFFFFF; border: 1px solid #C9C0AA; border-radius: 4px; }"
-                                      "#strikeLine { background: #B03A2E; }"));
+    row->setStyleSheet(ArtPalette::Style("#itemPrefab { background: @white; border: 1px solid @edge; border-radius: 4px; }"
+                                      "#strikeLine { background: @strike; }"));
     row->setFixedHeight(40);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 2, 10, 2);
     // The grip: our own simple art, three short bars.
     auto* grip = new QLabel(QStringLiteral("≡"), row);
     grip->setObjectName("image");
-    grip->setStyleSheet(QStringLiteral("color: #8A7F66; font-size: 20px;"));
+    grip->setStyleSheet(ArtPalette::Style("color: @grip; font-size: 20px;"));
     data.titleText = new QLabel(row);
     data.valueText = new QLabel(row);
     data.valueText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

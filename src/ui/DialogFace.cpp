@@ -1,5 +1,6 @@
 #include "ui/DialogFace.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 
@@ -29,9 +30,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name) {
 DialogFace::DialogFace(QWidget* canvas) : QFrame(canvas) {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("DialogFace { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-                                 "#Header { font-weight: bold; font-size: 16px; color: #22313F; }"
-                                 "#Message { font-size: 14px; color: #22313F; }"));
+    setStyleSheet(ArtPalette::Style("DialogFace { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
+                                 "#Header { font-weight: bold; font-size: 16px; color: @ink; }"
+                                 "#Message { font-size: 14px; color: @ink; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);

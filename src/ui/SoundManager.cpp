@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "ui/AssetNames.h"
 #include "ui/AudioClipLoader.h"
 #include "ui/MediaAudioSource.h"
 
@@ -32,16 +33,16 @@ SoundManager::SoundManager(const SourceMaker& makeSource)
 
 void SoundManager::OnCreate() {
     gameObject()->setSurvivesScreenChange(true);
-    clickSound = AudioClipLoader::Load("Sounds/click");
-    step1Sound = AudioClipLoader::Load("Sounds/step1");
-    step2Sound = AudioClipLoader::Load("Sounds/step2");
-    beepSound = AudioClipLoader::Load("Sounds/beep");
-    moneySound = AudioClipLoader::Load("Sounds/money");
-    messageSound = AudioClipLoader::Load("Sounds/message");
-    winSound = AudioClipLoader::Load("Sounds/win");
-    failSound = AudioClipLoader::Load("Sounds/fail");
-    environmentSound = AudioClipLoader::Load("Sounds/environment");
-    songs = AudioClipLoader::LoadFolder("Music");
+    clickSound = AudioClipLoader::Load(AssetNames::kClickSound);
+    step1Sound = AudioClipLoader::Load(AssetNames::kStep1Sound);
+    step2Sound = AudioClipLoader::Load(AssetNames::kStep2Sound);
+    beepSound = AudioClipLoader::Load(AssetNames::kBeepSound);
+    moneySound = AudioClipLoader::Load(AssetNames::kMoneySound);
+    messageSound = AudioClipLoader::Load(AssetNames::kMessageSound);
+    winSound = AudioClipLoader::Load(AssetNames::kWinSound);
+    failSound = AudioClipLoader::Load(AssetNames::kFailSound);
+    environmentSound = AudioClipLoader::Load(AssetNames::kEnvironmentSound);
+    songs = AudioClipLoader::LoadFolder(AssetNames::kMusicFolder);
 }
 
 void SoundManager::OnFirstRun() { PlayRandomSong(); }

@@ -49,6 +49,8 @@
 #include "ui/turn/StockView.h"
 #include "ui/turn/TimeView.h"
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -56,6 +58,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -106,9 +110,10 @@ void UIManager::UpdateScale() { scale = BuildInfo::Current().dpi >= 200 ? 2.0f :
 void UIManager::OnCreate() {
     UpdateScale();
     SetCursorState(CursorState::Default);
-    dreamImages = Resources::SpritePathsIn("Sprites/Dreams");
-    eventImages = Resources::SpritePathsIn("Sprites/Events");
-    uiKitImages = Resources::SpritePathsIn("Sprites/UIKit");
+    dreamImages = Resources::SpritePathsIn(AssetNames::kDreamsFolder);
+    eventImages = Resources::SpritePathsIn(AssetNames::kEventsFolder);
+    uiKitImages = Resources::SpritePathsIn(AssetNames::kUiKitFolder);
+    LoadSprites();
     Draggable::SetCanvas(canvas());
 
     // The heads-up display first, then the block layer over it: every window's face is drawn
@@ -187,6 +192,10 @@ void UIManager::FitToLayer() {
     if (blockLayer_ && blockLayer_->parentWidget())
         blockLayer_->setGeometry(blockLayer_->parentWidget()->rect());
     ResetPositions();
+    // The sheet keeps its place, but its place is docked along the layer's edge, at the layer's
+    // height: left as it was, a smaller game window would cut it off (its own placing, reached as
+    // any window's).
+    static_cast<BaseView*>(balanceView)->MoveToOrigin();
 }
 
 void UIManager::MakeHud() {
@@ -664,19 +673,64 @@ std::optional<std::string> UIManager::GetImageByName(const std::string& name,
 
 QPixmap UIManager::Sprite(const std::string& resourcePath) {
     QPixmap pixmap;
-    const QString key = QString::fromStdString(resourcePath);
-    if (QPixmapCache::find(key, &pixmap))
+    // Pictures need a screen application; a run without one draws nothing.
+    if (!qGuiApp)
         return pixmap;
-    if (const auto file = Resources::Find(resourcePath))
-        if (pixmap.load(QString::fromStdString(file->string())))
-            QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    const std::optional<std::filesystem::path> file = Resources::Find(resourcePath);
+    // A picture that cannot be had is told once, not at every window that asks for it again.
+    static std::set<std::string> failed;
+    const std::string told = file ? file->string() : resourcePath;
+    if (failed.count(told))
+        return pixmap;
+    // By file: another resources folder (a test's) holds other pictures of the same names.
+    const QString key = QString::fromStdString(told);
+    if (file && (QPixmapCache::find(key, &pixmap) || pixmap.load(key))) {
+        QPixmapCache::insert(key, pixmap);
+        return pixmap;
+    }
+    failed.insert(told);
+    if (file)
+        Debug::LogWarning("Resources: '" + told + "' is not a readable picture, it is left out");
+    else
+        Debug::LogWarning("Resources: no picture '" + resourcePath + "'");
+    return QPixmap();
+}
+
+void UIManager::LoadSprites() const {
+    // Every picture the windows draw with stays loaded: the default cache is smaller than the art.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kSpriteCacheKilobytes));
+    for (const std::vector<std::string>* folder : {&dreamImages, &eventImages, &uiKitImages})
+        for (const std::string& path : *folder)
+            Sprite(path);
+    for (int avatar = 1; avatar <= AssetNames::kAvatarCount; ++avatar) {
+        Sprite(AssetNames::InFolder(AssetNames::kAvatarsFolder, std::to_string(avatar)));
+        Sprite(AssetNames::InFolder(AssetNames::kAvatarsMiniFolder, std::to_string(avatar)));
+    }
+}
+
+QPixmap UIManager::SpriteShown(const std::string& resourcePath, QSize shown) {
+    const QPixmap sprite = Sprite(resourcePath);
+    if (sprite.isNull() || shown.isEmpty())
+        return QPixmap();
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap fitted = sprite.scaled(shown * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
+}
+
+QPixmap UIManager::PictureByName(const std::string& name, const std::vector<std::string>& images, QSize shown) const {
+    const std::optional<std::string> path = GetImageByName(name, images);
+    QPixmap picture = path ? SpriteShown(*path, shown) : QPixmap();
+    // A damaged file counts as a missing one.
+    if (picture.isNull() && &images == &eventImages && path != eventDefaultImage)
+        picture = SpriteShown(eventDefaultImage, shown);
+    return picture;
 }
 
 std::optional<std::string> UIManager::GetAvatar(const std::string& avaId) {
-    return SpriteIn("Sprites/Avatars/", avaId, "Не найден аватар с id ");
+    return SpriteIn(std::string(AssetNames::kAvatarsFolder), avaId, "Не найден аватар с id ");
 }
 
 std::optional<std::string> UIManager::GetAvatarMini(const std::string& avaId) {
-    return SpriteIn("Sprites/AvatarsMini/", avaId, "Не найден мини-аватар с id ");
+    return SpriteIn(std::string(AssetNames::kAvatarsMiniFolder), avaId, "Не найден мини-аватар с id ");
 }

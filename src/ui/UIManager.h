@@ -8,12 +8,14 @@
 #include "engine/Subscription.h"
 #include "game/ChoiceType.h"
 #include "game/QueueItem.h"
+#include "ui/AssetNames.h"
 #include "ui/CursorState.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIState.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <cstdint>
 #include <functional>
@@ -136,7 +138,7 @@ public:
     std::vector<std::string> eventImages;
     std::vector<std::string> uiKitImages;
     // The event picture shown when a card's own is missing.
-    std::string eventDefaultImage = "Sprites/Events/default";
+    std::string eventDefaultImage = AssetNames::InFolder(AssetNames::kEventsFolder, AssetNames::kEventDefault);
 
     // Names of windows asked to come to the front while they were off, the newest last; kept for
     // issue reports.
@@ -246,8 +248,15 @@ public:
     // The first sprite of the list with that name; a missing event picture falls back to the
     // default one, any other missing picture is none.
     std::optional<std::string> GetImageByName(const std::string& name, const std::vector<std::string>& images) const;
-    // A sprite by resource path, loaded once; a null pixmap when the file is missing or unreadable.
+    // A sprite by resource path, loaded once; a null pixmap when the file is missing or unreadable,
+    // which is logged once with the file's path.
     static QPixmap Sprite(const std::string& resourcePath);
+    // The sprite fitted into its shown size, in device pixels at the screen's pixel ratio; null
+    // when it is missing.
+    static QPixmap SpriteShown(const std::string& resourcePath, QSize shown);
+    // The named picture of the list (`GetImageByName`) fitted into its shown size. An event
+    // picture that is missing or cannot be loaded is the default one; any other is null.
+    QPixmap PictureByName(const std::string& name, const std::vector<std::string>& images, QSize shown) const;
     // Every window it owns, in field order.
     std::vector<BaseView*> AllWindows() const;
     HudPanel* hud() const;
@@ -262,10 +271,14 @@ private:
     template <class View>
     View* MakeWindow(const char* name);
     void MakeHud();
+    // The sprites of the three folders and the avatars, into the picture cache.
+    void LoadSprites() const;
+    static constexpr int kSpriteCacheKilobytes = 64 * 1024;
     Task WaitFreeState();
     bool FreeForTheDice() const;
     void ShowPendingNewNotification();
-    // The block layer covers the window layer and the windows are centred in it again.
+    // The block layer covers the window layer, the windows are centred in it again and the
+    // balance sheet docks along its edge.
     void FitToLayer();
 
     std::vector<GameObject*> windowObjects_;

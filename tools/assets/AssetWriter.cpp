@@ -16,6 +16,7 @@ bool AssetWriter::writePng(const QString& resourcePath, const QImage& image) {
         return false;
     }
     ++written_;
+    files_.push_back(resourcePath.toStdString() + ".png");
     return true;
 }
 
@@ -30,5 +31,6 @@ bool AssetWriter::writeFile(const QString& fileName, const QByteArray& bytes) {
         return false;
     }
     ++written_;
+    files_.push_back(fileName.toStdString());
     return true;
 }

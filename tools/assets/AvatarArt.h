@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/AssetNames.h"
+
 #include <QImage>
 
 class AssetWriter;
@@ -10,8 +12,8 @@ class AssetWriter;
 class AvatarArt {
 public:
     static constexpr int kCount = 16;
-    static constexpr int kPortraitSize = 256;
-    static constexpr int kMiniSize = 64;
+    static constexpr int kPortraitSize = AssetNames::kAvatar.width() * AssetNames::kDrawnScale;
+    static constexpr int kMiniSize = AssetNames::kAvatarMini.width() * AssetNames::kDrawnScale;
 
     // Avatar 1 to kCount.
     static QImage Portrait(int avatar);

@@ -1,7 +1,7 @@
 # Draws every asset into a fresh folder and compares each file with the one committed in data/:
 # the generator must give the same bytes on every run.
 file(REMOVE_RECURSE "${OUT}")
-execute_process(COMMAND "${GENERATOR}" "${OUT}" RESULT_VARIABLE result)
+execute_process(COMMAND "${GENERATOR}" "${OUT}" "${DATA}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the generator failed: ${result}")
 endif()

@@ -2,6 +2,8 @@
 
 #include "AssetWriter.h"
 
+#include "ui/AssetNames.h"
+
 #include <QtEndian>
 
 #include <algorithm>
@@ -24,6 +26,10 @@ public:
 private:
     uint32_t state_ = 0x1ce4e5b9u;
 };
+
+QString Name(std::string_view path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+
+QString SongPath(std::string_view name) { return QString::fromStdString(AssetNames::InFolder(AssetNames::kMusicFolder, name)); }
 
 int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 
@@ -136,24 +142,58 @@ std::vector<float> Fail() {
                 {{45, 0, 3}, {40, 3, 3}, {45, 6, 3}}, 100, 9.5);
 }
 
-// A quiet room: soft noise swelling slowly, with now and then a far-off chime. It loops.
+// The ambience of a running party: a quiet park. Wind in low-passed noise, a soft pad that walks
+// through four chords, and now and then a far-off chime, over some thirty seconds. It loops: the
+// clip is made a little longer and its overhang is faded into its start, so its last sample runs
+// on into its first without a click.
 std::vector<float> Environment() {
-    const double length = 6.0;
+    const double length = 32.0;
+    const double overhang = 2.0;
     const int count = Samples(length);
-    std::vector<float> out(static_cast<std::size_t>(count), 0.0f);
+    const int tail = Samples(overhang);
+    std::vector<float> raw(static_cast<std::size_t>(count + tail), 0.0f);
     Noise noise;
     float low = 0;
-    for (int i = 0; i < count; ++i) {
+    float lower = 0;
+    for (int i = 0; i < count + tail; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        // A one-pole low-pass of white noise: a hush rather than a hiss.
-        low += (noise.next() - low) * 0.03f;
-        // Whole cycles over the clip, so its end meets its start.
-        const double swell = 0.6 + 0.4 * std::sin(2 * kPi * t / length);
-        out[static_cast<std::size_t>(i)] = static_cast<float>(low * 0.5 * swell);
+        low += (noise.next() - low) * 0.02f;
+        lower += (low - lower) * 0.08f;
+        const double gusts = 0.55 + 0.25 * std::sin(2 * kPi * t / 8.0) + 0.2 * std::sin(2 * kPi * t / 5.3 + 1.0);
+        raw[static_cast<std::size_t>(i)] = static_cast<float>(lower * 1.6 * gusts);
     }
-    AddTone(out, 1.0, 1.5, NoteHz(84), 0.06f, 2.5);
-    AddTone(out, 3.7, 1.5, NoteHz(88), 0.05f, 2.5);
-    out.resize(static_cast<std::size_t>(count));
+    // The pad: C, A minor, F, G, eight seconds each, every chord faded in and out over two.
+    const int chords[4][3] = {{48, 55, 64}, {45, 52, 60}, {41, 53, 57}, {43, 50, 59}};
+    const double chordLength = length / 4;
+    for (int chord = 0; chord < 4; ++chord) {
+        const double from = chord * chordLength;
+        for (int voice = 0; voice < 3; ++voice) {
+            const double hz = NoteHz(chords[chord][voice] + 12);
+            const int first = Samples(std::max(0.0, from - overhang / 2));
+            const int last = std::min(count + tail, Samples(from + chordLength + overhang / 2));
+            for (int i = first; i < last; ++i) {
+                const double t = static_cast<double>(i) / kRate;
+                const double in = std::clamp((t - (from - overhang / 2)) / overhang, 0.0, 1.0);
+                const double out = std::clamp((from + chordLength + overhang / 2 - t) / overhang, 0.0, 1.0);
+                const double envelope = std::sin(kPi / 2 * std::min(in, out));
+                const double value = std::sin(2 * kPi * hz * t) + 0.25 * std::sin(4 * kPi * hz * t);
+                raw[static_cast<std::size_t>(i)] += static_cast<float>(value * envelope * envelope * 0.035);
+            }
+        }
+    }
+    // Chimes on a pentatonic scale, at fixed places of the loop.
+    const double chimes[][2] = {{1.5, 84}, {5.2, 88}, {9.8, 91}, {13.1, 86}, {17.6, 84},
+                                {21.4, 93}, {24.9, 88}, {28.3, 91}};
+    for (const auto& chime : chimes)
+        AddTone(raw, chime[0], 2.0, NoteHz(static_cast<int>(chime[1])), 0.05f, 2.2, {1.0f, 0.0f, 0.2f});
+    raw.resize(static_cast<std::size_t>(count + tail));
+    std::vector<float> out(raw.begin(), raw.begin() + count);
+    for (int i = 0; i < tail; ++i) {
+        const float in = static_cast<float>(i) / static_cast<float>(tail);
+        out[static_cast<std::size_t>(i)] = raw[static_cast<std::size_t>(i)] * in +
+                                           raw[static_cast<std::size_t>(count + i)] * (1.0f - in);
+    }
+    Limit(out);
     return out;
 }
 
@@ -179,23 +219,23 @@ std::vector<float> Song(int root, double bpm, const std::vector<int>& figure, co
 
 std::vector<SoundArt::Clip> SoundArt::Effects() {
     return {
-        {"Sounds/click", Click()},
-        {"Sounds/step1", Step(196)},
-        {"Sounds/step2", Step(233)},
-        {"Sounds/beep", Beep()},
-        {"Sounds/money", Money()},
-        {"Sounds/message", Message()},
-        {"Sounds/win", Win()},
-        {"Sounds/fail", Fail()},
-        {"Sounds/environment", Environment()},
+        {Name(AssetNames::kClickSound), Click()},
+        {Name(AssetNames::kStep1Sound), Step(196)},
+        {Name(AssetNames::kStep2Sound), Step(233)},
+        {Name(AssetNames::kBeepSound), Beep()},
+        {Name(AssetNames::kMoneySound), Money()},
+        {Name(AssetNames::kMessageSound), Message()},
+        {Name(AssetNames::kWinSound), Win()},
+        {Name(AssetNames::kFailSound), Fail()},
+        {Name(AssetNames::kEnvironmentSound), Environment()},
     };
 }
 
 std::vector<SoundArt::Clip> SoundArt::Songs() {
     return {
-        {"Music/song1", Song(67, 112, {0, 4, 7, 4, 12, 7, 4, 7}, {0, 5, 7, 0})},
-        {"Music/song2", Song(62, 96, {7, 5, 4, 2, 4, 0}, {0, 9, 5, 7})},
-        {"Music/song3", Song(65, 128, {0, 2, 4, 7, 9, 7, 4, 2}, {0, 7, 9, 5})},
+        {SongPath("song1"), Song(67, 112, {0, 4, 7, 4, 12, 7, 4, 7}, {0, 5, 7, 0})},
+        {SongPath("song2"), Song(62, 96, {7, 5, 4, 2, 4, 0}, {0, 9, 5, 7})},
+        {SongPath("song3"), Song(65, 128, {0, 2, 4, 7, 9, 7, 4, 2}, {0, 7, 9, 5})},
     };
 }
 

@@ -1,18 +1,25 @@
-// Draws the game's art into a data folder: lifegame_assets DATA_FOLDER.
+// Draws the game's art into a data folder: lifegame_assets DATA_FOLDER [SOURCE_DATA_FOLDER]. The
+// board previews read the board and its looks from the source data folder (by default the one
+// written into).
+#include "AssetGenerator.h"
 #include "AssetWriter.h"
-#include "AvatarArt.h"
-#include "SoundArt.h"
+
+#include <QApplication>
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: lifegame_assets DATA_FOLDER\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: lifegame_assets DATA_FOLDER [SOURCE_DATA_FOLDER]\n";
         return 2;
     }
+    // The previews are drawn by the board's own scene items, which need an application; no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LIFEGAME_RESOURCES", argv[argc - 1]);
+    QApplication app(argc, argv);
     AssetWriter writer{std::filesystem::path(argv[1])};
-    AvatarArt::WriteAll(writer);
-    SoundArt::WriteAll(writer);
+    AssetGenerator::WriteAll(writer);
     std::cout << writer.written() << " assets written";
     if (writer.failed() > 0)
         std::cout << ", " << writer.failed() << " failed";

@@ -16,7 +16,10 @@
 #include "ui/board/CellItem.h"
 #include "ui/board/TokenItem.h"
 #include "ui/board/TokenOverlay.h"
+#include "ui/ArtPalette.h"
 #include "ui/AspectRatio.h"
+#include "ui/AssetNames.h"
+#include "ui/board/BoardPicture.h"
 #include "ui/ZoomCamera.h"
 #include "ui/board/BoardInput.h"
 
@@ -34,8 +37,6 @@ namespace {
 
 using namespace BoardGeometry;
 
-// The board's rim around the ring of cells, in board units.
-constexpr float kBoardMargin = 0.75f;
 // The scene reaches this far past the board, so the view can always centre on any board point.
 constexpr double kSceneSlack = 4000;
 // The camera's defaults are given for a view 720 pixels high; on this board they are these.
@@ -100,15 +101,18 @@ void BoardView::SyncCells() {
             cellItems_.push_back(item);
             boardRect_ |= QRectF(position.x() - 0.25, position.y() - 0.25, 0.5, 0.5);
         }
-        boardRect_.adjust(-kBoardMargin, -kBoardMargin, kBoardMargin, kBoardMargin);
+        boardRect_.adjust(-BoardPicture::kMargin, -BoardPicture::kMargin, BoardPicture::kMargin, BoardPicture::kMargin);
         configured_ = nullptr;
         RelabelCells();
     }
     const BoardsManager* looks = BoardsManager::instance();
-    const QColor background = looks && looks->_currentBoard ? looks->_currentBoard->Background.toQColor() : QColor("#2E5E4E");
-    if (background != background_) {
-        background_ = background;
-        setBackgroundBrush(background_);
+    const BoardData* look = looks ? looks->_currentBoard : nullptr;
+    const QString lookId = look ? QString::fromStdString(look->Id) : QString();
+    if (!groundSet_ || lookId != lookId_) {
+        groundSet_ = true;
+        lookId_ = lookId;
+        const QColor colour = look ? look->Background.toQColor() : QColor(ArtPalette::kFelt);
+        setBackgroundBrush(BoardPicture::Ground(colour, look ? UIManager::Sprite(AssetNames::BoardTile(look->Id)) : QPixmap()));
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const BoardCell& cell = *cells_[i];

@@ -69,7 +69,9 @@ private:
     std::map<const Player*, TokenItem*> tokens_;
     std::map<const Player*, std::unique_ptr<TokenOverlay>> overlays_;
     QHash<QString, QPixmap> badges_;
-    QColor background_;
+    // The look whose ground is painted.
+    QString lookId_;
+    bool groundSet_ = false;
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;
     qreal scale_ = 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/AssetNames.h"
+
 #include <QGraphicsItem>
 #include <QPixmap>
 #include <QString>
@@ -9,7 +11,7 @@
 // item's, never the Player's.
 class TokenItem : public QGraphicsItem {
 public:
-    static constexpr qreal kBadge = 40;
+    static constexpr qreal kBadge = AssetNames::kAvatarMini.width();
 
     TokenItem();
 

@@ -33,7 +33,7 @@ CardFaceParts CardFaceParts::Build(QWidget* face, QVBoxLayout* layout) {
     auto* dream = new QHBoxLayout(parts.dreamRow);
     dream->setContentsMargins(0, 0, 0, 0);
     parts.dreamImage = CardPropertyRows::Label(parts.dreamRow, "dreamImage", false);
-    parts.dreamImage->setFixedSize(kDreamPicture, kDreamPicture);
+    parts.dreamImage->setFixedSize(kDreamPicture);
     dream->addWidget(parts.dreamImage);
     dream->addStretch(1);
     layout->addWidget(parts.dreamRow);
@@ -55,14 +55,14 @@ CardFaceParts CardFaceParts::Build(QWidget* face, QVBoxLayout* layout) {
 }
 
 void CardFaceParts::Draw(const std::string& titleText, const std::string& descriptionText, const std::string& picture,
-                         bool dreamShown, const std::string& dreamPicture, CardCategory category) const {
+                         bool dreamShown, const std::string& dreamPicture) const {
     title->setText(RichText::FromModel(titleText));
     description->setText(RichText::FromModel(descriptionText));
     const UIManager* ui = UIManager::instance();
     static const std::vector<std::string> none;
-    image->setPixmap(TurnArt::Picture(picture, ui ? ui->eventImages : none, category, kPicture));
+    image->setPixmap(TurnArt::Picture(picture, ui ? ui->eventImages : none, kPicture));
     dreamRow->setVisible(dreamShown);
     if (dreamShown)
         dreamImage->setPixmap(
-            TurnArt::Picture(dreamPicture, ui ? ui->dreamImages : none, category, QSize(kDreamPicture, kDreamPicture)));
+            TurnArt::Picture(dreamPicture, ui ? ui->dreamImages : none, kDreamPicture));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/AssetNames.h"
+
 #include "cards/CardCategory.h"
 
 #include <QSize>
@@ -15,8 +17,8 @@ class QWidget;
 // The parts the card windows share: the picture, title and description at the top, the dream's
 // picture row, and the scrolled list the property rows go in.
 struct CardFaceParts {
-    static constexpr QSize kPicture{168, 120};
-    static constexpr int kDreamPicture = 72;
+    static constexpr QSize kPicture = AssetNames::kEventPicture;
+    static constexpr QSize kDreamPicture = AssetNames::kDreamPicture;
 
     QLabel* image = nullptr;
     QLabel* title = nullptr;
@@ -33,5 +35,5 @@ struct CardFaceParts {
     static CardFaceParts Build(QWidget* face, QVBoxLayout* layout);
     // The card's texts and pictures: the event picture by name, the dream row only for a dream.
     void Draw(const std::string& titleText, const std::string& descriptionText, const std::string& picture,
-              bool dreamShown, const std::string& dreamPicture, CardCategory category) const;
+              bool dreamShown, const std::string& dreamPicture) const;
 };

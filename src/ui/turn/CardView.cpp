@@ -198,8 +198,7 @@ void CardView::DrawCard() {
     std::string description = Helpers::StringWithVars(card->description(), Helpers::VarsDictWithCard(*card));
     if (card->priceQuitWork != 0)
         description += "\n" + Helpers::StringWithVars(Localization::StringForKey("quitWork"), Helpers::VarsDictWithCard(*card));
-    parts_.Draw(card->title(), description, card->image.value_or(""), card->isDream(), card->image.value_or(""),
-                card->category);
+    parts_.Draw(card->title(), description, card->image.value_or(""), card->isDream(), card->image.value_or(""));
     int at = 0;
     for (const EventViewState::Row& row : rows)
         CardPropertyRows::AddRow(parts_.content, parts_.list, at++, row.title, row.value);

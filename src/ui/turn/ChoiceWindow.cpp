@@ -1,5 +1,7 @@
 #include "ui/turn/ChoiceWindow.h"
 
+#include "ui/ArtPalette.h"
+#include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -15,19 +17,19 @@
 
 namespace {
 
-constexpr QSize kPicture(150, 130);
-constexpr int kLock = 40;
-constexpr int kDecline = 28;
+constexpr QSize kPicture = AssetNames::kChoicePicture;
+constexpr int kLock = AssetNames::kLockSide;
+constexpr int kDecline = AssetNames::kDeclineIconSide;
 
 }  // namespace
 
 ChoiceWindow::ChoiceWindow(QWidget* canvas, ChoiceView& view) : QFrame(canvas), view_(view) {
     setObjectName("ChoiceView");
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(QStringLiteral("#ChoiceView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 12px; }"
-                                 "#ChoiceView QPushButton[choice=\"true\"] { background: white; border: 1px solid #B8B0A0;"
+    setStyleSheet(ArtPalette::Style("#ChoiceView { background: @paper; border: 2px solid @slate; border-radius: 12px; }"
+                                 "#ChoiceView QPushButton[choice=\"true\"] { background: white; border: 1px solid @stone;"
                                  " border-radius: 10px; }"
-                                 "#ChoiceView QPushButton[choice=\"true\"]:disabled { background: #E4E0D8; }"));
+                                 "#ChoiceView QPushButton[choice=\"true\"]:disabled { background: @disabled; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
 
@@ -57,6 +59,8 @@ ChoiceWindow::ChoiceWindow(QWidget* canvas, ChoiceView& view) : QFrame(canvas), 
         images_[i] = new QLabel(button);
         images_[i]->setObjectName(QStringLiteral("image%1").arg(i + 1));
         images_[i]->setAlignment(Qt::AlignCenter);
+        // The picture's place is kept whether or not its file could be loaded.
+        images_[i]->setMinimumSize(kPicture);
         images_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         titles_[i] = new QLabel(button);
         titles_[i]->setObjectName(QStringLiteral("title%1").arg(i + 1));
@@ -67,6 +71,7 @@ ChoiceWindow::ChoiceWindow(QWidget* canvas, ChoiceView& view) : QFrame(canvas), 
         inside->addWidget(titles_[i]);
         blockIcons_[i] = new QLabel(button);
         blockIcons_[i]->setObjectName(QStringLiteral("blockIcon%1").arg(i + 1));
+        blockIcons_[i]->setFixedSize(kLock, kLock);
         blockIcons_[i]->setPixmap(TurnArt::LockIcon(kLock));
         blockIcons_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         blockIcons_[i]->move(8, 8);
@@ -88,8 +93,8 @@ void ChoiceWindow::Draw() {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const ChoiceView::Option& option = view_.options[i];
         buttons_[i]->setEnabled(option.interactable);
-        images_[i]->setPixmap(TurnArt::Picture(std::string(CardCategoryName(option.picture)), ui ? ui->uiKitImages : none,
-                                               option.picture, kPicture));
+        images_[i]->setPixmap(
+            TurnArt::Picture(std::string(CardCategoryName(option.picture)), ui ? ui->uiKitImages : none, kPicture));
         titles_[i]->setText(RichText::FromModel(option.title));
         blockIcons_[i]->setVisible(option.locked);
         blockIcons_[i]->raise();

@@ -1,6 +1,8 @@
 #include "ui/turn/EventWindow.h"
 
 #include "config/Localization.h"
+#include "ui/ArtPalette.h"
+#include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
@@ -70,9 +72,9 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     QObject::connect(stockUpButton_, &QPushButton::clicked, this, [this] { view_.BuyStock(false); });
     QObject::connect(stockDownButton_, &QPushButton::clicked, this, [this] { view_.BuyStock(true); });
 
-    redNotif_ = Notice("redNotifObject", nullptr, "#F4D3D0");
-    yellowNotif_ = Notice("yellowNotifObject", "card_noLoan", "#F7EDC4");
-    biplanNotif_ = Notice("biplanNotifObject", "card_businessPlan", "#DCE8F5");
+    redNotif_ = Notice("redNotifObject", nullptr, ArtPalette::kNoticeRed);
+    yellowNotif_ = Notice("yellowNotifObject", "card_noLoan", ArtPalette::kNoticeYellow);
+    biplanNotif_ = Notice("biplanNotifObject", "card_businessPlan", ArtPalette::kNoticeBlue);
     layout->addWidget(redNotif_);
     layout->addWidget(yellowNotif_);
     layout->addWidget(biplanNotif_);
@@ -116,9 +118,10 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     QObject::connect(marketButton_, &QPushButton::clicked, this, [this] { view_.OpenMarketPanel(); });
 }
 
-QLabel* EventWindow::Notice(const char* objectName, const char* textKey, const char* colour) {
+QLabel* EventWindow::Notice(const char* objectName, const char* textKey, QRgb colour) {
     QLabel* notice = CardPropertyRows::Label(this, objectName);
-    notice->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(colour));
+    notice->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(QColor(colour).name()));
     if (textKey)
         SetText(notice, Localization::StringForKey(textKey));
     notice->hide();
@@ -137,7 +140,7 @@ void EventWindow::Draw(const EventViewState& state, bool setup) {
     const QColor border = TurnArt::Colour(state.category);
     setStyleSheet(QStringLiteral("#EventView { background: %1; border: 3px solid %2; border-radius: 12px; }")
                       .arg(TurnArt::Background(state.category).name(), border.name()));
-    parts_.Draw(state.title, state.description, state.picture, state.dreamShown, state.dreamPicture, state.category);
+    parts_.Draw(state.title, state.description, state.picture, state.dreamShown, state.dreamPicture);
 
     DrawList(state);
     DrawStock(state);
@@ -181,7 +184,7 @@ void EventWindow::DrawList(const EventViewState& state) {
         button->setStyleSheet(option.marked ? QStringLiteral("QPushButton { font-weight: bold; }") : QString());
         auto* marker = new QLabel(QStringLiteral("\u2714"), button);
         marker->setObjectName("Marker");
-        marker->setStyleSheet(QStringLiteral("color: #2E7D32; font-size: 16px;"));
+        marker->setStyleSheet(ArtPalette::Style("color: @tick; font-size: 16px;"));
         marker->move(10, 6);
         marker->setVisible(option.marked);
         ButtonPressing::Attach(button);

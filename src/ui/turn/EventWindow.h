@@ -4,6 +4,7 @@
 #include "ui/turn/EventViewState.h"
 
 #include <QFrame>
+#include <QRgb>
 
 class EventView;
 class NumberFieldButtons;
@@ -29,7 +30,7 @@ public:
     void Draw(const EventViewState& state, bool setup);
 
 private:
-    QLabel* Notice(const char* objectName, const char* textKey, const char* colour);
+    QLabel* Notice(const char* objectName, const char* textKey, QRgb colour);
     QPushButton* Button(const char* objectName, const char* captionKey);
     void DrawList(const EventViewState& state);
     void DrawStock(const EventViewState& state);

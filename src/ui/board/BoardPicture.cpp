@@ -1,0 +1,52 @@
+#include "ui/board/BoardPicture.h"
+
+#include "game/BoardRing.h"
+#include "game/BoardsManager.h"
+#include "ui/AssetNames.h"
+#include "ui/board/BoardGeometry.h"
+#include "ui/board/CellItem.h"
+
+#include <QGraphicsScene>
+#include <QPainter>
+
+QBrush BoardPicture::Ground(const QColor& colour, const QPixmap& tile) {
+    if (tile.isNull())
+        return QBrush(colour);
+    QBrush brush(tile);
+    // The file holds the tile at the drawn scale; the board shows it at its shown size.
+    brush.setTransform(QTransform::fromScale(1.0 / AssetNames::kDrawnScale, 1.0 / AssetNames::kDrawnScale));
+    return brush;
+}
+
+QRectF BoardPicture::Extent(int cellCount) {
+    QRectF extent;
+    for (int i = 0; i < cellCount; ++i) {
+        const QVector3D position = BoardRing::Position(i);
+        extent |= QRectF(position.x() - 0.25, position.y() - 0.25, 0.5, 0.5);
+    }
+    return extent.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+QImage BoardPicture::Preview(const BoardData& look, const QPixmap& tile, const std::vector<BoardCellDefinition>& cells,
+                             QSize size) {
+    QGraphicsScene scene;
+    scene.setBackgroundBrush(Ground(look.Background.toQColor(), tile));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        auto* item = new CellItem();
+        item->setPos(BoardGeometry::ToScene(BoardRing::Position(static_cast<int32_t>(i))));
+        item->setColour(BoardsManager::CellColorIn(look, cells[i].event).toQColor());
+        item->setLabel(QString(), cells[i].isMonth());
+        scene.addItem(item);
+    }
+    // Board units have y up, the scene y down.
+    const QRectF extent = Extent(static_cast<int>(cells.size()));
+    const QRectF source(extent.left() * BoardGeometry::kPixelsPerUnit, -extent.bottom() * BoardGeometry::kPixelsPerUnit,
+                        extent.width() * BoardGeometry::kPixelsPerUnit, extent.height() * BoardGeometry::kPixelsPerUnit);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(look.Background.toQColor());
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)), source, Qt::IgnoreAspectRatio);
+    painter.end();
+    return image;
+}
