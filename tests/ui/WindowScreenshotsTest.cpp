@@ -19,9 +19,13 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
-    "BankView",         "MarketView",          "RateUsView",        "BoardFieldsSelector",
+    // The title and pause menu, the saved-games list and the party setup: the menus' own work.
+    "MenuView", "LoadGameView", "PlayersCountView", "CharacterView",
+    // The character editor and its card picker: the editor's own work.
+    "CreateCharacterView", "CardsSelectorView",
+    // The owned-card window, the education catalogue, the time tree, the bank and the marketplace
+    // list: the turn windows still to be drawn.
+    "CardView", "EducationView", "TimeView", "BankView", "MarketView",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -40,6 +44,8 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
         {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
         {"CurrencySetupView", [](UIManager& ui) { ui.ShowCurrencySetup([] {}); }},
+        {"BoardFieldsSelector", [](UIManager& ui) { ui.ShowBoardsSelector([] {}); }},
+        {"RateUsView", [](UIManager& ui) { ui.ShowRateUs(); }},
     };
     return showings;
 }
