@@ -16,7 +16,7 @@
 #include "ui/UIManager.h"
 #include "ui/turn/StockView.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,11 +46,47 @@ void DebugView::OnCreate() {
 void DebugView::MakePanel(QWidget* canvas) {
     if (!canvas)
         return;
+    const QString style = QStringLiteral("#DebugView, #DebugButtons { background: rgba(0, 0, 0, 150); border-radius: 6px; }"
+                                         "#DebugText { color: #F0F0F0; font-family: monospace; font-size: 11px; }");
+    bar_ = new QWidget(canvas);
+    bar_->setObjectName("DebugButtons");
+    bar_->setAttribute(Qt::WA_StyledBackground);
+    bar_->setStyleSheet(style);
+    auto* buttons = new QHBoxLayout(bar_);
+    buttons->setContentsMargins(6, 4, 6, 4);
+    const struct {
+        const char* name;
+        const char* key;
+        void (DebugView::*act)();
+    } kButtons[] = {{"MoreGold", "debug_moreGold", &DebugView::MakeMoreGold},
+                    {"LessGold", "debug_lessGold", &DebugView::MakeLessGold},
+                    {"ResetSaves", "debug_resetSaves", &DebugView::ResetSaves},
+                    {"PokeStock", "debug_pokeStock", &DebugView::PokeStock}};
+    for (const auto& entry : kButtons) {
+        auto* button = new QPushButton(bar_);
+        button->setObjectName(entry.name);
+        KeyedText::Set(button, entry.key);
+        ButtonPressing::Attach(button);
+        QObject::connect(button, &QPushButton::clicked, [this, act = entry.act] { (this->*act)(); });
+        buttons->addWidget(button);
+    }
+    for (const int method : {1, 2}) {
+        auto* button = new QPushButton(bar_);
+        button->setObjectName(QStringLiteral("DebugMethod%1").arg(method));
+        KeyedText::Set(button, method == 1 ? "debug_methodOne" : "debug_methodTwo");
+        ButtonPressing::Attach(button);
+        QObject::connect(button, &QPushButton::clicked, [this, method] { DebugMethod(method); });
+        buttons->addWidget(button);
+    }
+    bar_->adjustSize();
+    bar_->move(8, 8);
+    bar_->hide();
+
     panel_ = new QWidget(canvas);
     panel_->setObjectName("DebugView");
     panel_->setAttribute(Qt::WA_StyledBackground);
-    panel_->setStyleSheet(QStringLiteral("#DebugView { background: rgba(0, 0, 0, 150); border-radius: 6px; }"
-                                         "#DebugText { color: #F0F0F0; font-family: monospace; font-size: 11px; }"));
+    panel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    panel_->setStyleSheet(style);
     auto* layout = new QVBoxLayout(panel_);
     layout->setContentsMargins(8, 8, 8, 8);
     text_ = new QLabel(panel_);
@@ -60,53 +96,30 @@ void DebugView::MakePanel(QWidget* canvas) {
     text_->setMaximumWidth(360);
     text_->setWordWrap(true);
     layout->addWidget(text_);
-    auto* buttons = new QGridLayout;
-    const struct {
-        const char* name;
-        const char* key;
-        void (DebugView::*act)();
-    } kButtons[] = {{"MoreGold", "debug_moreGold", &DebugView::MakeMoreGold},
-                    {"LessGold", "debug_lessGold", &DebugView::MakeLessGold},
-                    {"ResetSaves", "debug_resetSaves", &DebugView::ResetSaves},
-                    {"PokeStock", "debug_pokeStock", &DebugView::PokeStock}};
-    int index = 0;
-    for (const auto& entry : kButtons) {
-        auto* button = new QPushButton(panel_);
-        button->setObjectName(entry.name);
-        KeyedText::Set(button, entry.key);
-        ButtonPressing::Attach(button);
-        QObject::connect(button, &QPushButton::clicked, [this, act = entry.act] { (this->*act)(); });
-        buttons->addWidget(button, index / 2, index % 2);
-        ++index;
-    }
-    for (const int method : {1, 2}) {
-        auto* button = new QPushButton(panel_);
-        button->setObjectName(QStringLiteral("DebugMethod%1").arg(method));
-        KeyedText::Set(button, method == 1 ? "debug_methodOne" : "debug_methodTwo");
-        ButtonPressing::Attach(button);
-        QObject::connect(button, &QPushButton::clicked, [this, method] { DebugMethod(method); });
-        buttons->addWidget(button, 2, method - 1);
-    }
-    layout->addLayout(buttons);
-    panel_->move(8, 8);
+    panel_->move(8, bar_->geometry().bottom() + 6);
     panel_->hide();
 }
 
-QPushButton* DebugView::button(const char* name) const { return panel_ ? panel_->findChild<QPushButton*>(name) : nullptr; }
+QPushButton* DebugView::button(const char* name) const { return bar_ ? bar_->findChild<QPushButton*>(name) : nullptr; }
 
 void DebugView::OnEnable() {
-    if (panel_) {
-        panel_->show();
-        panel_->raise();
-    }
+    for (QWidget* widget : {panel_.data(), bar_.data()})
+        if (widget) {
+            widget->show();
+            widget->raise();
+        }
 }
 
 void DebugView::OnDisable() {
-    if (panel_)
-        panel_->hide();
+    for (QWidget* widget : {panel_.data(), bar_.data()})
+        if (widget)
+            widget->hide();
 }
 
-void DebugView::OnDestroy() { delete panel_.data(); }
+void DebugView::OnDestroy() {
+    delete panel_.data();
+    delete bar_.data();
+}
 
 int DebugView::DigitDown() {
     const InputRecord& input = InputRecord::Current();

@@ -28,8 +28,10 @@ public:
     void PokeStock();
     void DebugMethod(int method);
 
-    // The face, for tests; null in a release build or without a window layer.
+    // The face, for tests; null in a release build or without a window layer. The text lets the
+    // pointer by to the board; only the row of buttons takes it.
     QWidget* panel() const { return panel_; }
+    QWidget* buttonRow() const { return bar_; }
     QPushButton* button(const char* name) const;
 
 protected:
@@ -45,5 +47,6 @@ private:
     static int DigitDown();
 
     QPointer<QWidget> panel_;
+    QPointer<QWidget> bar_;
     QPointer<QLabel> text_;
 };

@@ -81,6 +81,9 @@ protected:
 };
 
 TEST_F(ShellFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) {
+    // The title menu, as the start-up shows it.
+    ui->ShowMenu();
+    Seconds(0.6);
     ASSERT_TRUE(ui->menuView->isOn());
     // The menu's settings button.
     ui->menuView->Hide();
@@ -115,8 +118,9 @@ TEST_F(ShellFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) {
 
     // A new party: a human and an opponent, the human one month cell from winning.
     ui->HideMenu();
+    Seconds(0.6);
     std::vector<Player*> party = StartPackagedParty({false, true});
-    Steps(2);
+    Seconds(1.0);
     Player& human = *party[0];
     human.moneyOp(int64_t{SettingsManager::totalMoneyForWin} * 2, false);
 
@@ -138,12 +142,14 @@ TEST_F(ShellFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) {
 
     // The party runs until the human has won.
     ScriptedAnswers script;
+    // The game-over screen is the test's to answer: the loop stops once it has faded in.
+    script.waitForFadeIn = true;
     int frame = 0;
     for (; frame < 20000 && !(ui->gameOverView->isOn() && ui->gameOverView->alpha() >= 1); ++frame) {
         script.Answer(*game, *ui);
         Steps(1);
     }
-    ASSERT_TRUE(ui->gameOverView->isOn()) << "no game over in " << frame << " frames";
+    ASSERT_TRUE(ui->gameOverView->isOn()) << "no game over in " << frame << " frames; " << IssueReporter::ReportText();
     EXPECT_TRUE(ui->gameOverView->wasWin);
     SaveScreenshot(*screen, "flow_shell_gameOver");
     Click(ui->gameOverView->menuButton());

@@ -199,9 +199,11 @@ TEST_P(DebugViewScreenshots, TheOverlayAndTheStockPanelFitTheLayer) {
     UntilDiceWait();
     ui->ShowDivDebug();
     StepFrames(3);
-    const QWidget* panel = overlay->panel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(canvas().rect().contains(panel->geometry()));
+    for (const QWidget* part : {overlay->panel(), overlay->buttonRow()}) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(canvas().rect().contains(part->geometry()));
+    }
+    EXPECT_TRUE(overlay->panel()->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the board stays the pointer's";
     const QLabel* stock = ui->stockDebugView->gameObject()->getComponent<StockDebugPanel>()->label();
     EXPECT_TRUE(canvas().rect().contains(stock->geometry()))
         << stock->geometry().width() << "x" << stock->geometry().height();
