@@ -37,9 +37,15 @@ public:
     void OnCurrencyModChanged(int sliderValue);
     // Edit starters: the field's text hides and its input opens with the focus; every other input closes.
     void OnChangeSalary(Salary salary);
+    void OnChangePerHour() { OnChangeSalary(Salary::PerHour); }
+    void OnChangePerMonth() { OnChangeSalary(Salary::PerMonth); }
+    void OnChangePerYear() { OnChangeSalary(Salary::PerYear); }
     void OnCurrencySymbolPressed();
     // Edit finishers, given the typed text.
     void OnSalaryChanged(Salary salary, const std::string& typed);
+    void OnPerHourChanged(const std::string& typed) { OnSalaryChanged(Salary::PerHour, typed); }
+    void OnPerMonthChanged(const std::string& typed) { OnSalaryChanged(Salary::PerMonth, typed); }
+    void OnPerYearChanged(const std::string& typed) { OnSalaryChanged(Salary::PerYear, typed); }
     void OnCurrencySymbolEntered(const std::string& typed);
     // "L" or "R".
     void OnSymbolPositionPressed(const std::string& side);

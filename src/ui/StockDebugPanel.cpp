@@ -17,6 +17,8 @@ void StockDebugPanel::OnCreate() {
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Text only: the pointer goes on to the balance sheet under it.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Text only: the pointer goes on to the balance sheet under it.
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     label_->setStyleSheet(QStringLiteral("#StockDebugView { background: rgba(0, 0, 0, 215); color: #F0F0F0;"
                                          " font-family: monospace; font-size: 11px; padding: 8px; border-radius: 6px; }"));
     label_->hide();

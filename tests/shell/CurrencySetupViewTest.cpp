@@ -24,7 +24,6 @@
 namespace {
 
 using GameSettings::GameSettingsManager;
-using Salary = CurrencySetupView::Salary;
 
 constexpr char kBlank[] = " ";
 
@@ -118,8 +117,8 @@ TEST_F(CurrencySetupViewTest, ATypedSalaryMovesTheSliderWithinItsRange) {
 TEST_F(CurrencySetupViewTest, TextThatIsNoWholeNumberLeavesTheInputOpen) {
     Open();
     QTest::mouseClick(Find("PerMonth"), Qt::LeftButton);
-    view().OnSalaryChanged(Salary::PerMonth, "12.5");
-    view().OnSalaryChanged(Salary::PerMonth, "много");
+    view().OnPerMonthChanged("12.5");
+    view().OnPerMonthChanged("много");
     EXPECT_TRUE(Find<QLineEdit>("PerMonthInput")->isVisible());
     EXPECT_EQ(Find<QSlider>("Modificator")->value(), 1);
 }
