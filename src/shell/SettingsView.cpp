@@ -22,6 +22,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -46,6 +47,14 @@ QCheckBox* Toggle(QWidget* parent, const char* name, const char* key) {
     KeyedText::Set(toggle, key);
     ButtonPressing::Attach(toggle);
     return toggle;
+}
+
+// A control's change reaches the settings only while the window is shown: filling it is no change.
+void WhileShown(const BaseView& view, const std::function<void(SettingsManager&)>& change) {
+    if (!view.isOn())
+        return;
+    if (SettingsManager* settings = SettingsManager::instance())
+        change(*settings);
 }
 
 int SliderValue(float volume) { return static_cast<int>(std::lround(volume * SettingsView::kSliderSteps)); }
@@ -173,38 +182,25 @@ void SettingsView::Relabel() {
 }
 
 void SettingsView::SoundVolumeChanged() {
-    if (!isOn())
-        return;
-    if (SettingsManager* settings = SettingsManager::instance())
-        settings->SetSoundVolume(Volume(soundSlider_));
+    WhileShown(*this, [this](SettingsManager& settings) { settings.SetSoundVolume(Volume(soundSlider_)); });
 }
 
 void SettingsView::EnvironmentVolumeChanged() {
-    if (!isOn())
-        return;
-    if (SettingsManager* settings = SettingsManager::instance())
-        settings->SetEnvironmentVolume(Volume(envSlider_));
+    WhileShown(*this, [this](SettingsManager& settings) { settings.SetEnvironmentVolume(Volume(envSlider_)); });
 }
 
 void SettingsView::MusicVolumeChanged() {
-    if (!isOn())
-        return;
-    if (SettingsManager* settings = SettingsManager::instance())
-        settings->SetMusicVolume(Volume(musicSlider_));
+    WhileShown(*this, [this](SettingsManager& settings) { settings.SetMusicVolume(Volume(musicSlider_)); });
 }
 
 void SettingsView::FullscreenChanged() {
-    if (!isOn())
-        return;
-    if (SettingsManager* settings = SettingsManager::instance())
-        settings->SetFullscreen(fullscreenToggle_->isChecked());
+    WhileShown(*this, [this](SettingsManager& settings) { settings.SetFullscreen(fullscreenToggle_->isChecked()); });
 }
 
 void SettingsView::BoardsSelectorChanged() {
-    if (!isOn())
-        return;
-    if (SettingsManager* settings = SettingsManager::instance())
-        settings->showBoardsSelector = showBoardsSelectorToggle_->isChecked();
+    WhileShown(*this, [this](SettingsManager& settings) {
+        settings.showBoardsSelector = showBoardsSelectorToggle_->isChecked();
+    });
 }
 
 void SettingsView::ResolutionChanged() {

@@ -23,7 +23,9 @@
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 #include "ui/UIManager.h"
+#include "ui/board/BoardView.h"
 #include "ui/board/GameScreen.h"
+#include "shell/BoardFieldsSelector.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/statefile/StateFile.h"
 
@@ -116,9 +118,22 @@ TEST_F(ShellFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) {
     EXPECT_EQ(saved->currentLanguage, "en");
     EXPECT_FLOAT_EQ(saved->currentCurrencyMod, 2.0f);
 
-    // A new party: a human and an opponent, the human one month cell from winning.
+    // A new game from the menu offers the board first; the chosen look is on the table at once.
     ui->HideMenu();
     Seconds(0.6);
+    bool partySetUp = false;
+    ui->OfferBoardsSelector([&] { partySetUp = true; });
+    Seconds(0.6);
+    ASSERT_TRUE(ui->boardFieldsSelector->isOn());
+    Click(Find(*ui->boardFieldsSelector, "Next"));
+    Click(Find(*ui->boardFieldsSelector, "Done"));
+    EXPECT_TRUE(partySetUp);
+    Steps(1);
+    EXPECT_EQ(SettingsManager::instance()->boardField, "Evening");
+    EXPECT_EQ(screen->boardView()->backgroundBrush().color(), QColor("#1E2A3A")) << "the board is drawn in the new look";
+    Seconds(0.6);
+
+    // A new party: a human and an opponent, the human one month cell from winning.
     std::vector<Player*> party = StartPackagedParty({false, true});
     Seconds(1.0);
     Player& human = *party[0];
@@ -178,6 +193,7 @@ TEST_F(ShellFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) {
     EXPECT_FLOAT_EQ(again->currentCurrencyMod, 2.0f);
     EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().CurrencySetuped);
     EXPECT_EQ(GameSettings::GameSettingsManager::Settings().RateUsState, 2);
+    EXPECT_EQ(again->boardField, "Evening") << "the chosen board outlives the restart";
 }
 
 }  // namespace
