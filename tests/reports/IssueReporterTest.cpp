@@ -4,7 +4,9 @@
 
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
+#include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
+#include "engine/Resources.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/WallClock.h"
@@ -136,6 +138,16 @@ TEST_F(IssueReporterTest, OnlyOnePlainAddressIsTaken) {
     };
     for (const Case& c : kCases)
         EXPECT_EQ(IssueReporter::IsPlainAddress(c.address), c.plain) << c.address;
+}
+
+TEST_F(IssueReporterTest, ThePackagedSupportAddressIsAPlainPlaceholderAtTheReservedDomain) {
+    const std::optional<Resources::TextAsset> file = Resources::LoadTextAsset("Database/settings");
+    ASSERT_TRUE(file.has_value());
+    SettingsFile::Apply(file->text, *SettingsManager::instance(), file->name);
+    EXPECT_TRUE(IssueReporter::IsPlainAddress(SettingsManager::supportEmail)) << SettingsManager::supportEmail;
+    const std::string domain = "@example.org";
+    ASSERT_GT(SettingsManager::supportEmail.size(), domain.size());
+    EXPECT_EQ(SettingsManager::supportEmail.substr(SettingsManager::supportEmail.size() - domain.size()), domain);
 }
 
 TEST_F(IssueReporterTest, ABadAddressOpensNothingAndSaysSo) {
