@@ -21,8 +21,10 @@ struct SavedSettings {
     float currentCurrencyMod = 0;
     std::optional<std::string> currencySymbol;
     int32_t currencySymbolPosition = 0;
+    // Older files lack it: no board was picked then.
+    bool boardChosen = false;
 
-    // The ten values of the settings.
+    // The eleven values of the settings.
     static SavedSettings From(const SettingsManager& settings);
 };
 
@@ -39,5 +41,6 @@ struct StateRecordTraits<SavedSettings> {
         StateMember("showBoardsSelector", &SavedSettings::showBoardsSelector),
         StateMember("currentCurrencyMod", &SavedSettings::currentCurrencyMod),
         StateMember("currencySymbol", &SavedSettings::currencySymbol),
-        StateMember("currencySymbolPosition", &SavedSettings::currencySymbolPosition));
+        StateMember("currencySymbolPosition", &SavedSettings::currencySymbolPosition),
+        StateMember("boardChosen", &SavedSettings::boardChosen));
 };

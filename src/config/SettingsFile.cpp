@@ -199,6 +199,15 @@ KeyReader LowerCaseTextKey(std::string& target) {
             Restorer(target)};
 }
 
+KeyReader TextKey(std::string& target) {
+    return {[&target](const std::string& key, const JsonValue& value, SettingsManager&) {
+                if (!value.isString())
+                    return WarnKeyKept(key, "needs a text");
+                target = value.asString();
+            },
+            Restorer(target)};
+}
+
 KeyReader IntListKey(std::vector<int32_t>& target) {
     return {[&target](const std::string& key, const JsonValue& value, SettingsManager&) {
                 if (!value.isArray())
@@ -348,6 +357,7 @@ std::map<std::string, KeyReader, std::less<>> SettingsKeys::Build() {
         {"currencyPositionByLang", StructuredKey(S::currencyPositionByLang, ReadCurrencyPositions)},
         {"defaultFieldByLang", TextsKey(S::defaultFieldByLang, false)},
         {"minCurrencyModSliderValue", IntKey(S::minCurrencyModSliderValue)},
+        {"supportEmail", TextKey(S::supportEmail)},
         {"maxCurrencyModSliderValue", IntKey(S::maxCurrencyModSliderValue)},
         {"soundVolume", UserFloatKey(&S::soundVolume)},
         {"envVolume", UserFloatKey(&S::envVolume)},

@@ -80,6 +80,7 @@ void SettingsManager::ApplySavedSettings(const SavedSettings& saved) {
     envVolume = ClampedVolume(saved.envVolume);
     musicVolume = ClampedVolume(saved.musicVolume);
     boardField = saved.boardField.value_or(boardField);
+    boardChosen = saved.boardChosen;
     showBoardsSelector = saved.showBoardsSelector;
     const std::string language = saved.currentLanguage.value_or("");
     if (std::find(Localization::Localizations.begin(), Localization::Localizations.end(), language) !=
@@ -118,8 +119,9 @@ void SettingsManager::ApplyUserSettings() {
         Debug::LogWarning("SettingsManager: no sound service in the scene to take the volumes");
     }
     SetLanguage(currentLanguage);
+    // The language's board only until the player has picked one.
     const auto field = defaultFieldByLang.find(currentLanguage);
-    if (field != defaultFieldByLang.end())
+    if (!boardChosen && field != defaultFieldByLang.end())
         boardField = field->second;
 }
 
@@ -151,10 +153,21 @@ void SettingsManager::DefaultCurrency() {
     currentCurrencySymbol = locale.currencySymbol().toStdString();
 }
 
+NumberFormat SettingsManager::MoneyFormat(int32_t currencyPosition, const std::string& currencySymbol) {
+    // Money texts go into the model's tagged texts: a "<" of a typed symbol is followed by a word
+    // joiner (drawn as nothing), so that no colour, bold or italic tag can form from the symbol.
+    std::string symbol;
+    for (const char c : currencySymbol) {
+        symbol += c;
+        if (c == '<')
+            symbol += "\u2060";
+    }
+    return NumberFormat(NumberFormat::LocaleForLanguageCode(DeviceLanguageCode()), currencyPosition, symbol);
+}
+
 void SettingsManager::RecreateCulture() {
-    const QLocale locale = NumberFormat::LocaleForLanguageCode(DeviceLanguageCode());
-    culture_ = NumberFormat(locale, currentCurrencyPosition, currentCurrencySymbol);
-    cultureWithoutSymbol_ = NumberFormat(locale, currentCurrencyPosition, {});
+    culture_ = MoneyFormat(currentCurrencyPosition, currentCurrencySymbol);
+    cultureWithoutSymbol_ = MoneyFormat(currentCurrencyPosition, {});
     Debug::Log("RecreateCulture " + culture_.cultureName());
 }
 
@@ -197,3 +210,5 @@ void SettingsManager::SetFullscreen(bool fullscreen) {
 }
 
 bool SettingsManager::IsFullscreen() const { return display_->IsFullScreen(); }
+
+ScreenResolution SettingsManager::CurrentResolution() const { return display_->CurrentResolution(); }

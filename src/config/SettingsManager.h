@@ -167,6 +167,9 @@ public:
     static inline std::vector<CurrencyModData> DefaultCurrencyMods;
     static inline std::map<std::string, int32_t> currencyPositionByLang;
     static inline std::map<std::string, std::string> defaultFieldByLang;
+    // The address issue reports and feedback are mailed to. The packaged file ships a placeholder
+    // at the reserved example.org domain; the mail program shows it before anything is sent.
+    static inline std::string supportEmail = "support@example.org";
     // Bounds, in tenths, of the currency multiplier slider.
     static inline int32_t minCurrencyModSliderValue = 0;
     static inline int32_t maxCurrencyModSliderValue = 0;
@@ -185,6 +188,9 @@ public:
     std::string currentCurrencySymbol;
     int32_t currentCurrencyPosition = 1;
     std::string boardField = "Default";
+    // Set once the player picks a board in the board selector: the language's default board then
+    // no longer replaces the choice at start-up.
+    bool boardChosen = false;
     bool showBoardsSelector = true;
 
     // The money formats of the device language with the current currency symbol and position, and
@@ -199,6 +205,9 @@ public:
     void DefaultCurrencySettings();
     // Rebuilds both money formats from the current symbol and position.
     void RecreateCulture();
+    // A money format of the device language (the "en" data for a language without any) with that
+    // symbol position and symbol: the rule of both money formats, for screens that preview one.
+    static NumberFormat MoneyFormat(int32_t currencyPosition, const std::string& currencySymbol);
 
     // Volumes go from 0 to 1. The ambient and music volumes are passed on to the sound service; the
     // sound-effects volume is read at each effect.
@@ -212,6 +221,8 @@ public:
     void SetResolution(const ScreenResolution& resolution);
     void SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
+    // The size the game is shown at now.
+    ScreenResolution CurrentResolution() const;
 
     // Set when a job-loss notification is queued; the action queue clears it when it runs the next
     // notification. Never saved.

@@ -16,6 +16,9 @@ struct BoardData {
     std::string Id;
     std::string NameKey;
     std::string DescriptionKey;
+    // The sprite resource the board selector shows; "Sprites/BoardPreviews/" and the id unless
+    // the file names another.
+    std::string Preview;
     Color Background;
     // The colour of each kind of cell ("Month", "Routine", ...).
     std::map<std::string, Color> CellColors;

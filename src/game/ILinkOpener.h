@@ -6,6 +6,7 @@
 class ILinkOpener {
 public:
     virtual ~ILinkOpener() = default;
-    // `url` is an http(s) address or a file URL; false when the platform could not open it.
+    // `url` is an http(s) address, a file URL or an escaped "mailto:" link; false when the platform
+    // could not open it.
     virtual bool OpenUrl(const std::string& url) = 0;
 };

@@ -20,3 +20,6 @@ enum class QueueItemType : int32_t {
     ShowCard = 13,
     EndOfTurn = 14,
 };
+
+// The step's name as written above ("WaitForDices"); "?" for a value outside the list.
+const char* QueueItemTypeName(QueueItemType type);

@@ -1,5 +1,8 @@
 #include "ui/BaseView.h"
 
+#include "ui/DialogFace.h"
+#include "ui/KeyedText.h"
+
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
 #include "engine/Debug.h"
@@ -206,4 +209,10 @@ void BaseView::GameLog(const std::string& text, const OrderedMap<std::string, st
         log->Message(text, vars);
     else
         Debug::LogError(std::string(from) + ": no LogManager in the scene, the line is not in the game log");
+}
+
+void BaseView::Relabel() {
+    KeyedText::RelabelUnder(root_);
+    if (auto* face = qobject_cast<DialogFace*>(root_.data()))
+        face->Fit();
 }

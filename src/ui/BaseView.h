@@ -51,6 +51,9 @@ public:
     void BringToFront();
     // Undoes a drag: the root widget goes back to the middle of the window layer.
     virtual void MoveToOrigin();
+    // After a change of language: the face's keyed texts (`KeyedText`) take the new language, and a
+    // dialog face fits itself to them again. A window with texts of its own adds them.
+    virtual void Relabel();
 
     // The player whose turn it is, or null outside a party.
     static Player* CurrentPlayer();

@@ -19,15 +19,6 @@
 
 namespace {
 
-const char* TypeName(QueueItemType type) {
-    static constexpr std::array<const char*, 15> kNames = {
-        "WaitForDices", "Moving",   "Notification", "CloseLoan",  "BookkeeperTaking",
-        "BookkeeperRemoving", "CellEvent", "CheckWinFail", "Kick", "ShowFail",
-        "ShowBank",     "ShowStock", "ShowMarket",  "ShowCard",   "EndOfTurn"};
-    const auto index = static_cast<std::size_t>(type);
-    return index < kNames.size() ? kNames[index] : "?";
-}
-
 BalanceView* Sheet() {
     UIManager* ui = UIManager::instance();
     return ui ? ui->balanceView : nullptr;
@@ -292,7 +283,7 @@ void BookkeeperView::Closing() {
 }
 
 std::string BookkeeperView::GetDebugInfo() const {
-    const char* type = action ? TypeName(action->type) : "?";
+    const char* type = action ? QueueItemTypeName(action->type) : "?";
     if (const auto shown = card())
         return " [Card: " + shown->id() + ", Mode: " + type + "]";
     return std::string(" [Card: None, Mode: ") + type + "]";

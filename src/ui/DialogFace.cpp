@@ -40,6 +40,9 @@ DialogFace::DialogFace(QWidget* canvas) : QFrame(canvas) {
     message_ = MakeLabel(this, "Message");
     layout->addWidget(header_);
     layout->addWidget(message_);
+    content_ = new QVBoxLayout;
+    content_->setSpacing(8);
+    layout->addLayout(content_);
     buttons_ = new QHBoxLayout;
     buttons_->setSpacing(16);
     buttons_->addStretch(1);

@@ -27,6 +27,8 @@ public:
     QPushButton* AddTextButton(const std::string& objectName);
     QPushButton* AddIconButton(const std::string& objectName, bool yes);
     void SetCaption(QPushButton* button, const std::string& text);
+    // The rows of a window's own controls, between the message and the button row.
+    QVBoxLayout* content() const { return content_; }
     // Fits the panel to its texts, no wider than the layer.
     void Fit();
 
@@ -38,5 +40,6 @@ private:
 
     QLabel* header_ = nullptr;
     QLabel* message_ = nullptr;
+    QVBoxLayout* content_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/HudPanel.h"
 
+#include "ui/KeyedText.h"
+
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
@@ -44,11 +46,11 @@ QPushButton* HudPanel::AddButton(const char* name) {
 }
 
 void HudPanel::UpdateTexts() {
-    turnButton_->setText(RichText::Caption(Localization::StringForKey("hud_turn")));
-    bankButton_->setText(RichText::Caption(Localization::StringForKey("hud_bank")));
-    stockButton_->setText(RichText::Caption(Localization::StringForKey("hud_stock")));
-    marketButton_->setText(RichText::Caption(Localization::StringForKey("hud_market")));
-    menuButton_->setText(RichText::Caption(Localization::StringForKey("hud_menu")));
+    KeyedText::Set(turnButton_, "hud_turn");
+    KeyedText::Set(bankButton_, "hud_bank");
+    KeyedText::Set(stockButton_, "hud_stock");
+    KeyedText::Set(marketButton_, "hud_market");
+    KeyedText::Set(menuButton_, "hud_menu");
     adjustSize();
     Place();
 }

@@ -1,4 +1,5 @@
 #include "ui/NameForCardsWidget.h"
+#include "ui/KeyedText.h"
 
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
@@ -56,9 +57,9 @@ NameForCardsWidget::NameForCardsWidget(NameForCardsView& view, QWidget* canvas) 
 }
 
 void NameForCardsWidget::Refresh() {
-    title_->setText(QString::fromStdString(Localization::StringForKey("nameForCardsTitle")));
-    random_->setText(QString::fromStdString(Localization::StringForKey("nameForCardsRandom")));
-    done_->setText(QString::fromStdString(Localization::StringForKey("nameForCardsDone")));
+    KeyedText::Set(title_, "nameForCardsTitle");
+    KeyedText::Set(random_, "nameForCardsRandom");
+    KeyedText::Set(done_, "nameForCardsDone");
     for (int index = 0; index < NameForCardsView::kFields; ++index) {
         QLineEdit* field = fields_[static_cast<std::size_t>(index)];
         const QString name = UnicodeText::ToQString(view_.names[static_cast<std::size_t>(index)]);

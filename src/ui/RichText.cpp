@@ -25,8 +25,7 @@ QString RichText::Literal(const std::string& text) { return Escaped(QString::fro
 QString RichText::Caption(const std::string& text) {
     QString caption = QString::fromStdString(text);
     caption.remove(ModelTag());
-    caption.replace(u'&', QStringLiteral("&&"));
-    return caption;
+    return LiteralCaption(caption.toStdString());
 }
 
 QString RichText::FromModel(const std::string& text) {
@@ -62,4 +61,8 @@ QString RichText::FromModel(const std::string& text) {
     for (auto kind = open.rbegin(); kind != open.rend(); ++kind)
         rich += *kind == u"color" ? QStringLiteral("</span>") : QStringLiteral("</%1>").arg(*kind);
     return rich;
+}
+
+QString RichText::LiteralCaption(const std::string& text) {
+    return QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
 }

@@ -19,4 +19,6 @@ public:
     static QString Caption(const std::string& text);
     // A text shown exactly as written (names typed by a player, texts of custom files).
     static QString Literal(const std::string& text);
+    // A text as a button caption exactly as written: only "&" doubled, no tag taken out.
+    static QString LiteralCaption(const std::string& text);
 };

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "config/BuildInfo.h"
+#include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NotificationHub.h"
@@ -27,6 +28,7 @@
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/DebugView.h"
 #include "ui/DialogCustom.h"
 #include "ui/Draggable.h"
 #include "ui/EventWatcher.h"
@@ -37,6 +39,7 @@
 #include "ui/LogManager.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
+#include "ui/StockDebugPanel.h"
 #include "ui/TurnMessageView.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardView.h"
@@ -170,13 +173,21 @@ void UIManager::OnCreate() {
     GameObject* debug = scene().createObject("StockDebugView");
     windowObjects_.push_back(debug);
     stockDebugView = debug->addComponent<StockDebugView>();
+    debug->addComponent<StockDebugPanel>(*stockDebugView);
     debug->setActive(false);
+    // The testers' overlay switches itself off outside a debug build.
+    GameObject* overlay = scene().createObject("DebugView");
+    windowObjects_.push_back(overlay);
+    debugView = overlay->addComponent<DebugView>();
     // The one hover bubble of every hinted widget.
     HintBubble::MakeBubble(scene(), canvas());
 
+    // Faces made in the old language take the new one, the open ones at once.
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
         if (hud_)
             hud_->UpdateTexts();
+        for (BaseView* view : AllWindows())
+            view->Relabel();
     });
     resolutionApplied_ =
         NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) { FitToLayer(); });
@@ -421,6 +432,16 @@ void UIManager::ShowMenu() {
 }
 
 void UIManager::ShowCurrencySetup(std::function<void()> onClosed) { currencySetupView->Show(std::move(onClosed)); }
+
+void UIManager::ShowBoardsSelector(std::function<void()> onClosed) { boardFieldsSelector->Show(std::move(onClosed)); }
+
+void UIManager::OfferBoardsSelector(std::function<void()> then) {
+    const SettingsManager* settings = SettingsManager::instance();
+    if (settings && settings->showBoardsSelector)
+        ShowBoardsSelector(std::move(then));
+    else if (then)
+        then();
+}
 
 void UIManager::HideMenu() {
     for (BaseView* view : std::initializer_list<BaseView*>{menuView, settingsView, loadGameView, playersCountView,

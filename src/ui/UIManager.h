@@ -39,6 +39,7 @@ class EducationSelectView;
 class CharacterCard;
 struct DefaultCardsGroup;
 class CurrencySetupView;
+class DebugView;
 class DialogCustom;
 class EducationView;
 class EventView;
@@ -132,6 +133,8 @@ public:
     CurrencySetupView* currencySetupView = nullptr;
     BoardFieldsSelector* boardFieldsSelector = nullptr;
     StockDebugView* stockDebugView = nullptr;
+    // The testers' overlay; its object is off outside a debug build.
+    DebugView* debugView = nullptr;
 
     // The sprites of "Sprites/Dreams", "Sprites/Events" and "Sprites/UIKit", by resource path.
     std::vector<std::string> dreamImages;
@@ -188,6 +191,11 @@ public:
     void ShowMenu();
     // The display currency's setup; `onClosed` runs once when it closes, by confirm or cancel.
     void ShowCurrencySetup(std::function<void()> onClosed);
+    // The board looks to choose from; `onClosed` runs once when it closes, with or without a choice.
+    void ShowBoardsSelector(std::function<void()> onClosed);
+    // Before a new party: the board selector while the settings say to offer it, then `then`;
+    // otherwise `then` at once.
+    void OfferBoardsSelector(std::function<void()> then);
 
     // The character editor (UIManagerEditor.cpp): opened on a copy of the character, or on a new
     // one; nothing opens when its rules cannot be read (a notice says so).

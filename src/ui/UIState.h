@@ -9,3 +9,13 @@ enum class UIState : int32_t {
     Menu = 1,
     Blocked = 2,
 };
+
+// The state's name as written above ("Free").
+constexpr const char* UIStateName(UIState state) {
+    switch (state) {
+    case UIState::Free: return "Free";
+    case UIState::Menu: return "Menu";
+    case UIState::Blocked: return "Blocked";
+    }
+    return "?";
+}

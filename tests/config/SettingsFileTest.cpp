@@ -115,6 +115,8 @@ TEST_F(SettingsFileTest, ReadsEachKindOfKey) {
          [](const S&) {
              EXPECT_EQ(S::defaultFieldByLang, (std::map<std::string, std::string>{{"en", "Classic"}, {"ru", "Default"}}));
          }},
+        {"support address taken as written", R"({"reports": {"supportEmail": "Help@Example.org"}})",
+         [](const S&) { EXPECT_EQ(S::supportEmail, "Help@Example.org"); }},
         {"structured key replaced by a later one", R"({"colorTags": {"g": "00FF00"}, "colorTags": {"r": "FF0000"}})",
          [](const S&) { EXPECT_EQ(S::colorTags, (std::map<std::string, std::string>{{"r", "FF0000"}})); }},
     };

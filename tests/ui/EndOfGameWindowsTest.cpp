@@ -1,5 +1,6 @@
 #include "support/ScreenFixture.h"
 #include "support/Screenshots.h"
+#include "support/PackagedParty.h"
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
@@ -48,15 +49,7 @@ class EndOfGameWindowsTest : public ScreenFixture {
 protected:
     void StartParty(std::vector<bool> bots) {
         game = GameManager::instance();
-        std::vector<Player*> party;
-        const CardsDeck* deck = CardsDeck::instance();
-        for (std::size_t i = 0; i < bots.size(); ++i) {
-            Player* player = game->GetInstantiatedPlayer();
-            player->SetupFromCharacterCard(deck->characterCards.at(i), static_cast<int32_t>(i));
-            player->isBot = bots[i];
-            party.push_back(player);
-        }
-        game->SetupParty(party, nullptr);
+        StartPackagedParty(bots);
         StepFrames(2);
     }
     Player* Current() const { return game->currentPlayerScript; }

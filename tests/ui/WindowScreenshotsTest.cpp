@@ -21,8 +21,10 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    "MenuView",      "SettingsView",  "LoadGameView", "PlayersCountView", "CharacterView",
-    "EducationView", "TimeView",      "RateUsView",   "BoardFieldsSelector",
+    // The title and pause menu, the saved-games list and the party setup: the menus' own work.
+    "MenuView", "LoadGameView", "PlayersCountView", "CharacterView",
+    // The education catalogue and the time tree: the tutorial's own work.
+    "EducationView", "TimeView",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -49,6 +51,8 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
              const CharacterEditorSettings rules = *CharacterEditorSettings::Load();
              ui.ShowCardsSelector(CardsDeck::instance()->badHabbitCards, rules.defaultCards, nullptr, 2, CharacterEditorViewMode::Points);
          }},
+        {"BoardFieldsSelector", [](UIManager& ui) { ui.ShowBoardsSelector([] {}); }},
+        {"RateUsView", [](UIManager& ui) { ui.ShowRateUs(); }},
     };
     return showings;
 }

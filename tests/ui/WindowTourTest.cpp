@@ -50,14 +50,11 @@ constexpr double kFrame = 1.0 / 40.0;
 // listed here fails the tour, so nothing is skipped unseen.
 const std::map<std::string, std::string> kLeftOut = {
     {"MenuView", "its face is not built yet"},
-    {"SettingsView", "its face is not built yet"},
     {"LoadGameView", "its face is not built yet"},
     {"PlayersCountView", "its face is not built yet"},
     {"CharacterView", "its face is not built yet"},
     {"EducationView", "its face is not built yet"},
     {"TimeView", "its face is not built yet"},
-    {"RateUsView", "its face is not built yet"},
-    {"BoardFieldsSelector", "its face is not built yet"},
     {"StockDebugView", "its face is not built yet"},
 };
 
@@ -219,6 +216,8 @@ protected:
             ui->ShowNewNotification("", LongQuestion(), [] {});
         else if (name == "DividendsNotificationView")
             ui->ShowDividendsNotification(Localization::StringForKey("hud_stock"), LongQuestion());
+        else if (name == "BoardFieldsSelector")
+            ui->ShowBoardsSelector([] {});
         else if (name == "CurrencySetupView")
             ui->ShowCurrencySetup([] {});
         else if (name == "CreateCharacterView")

@@ -1,4 +1,5 @@
 #include "ui/turn/EventWindow.h"
+#include "ui/KeyedText.h"
 
 #include "config/Localization.h"
 #include "ui/ArtPalette.h"
@@ -88,7 +89,7 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
     auto* sell = new QHBoxLayout(sellGroup_);
     sell->setContentsMargins(0, 0, 0, 0);
     auto* markupTitle = CardPropertyRows::Label(sellGroup_, "marketPriceTitle", false);
-    SetText(markupTitle, Localization::StringForKey("card_marketPrice"));
+    KeyedText::Set(markupTitle, "card_marketPrice");
     marketPriceField_ = new NumberFieldButtons(sellGroup_, NumberFieldUnit::FCurrency);
     marketPriceField_->setObjectName("marketPriceField");
     confirmButton_ = Button("confirmButton", "card_confirmSell");
@@ -123,13 +124,14 @@ QLabel* EventWindow::Notice(const char* objectName, const char* textKey, QRgb co
     notice->setStyleSheet(
         QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(QColor(colour).name()));
     if (textKey)
-        SetText(notice, Localization::StringForKey(textKey));
+        KeyedText::Set(notice, textKey);
     notice->hide();
     return notice;
 }
 
 QPushButton* EventWindow::Button(const char* objectName, const char* captionKey) {
-    auto* button = new QPushButton(RichText::Caption(Localization::StringForKey(captionKey)), this);
+    auto* button = new QPushButton(this);
+    KeyedText::Set(button, captionKey);
     button->setObjectName(objectName);
     button->setMinimumHeight(34);
     ButtonPressing::Attach(button);

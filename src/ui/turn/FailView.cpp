@@ -1,4 +1,5 @@
 #include "ui/turn/FailView.h"
+#include "ui/KeyedText.h"
 
 #include "config/Localization.h"
 #include "engine/NotificationHub.h"
@@ -26,12 +27,13 @@ QLabel* MakeLabel(QWidget* parent, const std::string& key, const char* name) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     if (!key.empty())
-        label->setText(RichText::FromModel(Localization::StringForKey(key)));
+        KeyedText::Set(label, key);
     return label;
 }
 
 QPushButton* MakeButton(QWidget* parent, const std::string& key, const char* name) {
-    auto* button = new QPushButton(RichText::Caption(Localization::StringForKey(key)), parent);
+    auto* button = new QPushButton(parent);
+    KeyedText::Set(button, key);
     button->setObjectName(name);
     button->setMinimumHeight(40);
     ButtonPressing::Attach(button);

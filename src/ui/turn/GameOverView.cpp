@@ -1,4 +1,5 @@
 #include "ui/turn/GameOverView.h"
+#include "ui/KeyedText.h"
 
 #include "cards/Card.h"
 #include "cards/CardsDeck.h"
@@ -50,7 +51,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name) {
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* captionKey = nullptr) {
     auto* button = new QPushButton(parent);
     if (captionKey)
-        button->setText(RichText::Caption(Localization::StringForKey(captionKey)));
+        KeyedText::Set(button, captionKey);
     button->setObjectName(name);
     button->setMinimumHeight(40);
     ButtonPressing::Attach(button);

@@ -1,4 +1,5 @@
 #include "ui/turn/StockView.h"
+#include "ui/KeyedText.h"
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
@@ -89,7 +90,7 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     right->addWidget(graph_, 1);
 
     notAvailablePanel_ = MakeLabel(face, "NotAvailable");
-    notAvailablePanel_->setText(RichText::FromModel(Localization::StringForKey("stock_notAvailable")));
+    KeyedText::Set(notAvailablePanel_, "stock_notAvailable");
     right->addWidget(notAvailablePanel_);
     sellPanel_ = new QWidget(face);
     auto* sell = new QHBoxLayout(sellPanel_);
@@ -102,7 +103,8 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     countField_->SetMinMax(0, AllNines(kCountDigits));
     countField_->OnValueChanged([this](int64_t) { SellStockCountChanged(); });
     QObject::connect(countField_->textField(), &QLineEdit::textEdited, [this](const QString&) { SellStockCountChanged(); });
-    sellButton_ = new QPushButton(RichText::Caption(Localization::StringForKey("stock_sell")), sellPanel_);
+    sellButton_ = new QPushButton(sellPanel_);
+    KeyedText::Set(sellButton_, "stock_sell");
     sellButton_->setObjectName("Sell");
     sellButton_->setMinimumHeight(36);
     ButtonPressing::Attach(sellButton_);
