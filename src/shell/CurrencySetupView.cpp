@@ -62,7 +62,7 @@ void CurrencySetupView::Hide() {
 }
 
 void CurrencySetupView::OnUpdate() {
-    if (!isOn())
+    if (!TakesKeys())
         return;
     if (DialogKeys::Confirm()) {
         DialogKeys::Click();

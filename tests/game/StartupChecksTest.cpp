@@ -12,8 +12,9 @@ namespace {
 
 using StartupChecksTest = EngineFixture;
 
-TEST_F(StartupChecksTest, TheStoreUpdateIsOfferedOnceTheVersionCheckHasAnswered) {
+TEST_F(StartupChecksTest, TheStoreUpdateIsOfferedOnceTheVersionCheckHasAnsweredOverTheTitleMenu) {
     Debug::Capture capture;
+    ui->ShowMenu();
     Frames(5);
     EXPECT_TRUE(capture.contains("Analytics: app open"));
     EXPECT_FALSE(ui->dialogYesNoView->isOn());
@@ -36,10 +37,20 @@ TEST_F(StartupChecksTest, YesToTheUpdateOpensTheStorePage) {
 TEST_F(StartupChecksTest, NoStoreUpdateOfferedWhenNoneIsNewerAndTheServicesNoticeShowsWhenAsked) {
     Prefs::SetInt("NeedGameUpdate", 0);
     Prefs::SetInt("NeedUpdateGPS", 1);
+    ui->ShowMenu();
     Frames(2);
     EXPECT_FALSE(ui->dialogYesNoView->isOn());
     ASSERT_TRUE(ui->notificationView->isOn());
     EXPECT_EQ(ui->notificationView->header, Localization::StringForKey("needUpdateGPS_Title"));
+}
+
+TEST_F(StartupChecksTest, TheStoreUpdateWaitsWhileNoTitleMenuIsOnScreen) {
+    Prefs::SetInt("NeedGameUpdate", 1);
+    Frames(3);
+    EXPECT_FALSE(ui->dialogYesNoView->isOn());
+    ui->ShowMenu();
+    Frames(1);
+    EXPECT_TRUE(ui->dialogYesNoView->isOn());
 }
 
 }  // namespace

@@ -19,9 +19,8 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
-    "BankView",         "MarketView",          "RateUsView",        "BoardFieldsSelector",
+    "CreateCharacterView", "SettingsView", "CardsSelectorView", "CardView",  "EducationView",
+    "TimeView",            "BankView",     "MarketView",        "RateUsView", "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
