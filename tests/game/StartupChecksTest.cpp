@@ -3,10 +3,14 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
+#include "saves/SaveLoad.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -51,6 +55,22 @@ TEST_F(StartupChecksTest, TheStoreUpdateWaitsWhileNoTitleMenuIsOnScreen) {
     ui->ShowMenu();
     Frames(1);
     EXPECT_TRUE(ui->dialogYesNoView->isOn());
+}
+
+TEST_F(StartupChecksTest, TheOldSavesNoticeWaitsForTheTitleMenuAndShowsOnce) {
+    std::filesystem::create_directories(SaveLoad::savesPath().parent_path());
+    std::ofstream(SaveLoad::savesPath(), std::ios::binary) << "broken";
+    SaveLoad::InitFromBinary();
+    Prefs::SetInt("NeedGameUpdate", 0);
+    Frames(3);
+    EXPECT_FALSE(ui->notificationView->isOn());
+    ui->ShowMenu();
+    Frames(1);
+    ASSERT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesUnreadable_Text"));
+    ui->notificationView->ForceHide();
+    SaveLoad::TellOfUnreadableSaves();
+    EXPECT_FALSE(ui->notificationView->isOn());
 }
 
 }  // namespace
