@@ -6,8 +6,10 @@
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
-#include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "game/LinkOpener.h"
+#include "shell/AppStart.h"
+#include "shell/DesktopLinkOpener.h"
 #include "ui/SoundManager.h"
 #include "ui/board/GameScreen.h"
 
@@ -32,13 +34,10 @@ int main(int argc, char** argv) {
     sound->setSurvivesScreenChange(true);
     sound->addComponent<SoundManager>();
 
-    // The store version check and the games service have no counterpart here: start-up is told
-    // there is nothing to update, so it never waits for them.
-    Prefs::SetInt("NeedGameUpdate", 0);
-    Prefs::SetInt("NeedUpdateGPS", 0);
-    window.Build();
-    // Until the menus exist the game opens on a party of two humans, the first two characters.
-    window.StartHumanParty(2);
+    // The loader screen: the process set up, the text table, the background checks, then the
+    // game screen with the title menu.
+    LinkOpener::SetOpener(std::make_unique<DesktopLinkOpener>());
+    AppStart::OpenLoader(window);
 
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
     FrameDriver driver;

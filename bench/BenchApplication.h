@@ -1,7 +1,11 @@
 #pragma once
 
+#include "config/GameDisplay.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <vector>
 
 // The benchmarks that need widgets, their resources and a data folder of their own: made once,
 // and left to the end of the process so nothing of Qt is torn down before the scene.
@@ -19,3 +23,12 @@ inline void EnsureBenchApplication() {
     }();
     (void)app;
 }
+
+// A display that is the offscreen window and nothing else.
+class BenchDisplay : public GameDisplay {
+public:
+    std::vector<ScreenResolution> Resolutions() const override { return {{1280, 720}}; }
+    ScreenResolution CurrentResolution() const override { return {1280, 720}; }
+    bool IsFullScreen() const override { return false; }
+    void Apply(int32_t, int32_t, bool) override {}
+};

@@ -23,14 +23,6 @@ namespace {
 constexpr double kFrame = 1.0 / 40.0;
 
 
-// A display that is the offscreen window and nothing else.
-class BenchDisplay : public GameDisplay {
-public:
-    std::vector<ScreenResolution> Resolutions() const override { return {{1280, 720}}; }
-    ScreenResolution CurrentResolution() const override { return {1280, 720}; }
-    bool IsFullScreen() const override { return false; }
-    void Apply(int32_t, int32_t, bool) override {}
-};
 
 // A frame of the game screen at 1280 by 720 with four tokens: the scene's frame (the board view
 // follows it) and the paint of the whole screen. With the argument 0 four humans wait for the

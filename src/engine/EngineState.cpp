@@ -14,6 +14,7 @@ void EngineState::Reset(uint32_t seed) {
     NotificationHub::Global().Clear();
     WallClock::UseSystemClock();
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
+    FrameDriver::SetRunInBackground(true);
     QLocale::setDefault(QLocale::system());
     Random::Seed(seed);
     Random::Presentation().Seed(seed);

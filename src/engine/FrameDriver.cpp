@@ -4,6 +4,8 @@
 #include "engine/GuardedCall.h"
 #include "engine/Scene.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +13,11 @@
 namespace {
 
 constexpr qint64 MaxFrameNanoseconds = 250'000'000;
+
+bool& runInBackground() {
+    static bool runs = true;
+    return runs;
+}
 
 int& targetFrameRate() {
     static int framesPerSecond = FrameDriver::DefaultFrameRate;
@@ -28,6 +35,10 @@ void FrameDriver::SetTargetFrameRate(int framesPerSecond) {
 }
 
 int FrameDriver::TargetFrameRate() { return targetFrameRate(); }
+
+void FrameDriver::SetRunInBackground(bool runs) { runInBackground() = runs; }
+
+bool FrameDriver::RunInBackground() { return runInBackground(); }
 
 FrameDriver::FrameDriver() {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -50,6 +61,13 @@ void FrameDriver::matchTargetFrameRate() {
 
 void FrameDriver::tick() {
     matchTargetFrameRate();
+    const bool active = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    wasActive_ = wasActive_ || active;
+    // Paused once the app has lost the focus it had; the time away is not a long frame.
+    if (!runInBackground() && wasActive_ && !active) {
+        sinceLastFrame_.restart();
+        return;
+    }
     const qint64 elapsed = std::min(sinceLastFrame_.nsecsElapsed(), MaxFrameNanoseconds);
     sinceLastFrame_.restart();
     // The scene guards every game callback; this catches what escapes the frame machinery itself.

@@ -13,6 +13,9 @@ public:
     // Takes effect from the next tick.
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
+    // Off: no frame runs while the app, once active, has lost the focus.
+    static void SetRunInBackground(bool runs);
+    static bool RunInBackground();
 
     FrameDriver();
     void start();
@@ -24,4 +27,5 @@ private:
 
     QTimer timer_;
     QElapsedTimer sinceLastFrame_;
+    bool wasActive_ = false;
 };

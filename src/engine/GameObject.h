@@ -55,6 +55,8 @@ public:
     // memory is given back at the end of the frame, so the code that called this can go on safely.
     void destroyNow();
     bool isDestroyed() const { return destroyed_; }
+    // Belongs to a screen being left: it goes with the screen change and no look-up finds it.
+    bool isLeavingScreen() const { return leavingScreen_; }
 
 private:
     friend class Scene;
@@ -71,5 +73,6 @@ private:
     bool active_ = true;
     bool survivesScreenChange_ = false;
     bool destroyed_ = false;
+    bool leavingScreen_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

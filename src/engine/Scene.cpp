@@ -63,6 +63,8 @@ void Scene::step(double seconds) {
         ~FrameScope() { inFrame = false; }
     } frameScope(inFrame_);
 
+    if (std::exchange(screenChangePending_, false))
+        destroyQueued();
     clock_.beginFrame(FrameClock::ToMicros(seconds));
     for (int fixedSteps = clock_.takeFixedSteps(); fixedSteps > 0; --fixedSteps) {
         forEachComponent([](Component& component) {
@@ -100,8 +102,12 @@ void Scene::runDeferredWork() {
 
 void Scene::changeScreen() {
     for (const auto& object : objects_)
-        if (!object->isDestroyed() && !object->survivesScreenChange())
+        if (!object->isDestroyed() && !object->survivesScreenChange() && !object->leavingScreen_) {
+            object->leavingScreen_ = true;
             queueDestruction(object.get());
+        }
+    if (!inFrame_)
+        screenChangePending_ = true;
 }
 
 void Scene::notifyQuit() {

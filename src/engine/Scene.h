@@ -44,7 +44,8 @@ public:
     // before destruction.
     void runAtFrameEnd(std::function<void()> work);
     // A screen change: every object that does not survive screen changes is destroyed at the end
-    // of the frame. Objects created after the call belong to the new screen.
+    // of the frame (outside a frame: at the start of the next, before anything of it runs), and
+    // no look-up finds them from now on. Objects created after the call belong to the new screen.
     void changeScreen();
     // Tells every component that the application quits (OnQuit).
     void notifyQuit();
@@ -53,7 +54,7 @@ public:
     template <class T>
     T* find() const {
         for (const auto& object : objects_)
-            if (!object->isDestroyed())
+            if (!object->isDestroyed() && !object->isLeavingScreen())
                 if (T* found = object->getComponent<T>())
                     return found;
         return nullptr;
@@ -64,7 +65,7 @@ public:
     std::vector<T*> findAll() const {
         std::vector<T*> found;
         for (const auto& object : objects_)
-            if (!object->isDestroyed())
+            if (!object->isDestroyed() && !object->isLeavingScreen())
                 for (const auto& component : object->components_)
                     if (!component->isDestroyed())
                         if (T* match = dynamic_cast<T*>(component.get()))
@@ -90,6 +91,8 @@ private:
     bool inFrame_ = false;
     // Something was torn down and waits to be removed at the end of the frame.
     bool removalPending_ = false;
+    // A screen change asked for between frames: the old screen goes before the next frame runs.
+    bool screenChangePending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::function<void()>> deferredWork_;
     std::vector<GameObject*> objectsToDestroy_;

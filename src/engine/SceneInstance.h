@@ -12,7 +12,7 @@ template <class T, class Base = Component>
 class SceneInstance : public Base {
 public:
     static T* instance() {
-        if (cached_ && cached_->isDestroyed())
+        if (cached_ && (cached_->isDestroyed() || cached_->gameObject()->isLeavingScreen()))
             cached_ = nullptr;
         if (!cached_)
             cached_ = Scene::current().find<T>();

@@ -132,6 +132,8 @@ public:
 
     // The answer to the store-update offer.
     void OnGameUpdateClosed(bool result);
+    // No party runs and the title menu is on screen.
+    bool OnTitleMenu() const;
 
 protected:
     void OnCreate() override;

@@ -360,7 +360,8 @@ void GameManager::MakeTurn() {
 
 Task GameManager::StartupChecks() {
     AppServices::ReportAppOpen();
-    while (Prefs::GetInt("NeedGameUpdate", -1) == -1)
+    // The offer (whose yes quits) and the notices wait for the title menu: never over a party.
+    while (Prefs::GetInt("NeedGameUpdate", -1) == -1 || !OnTitleMenu())
         co_await nextFrame();
     UIManager* ui = UIManager::instance();
     if (Prefs::GetInt("NeedGameUpdate", 0) == 1 && ui)
@@ -370,6 +371,11 @@ Task GameManager::StartupChecks() {
     if (Prefs::GetInt("NeedUpdateGPS", 0) == 1 && ui)
         ui->ShowNotification(Localization::StringForKey("needUpdateGPS_Title"), Localization::StringForKey("needUpdateGPS_Text"));
     SaveLoad::TellOfUnreadableSaves();
+}
+
+bool GameManager::OnTitleMenu() const {
+    const UIManager* ui = UIManager::instance();
+    return state == GameState::NoGame && ui && ui->MenuIsOn();
 }
 
 void GameManager::OnGameUpdateClosed(bool result) {

@@ -331,7 +331,7 @@ void CurrencySetupView::Hide() {
 }
 
 void CurrencySetupView::OnUpdate() {
-    if (!isOn() || AnyInputOpen() || Scene::current().clock().frameCount() == editEndedFrame_)
+    if (!TakesKeys() || AnyInputOpen() || Scene::current().clock().frameCount() == editEndedFrame_)
         return;
     if (DialogKeys::Confirm()) {
         DialogKeys::Click();

@@ -104,10 +104,13 @@ void BaseView::MoveToOrigin() {
     root_->move((layer->width() - root_->width()) / 2, (layer->height() - root_->height()) / 2);
 }
 
+bool BaseView::TakesKeys() const { return isOn_ && scene().clock().frameCount() > shownFrame_; }
+
 void BaseView::Show() {
     if (isOn_)
         return;
     isOn_ = true;
+    shownFrame_ = scene().clock().frameCount();
     StopFade();
     gameObject()->setActive(true);
     fade_ = tween<float>(alpha_, 1.0f, kFadeSeconds, [this](const float& value) { SetAlpha(value); },

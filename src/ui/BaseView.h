@@ -28,6 +28,9 @@ public:
 
     // True from Show until Hide or ForceHide; set and cleared at once, before any fade.
     bool isOn() const { return isOn_; }
+    // On, and shown before the current frame: a key that opened the window in this frame is not
+    // also an answer to it.
+    bool TakesKeys() const;
     // The fade group's alpha, 0 hidden to 1 shown.
     float alpha() const { return alpha_; }
     // Raised each time the window is brought in front of its siblings; a larger stamp is further in
@@ -88,6 +91,7 @@ private:
     void FollowObject();
 
     bool isOn_ = false;
+    int64_t shownFrame_ = -1;
     float alpha_ = 0;
     int64_t frontStamp_ = 0;
     std::optional<Tween::Id> fade_;

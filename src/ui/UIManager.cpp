@@ -425,7 +425,9 @@ void UIManager::ShowDivDebug() {
 }
 
 void UIManager::ShowMenu() {
-    if (menuView->IsShowing())
+    // A menu whose hide still fades out comes back: an answer given within the fade (a quick
+    // "no" to a question the menu asked) would otherwise leave no menu at all.
+    if (menuView->isOn())
         return;
     menuView->Show();
     UpdateState();
@@ -567,6 +569,8 @@ void UIManager::ActivateView(BaseView& view) {
         tempWindowsData.erase(tempWindowsData.begin(),
                               tempWindowsData.end() - static_cast<std::ptrdiff_t>(kTempWindowsDataKept));
 }
+
+bool UIManager::MenuIsOn() const { return menuView && menuView->isOn(); }
 
 bool UIManager::MenuIsOpened() const {
     return menuView->isOn() || settingsView->isOn() || loadGameView->isOn() || playersCountView->isOn() ||

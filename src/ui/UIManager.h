@@ -187,7 +187,7 @@ public:
     void ShowDivDebug();
     // The rating dialog, unless the profile says never, or later and not yet three offers on.
     void ShowRateUs();
-    // The menu, unless it is still showing (or fading out from a hide).
+    // The menu, unless it is on; one fading out from a hide comes back.
     void ShowMenu();
     // The display currency's setup; `onClosed` runs once when it closes, by confirm or cancel.
     void ShowCurrencySetup(std::function<void()> onClosed);
@@ -239,6 +239,8 @@ public:
     void UpdateState();
     UIState GetStateForUI() const;
     bool MenuIsOpened() const;
+    // The menu window itself is on screen (not fading out).
+    bool MenuIsOn() const;
     // Any turn or service window is on.
     bool OpenWindow() const;
     // The current player holds the flag that lets the education windows go back to the choice.

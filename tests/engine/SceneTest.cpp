@@ -196,7 +196,7 @@ TEST_F(SceneTest, EnableAndActiveDriveCallbacksAndUpdates) {
                                 "token.update", "token.disable", "token.enable"}));
 }
 
-TEST_F(SceneTest, ScreenChangeKeepsOnlySurvivors) {
+TEST_F(SceneTest, ScreenChangeKeepsOnlySurvivorsAndTearsTheOldScreenDownBeforeTheNewOneRuns) {
     GameObject* settings = scene().createObject("settings");
     settings->setSurvivesScreenChange(true);
     settings->addComponent<JournalComponent>(journal, "settings");
@@ -206,8 +206,7 @@ TEST_F(SceneTest, ScreenChangeKeepsOnlySurvivors) {
     scene().createObject("menu")->addComponent<JournalComponent>(journal, "menu");
     journal.clear();
     stepFrames(1);
-    EXPECT_EQ(journal, (Journal{"menu.firstRun", "settings.update", "board.update", "menu.update", "board.disable",
-                                "board.destroy"}));
+    EXPECT_EQ(journal, (Journal{"board.disable", "board.destroy", "menu.firstRun", "settings.update", "menu.update"}));
     std::vector<std::string> names;
     for (JournalComponent* survivor : scene().findAll<JournalComponent>())
         names.push_back(survivor->gameObject()->name());
@@ -222,6 +221,52 @@ TEST_F(SceneTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(capture.count("broken rule"), 2);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Thrower::OnUpdate on 'broken'"));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "sound.update"), 2);
+}
+
+TEST_F(SceneTest, NoLookUpFindsAnObjectOfTheScreenBeingLeft) {
+    GameObject* survivor = scene().createObject("settings");
+    survivor->setSurvivesScreenChange(true);
+    survivor->addComponent<JournalComponent>(journal, "settings");
+    scene().createObject("board")->addComponent<JournalComponent>(journal, "board");
+    stepFrames(1);
+    ASSERT_EQ(scene().findAll<JournalComponent>().size(), 2u);
+    scene().changeScreen();
+    // Still there until the frame's end, but no longer found.
+    const std::vector<JournalComponent*> found = scene().findAll<JournalComponent>();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject(), survivor);
+    EXPECT_EQ(scene().find<JournalComponent>()->gameObject(), survivor);
+}
+
+// Leaves the screen in its first update, as a loader does once it has drawn.
+class ScreenChanger : public JournalComponent {
+public:
+    using JournalComponent::JournalComponent;
+
+protected:
+    void OnUpdate() override {
+        note("update");
+        if (changed_)
+            return;
+        changed_ = true;
+        scene().changeScreen();
+        scene().createObject("next")->addComponent<JournalComponent>(journal_, "next");
+    }
+
+private:
+    bool changed_ = false;
+};
+
+TEST_F(SceneTest, AScreenChangeInAFrameTearsTheOldScreenDownAtItsEnd) {
+    scene().createObject("board")->addComponent<JournalComponent>(journal, "board");
+    scene().createObject("loader")->addComponent<ScreenChanger>(journal, "loader");
+    stepFrames(1);
+    EXPECT_EQ(journal, (Journal{"board.create", "board.enable", "loader.create", "loader.enable", "board.firstRun",
+                                "loader.firstRun", "board.update", "loader.update", "next.create", "next.enable",
+                                "board.disable", "board.destroy", "loader.disable", "loader.destroy"}));
+    journal.clear();
+    stepFrames(1);
+    EXPECT_EQ(journal, (Journal{"next.firstRun", "next.update"}));
 }
 
 }  // namespace

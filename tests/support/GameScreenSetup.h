@@ -11,13 +11,12 @@
 #include <memory>
 #include <string>
 
-// The game screen as the app opens it, at a window size of the test's, shown under offscreen Qt,
-// with the settings service in front of it and the game scene built, its windows made in the
+// The game window as the app shows it before its loader has built the game screen, at a window
+// size of the test's, shown under offscreen Qt, with the settings service in front of it in the
 // language given (none: the device's). The settings switch sizes on a display of that one size, or
-// on the game window itself as the app's do. Tests reset the scene before they let the screen go:
-// the scene's windows live on its layer.
-inline std::unique_ptr<GameScreen> MakeGameScreen(int32_t width, int32_t height, const std::string& language = "",
-                                                  bool onWindowDisplay = false) {
+// on the game window itself as the app's do.
+inline std::unique_ptr<GameScreen> MakeUnbuiltGameScreen(int32_t width, int32_t height, const std::string& language = "",
+                                                         bool onWindowDisplay = false) {
     auto screen = std::make_unique<GameScreen>();
     screen->resize(width, height);
     screen->show();
@@ -31,6 +30,14 @@ inline std::unique_ptr<GameScreen> MakeGameScreen(int32_t width, int32_t height,
     settings->addComponent<SettingsManager>(std::move(display));
     if (!language.empty())
         settings->getComponent<SettingsManager>()->SetLanguage(language);
+    return screen;
+}
+
+// The same with the game scene built, its windows made in that language. Tests reset the scene
+// before they let the screen go: the scene's windows live on its layer.
+inline std::unique_ptr<GameScreen> MakeGameScreen(int32_t width, int32_t height, const std::string& language = "",
+                                                  bool onWindowDisplay = false) {
+    auto screen = MakeUnbuiltGameScreen(width, height, language, onWindowDisplay);
     screen->Build();
     return screen;
 }

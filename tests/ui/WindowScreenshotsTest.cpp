@@ -21,8 +21,6 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    // The title and pause menu, the saved-games list and the party setup: the menus' own work.
-    "MenuView", "LoadGameView", "PlayersCountView", "CharacterView",
     // The education catalogue and the time tree: the tutorial's own work.
     "EducationView", "TimeView",
 };

@@ -49,10 +49,6 @@ constexpr double kFrame = 1.0 / 40.0;
 // Windows and panels the tour does not open, each with its reason. Anything neither toured nor
 // listed here fails the tour, so nothing is skipped unseen.
 const std::map<std::string, std::string> kLeftOut = {
-    {"MenuView", "its face is not built yet"},
-    {"LoadGameView", "its face is not built yet"},
-    {"PlayersCountView", "its face is not built yet"},
-    {"CharacterView", "its face is not built yet"},
     {"EducationView", "its face is not built yet"},
     {"TimeView", "its face is not built yet"},
     {"StockDebugView", "its face is not built yet"},

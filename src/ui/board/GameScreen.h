@@ -19,8 +19,8 @@ public:
     // following it frame by frame. From then on the screen's keys, mouse buttons, pointer and
     // wheel go to the per-frame input record.
     void Build();
-    // Until the players-count window exists: a party of the first built-in characters, all human,
-    // set up once the card database has loaded (at the end of the next frame).
+    // A party of the first built-in characters, all human, set up once the card database has
+    // loaded (at the end of the next frame), without the menus: for the screen's own tests.
     void StartHumanParty(int32_t humans);
 
     BoardView* boardView() const { return board_; }

@@ -1,0 +1,52 @@
+#include "shell/ShellPanel.h"
+
+#include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+ShellPanel::ShellPanel(QWidget* canvas, const std::string& objectName) : QFrame(canvas) {
+    setObjectName(QString::fromStdString(objectName));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("ShellPanel { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
+                                 "#Title { font-weight: bold; font-size: 20px; color: #22313F; }"
+                                 "QPushButton { font-size: 15px; min-height: 34px; }"));
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(24, 18, 24, 18);
+    column_->setSpacing(8);
+    title_ = new QLabel(this);
+    title_->setObjectName("Title");
+    title_->setAlignment(Qt::AlignCenter);
+    column_->addWidget(title_);
+    Fit();
+}
+
+void ShellPanel::SetTitle(const std::string& key) {
+    KeyedText::Set(title_, key);
+    title_->setVisible(!key.empty());
+    Fit();
+}
+
+QPushButton* ShellPanel::AddButton(const std::string& objectName, const std::string& captionKey) {
+    auto* button = new QPushButton(this);
+    button->setObjectName(QString::fromStdString(objectName));
+    if (!captionKey.empty())
+        KeyedText::Set(button, captionKey);
+    column_->addWidget(button);
+    ButtonPressing::Attach(button);
+    Fit();
+    return button;
+}
+
+void ShellPanel::Fit() {
+    const int width = std::min(kWidth, parentWidget() ? parentWidget()->width() : kWidth);
+    setFixedWidth(width);
+    layout()->activate();
+    const int height = layout()->totalSizeHint().height();
+    setFixedHeight(std::min(height, parentWidget() ? parentWidget()->height() : height));
+}

@@ -1,0 +1,147 @@
+#include "shell/ShellFixture.h"
+
+#include "config/Localization.h"
+#include "saves/SaveLoad.h"
+#include "shell/LoadGameView.h"
+#include "shell/MenuView.h"
+#include "support/Screenshots.h"
+#include "ui/DialogYesNo.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class LoadGameViewTest : public ShellFixture {
+protected:
+    LoadGameView& list() const { return *ui->loadGameView; }
+    // Saves of two parties: the autosave of the second, then each party's manual save.
+    void MakeThreeSaves() {
+        StartParty(1);
+        ASSERT_TRUE(SaveLoad::SaveGame());
+        StartParty(2);
+        ASSERT_TRUE(SaveLoad::SaveGame());
+        ASSERT_EQ(SaveLoad::savedGames.size(), 3u);
+        ui->HideMenu();
+        StepSeconds(0.6);
+    }
+    void OpenList() {
+        list().Show();
+        StepSeconds(0.6);
+    }
+    std::vector<std::string> Titles() const {
+        std::vector<std::string> titles;
+        for (QPushButton* row : list().rowButtons())
+            titles.push_back(row->text().toStdString());
+        return titles;
+    }
+    static std::vector<std::string> SaveIds() {
+        std::vector<std::string> ids;
+        for (const SavedGame& save : SaveLoad::savedGames)
+            ids.push_back(save.gameId + (save.isAuto ? "/auto" : ""));
+        return ids;
+    }
+};
+
+TEST_F(LoadGameViewTest, NoSavesShowAnEmptyListAndCancelReturnsToTheMenu) {
+    SaveLoad::savedGames.clear();
+    OpenList();
+    EXPECT_TRUE(list().rowButtons().empty());
+    EXPECT_TRUE(SaveScreenshot(canvas(), "LoadGameView_empty"));
+    Click(list().cancelButton());
+    StepSeconds(0.6);
+    EXPECT_FALSE(list().isOn());
+    EXPECT_TRUE(ui->menuView->isOn());
+}
+
+TEST_F(LoadGameViewTest, EachSaveHasARowWithItsTitleTheAutosaveFirst) {
+    MakeThreeSaves();
+    OpenList();
+    ASSERT_EQ(list().rowButtons().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Titles()[i], SaveLoad::savedGames[i].title());
+    EXPECT_NE(Titles()[0].find(Localization::StringForKey("autosave")), std::string::npos);
+    EXPECT_TRUE(SaveScreenshot(canvas(), "LoadGameView_rows"));
+}
+
+TEST_F(LoadGameViewTest, DeletingTheFirstOfThreeRowsLeavesTwoAndNoKeepsTheRow) {
+    MakeThreeSaves();
+    const std::vector<std::string> before = SaveIds();
+    OpenList();
+    Click(list().deleteButtons()[0]);
+    StepFrames(1);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, Localization::StringForKey("question_deleteLoadTitle"));
+    ui->dialogYesNoView->No();
+    StepSeconds(0.6);
+    EXPECT_EQ(SaveIds(), before);
+    EXPECT_EQ(list().rowButtons().size(), 3u);
+    Click(list().deleteButtons()[0]);
+    StepFrames(1);
+    ui->dialogYesNoView->Yes();
+    StepSeconds(0.6);
+    EXPECT_EQ(SaveIds(), std::vector<std::string>(before.begin() + 1, before.end()));
+    ASSERT_EQ(list().rowButtons().size(), 2u);
+    EXPECT_TRUE(list().isOn());
+}
+
+TEST_F(LoadGameViewTest, ADeleteAnsweredAfterAnAutosaveShiftedTheListRemovesTheSaveAsked) {
+    StartParty(1);
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    // The first party's manual save without an autosave before it: row 0.
+    SaveLoad::savedGames.erase(SaveLoad::savedGames.begin());
+    const std::string asked = SaveLoad::savedGames[0].gameId;
+    ui->HideMenu();
+    StepSeconds(0.6);
+    OpenList();
+    Click(list().deleteButtons()[0]);
+    StepFrames(1);
+    // Meanwhile an autosave goes in front of it.
+    ASSERT_TRUE(SaveLoad::Autosave());
+    ASSERT_EQ(SaveLoad::savedGames.size(), 2u);
+    ui->dialogYesNoView->Yes();
+    StepSeconds(0.6);
+    ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
+    // The manual save asked about went; the autosave written meanwhile stays.
+    EXPECT_TRUE(SaveLoad::savedGames[0].isAuto);
+    EXPECT_EQ(SaveLoad::savedGames[0].gameId, asked);
+}
+
+TEST_F(LoadGameViewTest, ASaveGoneBeforeTheAnswerOnlyRebuildsTheList) {
+    MakeThreeSaves();
+    OpenList();
+    Click(list().deleteButtons()[1]);
+    StepFrames(1);
+    SaveLoad::savedGames.erase(SaveLoad::savedGames.begin() + 1);
+    const std::vector<std::string> left = SaveIds();
+    ui->dialogYesNoView->Yes();
+    StepSeconds(0.6);
+    EXPECT_EQ(SaveIds(), left);
+    EXPECT_EQ(list().rowButtons().size(), 2u);
+}
+
+TEST_F(LoadGameViewTest, ARowOnTheTitleMenuLoadsAtOnceAndDuringAPartyAsksFirst) {
+    MakeThreeSaves();
+    // During the party: the question, and no reopens the list.
+    OpenList();
+    Click(list().rowButtons()[1]);
+    StepFrames(1);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, Localization::StringForKey("question_loadTitle"));
+    ui->dialogYesNoView->No();
+    StepSeconds(0.6);
+    EXPECT_TRUE(list().isOn());
+    // On the title menu: at once.
+    list().ForceHide();
+    game()->ResetParty();
+    StepFrames(1);
+    const std::string wanted = SaveLoad::savedGames[1].gameId;
+    OpenList();
+    Click(list().rowButtons()[1]);
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(game()->state, GameState::Waiting);
+    EXPECT_EQ(game()->gameId, wanted);
+}
+
+}  // namespace

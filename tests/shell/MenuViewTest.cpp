@@ -1,0 +1,226 @@
+#include "shell/ShellFixture.h"
+
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "saves/SaveLoad.h"
+#include "shell/BoardFieldsSelector.h"
+#include "shell/CurrencySetupView.h"
+#include "shell/LoadGameView.h"
+#include "shell/MenuView.h"
+#include "shell/PlayersCountView.h"
+#include "support/RecordingLinkOpener.h"
+#include "support/Screenshots.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/DialogYesNo.h"
+
+#include <set>
+
+namespace {
+
+using Button = MenuView::Button;
+using MenuState = MenuView::MenuState;
+
+class MenuViewTest : public ShellFixture {
+protected:
+    MenuView& menu() const { return *ui->menuView; }
+    std::set<Button> Shown() const {
+        std::set<Button> shown;
+        for (std::size_t i = 0; i < MenuView::kButtonCount; ++i)
+            if (QPushButton* button = menu().button(static_cast<Button>(i)); button && button->isVisible())
+                shown.insert(static_cast<Button>(i));
+        return shown;
+    }
+    void OpenMenu() {
+        ui->ShowMenu();
+        StepSeconds(0.6);
+    }
+};
+
+TEST_F(MenuViewTest, EachStateShowsItsButtonsAndNoOther) {
+    const struct {
+        MenuState state;
+        std::set<Button> shown;
+    } cases[] = {
+        {MenuState::Main, {Button::StartGame, Button::Settings, Button::Wiki, Button::Quit}},
+        {MenuState::StartGame, {Button::NewGame, Button::LoadGame, Button::Back}},
+        {MenuState::InGame,
+         {Button::Continue, Button::SaveGame, Button::LoadGame, Button::RestartGame, Button::Settings, Button::Wiki,
+          Button::SendReport, Button::QuitInMenu}},
+        {MenuState::InTutorial, {Button::Continue, Button::Settings, Button::Wiki, Button::SendReport, Button::QuitInMenu}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Button> listed = MenuView::VisibleButtons(c.state);
+        EXPECT_EQ(std::set<Button>(listed.begin(), listed.end()), c.shown) << static_cast<int>(c.state);
+    }
+    OpenMenu();
+    EXPECT_EQ(menu().currentState(), MenuState::Main);
+    EXPECT_EQ(Shown(), cases[0].shown);
+    EXPECT_TRUE(SaveScreenshot(canvas(), "MenuView_Main"));
+    Click(menu().button(Button::StartGame));
+    EXPECT_EQ(Shown(), cases[1].shown);
+    EXPECT_TRUE(SaveScreenshot(canvas(), "MenuView_StartGame"));
+    ui->HideMenu();
+    StepSeconds(0.6);
+    StartParty(2);
+    OpenMenu();
+    EXPECT_EQ(menu().currentState(), MenuState::InGame);
+    EXPECT_EQ(Shown(), cases[2].shown);
+    EXPECT_TRUE(SaveScreenshot(canvas(), "MenuView_InGame"));
+    ui->HideMenu();
+    StepSeconds(0.6);
+    TutorialManager::TutorialEnabled = true;
+    TutorialManager::instance()->TutorialInProcess = true;
+    OpenMenu();
+    EXPECT_EQ(Shown(), cases[3].shown);
+}
+
+TEST_F(MenuViewTest, EscapeDoesNothingOnTheTitleMenuGoesBackFromStartGameAndClosesThePauseMenu) {
+    OpenMenu();
+    Key(Qt::Key_Escape);
+    StepSeconds(0.6);
+    EXPECT_TRUE(menu().isOn());
+    EXPECT_EQ(menu().currentState(), MenuState::Main);
+    Click(menu().button(Button::StartGame));
+    Key(Qt::Key_Escape);
+    StepFrames(1);
+    EXPECT_EQ(menu().currentState(), MenuState::Main);
+    EXPECT_TRUE(menu().isOn());
+    ui->HideMenu();
+    StepSeconds(0.6);
+    StartParty(1);
+    OpenMenu();
+    Key(Qt::Key_Escape);
+    StepSeconds(0.6);
+    EXPECT_FALSE(menu().isOn());
+    EXPECT_FALSE(menu().IsShowing());
+}
+
+TEST_F(MenuViewTest, TheMenuLeftInStartGameReopensInStartGame) {
+    OpenMenu();
+    Click(menu().button(Button::StartGame));
+    ui->HideMenu();
+    StepSeconds(0.6);
+    OpenMenu();
+    EXPECT_EQ(menu().currentState(), MenuState::StartGame);
+}
+
+TEST_F(MenuViewTest, SaveGameIsEnabledOnlyWhileThePartyWaitsAndFollowsTheStateWhileOpen) {
+    StartParty(1);
+    OpenMenu();
+    EXPECT_TRUE(menu().button(Button::SaveGame)->isEnabled());
+    game()->state = GameState::Moving;
+    StepFrames(1);
+    EXPECT_FALSE(menu().button(Button::SaveGame)->isEnabled());
+    const std::size_t saves = SaveLoad::savedGames.size();
+    menu().SaveGame();
+    EXPECT_EQ(SaveLoad::savedGames.size(), saves);
+    game()->state = GameState::Waiting;
+    StepFrames(1);
+    ASSERT_TRUE(menu().button(Button::SaveGame)->isEnabled());
+    Click(menu().button(Button::SaveGame));
+    EXPECT_EQ(SaveLoad::savedGames.size(), saves + 1);
+    StepSeconds(0.6);
+    EXPECT_FALSE(menu().isOn());
+}
+
+TEST_F(MenuViewTest, QuitAsksWithTheTextOfTheTitleOrThePauseMenuAndNoBringsTheMenuBack) {
+    for (const bool party : {false, true}) {
+        if (party)
+            StartParty(1);
+        OpenMenu();
+        // The title menu's button; the pause menu has none, but its quit asks in its own words.
+        if (party)
+            menu().QuitGame();
+        else
+            Click(menu().button(Button::Quit));
+        StepFrames(1);
+        ASSERT_TRUE(ui->dialogYesNoView->isOn());
+        EXPECT_EQ(ui->dialogYesNoView->text, Localization::StringForKey(party ? "question_quitTextInGame" : "question_quitText"));
+        ui->dialogYesNoView->No();
+        StepSeconds(0.6);
+        EXPECT_TRUE(menu().isOn());
+        ui->HideMenu();
+        StepSeconds(0.6);
+    }
+}
+
+TEST_F(MenuViewTest, QuitToMenuEndsThePartyWhole) {
+    StartParty(2);
+    game()->Append(QueueItem(QueueItemType::EndOfTurn, game()->currentPlayerScript, nullptr));
+    OpenMenu();
+    Click(menu().button(Button::QuitInMenu));
+    StepFrames(1);
+    ui->dialogYesNoView->Yes();
+    StepSeconds(0.6);
+    EXPECT_EQ(game()->state, GameState::NoGame);
+    EXPECT_TRUE(game()->players.empty());
+    EXPECT_TRUE(game()->actionsQueue.empty());
+    EXPECT_EQ(game()->currentPlayerScript, nullptr);
+    EXPECT_TRUE(Scene::current().findAll<Player>().empty());
+    EXPECT_TRUE(menu().isOn());
+    EXPECT_EQ(menu().currentState(), MenuState::Main);
+}
+
+TEST_F(MenuViewTest, TheWikiOpensThePagePackagedForTheLanguage) {
+    RecordingLinkOpener& opener = RecordingLinkOpener::Install();
+    OpenMenu();
+    Click(menu().button(Button::Wiki));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_NE(opener.opened[0].find("Help/howToPlay_" + Localization::currentLanguage() + ".html"), std::string::npos)
+        << opener.opened[0];
+}
+
+TEST_F(MenuViewTest, TheFirstNewGameOfAFreshProfileSetsUpTheCurrencyFirstThenTheSeats) {
+    GameSettings::GameSettingsManager::Settings().CurrencySetuped = false;
+    OpenMenu();
+    Click(menu().button(Button::StartGame));
+    Click(menu().button(Button::NewGame));
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->currencySetupView->isOn());
+    EXPECT_FALSE(ui->playersCountView->isOn());
+    ui->currencySetupView->OnCancel();
+    StepSeconds(0.6);
+    // Then the board looks, while the player has not switched their offer off; then the seats.
+    ASSERT_TRUE(ui->boardFieldsSelector->isOn());
+    ui->boardFieldsSelector->Done();
+    StepSeconds(0.6);
+    EXPECT_TRUE(ui->playersCountView->isOn());
+    EXPECT_FALSE(menu().isOn());
+    // Set up once: the next new game goes straight to the seats.
+    SettingsManager::instance()->showBoardsSelector = false;
+    ui->playersCountView->Back();
+    StepSeconds(0.6);
+    Click(menu().button(Button::NewGame));
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui->currencySetupView->isOn());
+    EXPECT_FALSE(ui->boardFieldsSelector->isOn());
+    EXPECT_TRUE(ui->playersCountView->isOn());
+}
+
+TEST_F(MenuViewTest, ANewGameDuringAPartyAsksFirstAndNoBringsThePauseMenuBack) {
+    StartParty(1);
+    GameSettings::GameSettingsManager::Settings().CurrencySetuped = true;
+    OpenMenu();
+    menu().NewGame();
+    StepFrames(1);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, Localization::StringForKey("question_newGameTitle"));
+    ui->dialogYesNoView->No();
+    StepSeconds(0.6);
+    EXPECT_TRUE(menu().isOn());
+    EXPECT_FALSE(ui->playersCountView->isOn());
+}
+
+TEST_F(MenuViewTest, NoToTheRestartQuestionReturnsToTheGameWithoutTheMenu) {
+    StartParty(1);
+    OpenMenu();
+    Click(menu().button(Button::RestartGame));
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    ui->dialogYesNoView->No();
+    StepSeconds(0.6);
+    EXPECT_FALSE(menu().isOn());
+    EXPECT_EQ(ui->state, UIState::Free);
+}
+
+}  // namespace
