@@ -201,6 +201,12 @@ void BookkeeperView::OnDragBegin(QWidget* row) {
         RowDragBegin(targets[static_cast<std::size_t>(index)]);
 }
 
+Draggable* BookkeeperView::rowHandle(int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= rowHandles_.size())
+        return nullptr;
+    return rowHandles_[static_cast<std::size_t>(index)];
+}
+
 QWidget* BookkeeperView::returnElementTransform(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(rows.size())) {
         Debug::LogWarning("BookkeeperView: no booking row " + std::to_string(index));

@@ -4,6 +4,7 @@
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "saves/GameSettingsManager.h"
 #include "ui/board/GameScreen.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 // with the settings service in front of it and the game scene built. Tests reset the scene before
 // they let the screen go: the scene's windows live on its layer.
 inline std::unique_ptr<GameScreen> MakeGameScreen(int32_t width, int32_t height) {
+    // A profile that has been through the tutorial: the screen's tutorial stays off.
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
     GameObject* settings = Scene::current().createObject("SettingsManager");
     settings->setSurvivesScreenChange(true);
     settings->addComponent<SettingsManager>(

@@ -20,8 +20,8 @@ namespace {
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
     "MenuView",         "CreateCharacterView", "SettingsView",      "LoadGameView",   "PlayersCountView",
-    "CharacterView",    "CardsSelectorView",   "CardView",          "EducationView",  "TimeView",
-    "BankView",         "MarketView",          "RateUsView",        "BoardFieldsSelector",
+    "CharacterView",    "CardsSelectorView",   "CardView",          "BankView",       "MarketView",
+    "RateUsView",       "BoardFieldsSelector",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with

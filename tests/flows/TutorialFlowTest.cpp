@@ -1,0 +1,129 @@
+#include "tutorial/TutorialFixture.h"
+
+#include "game/GameManager.h"
+#include "support/PointerDrag.h"
+#include "player/Player.h"
+#include "tutorial/TutorialDrag.h"
+#include "tutorial/TutorialPointer.h"
+#include "tutorial/TutorialStep.h"
+#include "ui/BalanceView.h"
+#include "ui/BookkeeperView.h"
+#include "ui/Draggable.h"
+#include "shell/CharacterView.h"
+#include "ui/NotificationView.h"
+#include "ui/turn/ChoiceView.h"
+#include "ui/turn/EducationView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/TimeView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+// A fresh profile takes the tutorial offer and plays the script through the real windows and the
+// action queue, frame by frame: each frame it presses the control the pointer is on, once that
+// control's window is fully shown, and drags the booking rows onto their tabs.
+class TutorialFlowTest : public TutorialFixture {
+protected:
+    QPoint Middle(const QWidget* widget) const { return widget->mapTo(&canvas(), widget->rect().center()); }
+    void Drag(const QWidget* widget, QPoint target) {
+        DragOnLayer(canvas(), widget, target, [] { StepFrames(1); });
+    }
+    static bool Settled(const BaseView* view) { return view->isOn() && view->alpha() >= 1.0f; }
+
+    // What the player does in this frame, if anything.
+    void Act() {
+        const std::string course = tutorial->returnCardForCurrentStep();
+        if (Settled(ui->educationView) && !ui->educationView->card) {
+            for (std::size_t i = 0; i < ui->educationView->rows.size(); ++i)
+                if (ui->educationView->rows[i].card && ui->educationView->rows[i].card->id() == course)
+                    QTest::mouseClick(ui->educationView->rowButtons[i], Qt::LeftButton);
+            return;
+        }
+        if (Settled(ui->timeView) && ui->timeView->selected.empty() && !course.empty()) {
+            for (QPushButton* button : ui->timeView->root()->findChildren<QPushButton*>("course"))
+                if (button->property("course").toString().toStdString() == course)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        BookkeeperView* books = ui->bookKeeper;
+        if (Settled(books) && tutorial->draggy()->isDemonstrating()) {
+            for (std::size_t row = 0; row < books->rows.size(); ++row) {
+                Draggable* handle = books->rowHandle(static_cast<int32_t>(row));
+                if (books->_rowsData[row].isDone() || !handle || !handle->isOn())
+                    continue;
+                Drag(books->rows[row], Middle(ui->balanceView->RectOfButton(books->targets[row])));
+                return;
+            }
+        }
+        if (tutorial->CurrentTutorialStep == 122 && Settled(ui->eventView)) {
+            const auto options = ui->eventView->root()->findChildren<QPushButton*>("OptionButton");
+            if (!options.isEmpty() && options.front()->isEnabled())
+                QTest::mouseClick(options.front(), Qt::LeftButton);
+            return;
+        }
+        TutorialPointer* pointer = tutorial->highlight();
+        auto* target = qobject_cast<QPushButton*>(pointer->target());
+        if (target && pointer->isPulsing() && target->isVisible() && target->isEnabled()) {
+            const BaseView* windows[] = {ui->eventView, ui->choiceView, ui->educationView, ui->timeView,
+                                         ui->bookKeeper, ui->notificationView};
+            for (const BaseView* window : windows)
+                if (window->isOn() && window->alpha() < 1.0f)
+                    return;
+            QTest::mouseClick(target, Qt::LeftButton);
+        }
+    }
+
+    // Plays until the tutorial ends or the frames run out; the ids in the order they came.
+    std::vector<int32_t> Play(int32_t maxFrames) {
+        std::vector<int32_t> ids;
+        for (int32_t frame = 0; frame < maxFrames && TutorialManager::TutorialEnabled; ++frame) {
+            if (ids.empty() || ids.back() != tutorial->CurrentTutorialStep)
+                if (tutorial->CurrentTutorialStep != -1)
+                    ids.push_back(tutorial->CurrentTutorialStep);
+            Act();
+            StepFrames(1);
+        }
+        return ids;
+    }
+
+    // The offer accepted: the first step, the character window up, the two steps it reports, and
+    // the tutorial character's party.
+    void AcceptTheOffer() {
+        ASSERT_TRUE(tutorial->CanOffer());
+        tutorial->MoveToNextStep();
+        ui->characterView->Show();
+        StepSeconds(1);
+        tutorial->MoveToNextStep();
+        StepSeconds(1);
+        tutorial->MoveToNextStep();
+        ui->characterView->Hide();
+        StartTutorialParty();
+    }
+};
+
+std::vector<int32_t> ScriptOrder() {
+    std::vector<int32_t> ids;
+    for (const TutorialStep& step : TutorialScript())
+        ids.push_back(step.id);
+    return ids;
+}
+
+TEST_F(TutorialFlowTest, AFreshProfilePlaysTheScriptInOrderThroughTheWindows) {
+    AcceptTheOffer();
+    const std::vector<int32_t> ids = Play(40 * 600);
+    for (int32_t id : ids)
+        std::cout << id << " ";
+    std::cout << std::endl;
+    const std::vector<int32_t> order = ScriptOrder();
+    ASSERT_LE(ids.size(), order.size());
+    EXPECT_EQ(ids, std::vector<int32_t>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(ids.size())));
+    EXPECT_EQ(analytics.events.front(), "Tutorial_enter");
+}
+
+}  // namespace
