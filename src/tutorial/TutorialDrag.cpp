@@ -36,8 +36,7 @@ void TutorialDrag::MakeSprites() {
     // Simple art of ours: a card-coloured tile for the booked amount, a round hand for the finger.
     underlay_ = Sprite(canvas, "TutorialDragUnderlay",
                        "#TutorialDragUnderlay { background: #F6C945; border: 2px solid #8A6A00; border-radius: 8px; }");
-    hand_ = Sprite(canvas, "TutorialDragHand",
-                   "#TutorialDragHand { background: rgba(255, 236, 210, 230); border: 3px solid #7A5230; border-radius: 40px; }");
+    hand_ = Sprite(canvas, "TutorialDragHand", "");
 }
 
 void TutorialDrag::OnFirstRun() {
@@ -63,6 +62,7 @@ bool TutorialDrag::StepIs(int32_t stepId) {
 
 void TutorialDrag::dragFromTo(QWidget* from, QWidget* to, int32_t stepId) {
     MakeSprites();
+    step_ = stepId;
     // Only the demonstration's own tweens jump to their end: the windows' fades run on.
     completeTweens();
     startTask(Demonstrate(from, to, stepId, ++generation_));
@@ -153,6 +153,9 @@ void TutorialDrag::Draw() {
     // The hand rides on the underlay, a little below its middle as a finger holding it.
     const int hand = static_cast<int>(kHandSize * handScale_);
     hand_->setGeometry(at.x() - hand / 4, at.y() - hand / 4, hand, hand);
+    hand_->setStyleSheet(QStringLiteral("#TutorialDragHand { background: rgba(255, 236, 210, 230); border: 3px solid #7A5230;"
+                                        " border-radius: %1px; }")
+                             .arg(hand / 2));
     hand_->setVisible(seen && handAlpha_ > 0);
     for (QLabel* sprite : {underlay_.data(), hand_.data()})
         if (sprite->isVisible())

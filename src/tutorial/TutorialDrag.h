@@ -27,6 +27,8 @@ public:
     QPointF underlayPosition() const { return underlayPosition_; }
     // True while a demonstration task runs.
     bool isDemonstrating() const { return running_ > 0; }
+    // The step of the latest demonstration started; -1 before any.
+    int32_t demonstratedStep() const { return step_; }
     QWidget* underlay() const;
     QWidget* hand() const;
 
@@ -55,6 +57,7 @@ private:
     float handScale_ = 0.3f;
     QPointF underlayPosition_;
     int32_t running_ = 0;
+    int32_t step_ = -1;
     // A new demonstration or a hidden one leaves the older tasks to end at their next check.
     uint64_t generation_ = 0;
     QPointer<QLabel> underlay_;

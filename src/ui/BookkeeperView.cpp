@@ -53,6 +53,7 @@ void BookkeeperView::Show(QueueItem step) {
 }
 
 void BookkeeperView::Setup(QueueItem step) {
+    allBookedReported_ = false;
     message = "?";
     header = "?";
     ClearRowWidgets();
@@ -218,9 +219,12 @@ QWidget* BookkeeperView::returnElementTransform(int32_t index) const {
 void BookkeeperView::UpdateUI() {
     const bool allDone =
         std::all_of(_rowsData.begin(), _rowsData.end(), [](const TitleAndValueRow& row) { return row.isDone(); });
-    if (allDone && TutorialManager::TutorialEnabled)
-        if (TutorialManager* tutorial = TutorialManager::instance())
+    // Reported once per booking, while the window is on: a later refresh is not another booking.
+    if (allDone && !allBookedReported_ && isOn() && TutorialManager::TutorialEnabled)
+        if (TutorialManager* tutorial = TutorialManager::instance()) {
+            allBookedReported_ = true;
             tutorial->handleButtonClicks(-1);
+        }
     doneInteractable = allDone;
     const SettingsManager* settings = SettingsManager::instance();
     wizardShown = settings && settings->autoBalance && !TutorialManager::TutorialEnabled;

@@ -96,6 +96,7 @@ private:
     // window, from one of the tabs being booked.
     void DropOfRemovedRow(const BalanceRow* row, bool insideWindow);
 
+    bool allBookedReported_ = false;
     std::shared_ptr<Card> bookedCard_;
     Player* bookedPlayer_ = nullptr;
     QPointer<QWidget> window_;

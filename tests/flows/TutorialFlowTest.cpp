@@ -21,7 +21,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <iostream>
 
 namespace {
 
@@ -52,7 +51,8 @@ protected:
             return;
         }
         BookkeeperView* books = ui->bookKeeper;
-        if (Settled(books) && tutorial->draggy()->isDemonstrating()) {
+        const TutorialDrag* demo = tutorial->draggy();
+        if (Settled(books) && demo->isDemonstrating() && demo->demonstratedStep() == tutorial->CurrentTutorialStep) {
             for (std::size_t row = 0; row < books->rows.size(); ++row) {
                 Draggable* handle = books->rowHandle(static_cast<int32_t>(row));
                 if (books->_rowsData[row].isDone() || !handle || !handle->isOn())
@@ -69,6 +69,12 @@ protected:
         }
         TutorialPointer* pointer = tutorial->highlight();
         auto* target = qobject_cast<QPushButton*>(pointer->target());
+        // A notice the script does not point at (a month's report on the way) is read and closed.
+        if (Settled(ui->notificationView) && (!target || !ui->notificationView->root()->isAncestorOf(target))) {
+            if (auto* done = ui->notificationView->root()->findChild<QPushButton*>("Done"); done && done->isEnabled())
+                QTest::mouseClick(done, Qt::LeftButton);
+            return;
+        }
         if (target && pointer->isPulsing() && target->isVisible() && target->isEnabled()) {
             const BaseView* windows[] = {ui->eventView, ui->choiceView, ui->educationView, ui->timeView,
                                          ui->bookKeeper, ui->notificationView};
@@ -117,13 +123,27 @@ std::vector<int32_t> ScriptOrder() {
 TEST_F(TutorialFlowTest, AFreshProfilePlaysTheScriptInOrderThroughTheWindows) {
     AcceptTheOffer();
     const std::vector<int32_t> ids = Play(40 * 600);
-    for (int32_t id : ids)
-        std::cout << id << " ";
-    std::cout << std::endl;
-    const std::vector<int32_t> order = ScriptOrder();
+    // The first two steps came with the offer; the windows played the rest.
+    const std::vector<int32_t> script = ScriptOrder();
+    const std::vector<int32_t> order(script.begin() + 2, script.end());
     ASSERT_LE(ids.size(), order.size());
     EXPECT_EQ(ids, std::vector<int32_t>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(ids.size())));
-    EXPECT_EQ(analytics.events.front(), "Tutorial_enter");
+    // As far as the script and the turn engine agree: a month cell's landing books its card before
+    // the offered card that step 63 waits for, so the script waits there.
+    ASSERT_GE(ids.size(), 21u);
+    EXPECT_EQ(ids.back(), 63);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Tutorial_enter", "begin", "Tutorial_step1", "app Tutorial Step=1",
+                                                          "Tutorial_step2", "app Tutorial Step=2"}));
+
+    // Quitting to the menu disables the tutorial: nothing of it is left on the buttons or runs on.
+    tutorial->DisableTutorial();
+    for (int32_t control = 0; control <= static_cast<int32_t>(TutorialControl::bankClose); ++control)
+        if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control)))
+            EXPECT_FALSE(button->forceDisabled()) << NameOf(static_cast<TutorialControl>(control));
+    const std::size_t events = analytics.events.size();
+    StepSeconds(10);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
+    EXPECT_EQ(analytics.events.size(), events);
 }
 
 }  // namespace

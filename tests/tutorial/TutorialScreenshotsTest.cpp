@@ -4,6 +4,8 @@
 #include "tutorial/TutorialPointer.h"
 #include "tutorial/TutorialPopup.h"
 
+#include <QApplication>
+
 #include <utility>
 
 namespace {
@@ -21,7 +23,8 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
         EXPECT_TRUE(tutorial->popup()->widget()->isVisible());
         EXPECT_TRUE(canvas().rect().contains(tutorial->popup()->widget()->geometry()));
         EXPECT_TRUE(tutorial->highlight()->widget()->isVisible());
-        SaveScreenshot(canvas(), "tutorial_pointer_" + size);
+        QApplication::processEvents();
+    SaveScreenshot(canvas(), "tutorial_pointer_" + size);
         tutorial->highlight()->HidePointer();
 
         At(44);
@@ -29,7 +32,8 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
         tutorial->draggy()->dragFromTo(Control(C::logBank)->button(), Control(C::statExpenses)->button(), 44);
         StepSeconds(1.5);
         EXPECT_TRUE(tutorial->draggy()->underlay()->isVisible());
-        SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
+        QApplication::processEvents();
+    SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
         At(45);
         StepSeconds(3);
     }

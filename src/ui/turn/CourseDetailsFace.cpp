@@ -24,6 +24,8 @@ QScrollArea* CourseDetailsFace::Scroll(QWidget* parent, const char* objectName, 
     scroll->setObjectName(objectName);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;
 }
@@ -57,6 +59,7 @@ QLabel* CourseDetailsFace::Label(QWidget* parent, const char* objectName) {
 QPushButton* CourseDetailsFace::Button(QWidget* parent, const char* objectName, const char* captionKey) {
     auto* button = new QPushButton(RichText::Caption(Localization::StringForKey(captionKey)), parent);
     button->setObjectName(objectName);
+    button->setProperty("captionKey", QString::fromLatin1(captionKey));
     button->setMinimumHeight(34);
     ButtonPressing::Attach(button);
     return button;
@@ -84,12 +87,19 @@ void CourseDetailsFace::FillRows(QVBoxLayout* layout, QWidget* content, const st
         cells->addWidget(caption, 1);
         cells->addWidget(value);
         layout->addWidget(line);
+        // Rows made while the window is shown are shown at once, not at the next event round.
+        line->show();
     }
     layout->addStretch(1);
 }
 
 void CourseDetailsFace::SetEnabled(std::initializer_list<std::pair<QPushButton*, bool>> states) {
-    for (const auto& [button, on] : states)
+    for (const auto& [button, on] : states) {
+        // The caption in the language of the moment: the window may have been made before a change.
+        const QString key = button->property("captionKey").toString();
+        if (!key.isEmpty())
+            button->setText(RichText::Caption(Localization::StringForKey(key.toStdString())));
         if (ButtonPressing* pressing = ButtonPressing::Of(button); pressing && !pressing->forceDisabled())
             button->setEnabled(on);
+    }
 }

@@ -59,7 +59,6 @@ QWidget* EducationView::MakeWidget(QWidget* canvas) {
     detailRows_ = panel.rows;
     redNotif_ = Notice(face, "redNotifObject", "#F4D3D0");
     yellowNotif_ = Notice(face, "yellowNotifObject", "#F7EDC4");
-    yellowNotif_->setText(RichText::FromModel(Localization::StringForKey("card_noLoan")));
     side->addWidget(redNotif_);
     side->addWidget(yellowNotif_);
 
@@ -101,6 +100,7 @@ void EducationView::Draw(bool rebuildList) {
     CourseDetailsFace::FillRows(detailRows_, content_, details);
     redNotif_->setText(RichText::FromModel(redNotice));
     redNotif_->setVisible(redNoticeShown);
+    yellowNotif_->setText(RichText::FromModel(Localization::StringForKey("card_noLoan")));
     yellowNotif_->setVisible(yellowNoticeShown);
     bankButton_->setVisible(bankShown);
     CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
@@ -118,6 +118,7 @@ void EducationView::DrawList() {
             QLabel* header = CourseDetailsFace::Label(listContent_, "categoryView");
             header->setText(RichText::FromModel(row.text));
             list_->addWidget(header);
+            header->show();
             rowButtons.emplace_back();
             continue;
         }
@@ -127,6 +128,7 @@ void EducationView::DrawList() {
         const auto index = static_cast<int32_t>(i);
         QObject::connect(button, &QPushButton::clicked, [this, index] { ListItemSelected(index); });
         list_->addWidget(button);
+        button->show();
         rowButtons.emplace_back(button);
     }
     list_->addStretch(1);

@@ -44,8 +44,10 @@ QWidget* TimeView::MakeWidget(QWidget* canvas) {
         "QPushButton#course { border-radius: 8px; border: 2px solid #9FC7BA; color: #1E2E36; font-size: 11px; padding: 2px; }"
         "QPushButton#course[look=\"studied\"] { background: rgb(176, 212, 197); }"
         "QPushButton#course[look=\"open\"] { background: rgb(255, 255, 255); }"
-        "QPushButton#course[look=\"closed\"] { background: rgba(255, 255, 255, 70); color: rgba(255, 255, 255, 128);"
+        "QPushButton#course[look=\"closed\"] { background: #5F7886; color: rgba(255, 255, 255, 128);"
         " border: 2px dashed rgba(255, 255, 255, 128); }"
+        "QPushButton#course QLabel { color: #1E2E36; font-size: 11px; background: transparent; }"
+        "QPushButton#course[look=\"closed\"] QLabel { color: rgba(255, 255, 255, 170); }"
         "QPushButton#course[selected=\"true\"] { border: 3px solid #F6C945; }"));
     window_ = face;
     auto* layout = new QHBoxLayout(face);
@@ -97,7 +99,13 @@ void TimeView::BuildTreeButtons() {
         auto* button = new QPushButton(tree_);
         button->setObjectName("course");
         button->setProperty("course", QString::fromStdString(course.nameBtn));
-        button->setText(RichText::Caption(card ? card->title() : course.nameBtn));
+        // A title of two lines does not fit a button's own caption: a wrapped label carries it.
+        auto* caption = new QLabel(RichText::Literal(card ? card->title() : course.nameBtn), button);
+        caption->setObjectName("caption");
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        caption->setGeometry(4, 2, kButtonWidth - 8, kButtonHeight - 4);
         button->setGeometry(QRect((CentreOf(course.place) - QPointF(kButtonWidth / 2.0, kButtonHeight / 2.0)).toPoint(),
                                   QSize(kButtonWidth, kButtonHeight)));
         ButtonPressing::Attach(button);

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -202,7 +203,8 @@ TEST_F(EducationViewTest, TheCatalogueWithItsNoticesFitsEveryScreenSize) {
             Click(Row("Экономика"));
             StepSeconds(0.1);
             EXPECT_TRUE(canvas().rect().contains(view->root()->geometry()));
-            SaveScreenshot(canvas(), "education_" + name + "_" + std::to_string(width) + "x" + std::to_string(height));
+            QApplication::processEvents();
+    SaveScreenshot(canvas(), "education_" + name + "_" + std::to_string(width) + "x" + std::to_string(height));
             view->ForceHide();
         }
     }

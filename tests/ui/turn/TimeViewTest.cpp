@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -164,6 +165,7 @@ TEST_F(TimeViewTest, SelectingAnOpenCourseLightsTheStudiedChainBehindItAndAClose
     EXPECT_EQ(lit, 2);
     EXPECT_GT(dashed, 0);
     SetScreenSize(1280, 720);
+    QApplication::processEvents();
     SaveScreenshot(canvas(), "time_tree_lit_path_1280x720");
     view->ClickBtn("автоматизация");
     EXPECT_TRUE(view->litLines.empty());
@@ -206,7 +208,8 @@ TEST_F(TimeViewTest, TheTreeWithALitPathFitsEveryScreenSize) {
         Click(Course("быстроечтение"));
         EXPECT_FALSE(view->litLines.empty());
         EXPECT_TRUE(canvas().rect().contains(view->root()->geometry()));
-        SaveScreenshot(canvas(), "time_tree_" + std::to_string(width) + "x" + std::to_string(height));
+        QApplication::processEvents();
+    SaveScreenshot(canvas(), "time_tree_" + std::to_string(width) + "x" + std::to_string(height));
         view->Cancel();
         StepSeconds(0.6);
     }
