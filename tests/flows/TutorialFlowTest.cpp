@@ -2,6 +2,7 @@
 
 #include "game/GameManager.h"
 #include "support/PointerDrag.h"
+#include "support/Screenshots.h"
 #include "player/Player.h"
 #include "tutorial/TutorialDrag.h"
 #include "tutorial/TutorialPointer.h"
@@ -29,6 +30,7 @@ namespace {
 // control's window is fully shown, and drags the booking rows onto their tabs.
 class TutorialFlowTest : public TutorialFixture {
 protected:
+    bool demoShot_ = false;
     QPoint Middle(const QWidget* widget) const { return widget->mapTo(&canvas(), widget->rect().center()); }
     void Drag(const QWidget* widget, QPoint target) {
         DragOnLayer(canvas(), widget, target, [] { StepFrames(1); });
@@ -92,6 +94,13 @@ protected:
             if (ids.empty() || ids.back() != tutorial->CurrentTutorialStep)
                 if (tutorial->CurrentTutorialStep != -1)
                     ids.push_back(tutorial->CurrentTutorialStep);
+            // The first demonstration, caught in the middle of its carry over the real booking window.
+            if (!demoShot_ && tutorial->CurrentTutorialStep == 44 && tutorial->draggy()->isDemonstrating()) {
+                demoShot_ = true;
+                StepSeconds(1.5);
+                QApplication::processEvents();
+                SaveScreenshot(canvas(), "tutorial_flow_demonstration_1280x720");
+            }
             Act();
             StepFrames(1);
         }

@@ -31,7 +31,9 @@ const char* kCourses = R"({
         "юриспруденция": {"title": {"ru": "Юриспруденция"}, "subcategory": {"ru": "Гуманитарные"}, "price": -50000, "time": -40},
         "ёлочное": {"title": {"ru": "Ёлочное дело"}, "subcategory": {"ru": "Ремёсла"}, "price": -20000, "time": -5},
         "ель": {"title": {"ru": "Ель и сосна"}, "subcategory": {"ru": "Ремёсла"}, "price": -20000, "time": -5},
-        "английский": {"title": {"ru": "Английский"}, "price": 0, "time": -5}
+        "английский": {"title": {"ru": "Английский"}, "price": 0, "time": -5},
+        "подготовка руководителя туториал": {"title": {"ru": "Подготовка руководителя"}, "subcategory": {"ru": "Работа"},
+                                             "price": -10000}
     }
 })";
 
@@ -101,9 +103,10 @@ TEST_F(EducationViewTest, TheListGroupsCoursesInTheGameLanguagesOrderWithYoBesid
     Open(1000000, 100);
     EXPECT_EQ(ListText(), (std::vector<std::string>{"[" + Localization::StringForKey("card_educationCommon") + "]",
                                                     "Английский", "[Гуманитарные]", "Экономика", "Юриспруденция",
-                                                    "[Ремёсла]", "Ёлочное дело", "Ель и сосна"}));
-    EXPECT_EQ(view->root()->findChildren<QPushButton*>("rowPrefab").size(), 5);
-    EXPECT_EQ(view->root()->findChildren<QLabel*>("categoryView").size(), 3);
+                                                    "[Работа]", "Подготовка руководителя", "[Ремёсла]", "Ёлочное дело",
+                                                    "Ель и сосна"}));
+    EXPECT_EQ(view->root()->findChildren<QPushButton*>("rowPrefab").size(), 6);
+    EXPECT_EQ(view->root()->findChildren<QLabel*>("categoryView").size(), 4);
     EXPECT_FALSE(Button("okButton")->isEnabled());
     EXPECT_TRUE(Button("cancelButton")->isEnabled());
 }
@@ -182,6 +185,13 @@ TEST_F(EducationViewTest, DuringTheTutorialOnlyTheStepsCoursePassesOkAndGetsTheP
     EXPECT_FALSE(Button("cancelButton")->isEnabled());
     EXPECT_FALSE(Button("bankButton")->isEnabled());
     EXPECT_EQ(tutorial->highlight()->target(), nullptr);
+    Click(Row("Подготовка руководителя"));
+    EXPECT_TRUE(Button("okButton")->isEnabled());
+    EXPECT_FALSE(Button("cancelButton")->isEnabled());
+    EXPECT_FALSE(Button("bankButton")->isEnabled());
+    EXPECT_EQ(tutorial->highlight()->target(), Button("okButton"));
+    Click(Button("okButton"));
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 41);
     TutorialManager::TutorialEnabled = false;
 }
 
