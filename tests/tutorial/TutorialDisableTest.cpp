@@ -150,7 +150,7 @@ TEST_F(TutorialDisableTest, EachLoanMarkIsShownOnceUntilAnotherIsShown) {
     EXPECT_FALSE(tutorial->_bankSumMarkShowed);
 }
 
-TEST_F(TutorialDisableTest, TheStartSendsItsEventsAndAFailedDataCheckOffersNoTutorial) {
+TEST_F(TutorialDisableTest, TheStartSendsItsEventsAndThePackagedDataPassesItsCheck) {
     tutorial->MoveToNextStep();
     EXPECT_EQ(tutorial->CurrentTutorialStep, 11);
     EXPECT_TRUE(tutorial->TutorialInProcess);
