@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BalanceRow.h"
@@ -236,6 +237,12 @@ void BookkeeperView::EndBooking() {
     const std::shared_ptr<Card> card = std::move(bookedCard_);
     bookedCard_.reset();
     bookedPlayer_ = nullptr;
+    // A booking left open when its party ended belongs to a player who is gone.
+    const GameManager* game = GameManager::instance();
+    if (player && (!game || std::find(game->players.begin(), game->players.end(), player) == game->players.end())) {
+        Debug::Log("BookkeeperView: the booked card's player has left the party");
+        player = nullptr;
+    }
     if (player && card) {
         player->cardsUnderBooking.erase(card.get());
         // It counts again from this moment, not only once the window has faded.

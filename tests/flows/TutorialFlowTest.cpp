@@ -156,3 +156,48 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheScriptInOrderThroughTheWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialFlowTest, AReplayPlaysTheSameStepsAndAfterItTwoHumansPlayWithoutTheTutorial) {
+    AcceptTheOffer();
+    const std::vector<int32_t> first = Play(40 * 120);
+    tutorial->DisableTutorial();
+    StepFrames(2);
+
+    // The menu's replay: the profile flag on again, and the next new game starts the script.
+    tutorial->ReplayTutorial();
+    EXPECT_TRUE(tutorial->IsReplayTutorial);
+    analytics.events.clear();
+    AcceptTheOffer();
+    const std::vector<int32_t> replay = Play(40 * 120);
+    EXPECT_EQ(replay, first);
+    EXPECT_EQ(analytics.events.front(), "Tutorial_enter");
+    tutorial->DisableTutorial();
+    EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
+
+    // An ordinary party of two humans: a turn is played and the tutorial neither steps nor switches.
+    const std::size_t events = analytics.events.size();
+    const CardsDeck* deck = CardsDeck::instance();
+    std::vector<Player*> party;
+    for (int32_t seat = 0; seat < 2; ++seat) {
+        Player* player = game->GetInstantiatedPlayer();
+        player->SetupFromCharacterCard(deck->characterCards.at(static_cast<std::size_t>(seat)), seat);
+        party.push_back(player);
+    }
+    game->SetupParty(party, nullptr);
+    StepSeconds(3);
+    Player* first_seat = game->currentPlayerScript;
+    ASSERT_NE(first_seat, nullptr);
+    const ButtonPressing* dice = Control(TutorialControl::diceButton);
+    ASSERT_TRUE(dice && dice->IsInteractable());
+    QTest::mouseClick(dice->button(), Qt::LeftButton);
+    StepSeconds(3);
+    EXPECT_NE(first_seat->cellIndex, 0);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
+    EXPECT_FALSE(TutorialManager::TutorialEnabled);
+    EXPECT_EQ(tutorial->highlight()->target(), nullptr);
+    EXPECT_EQ(analytics.events.size(), events);
+}
+
+}  // namespace
