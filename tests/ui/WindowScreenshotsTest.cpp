@@ -33,6 +33,7 @@ const std::string kLongText =
 const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
     static const std::map<std::string, std::function<void(UIManager&)>> showings = {
         {"DialogYesNo", [](UIManager& ui) { ui.ShowDialogYesNo("Исключить игрока?", kLongText, [](bool) {}); }},
+        {"TimeView", [](UIManager& ui) { ui.ShowTime(true, nullptr); }},
         {"DialogCustom",
          [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, "Позже", [](int32_t) {}); }},
         {"NotificationView", [](UIManager& ui) { ui.ShowNotification("Новый месяц", kLongText, true); }},
