@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 Component::~Component() = default;
 
@@ -54,7 +55,8 @@ void Component::cancelInvoke(std::string_view name) { timers_.cancel(name); }
 
 bool Component::isInvoking(std::string_view name) const { return timers_.isPending(name); }
 
-Tween::Id Component::startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete) {
+Tween::Id Component::startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete,
+                                TweenLoops loops) {
     static Tween::Id lastId = 0;
     const Tween::Id id = ++lastId;
     if (destroyed_) {
@@ -62,7 +64,8 @@ Tween::Id Component::startTween(double seconds, std::function<void(float)> apply
         return id;
     }
     GuardedCall([this] { return describe("tween"); }, [&apply] { apply(0.0f); });
-    tweens_.emplace_back(id, scene().clock(), FrameClock::ToMicros(seconds), std::move(apply), std::move(onComplete));
+    tweens_.emplace_back(id, scene().clock(), FrameClock::ToMicros(seconds), std::move(apply), std::move(onComplete),
+                         loops);
     return id;
 }
 
@@ -70,6 +73,22 @@ void Component::cancelTween(Tween::Id id) {
     for (Tween& tween : tweens_)
         if (tween.id() == id)
             tween.stop();
+}
+
+void Component::completeTween(Tween::Id id) {
+    for (Tween& tween : tweens_)
+        if (tween.id() == id && !tween.isOver())
+            GuardedCall([this] { return describe("tween"); }, [&tween] { tween.complete(); });
+}
+
+void Component::completeTweens() {
+    // Completions may start new tweens; those are left running.
+    std::vector<Tween::Id> running;
+    for (const Tween& tween : tweens_)
+        if (!tween.isOver())
+            running.push_back(tween.id());
+    for (const Tween::Id id : running)
+        completeTween(id);
 }
 
 bool Component::isTweening(Tween::Id id) const {

@@ -67,8 +67,25 @@ public:
             [from, to, onUpdate = std::move(onUpdate)](float t) { onUpdate(t < 1.0f ? Lerp(from, to, t) : to); },
             std::move(onComplete));
     }
+    // The same, run `loops.count` times over, back and forth when `loops.yoyo` is set; the
+    // completion runs after the last leg.
+    template <class T>
+    Tween::Id tweenLoop(T from, T to, double seconds, TweenLoops loops,
+                        std::type_identity_t<std::function<void(const T&)>> onUpdate,
+                        std::function<void()> onComplete = {}) {
+        return startTween(
+            seconds,
+            [from, to, onUpdate = std::move(onUpdate)](float t) {
+                onUpdate(t <= 0.0f ? from : t < 1.0f ? Lerp(from, to, t) : to);
+            },
+            std::move(onComplete), loops);
+    }
     // Stops the tween where it is, without its completion.
     void cancelTween(Tween::Id id);
+    // Jumps the tween to its end and runs its completion.
+    void completeTween(Tween::Id id);
+    // Completes every running tween of this component (never another component's).
+    void completeTweens();
     bool isTweening(Tween::Id id) const;
 
 protected:
@@ -105,7 +122,8 @@ private:
     void runFirstRun();
     void runWaitingWork();
     void advanceTweens();
-    Tween::Id startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete);
+    Tween::Id startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete,
+                         TweenLoops loops = {});
 
     GameObject* object_ = nullptr;
     bool enabled_ = true;

@@ -7,12 +7,7 @@ namespace {
 class LoggingService : public EventAnalytics::Service {
 public:
     void LogEvent(const std::string& name, const EventAnalytics::Parameters& parameters) override {
-        std::string line = "Analytics event: " + name;
-        for (const auto& [key, value] : parameters) {
-            line += " " + key + "=";
-            line += std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value)) : std::get<std::string>(value);
-        }
-        Debug::Log(line);
+        Debug::Log("Analytics event: " + name + EventAnalytics::Describe(parameters));
     }
 };
 
@@ -22,6 +17,15 @@ std::unique_ptr<EventAnalytics::Service>& Current() {
 }
 
 }  // namespace
+
+std::string EventAnalytics::Describe(const Parameters& parameters) {
+    std::string text;
+    for (const auto& [key, value] : parameters) {
+        text += " " + key + "=";
+        text += std::holds_alternative<int64_t>(value) ? std::to_string(std::get<int64_t>(value)) : std::get<std::string>(value);
+    }
+    return text;
+}
 
 void EventAnalytics::LogEvent(const std::string& name, const Parameters& parameters) { Current()->LogEvent(name, parameters); }
 

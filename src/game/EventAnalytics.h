@@ -23,6 +23,8 @@ public:
     EventAnalytics() = delete;
 
     static void LogEvent(const std::string& name, const Parameters& parameters = {});
+    // " key=value" for each parameter, as the logging services write them.
+    static std::string Describe(const Parameters& parameters);
     // Null puts the logging service back.
     static void SetService(std::unique_ptr<Service> service);
 };

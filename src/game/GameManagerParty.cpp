@@ -262,8 +262,8 @@ void GameManager::SetCurrentPlayer(Player* player) {
 
 int32_t GameManager::DropDices() {
     if (TutorialManager::TutorialEnabled)
-        if (const TutorialManager* tutorial = TutorialManager::instance(); tutorial && tutorial->modifyDiceRoll > 0)
-            return tutorial->modifyDiceRoll;
+        if (const TutorialManager* tutorial = TutorialManager::instance(); tutorial && tutorial->modifyDiceRoll() > 0)
+            return tutorial->modifyDiceRoll();
     return Random::Range(1, SettingsManager::dicesSides + 1);
 }
 
@@ -288,7 +288,7 @@ void GameManager::MakeTurn() {
     for (int32_t tries = 0; tries < kMaxDiceTries; ++tries) {
         player->dicesCache.push_back(DropDices());
         if (tutorial) {
-            const int32_t forced = tutorialManager ? tutorialManager->modifyDiceRoll : -1;
+            const int32_t forced = tutorialManager ? tutorialManager->modifyDiceRoll() : -1;
             roll = forced > 0 ? forced : Random::Range(1, SettingsManager::dicesSides + 1);
         } else {
             roll = player->dicesCache.front();

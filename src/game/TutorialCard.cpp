@@ -6,9 +6,10 @@
 std::shared_ptr<Card> TutorialCard() {
     if (!TutorialManager::TutorialEnabled)
         return nullptr;
-    const TutorialManager* tutorial = TutorialManager::instance();
+    TutorialManager* tutorial = TutorialManager::instance();
     const CardsDeck* deck = CardsDeck::instance();
-    if (!tutorial || !deck || tutorial->returnCardForCurrentStep.empty())
+    if (!tutorial || !deck)
         return nullptr;
-    return deck->GetCardByID(tutorial->returnCardForCurrentStep);
+    const std::string id = tutorial->TakeLandingCard();
+    return id.empty() ? nullptr : deck->GetCardByID(id);
 }

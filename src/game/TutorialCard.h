@@ -4,5 +4,6 @@
 
 #include <memory>
 
-// The card the running tutorial's current step forces on a news or routine cell, or null.
+// The card the running tutorial fixed at the last dice press for a news or routine landing, or
+// null; taken once.
 std::shared_ptr<Card> TutorialCard();

@@ -1,31 +1,36 @@
 #pragma once
 
 #include "engine/SceneInstance.h"
+#include "engine/Task.h"
+#include "tutorial/TutorialControl.h"
+
+#include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
-// The scripted tutorial. The turn engine reads what the current step forces: a dice roll and the
-// card a news or routine cell offers; the menus and the party setup read and set its flags.
+class ButtonPressing;
+class QAbstractButton;
+class TutorialDrag;
+class TutorialPointer;
+class TutorialPopup;
+struct TutorialAction;
+struct TutorialStep;
+enum class TutorialWait;
+
+// The scripted tutorial: one human on the tutorial character led step by step. Each step switches
+// the windows' buttons, waits for the window it is about, and shows its text, the pointer on the
+// control to use or a drag demonstration. Windows and the turn engine report clicks to it, which
+// start the next step at once or after a delay; the turn engine reads the roll and the card the
+// current step forces.
 class TutorialManager : public SceneInstance<TutorialManager> {
 public:
+    static constexpr const char* kMoveTimer = "MoveToNextStep";
+
     // True while tutorial mode is on (offered at the next new game, or running).
     static inline bool TutorialEnabled = false;
-
-    // The roll the current step forces, or -1 when it forces none.
-    int32_t modifyDiceRoll = -1;
-    // The id of the card the current step forces, or "" when it forces none.
-    std::string returnCardForCurrentStep;
-
-    // A window's or the dice button's click (-1 for the dice button, the bookkeeping and the
-    // notification windows). The step chain that advances on it comes with the tutorial script.
-    void handleButtonClicks(int32_t index) { lastClick = index; }
-    // The last click reported; none yet is -2.
-    int32_t lastClick = -2;
-    // A balance-sheet tab's press, with its tab's number. The steps that wait for one come with
-    // the tutorial script.
-    void handleStatClicks(int32_t button) { lastStatClick = button; }
-    int32_t lastStatClick = -2;
 
     // The script's step id; -1 before the start and after the end.
     int32_t CurrentTutorialStep = -1;
@@ -33,28 +38,98 @@ public:
     bool TutorialInProcess = false;
     // The next new game starts the tutorial without asking.
     bool IsReplayTutorial = false;
-
-    // The loan panel's marks, each shown once until another one is: the sum slider, the years
-    // slider, the checkout button. The pointer that shows them comes with the tutorial script; the
-    // flags are not reset when the tutorial ends.
-    void ShowBankLoanSumMark();
-    void ShowBankLoanYearsMark();
-    void ShowBankLoanOkMark();
-    bool _bankSumMarkShowed = false;
+    // Which loan-panel mark the pointer shows.
     bool _bankYearsMarkShowed = false;
+    bool _bankSumMarkShowed = false;
     bool _bankOkMarkShowed = false;
+    // The last click and tab reports; none yet is -2.
+    int32_t lastClick = -2;
+    int32_t lastStatClick = -2;
 
-    // The step id after `id` in the script's order; -1 starts at the first step, the last step
-    // has none (-1).
+    // The roll the current step forces, or -1 when it forces none.
+    int32_t modifyDiceRoll() const;
+    // The id of the card the current step forces, or "" when it forces none.
+    std::string returnCardForCurrentStep() const;
+    // The card a news or routine cell offers on the landing after the last dice press, fixed at
+    // that press; taken once.
+    std::string TakeLandingCard();
+
+    // A window's or the dice button's click (-1 for every caller but the choice dialog).
+    void handleButtonClicks(int32_t index);
+    // A balance-sheet tab's press, with the tab's number.
+    void handleStatClicks(int32_t button);
+
+    // The step id after `id` in the script; -1 starts at the first step, the last has none (-1).
     static int32_t NextStepId(int32_t id);
-    // Leaves the current step for the next one; leaving -1 starts the tutorial game. The steps'
-    // own actions come with the tutorial script.
+    // Starts the next step's task; nothing while the tutorial is off. The start (from -1) checks
+    // the data first: a failed check logs its problems and disables the tutorial.
     void MoveToNextStep();
-    // Ends tutorial mode: flags cleared here and in the profile, the step back to -1. Nothing when
-    // the tutorial is not on.
+    // Whether the tutorial may be offered this run: tutorial mode on and its data checked sound
+    // (checked once per run, when the card database is loaded).
+    bool CanOffer();
+    // Ends tutorial mode: every pending advance and step task dropped, the buttons given back, the
+    // flags cleared here and in the profile. Nothing when the tutorial is not on.
     void DisableTutorial();
+    // Gives back every button the tutorial switched, as it was before; the dice button on.
+    void ActiveButtons();
+    // Off the game screen's bank, stock and sales buttons.
+    void disableLogButtons();
     // Arms a replay: the profile's flag and tutorial mode on, the next new game starting it at once.
     void ReplayTutorial();
     // Tutorial mode from the profile's flag, the step back to -1.
     void ApplyProfileFlag();
+
+    // The loan panel's marks: the pointer on the sum, the term or the checkout, each once until
+    // another is shown.
+    void ShowBankLoanSumMark();
+    void ShowBankLoanYearsMark();
+    void ShowBankLoanOkMark();
+
+    // The pointer onto a window's button that takes the step's choice, or hidden when the window
+    // shows anything else (the catalogue and the tree for a course other than the step's).
+    static void PointAtStepButton(QAbstractButton* button, bool stepChoice);
+
+    // The buttons found by the last re-enable.
+    std::vector<QPointer<ButtonPressing>> buttonsOfTheActiveScreen;
+
+    TutorialPopup* popup() const { return popup_; }
+    TutorialPointer* highlight() const { return highlight_; }
+    TutorialDrag* draggy() const { return draggy_; }
+
+protected:
+    void OnCreate() override;
+    void OnFirstRun() override;
+
+private:
+    // What a button was before the tutorial first switched it.
+    struct Switched {
+        QPointer<ButtonPressing> button;
+        bool enabledBefore = true;
+    };
+
+    Task MoveToNextStepProcess(uint64_t generation);
+    Task WatchMove(uint64_t generation);
+    void AdvanceAfter(double seconds);
+    void AdvanceNow();
+    bool Holds(TutorialWait wait) const;
+    void Apply(const std::vector<TutorialAction>& actions);
+    void Apply(const TutorialAction& action);
+    void Switch(TutorialControl control, void (*how)(ButtonPressing&));
+    void Remember(ButtonPressing& button);
+    void SetRowDrag(int32_t row, bool on);
+    void Demo(int32_t row, TutorialControl tab);
+    void ResetMarks();
+    void FixLandingCard();
+    static bool IsDiceStep(const TutorialStep& step);
+    void HideHints();
+
+    // The data check's result, once it has run.
+    std::optional<bool> dataSound_;
+    // Raised by every disable: a task that finds it changed after a wait ends there.
+    uint64_t generation_ = 0;
+    std::string landingCard_;
+    std::vector<Switched> switched_;
+    TutorialPopup* popup_ = nullptr;
+    TutorialPointer* highlight_ = nullptr;
+    TutorialDrag* draggy_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BalanceRow.h"
@@ -44,6 +45,7 @@ void BookkeeperView::Show(QueueItem step) {
 }
 
 void BookkeeperView::Setup(QueueItem step) {
+    allBookedReported_ = false;
     message = "?";
     header = "?";
     ClearRowWidgets();
@@ -192,6 +194,12 @@ void BookkeeperView::OnDragBegin(QWidget* row) {
         RowDragBegin(targets[static_cast<std::size_t>(index)]);
 }
 
+Draggable* BookkeeperView::rowHandle(int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= rowHandles_.size())
+        return nullptr;
+    return rowHandles_[static_cast<std::size_t>(index)];
+}
+
 QWidget* BookkeeperView::returnElementTransform(int32_t index) const {
     if (index < 0 || index >= static_cast<int32_t>(rows.size())) {
         Debug::LogWarning("BookkeeperView: no booking row " + std::to_string(index));
@@ -203,9 +211,12 @@ QWidget* BookkeeperView::returnElementTransform(int32_t index) const {
 void BookkeeperView::UpdateUI() {
     const bool allDone =
         std::all_of(_rowsData.begin(), _rowsData.end(), [](const TitleAndValueRow& row) { return row.isDone(); });
-    if (allDone && TutorialManager::TutorialEnabled)
-        if (TutorialManager* tutorial = TutorialManager::instance())
+    // Reported once per booking, while the window is on: a later refresh is not another booking.
+    if (allDone && !allBookedReported_ && isOn() && TutorialManager::TutorialEnabled)
+        if (TutorialManager* tutorial = TutorialManager::instance()) {
+            allBookedReported_ = true;
             tutorial->handleButtonClicks(-1);
+        }
     doneInteractable = allDone;
     const SettingsManager* settings = SettingsManager::instance();
     wizardShown = settings && settings->autoBalance && !TutorialManager::TutorialEnabled;
@@ -217,6 +228,12 @@ void BookkeeperView::EndBooking() {
     const std::shared_ptr<Card> card = std::move(bookedCard_);
     bookedCard_.reset();
     bookedPlayer_ = nullptr;
+    // A booking left open when its party ended belongs to a player who is gone.
+    const GameManager* game = GameManager::instance();
+    if (player && (!game || std::find(game->players.begin(), game->players.end(), player) == game->players.end())) {
+        Debug::Log("BookkeeperView: the booked card's player has left the party");
+        player = nullptr;
+    }
     if (player && card) {
         player->cardsUnderBooking.erase(card.get());
         // It counts again from this moment, not only once the window has faded.

@@ -70,6 +70,8 @@ public:
     void OnDragBegin(QWidget* row);
     // The booking row at that index; null, logged, for an index outside the rows.
     QWidget* returnElementTransform(int32_t index) const;
+    // The drag handle of the booking row at that index, or null.
+    Draggable* rowHandle(int32_t index) const;
     // Ends the booking: the preview emptied, then the window fades out and the closing runs.
     void HideWindow(std::function<void()> closing);
     std::string GetDebugInfo() const;
@@ -94,6 +96,7 @@ private:
     // window, from one of the tabs being booked.
     void DropOfRemovedRow(const BalanceRow* row, bool insideWindow);
 
+    bool allBookedReported_ = false;
     std::shared_ptr<Card> bookedCard_;
     Player* bookedPlayer_ = nullptr;
     QPointer<QWidget> window_;

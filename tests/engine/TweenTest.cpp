@@ -56,3 +56,72 @@ TEST_F(TweenTest, CancelledOrOrphanedTweenNeverCompletes) {
 }
 
 }  // namespace
+
+namespace {
+
+using TweenLoopTest = SceneFixture;
+
+TEST_F(TweenLoopTest, BackAndForthLegsTurnAtEachEndAndAnEndlessOneRunsOn) {
+    auto* pulse = scene().createObject("pulse")->addComponent<Fader>();
+    float value = -1;
+    const Tween::Id id = pulse->tweenLoop(0.0f, 1.0f, 0.5, TweenLoops{0, true}, [&value](const float& v) { value = v; });
+    stepFrames(10);  // a quarter of a second: halfway out
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    stepFrames(20);  // 0.75 s: halfway back
+    EXPECT_FLOAT_EQ(value, 0.5f);
+    stepFrames(10);  // 1 s: back at the start
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    stepFrames(400);
+    EXPECT_TRUE(pulse->isTweening(id));
+}
+
+TEST_F(TweenLoopTest, CountedLoopsRestartOrTurnAndCompleteAtTheEndOfTheLastLeg) {
+    const struct {
+        bool yoyo;
+        int32_t count;
+        float end;
+    } cases[] = {{false, 2, 1.0f}, {true, 2, 0.0f}, {true, 3, 1.0f}};
+    for (const auto& c : cases) {
+        auto* pulse = scene().createObject("pulse")->addComponent<Fader>();
+        float value = -1;
+        bool completed = false;
+        pulse->tweenLoop(0.0f, 1.0f, 0.5, TweenLoops{c.count, c.yoyo}, [&value](const float& v) { value = v; },
+                         [&completed] { completed = true; });
+        stepFrames(30);  // 0.75 s, in the second leg
+        EXPECT_FLOAT_EQ(value, c.yoyo ? 0.5f : 0.5f) << c.count;
+        EXPECT_FALSE(completed);
+        stepFrames(20 * c.count);
+        EXPECT_TRUE(completed) << c.count;
+        EXPECT_FLOAT_EQ(value, c.end) << c.yoyo << c.count;
+    }
+}
+
+TEST_F(TweenLoopTest, CompletingJumpsToTheEndOnceAndLeavesOtherComponentsRunning) {
+    auto* own = scene().createObject("demo")->addComponent<Fader>();
+    auto* other = scene().createObject("window")->addComponent<Fader>();
+    float ownValue = -1;
+    float otherValue = -1;
+    int completions = 0;
+    own->tween(0.0f, 1.0f, 2.0, [&ownValue](const float& v) { ownValue = v; }, [&completions] { ++completions; });
+    own->tweenLoop(0.0f, 1.0f, 1.0, TweenLoops{0, true}, [](const float&) {});
+    const Tween::Id fade = other->tween(0.0f, 1.0f, 0.5, [&otherValue](const float& v) { otherValue = v; });
+    stepFrames(4);
+    own->completeTweens();
+    EXPECT_EQ(ownValue, 1.0f);
+    EXPECT_EQ(completions, 1);
+    stepFrames(2);
+    own->completeTweens();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(other->isTweening(fade));
+    EXPECT_LT(otherValue, 1.0f);
+}
+
+TEST_F(TweenLoopTest, OutQuadEaseRunsAheadOfLinearOnTheWayOut) {
+    auto* pulse = scene().createObject("pulse")->addComponent<Fader>();
+    float value = -1;
+    pulse->tweenLoop(0.0f, 1.0f, 1.0, TweenLoops{1, false, TweenEase::OutQuad}, [&value](const float& v) { value = v; });
+    stepFrames(20);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+}
+
+}  // namespace

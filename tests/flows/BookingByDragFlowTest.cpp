@@ -1,6 +1,7 @@
 #include "support/ScreenFixture.h"
 
 #include "game/GameManager.h"
+#include "support/PointerDrag.h"
 #include "player/Player.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
@@ -26,15 +27,7 @@ protected:
     }
     QPoint Middle(const QWidget* widget) const { return widget->mapTo(&canvas(), widget->rect().center()); }
     void Drag(const QWidget* widget, QPoint target) {
-        QApplication::processEvents();
-        QWindow* screen = canvas().windowHandle();
-        const QPoint start = Middle(widget);
-        QTest::mousePress(screen, Qt::LeftButton, {}, start);
-        QTest::mouseMove(screen, start + QPoint(12, 0));
-        QTest::mouseMove(screen, target);
-        StepFrames(1);
-        QTest::mouseRelease(screen, Qt::LeftButton, {}, target);
-        StepFrames(1);
+        DragOnLayer(canvas(), widget, target, [] { StepFrames(1); });
     }
 };
 

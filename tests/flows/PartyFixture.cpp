@@ -2,6 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "support/GameScreenSetup.h"
+#include "saves/GameSettingsManager.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 
@@ -46,6 +47,8 @@ void PartyFixture::SetUp() {
     resources.write("Database/boards.json", kLooks);
     // Start-up waits for the version check, which has nothing to say here.
     Prefs::SetInt("NeedGameUpdate", 0);
+    // A profile that has been through the tutorial: these parties are ordinary ones.
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
     capture_ = std::make_unique<Debug::Capture>();
 }
 

@@ -27,7 +27,7 @@ protected:
         return R"({
             "Weekend": {"пикник": {"title": {"ru": "Пикник"}, "description": {"ru": "На природе."}}},
             "News": {"новость": {"title": {"ru": "Новость"}, "description": {"ru": "В мире."}},
-                     "урок": {"title": {"ru": "Урок"}, "description": {"ru": "Для обучения."}}},
+                     "антивирус туториал": {"title": {"ru": "Урок"}, "description": {"ru": "Для обучения."}}},
             "Dream": {"яхта": {"title": {"ru": "Яхта"}, "description": {"ru": "Мечта."}}}
         })";
     }
@@ -188,15 +188,16 @@ TEST_F(CellEventTest, WithoutAPreparationTheEventRunsAtOnce) {
     EXPECT_EQ(Offered(), "дождь");
 }
 
-TEST_F(CellEventTest, TheTutorialStepsCardComesOnANewsCell) {
+TEST_F(CellEventTest, TheCardFixedAtTheTutorialsDicePressComesOnceOnANewsCell) {
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
     TutorialManager::TutorialEnabled = true;
-    tutorial->returnCardForCurrentStep = "урок";
+    // The dice press of the step whose landing offers this card.
+    tutorial->CurrentTutorialStep = 41;
+    tutorial->handleButtonClicks(-1);
     anna->cardPerTurn = Cards({deck->GetCardByID("новость")});
     EventOn(kNewsCell)->ActivateEvent(*anna);
-    EXPECT_EQ(Offered(), "урок");
+    EXPECT_EQ(Offered(), "антивирус туториал");
     ui->eventView->ForceHide();
-    tutorial->returnCardForCurrentStep.clear();
     EventOn(kNewsCell)->ActivateEvent(*anna);
     EXPECT_EQ(Offered(), "новость");
 }

@@ -154,7 +154,8 @@ TEST_F(DiceThrowTest, ABoardThatRerollsEveryTryStillEndsTheThrow) {
 TEST_F(DiceThrowTest, TheTutorialForcesItsRollBeyondTheDie) {
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
     TutorialManager::TutorialEnabled = true;
-    tutorial->modifyDiceRoll = 7;
+    // The step that forces a roll of 7.
+    tutorial->CurrentTutorialStep = 111;
     // Red and education cells are not re-rolled in the tutorial.
     Board({{7, "Happening"}});
     anna->MovesCounter = 1;

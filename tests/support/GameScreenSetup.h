@@ -5,6 +5,7 @@
 #include "config/WindowDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "saves/GameSettingsManager.h"
 #include "ui/board/GameScreen.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@
 // on the game window itself as the app's do.
 inline std::unique_ptr<GameScreen> MakeUnbuiltGameScreen(int32_t width, int32_t height, const std::string& language = "",
                                                          bool onWindowDisplay = false) {
+    // A profile that has been through the tutorial: the screen's tutorial stays off.
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
     auto screen = std::make_unique<GameScreen>();
     screen->resize(width, height);
     screen->show();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameScene.h"
+#include "saves/GameSettingsManager.h"
 #include "ui/UIManager.h"
 
 #include <QWidget>
@@ -46,6 +47,8 @@ protected:
     // The settings (on a display of the layer's size) and the game screen's managers, then the
     // first frame: the card database loads and every window is off.
     void BuildScene() {
+        // A profile that has been through the tutorial: the screen's tutorial stays off.
+        GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
         GameObject* settings = Scene::current().createObject("SettingsManager");
         settings->setSurvivesScreenChange(true);
         const ScreenResolution size{canvas_->width(), canvas_->height()};

@@ -36,15 +36,13 @@ TEST(TutorialManagerTest, DisablingWhenTheTutorialIsOffChangesNothing) {
 
 namespace {
 
-TEST(TutorialManagerTest, TheFirstStepStartsTheTutorialGameAndStepsFollowTheScriptOrder) {
+TEST(TutorialManagerTest, WithoutACardDatabaseToCheckTheStartDisablesTheTutorial) {
     TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
     TutorialManager::TutorialEnabled = true;
+    tutorial->MoveToNextStep();
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
     EXPECT_FALSE(tutorial->TutorialInProcess);
-    tutorial->MoveToNextStep();
-    EXPECT_EQ(tutorial->CurrentTutorialStep, 11);
-    EXPECT_TRUE(tutorial->TutorialInProcess);
-    tutorial->MoveToNextStep();
-    EXPECT_EQ(tutorial->CurrentTutorialStep, 12);
+    EXPECT_FALSE(TutorialManager::TutorialEnabled);
 }
 
 TEST(TutorialManagerTest, StepOrderCrossesEveryRunAndEndsAfterTheLastStep) {

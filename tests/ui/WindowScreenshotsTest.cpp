@@ -21,8 +21,6 @@ namespace {
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
 const std::set<std::string> kWithoutWidget = {
-    // The education catalogue and the time tree: the tutorial's own work.
-    "EducationView", "TimeView",
 };
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
@@ -34,6 +32,7 @@ const std::string kLongText =
 const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
     static const std::map<std::string, std::function<void(UIManager&)>> showings = {
         {"DialogYesNo", [](UIManager& ui) { ui.ShowDialogYesNo("Исключить игрока?", kLongText, [](bool) {}); }},
+        {"TimeView", [](UIManager& ui) { ui.ShowTime(true, nullptr); }},
         {"DialogCustom",
          [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, "Позже", [](int32_t) {}); }},
         {"NotificationView", [](UIManager& ui) { ui.ShowNotification("Новый месяц", kLongText, true); }},

@@ -49,8 +49,6 @@ constexpr double kFrame = 1.0 / 40.0;
 // Windows and panels the tour does not open, each with its reason. Anything neither toured nor
 // listed here fails the tour, so nothing is skipped unseen.
 const std::map<std::string, std::string> kLeftOut = {
-    {"EducationView", "its face is not built yet"},
-    {"TimeView", "its face is not built yet"},
     {"StockDebugView", "its face is not built yet"},
 };
 

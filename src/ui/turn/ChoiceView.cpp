@@ -162,8 +162,8 @@ void ChoiceView::OfferDrawnCard(CardCategory category, bool tutorialCard) {
     }
     std::shared_ptr<Card> offered;
     const TutorialManager* tutorial = TutorialManager::instance();
-    if (tutorialCard && TutorialManager::TutorialEnabled && tutorial && !tutorial->returnCardForCurrentStep.empty())
-        offered = deck->GetCardByID(tutorial->returnCardForCurrentStep);
+    if (tutorialCard && TutorialManager::TutorialEnabled && tutorial && !tutorial->returnCardForCurrentStep().empty())
+        offered = deck->GetCardByID(tutorial->returnCardForCurrentStep());
     else
         offered = deck->GetRandomCardInCategory(category, CurrentPlayer());
     ui->ShowEvent(offered);

@@ -10,17 +10,41 @@
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
+#include "ui/ButtonPressing.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <QPushButton>
 #include <QString>
 
 #include <algorithm>
 
 namespace {
 
-bool TitleLess(const std::string& a, const std::string& b) {
-    return QString::localeAwareCompare(UnicodeText::ToQString(a), UnicodeText::ToQString(b)) < 0;
+// Titles and group names in the order of the game's language ("ё" beside "е" in Russian).
+QCollator GameCollator() {
+    QCollator collator{QLocale(UnicodeText::ToQString(Localization::currentLanguage()))};
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
 }
 
 }  // namespace
+
+void EducationView::OnCreate() {
+    BaseView::OnCreate();
+    // A loan taken for the course recomputes the balance: the buttons and notices follow it.
+    balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
+        if (isOn() && &notice.player == CurrentPlayer())
+            UpdateUI();
+    });
+}
+
+void EducationView::OpenBank() {
+    if (UIManager* ui = UIManager::instance())
+        ui->ShowBank(nullptr);
+}
 
 void EducationView::ShowWithCategory(CardCategory educationCategory) {
     SetupDialog(educationCategory);
@@ -48,8 +72,12 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
         const CardSet allowed = deck->GetAllowedDeck(educationCategory, CurrentPlayer());
         courses.assign(allowed.begin(), allowed.end());
     }
+    const QCollator collator = GameCollator();
+    const auto TitleLess = [&collator](const std::string& a, const std::string& b) {
+        return collator.compare(UnicodeText::ToQString(a), UnicodeText::ToQString(b)) < 0;
+    };
     std::stable_sort(courses.begin(), courses.end(),
-                     [](const auto& a, const auto& b) { return TitleLess(a->title(), b->title()); });
+                     [&TitleLess](const auto& a, const auto& b) { return TitleLess(a->title(), b->title()); });
 
     title = Localization::StringForKey(std::string(CardCategoryName(educationCategory)));
     description = Localization::StringForKey("card_educationTitle");
@@ -69,7 +97,8 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
         else
             group->second.push_back(course);
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return TitleLess(a.first, b.first); });
+    std::stable_sort(groups.begin(), groups.end(),
+                     [&TitleLess](const auto& a, const auto& b) { return TitleLess(a.first, b.first); });
     const auto addGroup = [this](const std::string& name, const std::vector<std::shared_ptr<Card>>& members) {
         rows.push_back(Row{name, nullptr});
         for (const auto& course : members)
@@ -88,6 +117,7 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
     rowsInteractable = true;
     redNoticeShown = false;
     yellowNoticeShown = false;
+    Draw(true);
 }
 
 void EducationView::ListItemSelected(int32_t index) {
@@ -95,6 +125,7 @@ void EducationView::ListItemSelected(int32_t index) {
         UpdateForEducation(rows[index].card);
     for (int32_t i = 0; i < static_cast<int32_t>(rows.size()); ++i)
         rows[i].highlighted = i == index;
+    Draw(false);
 }
 
 void EducationView::UpdateForEducation(const std::shared_ptr<Card>& course) {
@@ -147,11 +178,15 @@ void EducationView::UpdateUI() {
 
     if (TutorialManager::TutorialEnabled) {
         const TutorialManager* tutorial = TutorialManager::instance();
-        const bool stepCourse = tutorial && tutorial->returnCardForCurrentStep == card->id();
+        const bool stepCourse = tutorial && tutorial->returnCardForCurrentStep() == card->id();
         okInteractable = stepCourse;
         bankInteractable = false;
         cancelInteractable = false;
+        Draw(false);
+        TutorialManager::PointAtStepButton(okButton_, stepCourse);
+        return;
     }
+    Draw(false);
 }
 
 void EducationView::Ok() {
@@ -159,7 +194,7 @@ void EducationView::Ok() {
     if (answered_ || !card || !player)
         return;
     answered_ = true;
-    if (TutorialManager::TutorialEnabled)
+    if (TutorialManager::TutorialEnabled && isOn())
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
     Hide();

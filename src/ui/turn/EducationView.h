@@ -2,6 +2,7 @@
 
 #include "cards/Card.h"
 #include "cards/CardCategory.h"
+#include "engine/Subscription.h"
 #include "ui/BaseView.h"
 #include "ui/turn/CourseDetails.h"
 
@@ -9,6 +10,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 // The education catalogue of one category: the courses the current player may take now, grouped
 // by subcategory, one selected with its terms, and take or decline. It gives the queue back as
@@ -55,8 +62,37 @@ public:
     void Cancel();
     // Back to the education choice.
     void PreviewMenu();
+    // The bank on its loan tab, for a loan on the selected course.
+    void OpenBank();
+
+    // The face's course row buttons, in row order (null for a header row); none without a face.
+    std::vector<QPointer<QPushButton>> rowButtons;
+
+protected:
+    void OnCreate() override;
+    QWidget* MakeWidget(QWidget* canvas) override;
 
 private:
+    // The face (EducationViewFace.cpp): the list rebuilt on a new build, the rest redrawn.
+    void Draw(bool rebuildList);
+    void DrawList();
+
+    Subscription balanceChanged_;
+    QPointer<QWidget> window_;
+    QPointer<QScrollArea> listScroll_;
+    QPointer<QWidget> listContent_;
+    QPointer<QVBoxLayout> list_;
+    QPointer<QLabel> titleText_;
+    QPointer<QLabel> descriptionText_;
+    QPointer<QWidget> content_;
+    QPointer<QVBoxLayout> detailRows_;
+    QPointer<QLabel> redNotif_;
+    QPointer<QLabel> yellowNotif_;
+    QPointer<QPushButton> okButton_;
+    QPointer<QPushButton> cancelButton_;
+    QPointer<QPushButton> bankButton_;
+    QPointer<QPushButton> previewButton_;
+
     // One answer per showing: a second press while the window fades out applies nothing.
     bool answered_ = true;
 };

@@ -4,6 +4,7 @@
 #include "config/Localization.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ButtonPressing.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
 #include "utils/Helpers.h"
@@ -21,7 +22,20 @@ bool Studied(const std::string& id) {
 
 }  // namespace
 
+void TimeView::SetTree(const std::optional<TimeViewTree>& tree) {
+    treeLoaded_ = true;
+    btnsTime.clear();
+    if (tree)
+        for (const TimeViewTree::Course& course : tree->courses)
+            btnsTime.push_back(BtnTime{course.id, course.place, course.lines});
+    BuildTreeButtons();
+}
+
 void TimeView::ShowTime(bool editMode, const std::shared_ptr<Card>& preselected) {
+    if (!treeLoaded_) {
+        const CardsDeck* deck = CardsDeck::instance();
+        SetTree(deck ? TimeViewTree::Load(*deck) : std::nullopt);
+    }
     SetUp(editMode, preselected);
     if (Player* player = CurrentPlayer(); player && player->isBot) {
         card = CourseDetails::BotPick(CardCategory::TimeManagement, *player);
@@ -38,77 +52,107 @@ void TimeView::ShowTime(bool editMode, const std::shared_ptr<Card>& preselected)
 TimeView::CourseState TimeView::StateOf(const BtnTime& course) const {
     if (Studied(course.nameBtn))
         return CourseState::Studied;
-    const bool open = std::all_of(course.needs.begin(), course.needs.end(), [](const std::string& need) { return Studied(need); });
+    const bool open = std::all_of(course.connects.begin(), course.connects.end(),
+                                  [](const TimeViewTree::Line& line) { return Studied(line.need); });
     return open ? CourseState::Open : CourseState::Closed;
 }
 
-TimeView::BtnTime* TimeView::getBtnTimeByName(const std::string& id) {
+const TimeView::BtnTime* TimeView::getBtnTimeByName(const std::string& id) const {
     auto found = std::find_if(btnsTime.begin(), btnsTime.end(), [&](const BtnTime& course) { return course.nameBtn == id; });
     return found == btnsTime.end() ? nullptr : &*found;
 }
 
 void TimeView::ChangeStateBtn(BtnTime& course) {
-    switch (StateOf(course)) {
-        case CourseState::Studied: break;  // keeps what an earlier look gave it
-        case CourseState::Open:
-            course.access = true;
-            course.interactable = true;
-            break;
-        case CourseState::Closed: course.interactable = false; break;
-    }
+    // Every open looks afresh for the current player: nothing is kept from another seat.
+    const CourseState state = StateOf(course);
+    course.access = state != CourseState::Closed;
+    // A studied course can still be looked at.
+    course.interactable = state != CourseState::Closed;
 }
 
 void TimeView::SetUp(bool editMode, const std::shared_ptr<Card>& preselected) {
     answered_ = false;
     edit = editMode;
+    card.reset();
+    ClearSelection();
     const UIManager* ui = UIManager::instance();
     previewInteractable = edit && ui && ui->ReturnToEducation();
     bankInteractable = false;
+    // View-only: OK is the way out, whatever the cash.
     okInteractable = !edit;
     cancelInteractable = edit;
     for (BtnTime& course : btnsTime)
         ChangeStateBtn(course);
     if (preselected)
         ClickBtn(UnicodeText::ToLower(preselected->id()));
+    else
+        Draw();
 }
 
 void TimeView::ClickBtn(const std::string& id) {
-    BtnTime* course = getBtnTimeByName(id);
+    const BtnTime* course = getBtnTimeByName(id);
     const CardsDeck* deck = CardsDeck::instance();
     selected = id;
     card = deck ? deck->GetCardByID(id) : nullptr;
     details.clear();
     title.clear();
     description.clear();
+    litLines.clear();
     const Player* player = CurrentPlayer();
-    if (!card || !player)
+    if (!card || !player) {
+        Draw();
         return;
+    }
     const int64_t cost = std::llabs(int64_t{card->price()});
     details = CourseDetails::Of(*card);
     title = card->title();
     description = card->description();
-    const bool access = course && course->access;
-    okInteractable = player->money() >= cost && (access || !edit);
-    bankInteractable = access && edit;
+    ChangeColorLine(id);
     if (edit) {
-        // An owned course, finished or still in progress, can be looked at but not taken again.
+        // Only an open course can be studied; an owned one, finished or in progress, only looked at.
         const bool owned = player->FindCard(card->id()) != nullptr;
-        bankInteractable = !owned;
-        okInteractable = player->money() >= cost && !owned;
+        const bool open = course && StateOf(*course) == CourseState::Open;
+        okInteractable = player->money() >= cost && open && !owned;
+        bankInteractable = false;
+    } else {
+        okInteractable = true;
     }
     if (TutorialManager::TutorialEnabled) {
         const TutorialManager* tutorial = TutorialManager::instance();
-        okInteractable = tutorial && tutorial->returnCardForCurrentStep == card->id();
+        const bool stepCourse = tutorial && tutorial->returnCardForCurrentStep() == card->id();
+        okInteractable = stepCourse;
         bankInteractable = false;
         cancelInteractable = false;
+        Draw();
+        TutorialManager::PointAtStepButton(okButton_, stepCourse);
+        return;
     }
+    Draw();
+}
+
+void TimeView::ChangeColorLine(const std::string& id) {
+    const BtnTime* course = getBtnTimeByName(id);
+    if (!course || StateOf(*course) == CourseState::Closed)
+        return;
+    // The tree has no cycle (checked at load): the walk ends at the roots.
+    for (const TimeViewTree::Line& line : course->connects)
+        if (Studied(line.need) && litLines.insert({id, line.need}).second)
+            ChangeColorLine(line.need);
+}
+
+void TimeView::PointerEnterBtn(const std::string& id) {
+    hovered = id;
+    litLines.clear();
+    ChangeColorLine(id);
+    ChangeColorLine(selected);
+    Draw();
 }
 
 void TimeView::Ok() {
     if (answered_)
         return;
     answered_ = true;
-    if (TutorialManager::TutorialEnabled)
+    if (TutorialManager::TutorialEnabled && isOn())
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
     const std::shared_ptr<Card> course = card;
@@ -116,10 +160,10 @@ void TimeView::Ok() {
     Player* player = CurrentPlayer();
     if (!edit || !course || !player)
         return;
-    // A human's press pays, logs and gives the queue back first; the booked take follows.
+    // One sequence for every seat: the booked take, the payment and its log line, the queue back.
+    player->TakeCard(*course, true);
     CourseDetails::PayAndLog(*player, *course, "TimeView");
     ResumeQueue("TimeView");
-    player->TakeCard(*course, true);
 }
 
 void TimeView::Cancel() {
@@ -138,10 +182,17 @@ void TimeView::PreviewMenu() {
     CourseDetails::BackToChoice();
 }
 
-void TimeView::Hide() {
+void TimeView::ClearSelection() {
     selected.clear();
+    hovered.clear();
+    litLines.clear();
     details.clear();
     title.clear();
     description.clear();
+}
+
+void TimeView::Hide() {
+    ClearSelection();
+    Draw();
     BaseView::Hide();
 }

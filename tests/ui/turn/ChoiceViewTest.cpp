@@ -31,7 +31,7 @@ protected:
                 "квартира": {"title": {"ru": "Квартира"}, "price": -9000, "income": 200}
             },
             "Stock": {"газ": {"title": {"ru": "Газ"}, "price": -100}},
-            "News": {"урок": {"title": {"ru": "Урок"}}}
+            "News": {"репетиторство": {"title": {"ru": "Урок"}}}
         })";
     }
     void SetUp() override {
@@ -164,19 +164,18 @@ TEST_F(ChoiceViewTest, ASizeWithNothingToDrawOffersTheEmptyCard) {
     EXPECT_EQ(ui->eventView->card->category, CardCategory::Other);
 }
 
-TEST_F(ChoiceViewTest, DuringTheTutorialEverySizeOffersTheStepsCard) {
+TEST_F(ChoiceViewTest, DuringTheTutorialTheSizeChoiceOffersTheCardOfTheStepItAdvancesTo) {
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    Frames(1);
     TutorialManager::TutorialEnabled = true;
-    tutorial->returnCardForCurrentStep = "урок";
-    for (const int32_t size : {0, 1, 2}) {
-        SCOPED_TRACE(size);
-        ui->ShowChoice(ChoiceType::Business);
-        Choice().Choose(size);
-        EXPECT_EQ(tutorial->lastClick, size);
-        Frames(20);
-        EXPECT_EQ(Offered(), "урок");
-        ui->eventView->ForceHide();
-    }
+    // The size choice of the step whose next step offers this card.
+    tutorial->CurrentTutorialStep = 53;
+    ui->ShowChoice(ChoiceType::Business);
+    Choice().Choose(0);
+    EXPECT_EQ(tutorial->lastClick, 0);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 54);
+    Frames(20);
+    EXPECT_EQ(Offered(), "репетиторство");
     TutorialManager::TutorialEnabled = false;
 }
 

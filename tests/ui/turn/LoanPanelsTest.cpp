@@ -151,11 +151,11 @@ TEST_F(LoanPanelsTest, InTheTutorialTheCheckoutNeedsFiftyThousandOverSevenYearsA
     EXPECT_EQ(tutorial->lastClick, -1);
     ASSERT_EQ(Loans(*anna).size(), 1u);
     EXPECT_EQ(Loans(*anna).front()->duration, 84);
-    // The rebuilt panel starts at its longest term again: the years mark; the flags outlive the tutorial.
+    // The rebuilt panel starts at its longest term again: the years mark; the tutorial's end clears the marks.
     EXPECT_TRUE(tutorial->_bankYearsMarkShowed);
     EXPECT_FALSE(tutorial->_bankOkMarkShowed);
     tutorial->DisableTutorial();
-    EXPECT_TRUE(tutorial->_bankYearsMarkShowed);
+    EXPECT_FALSE(tutorial->_bankYearsMarkShowed);
 }
 
 TEST_F(LoanPanelsTest, ASecondCommonLoanIsSizedOnTheCashFlowTheFirstLeft) {

@@ -1,0 +1,92 @@
+#include "tutorial/TutorialPopup.h"
+
+#include "config/Localization.h"
+#include "ui/RichText.h"
+#include "ui/UIManager.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+namespace {
+
+constexpr int kWidth = 360;
+constexpr int kMargin = 12;
+
+}  // namespace
+
+void TutorialPopup::OnCreate() {
+    QWidget* canvas = UIManager::canvas();
+    if (!canvas)
+        return;
+    label_ = new QLabel(canvas);
+    label_->setObjectName("TutorialPopup");
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::RichText);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label_->setStyleSheet(QStringLiteral("#TutorialPopup { background: #FFF7D6; color: #2F2A1F; border: 2px solid #E0A500;"
+                                         " border-radius: 10px; padding: 10px; font-size: 15px; }"));
+    label_->setFixedWidth(kWidth);
+    opacity_ = new QGraphicsOpacityEffect(label_);
+    label_->setGraphicsEffect(opacity_);
+    SetAlpha(0);
+}
+
+void TutorialPopup::OnDestroy() {
+    if (fade_)
+        cancelTween(*fade_);
+    delete label_.data();
+}
+
+void TutorialPopup::setupPopup(int32_t key) {
+    SetAlpha(0);
+    text_ = key <= 0 ? "Can't find string with key " + std::to_string(key)
+                     : Localization::StringForKey("tutorial" + std::to_string(key));
+    if (label_) {
+        label_->setText(RichText::FromModel(text_));
+        label_->adjustSize();
+        label_->raise();
+    }
+    Place();
+    FadeTo(1);
+}
+
+void TutorialPopup::Place() {
+    // The bubble sits at the top middle of the window layer, clear of the HUD and the windows' titles.
+    if (!label_)
+        return;
+    if (const QWidget* canvas = label_->parentWidget())
+        label_->move((canvas->width() - label_->width()) / 2 + static_cast<int>(shift_), kMargin);
+}
+
+void TutorialPopup::GlideAside(float by, double seconds) {
+    if (glide_)
+        cancelTween(*glide_);
+    glide_ = tween<float>(shift_, shift_ + by, seconds, [this](const float& shift) {
+        shift_ = shift;
+        Place();
+    });
+}
+
+void TutorialPopup::ResetPlace() {
+    if (glide_)
+        cancelTween(*glide_);
+    glide_.reset();
+    shift_ = 0;
+    Place();
+}
+
+void TutorialPopup::minimize() { FadeTo(0); }
+
+void TutorialPopup::FadeTo(float target) {
+    if (fade_)
+        cancelTween(*fade_);
+    fade_ = tween<float>(alpha_, target, kFadeSeconds, [this](const float& alpha) { SetAlpha(alpha); });
+}
+
+void TutorialPopup::SetAlpha(float alpha) {
+    alpha_ = alpha;
+    if (opacity_)
+        opacity_->setOpacity(alpha);
+    if (label_)
+        label_->setVisible(alpha > 0);
+}

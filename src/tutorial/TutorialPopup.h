@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/Component.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+
+// The text bubble of the current tutorial step: a faded panel at a fixed place of the window layer.
+class TutorialPopup : public Component {
+public:
+    static constexpr double kFadeSeconds = 0.5;
+
+    // The step's text ("tutorial" and the key), faded in from nothing; a key of 0 or less shows
+    // the missing-key text with the number.
+    void setupPopup(int32_t key);
+    // Fades the bubble out.
+    void minimize();
+    // Where a step would move the bubble: it keeps its place.
+    void returnToOriginalPosition() {}
+
+    // The place of the popup beside the offered-card window: glides aside, and back to its place.
+    void GlideAside(float by, double seconds);
+    void ResetPlace();
+    float shift() const { return shift_; }
+
+    const std::string& text() const { return text_; }
+    float alpha() const { return alpha_; }
+    QLabel* widget() const { return label_; }
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void FadeTo(float target);
+    void SetAlpha(float alpha);
+    void Place();
+
+    std::string text_;
+    float alpha_ = 0;
+    float shift_ = 0;
+    std::optional<Tween::Id> glide_;
+    std::optional<Tween::Id> fade_;
+    QPointer<QLabel> label_;
+    QPointer<QGraphicsOpacityEffect> opacity_;
+};

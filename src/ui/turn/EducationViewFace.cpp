@@ -1,0 +1,137 @@
+#include "ui/turn/EducationView.h"
+
+#include "config/Localization.h"
+#include "ui/ButtonPressing.h"
+#include "ui/RichText.h"
+#include "ui/turn/CourseDetailsFace.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWidth = 780;
+constexpr int kHeight = 540;
+constexpr int kListWidth = 300;
+
+QLabel* Notice(QWidget* parent, const char* objectName, const char* colour) {
+    QLabel* notice = CourseDetailsFace::Label(parent, objectName);
+    notice->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(colour));
+    notice->hide();
+    return notice;
+}
+
+}  // namespace
+
+QWidget* EducationView::MakeWidget(QWidget* canvas) {
+    QFrame* face = CourseDetailsFace::Frame(canvas, "EducationView", QSize(kWidth, kHeight), QStringLiteral(
+        "#EducationView { background: #F3F6EC; border: 3px solid #5B7F3A; border-radius: 12px; }"
+        "#listContent, #content { background: transparent; }"
+        "QPushButton#rowPrefab { text-align: left; padding: 4px 8px; border: 1px solid #C9D3B8; border-radius: 4px;"
+        " background: rgba(255, 255, 255, 0); }"
+        "QPushButton#rowPrefab[highlighted=\"true\"] { background: #FFFFFF; border: 2px solid #5B7F3A; }"
+        "QLabel#categoryView { font-weight: bold; color: #3E5A25; padding-top: 6px; }"));
+    window_ = face;
+    auto* layout = new QHBoxLayout(face);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+
+    listContent_ = new QWidget;
+    listContent_->setObjectName("listContent");
+    list_ = new QVBoxLayout(listContent_);
+    list_->setContentsMargins(0, 0, 6, 0);
+    list_->setSpacing(4);
+    listScroll_ = CourseDetailsFace::Scroll(face, "listScroll", listContent_);
+    listScroll_->setFixedWidth(kListWidth);
+    layout->addWidget(listScroll_);
+
+    const CourseDetailsFace::Panel panel = CourseDetailsFace::MakePanel(face);
+    QVBoxLayout* side = panel.layout;
+    titleText_ = panel.title;
+    descriptionText_ = panel.description;
+    content_ = panel.content;
+    detailRows_ = panel.rows;
+    redNotif_ = Notice(face, "redNotifObject", "#F4D3D0");
+    yellowNotif_ = Notice(face, "yellowNotifObject", "#F7EDC4");
+    side->addWidget(redNotif_);
+    side->addWidget(yellowNotif_);
+
+    auto* buttons = new QHBoxLayout;
+    previewButton_ = CourseDetailsFace::Button(face, "previewButton", "education_back");
+    bankButton_ = CourseDetailsFace::Button(face, "bankButton", "card_bank");
+    cancelButton_ = CourseDetailsFace::Button(face, "cancelButton", "card_cancel");
+    okButton_ = CourseDetailsFace::Button(face, "okButton", "card_ok");
+    buttons->addWidget(previewButton_);
+    buttons->addStretch(1);
+    for (QPushButton* button : {bankButton_.data(), cancelButton_.data(), okButton_.data()})
+        buttons->addWidget(button);
+    side->addLayout(buttons);
+    layout->addLayout(side, 1);
+
+    QObject::connect(okButton_, &QPushButton::clicked, [this] { Ok(); });
+    QObject::connect(cancelButton_, &QPushButton::clicked, [this] { Cancel(); });
+    QObject::connect(previewButton_, &QPushButton::clicked, [this] { PreviewMenu(); });
+    QObject::connect(bankButton_, &QPushButton::clicked, [this] { OpenBank(); });
+    return face;
+}
+
+void EducationView::Draw(bool rebuildList) {
+    if (!window_)
+        return;
+    if (rebuildList)
+        DrawList();
+    for (std::size_t i = 0; i < rowButtons.size() && i < rows.size(); ++i) {
+        QPushButton* button = rowButtons[i];
+        if (!button)
+            continue;
+        button->setProperty("highlighted", rows[i].highlighted);
+        button->setEnabled(rowsInteractable);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+    titleText_->setText(RichText::FromModel(title));
+    descriptionText_->setText(RichText::FromModel(description));
+    CourseDetailsFace::FillRows(detailRows_, content_, details);
+    redNotif_->setText(RichText::FromModel(redNotice));
+    redNotif_->setVisible(redNoticeShown);
+    yellowNotif_->setText(RichText::FromModel(Localization::StringForKey("card_noLoan")));
+    yellowNotif_->setVisible(yellowNoticeShown);
+    bankButton_->setVisible(bankShown);
+    CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
+                                                    {cancelButton_, cancelInteractable},
+                                                    {bankButton_, bankInteractable},
+                                                    {previewButton_, previewInteractable}});
+}
+
+void EducationView::DrawList() {
+    CourseDetailsFace::ClearLayout(list_);
+    rowButtons.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        if (!row.card) {
+            QLabel* header = CourseDetailsFace::Label(listContent_, "categoryView");
+            header->setText(RichText::FromModel(row.text));
+            list_->addWidget(header);
+            header->show();
+            rowButtons.emplace_back();
+            continue;
+        }
+        auto* button = new QPushButton(RichText::Caption(row.text), listContent_);
+        button->setObjectName("rowPrefab");
+        ButtonPressing::Attach(button);
+        const auto index = static_cast<int32_t>(i);
+        QObject::connect(button, &QPushButton::clicked, [this, index] { ListItemSelected(index); });
+        list_->addWidget(button);
+        button->show();
+        rowButtons.emplace_back(button);
+    }
+    list_->addStretch(1);
+    // A new build starts at the top of the list, its horizontal offset kept.
+    listScroll_->verticalScrollBar()->setValue(0);
+}

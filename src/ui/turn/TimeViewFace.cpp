@@ -1,0 +1,157 @@
+#include "ui/turn/TimeView.h"
+
+#include "cards/CardsDeck.h"
+#include "config/Localization.h"
+#include "ui/ButtonPressing.h"
+#include "ui/RichText.h"
+#include "ui/turn/CourseDetailsFace.h"
+#include "ui/turn/TimeViewCanvas.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStyle>
+
+namespace {
+
+constexpr int kWidth = 900;
+constexpr int kHeight = 560;
+constexpr int kTreeWidth = 560;
+constexpr int kTreeHeight = 400;
+constexpr int kButtonWidth = 104;
+constexpr int kButtonHeight = 56;
+// Grid steps of the tree file's places, in pixels, and the margin round the grid.
+constexpr double kColumn = 112;
+constexpr double kRow = 120;
+constexpr double kMargin = 8;
+
+
+
+
+
+QPointF CentreOf(QPointF place) {
+    return QPointF(kMargin + place.x() * kColumn + kButtonWidth / 2.0, kMargin + place.y() * kRow + kButtonHeight / 2.0);
+}
+
+}  // namespace
+
+QWidget* TimeView::MakeWidget(QWidget* canvas) {
+    QFrame* face = CourseDetailsFace::Frame(canvas, "TimeView", QSize(kWidth, kHeight), QStringLiteral(
+        "#TimeView { background: #2F4858; border: 3px solid #7FB5A5; border-radius: 12px; }"
+        "#TimeView QLabel { color: #F2F5F4; }"
+        "#tree { background: #3B5A6B; border-radius: 8px; }"
+        "#content { background: transparent; }"
+        "QPushButton#course { border-radius: 8px; border: 2px solid #9FC7BA; color: #1E2E36; font-size: 11px; padding: 2px; }"
+        "QPushButton#course[look=\"studied\"] { background: rgb(176, 212, 197); }"
+        "QPushButton#course[look=\"open\"] { background: rgb(255, 255, 255); }"
+        "QPushButton#course[look=\"closed\"] { background: #5F7886; color: rgba(255, 255, 255, 128);"
+        " border: 2px dashed rgba(255, 255, 255, 128); }"
+        "QPushButton#course QLabel { color: #1E2E36; font-size: 11px; background: transparent; }"
+        "QPushButton#course[look=\"closed\"] QLabel { color: rgba(255, 255, 255, 170); }"
+        "QPushButton#course[selected=\"true\"] { border: 3px solid #F6C945; }"));
+    window_ = face;
+    auto* layout = new QHBoxLayout(face);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+    tree_ = new TimeViewCanvas(face);
+    tree_->setFixedSize(kTreeWidth, kTreeHeight);
+    tree_->setAttribute(Qt::WA_StyledBackground);
+    tree_->PointerEntered = [this](QWidget* widget) {
+        if (!widget->property("course").isNull())
+            PointerEnterBtn(widget->property("course").toString().toStdString());
+    };
+    layout->addWidget(tree_, 0, Qt::AlignTop);
+
+    const CourseDetailsFace::Panel panel = CourseDetailsFace::MakePanel(face);
+    QVBoxLayout* side = panel.layout;
+    titleText_ = panel.title;
+    descriptionText_ = panel.description;
+    content_ = panel.content;
+    detailRows_ = panel.rows;
+    auto* buttons = new QHBoxLayout;
+    previewButton_ = CourseDetailsFace::Button(face, "previewButton", "education_back");
+    bankButton_ = CourseDetailsFace::Button(face, "bankButton", "card_bank");
+    // The tree offers no loan: its bank button is hidden for good.
+    bankButton_->hide();
+    cancelButton_ = CourseDetailsFace::Button(face, "cancelButton", "card_cancel");
+    okButton_ = CourseDetailsFace::Button(face, "okButton", "card_ok");
+    buttons->addWidget(previewButton_);
+    buttons->addStretch(1);
+    buttons->addWidget(cancelButton_);
+    buttons->addWidget(okButton_);
+    side->addLayout(buttons);
+    layout->addLayout(side, 1);
+    QObject::connect(okButton_, &QPushButton::clicked, [this] { Ok(); });
+    QObject::connect(cancelButton_, &QPushButton::clicked, [this] { Cancel(); });
+    QObject::connect(previewButton_, &QPushButton::clicked, [this] { PreviewMenu(); });
+    BuildTreeButtons();
+    return face;
+}
+
+void TimeView::BuildTreeButtons() {
+    if (!tree_)
+        return;
+    for (QPushButton* old : tree_->findChildren<QPushButton*>("course", Qt::FindDirectChildrenOnly))
+        delete old;
+    const CardsDeck* deck = CardsDeck::instance();
+    for (const BtnTime& course : btnsTime) {
+        const auto card = deck ? deck->GetCardByID(course.nameBtn) : nullptr;
+        auto* button = new QPushButton(tree_);
+        button->setObjectName("course");
+        button->setProperty("course", QString::fromStdString(course.nameBtn));
+        // A title of two lines does not fit a button's own caption: a wrapped label carries it.
+        auto* caption = new QLabel(RichText::Literal(card ? card->title() : course.nameBtn), button);
+        caption->setObjectName("caption");
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+        caption->setGeometry(4, 2, kButtonWidth - 8, kButtonHeight - 4);
+        button->setGeometry(QRect((CentreOf(course.place) - QPointF(kButtonWidth / 2.0, kButtonHeight / 2.0)).toPoint(),
+                                  QSize(kButtonWidth, kButtonHeight)));
+        ButtonPressing::Attach(button);
+        const std::string id = course.nameBtn;
+        QObject::connect(button, &QPushButton::clicked, [this, id] { ClickBtn(id); });
+        button->show();
+    }
+}
+
+void TimeView::Draw() {
+    if (!window_ || !tree_)
+        return;
+    std::vector<TimeViewCanvas::Segment> segments;
+    for (const BtnTime& course : btnsTime) {
+        const bool closed = StateOf(course) == CourseState::Closed;
+        for (const TimeViewTree::Line& line : course.connects) {
+            const BtnTime* from = getBtnTimeByName(line.need);
+            if (!from)
+                continue;
+            TimeViewCanvas::Segment segment;
+            segment.points.push_back(CentreOf(from->place));
+            for (const QPointF& point : line.points)
+                segment.points.push_back(CentreOf(point));
+            segment.points.push_back(CentreOf(course.place));
+            segment.dashed = closed;
+            segment.lit = litLines.count({course.nameBtn, line.need}) > 0;
+            segments.push_back(std::move(segment));
+        }
+    }
+    tree_->SetSegments(std::move(segments));
+    for (QPushButton* button : tree_->findChildren<QPushButton*>("course", Qt::FindDirectChildrenOnly)) {
+        const std::string id = button->property("course").toString().toStdString();
+        const BtnTime* course = getBtnTimeByName(id);
+        if (!course)
+            continue;
+        const CourseState state = StateOf(*course);
+        button->setProperty("look", state == CourseState::Studied ? "studied" : state == CourseState::Open ? "open" : "closed");
+        button->setProperty("selected", id == selected);
+        button->setEnabled(course->interactable);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+    titleText_->setText(RichText::FromModel(title));
+    descriptionText_->setText(RichText::FromModel(description));
+    CourseDetailsFace::FillRows(detailRows_, content_, details);
+    CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
+                                                    {cancelButton_, cancelInteractable},
+                                                    {previewButton_, previewInteractable}});
+}

@@ -1,0 +1,161 @@
+#include "tutorial/TutorialFixture.h"
+#include "tutorial/TutorialDrag.h"
+#include "tutorial/TutorialPointer.h"
+#include "tutorial/TutorialPopup.h"
+#include "ui/turn/EventView.h"
+
+#include <functional>
+
+namespace {
+
+using C = TutorialControl;
+
+class TutorialDisableTest : public TutorialFixture {
+protected:
+    // What a pending step could still change: the id, the controls' states, the hints, the events.
+    struct Snapshot {
+        int32_t id;
+        std::vector<bool> controls;
+        std::string popup;
+        bool pointed;
+        std::size_t events;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot Take() const {
+        Snapshot snapshot{tutorial->CurrentTutorialStep, {}, tutorial->popup()->text(),
+                          tutorial->highlight()->target() != nullptr, analytics.events.size()};
+        for (const C control : {C::diceButton, C::cardEventBank, C::cardEventOkay, C::cardEventCancel, C::statIncome,
+                                C::statExpenses, C::logBank})
+            snapshot.controls.push_back(Enabled(control));
+        return snapshot;
+    }
+    std::shared_ptr<Card> Offered() const { return CardsDeck::instance()->GetCardByID("купили обновку"); }
+};
+
+TEST_F(TutorialDisableTest, NoStepRunsAfterADisableWhateverWasPending) {
+    const struct {
+        const char* pending;
+        std::function<void()> arm;
+        std::function<void()> after;
+    } cases[] = {
+        {"an armed advance", [this] { At(13); tutorial->handleButtonClicks(-1); }, {}},
+        {"a step waiting for its window",
+         [this] {
+             At(13);
+             tutorial->MoveToNextStep();
+         },
+         [this] { ui->ShowEvent(Offered()); }},
+        {"a step in its pause",
+         [this] {
+             At(22);
+             tutorial->MoveToNextStep();
+             StepSeconds(0.2);
+         },
+         {}},
+        {"the move watch",
+         [this] {
+             At(22);
+             tutorial->MoveToNextStep();
+             StepSeconds(1);
+         },
+         [this] { game->MakeTurn(); }},
+    };
+    StartTutorialParty();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pending);
+        TutorialManager::TutorialEnabled = true;
+        c.arm();
+        tutorial->DisableTutorial();
+        // Tutorial mode back on, as a replay would set it: what was pending must still not run.
+        TutorialManager::TutorialEnabled = true;
+        if (c.after)
+            c.after();
+        StepFrames(1);
+        const Snapshot before = Take();
+        StepSeconds(10);
+        EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
+        EXPECT_TRUE(Take() == before);
+        ui->eventView->ForceHide();
+    }
+}
+
+TEST_F(TutorialDisableTest, ADemonstrationEndsAtItsFirstCheckAfterADisable) {
+    At(44);
+    QWidget* from = Control(C::logBank)->button();
+    QWidget* to = Control(C::statExpenses)->button();
+    tutorial->draggy()->dragFromTo(from, to, 44);
+    StepSeconds(1);
+    EXPECT_TRUE(tutorial->draggy()->isDemonstrating());
+    tutorial->DisableTutorial();
+    StepSeconds(10);
+    EXPECT_FALSE(tutorial->draggy()->isDemonstrating());
+    EXPECT_EQ(tutorial->draggy()->handAlpha(), 0.0f);
+}
+
+TEST_F(TutorialDisableTest, GivingTheButtonsBackLeavesAButtonItsWindowTurnedOffOff) {
+    // The offered card's window has OK on and, for a card that must be taken, cancel off.
+    StartTutorialParty();
+    ui->ShowEvent(Offered());
+    StepSeconds(0.6);
+    ASSERT_TRUE(Enabled(C::cardEventOkay));
+    ui->eventView->ForceHide();
+    At(14);
+    tutorial->MoveToNextStep();
+    ui->ShowEvent(Offered());
+    StepFrames(1);
+    ASSERT_FALSE(Enabled(C::cardEventOkay));
+    const bool cancelOfItsOwn = Enabled(C::cardEventCancel);
+    // The window turns its bank button off for a reason of its own.
+    Control(C::cardEventBank)->button()->setEnabled(false);
+    tutorial->DisableTutorial();
+    EXPECT_TRUE(Enabled(C::cardEventOkay));
+    EXPECT_EQ(Enabled(C::cardEventCancel), cancelOfItsOwn);
+    EXPECT_FALSE(Enabled(C::cardEventBank));
+    EXPECT_FALSE(Control(C::diceButton)->forceDisabled());
+}
+
+TEST_F(TutorialDisableTest, DisablingGivesBackAForcedOffDiceAndClearsTheLoanMarks) {
+    At(13);
+    tutorial->MoveToNextStep();
+    EXPECT_TRUE(Control(C::diceButton)->forceDisabled());
+    tutorial->ShowBankLoanOkMark();
+    tutorial->DisableTutorial();
+    EXPECT_FALSE(Control(C::diceButton)->forceDisabled());
+    EXPECT_FALSE(tutorial->_bankOkMarkShowed);
+    EXPECT_EQ(tutorial->popup()->shift(), 0.0f);
+}
+
+TEST_F(TutorialDisableTest, EachLoanMarkIsShownOnceUntilAnotherIsShown) {
+    using Mark = void (TutorialManager::*)();
+    const struct {
+        Mark mark;
+        bool sum, years, ok;
+    } marks[] = {{&TutorialManager::ShowBankLoanSumMark, true, false, false},
+                 {&TutorialManager::ShowBankLoanSumMark, true, false, false},
+                 {&TutorialManager::ShowBankLoanYearsMark, false, true, false},
+                 {&TutorialManager::ShowBankLoanOkMark, false, false, true},
+                 {&TutorialManager::ShowBankLoanSumMark, true, false, false}};
+    for (const auto& m : marks) {
+        (tutorial->*m.mark)();
+        EXPECT_EQ(tutorial->_bankSumMarkShowed, m.sum);
+        EXPECT_EQ(tutorial->_bankYearsMarkShowed, m.years);
+        EXPECT_EQ(tutorial->_bankOkMarkShowed, m.ok);
+    }
+    // A new tutorial game starts with no mark shown.
+    tutorial->DisableTutorial();
+    tutorial->ShowBankLoanSumMark();
+    TutorialManager::TutorialEnabled = true;
+    tutorial->MoveToNextStep();
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 11);
+    EXPECT_FALSE(tutorial->_bankSumMarkShowed);
+}
+
+TEST_F(TutorialDisableTest, TheStartSendsItsEventsAndThePackagedDataPassesItsCheck) {
+    tutorial->MoveToNextStep();
+    EXPECT_EQ(tutorial->CurrentTutorialStep, 11);
+    EXPECT_TRUE(tutorial->TutorialInProcess);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Tutorial_enter", "begin"}));
+    EXPECT_TRUE(tutorial->CanOffer());
+}
+
+}  // namespace
