@@ -8,6 +8,7 @@
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
+#include "shell/SettingsView.h"
 #include "support/RecordingLinkOpener.h"
 #include "support/Screenshots.h"
 #include "tutorial/TutorialManager.h"
@@ -221,6 +222,44 @@ TEST_F(MenuViewTest, NoToTheRestartQuestionReturnsToTheGameWithoutTheMenu) {
     StepSeconds(0.6);
     EXPECT_FALSE(menu().isOn());
     EXPECT_EQ(ui->state, UIState::Free);
+}
+
+}  // namespace
+
+namespace {
+
+class MenuServicesTest : public MenuViewTest {};
+
+TEST_F(MenuServicesTest, TheSettingsButtonOpensTheSettingsAndTheReportButtonMailsAReportOnlyOnYes) {
+    RecordingLinkOpener& opener = RecordingLinkOpener::Install();
+    SettingsManager::supportEmail = "reports@example.org";
+    StartParty(1);
+    OpenMenu();
+    Click(menu().button(Button::Settings));
+    StepSeconds(0.6);
+    EXPECT_TRUE(ui->settingsView->isOn());
+    EXPECT_FALSE(menu().IsShowing());
+    ui->settingsView->SaveAndClose();
+    StepSeconds(0.6);
+
+    const struct {
+        bool yes;
+        std::size_t mails;
+    } answers[] = {{false, 0}, {true, 1}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.yes);
+        OpenMenu();
+        Click(menu().button(Button::SendReport));
+        StepSeconds(0.6);
+        ASSERT_TRUE(ui->dialogYesNoView->isOn());
+        Click(answer.yes ? ui->dialogYesNoView->yesButton() : ui->dialogYesNoView->noButton());
+        StepSeconds(0.6);
+        EXPECT_EQ(opener.opened.size(), answer.mails);
+        // The pause menu comes back either way.
+        EXPECT_TRUE(menu().IsShowing());
+    }
+    ASSERT_FALSE(opener.opened.empty());
+    EXPECT_EQ(opener.opened.back().rfind("mailto:reports@example.org", 0), 0u) << opener.opened.back();
 }
 
 }  // namespace
