@@ -1,6 +1,7 @@
 #include "shell/ShellFixture.h"
 
 #include "config/Localization.h"
+#include "editor/CreateCharacterView.h"
 #include "editor/CustomCharacterData.h"
 #include "engine/DataFolder.h"
 #include "shell/CharacterView.h"
@@ -261,6 +262,44 @@ TEST_F(CharacterViewTest, DeletingTheCustomCharacterOfSeatTwoOfThreeAfterTheList
         EXPECT_EQ(deck()->characterCards[static_cast<std::size_t>(player->ChacaterCardIndx)].UID, player->UID);
     EXPECT_TRUE(std::none_of(deck()->characterCards.begin(), deck()->characterCards.end(),
                              [](const CharacterCard& card) { return card.UID == 51u; }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CharacterViewTest, TheCreateButtonOpensTheEditorAndItsAnswersComeBackToTheSeat) {
+    SeatParty({});
+    const std::size_t before = deck()->characterCards.size();
+    // A built-in character offers no edit; a new one may always be made.
+    EXPECT_FALSE(view().button("EditCharacterButton")->isVisible());
+    Click(view().button("CreateCharacterButton"));
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->createCharacterView->isOn());
+    EXPECT_FALSE(view().isOn());
+    // Cancel, and yes to leaving: the choice comes back with the seat as it was.
+    ui->createCharacterView->Cancel();
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->dialogCustom->isOn());
+    Click(ui->dialogCustom->yesIconButton());
+    StepSeconds(1.2);
+    ASSERT_TRUE(view().isOn());
+    EXPECT_EQ(deck()->characterCards.size(), before);
+
+    // A character the editor saves takes the seat, and then can be edited from the choice.
+    Click(view().button("CreateCharacterButton"));
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->createCharacterView->isOn());
+    // As the editor's Done hands it over.
+    ui->createCharacterView->Hide();
+    ui->createCharacterView->onCharacterSaved(Custom(91, "Своя"));
+    StepSeconds(0.6);
+    ASSERT_TRUE(view().isOn());
+    EXPECT_EQ(view().playersObjects[0]->UID, 91u);
+    EXPECT_TRUE(view().button("EditCharacterButton")->isVisible());
+    Click(view().button("EditCharacterButton"));
+    StepSeconds(0.6);
+    EXPECT_TRUE(ui->createCharacterView->isOn());
 }
 
 }  // namespace
