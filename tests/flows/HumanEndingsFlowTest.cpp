@@ -1,7 +1,9 @@
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
+#include "shell/RateUsView.h"
 #include "support/Screenshots.h"
 
 #include <QPushButton>
@@ -106,6 +108,61 @@ TEST_F(HumanEndingsFlowTest, OnScreenABankruptHumanWhoGivesUpIsKickedAloneByTheL
     const int32_t passed = neighbour->cellsPassed();
     ASSERT_TRUE(StepUntil([&] { return neighbour->cellsPassed() > passed + 10; }, 4000));
     EXPECT_EQ(game->currentPlayerScript, neighbour);
+}
+
+// The endings a lone human meets on the real screen, answered by clicks.
+class HumanEndingsOnScreenTest : public HumanEndingsFlowTest {
+protected:
+    void SetUp() override {
+        HumanEndingsFlowTest::SetUp();
+        screenSize = QSize(1280, 720);
+        script.answerEndings = false;
+        script.waitForFadeIn = true;
+    }
+    void ClickAndStep(QPushButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        Step();
+    }
+};
+
+TEST_F(HumanEndingsOnScreenTest, AWinShowsSixChartsAndItsMenuLeadsToTheRatingOverTheTitleMenu) {
+    StartParty({0});
+    GameOverView& over = *ui->gameOverView;
+    ASSERT_TRUE(StepUntil([&] { return over.isOn() && over.alpha() >= 1; }, 4000));
+    EXPECT_TRUE(over.wasWin);
+    ASSERT_EQ(over.rows().size(), 6u);
+    // Each chart row shows its series when clicked.
+    for (std::size_t row = 0; row < over.rows().size(); ++row) {
+        ClickAndStep(over.rows()[row]);
+        EXPECT_EQ(over.rows()[row]->property("selected").toBool(), true) << row;
+        SaveScreenshot(*screen, "endings_win_chart_" + std::to_string(row));
+    }
+    ClickAndStep(over.menuButton());
+    // The rating is offered after the game-over screen has faded out, then the title menu is there.
+    ASSERT_TRUE(StepUntil([&] { return ui->rateUsView->isOn() && ui->rateUsView->alpha() >= 1; }, 200));
+    EXPECT_FALSE(over.isOn());
+    EXPECT_TRUE(ui->menuView->IsShowing());
+    SaveScreenshot(*screen, "endings_win_rating");
+    EXPECT_EQ(game->state, GameState::NoGame);
+}
+
+TEST_F(HumanEndingsOnScreenTest, AHumanWhoGivesUpMeetsTheLossScreenAndLoadOpensTheSavedGames) {
+    StartParty({1});
+    FailView& fail = *ui->failView;
+    ASSERT_TRUE(StepUntil([&] { return fail.isOn() && fail.alpha() >= 1; }, 2000));
+    ClickAndStep(fail.letsDoItButton());
+    ASSERT_TRUE(StepUntil([&] { return fail.giveUpButton()->isVisible(); }, 80));
+    ClickAndStep(fail.giveUpButton());
+    GameOverView& over = *ui->gameOverView;
+    ASSERT_TRUE(StepUntil([&] { return over.isOn() && over.alpha() >= 1; }, 200));
+    EXPECT_FALSE(over.wasWin);
+    ClickAndStep(over.loadButton());
+    ASSERT_TRUE(StepUntil([&] { return ui->loadGameView->isOn() && ui->loadGameView->alpha() >= 1; }, 200));
+    EXPECT_FALSE(over.isOn());
+    EXPECT_TRUE(game->players.empty());
+    SaveScreenshot(*screen, "endings_loss_load");
 }
 
 }  // namespace
