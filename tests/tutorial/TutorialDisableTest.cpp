@@ -126,17 +126,20 @@ TEST_F(TutorialDisableTest, DisablingGivesBackAForcedOffDiceAndClearsTheLoanMark
 }
 
 TEST_F(TutorialDisableTest, EachLoanMarkIsShownOnceUntilAnotherIsShown) {
-    using Mark = void (TutorialManager::*)();
+    using Mark = void (*)(TutorialManager&);
+    const Mark sumMark = [](TutorialManager& manager) { manager.ShowBankLoanSumMark(); };
+    const Mark yearsMark = [](TutorialManager& manager) { manager.ShowBankLoanYearsMark(); };
+    const Mark okMark = [](TutorialManager& manager) { manager.ShowBankLoanOkMark(); };
     const struct {
         Mark mark;
         bool sum, years, ok;
-    } marks[] = {{&TutorialManager::ShowBankLoanSumMark, true, false, false},
-                 {&TutorialManager::ShowBankLoanSumMark, true, false, false},
-                 {&TutorialManager::ShowBankLoanYearsMark, false, true, false},
-                 {&TutorialManager::ShowBankLoanOkMark, false, false, true},
-                 {&TutorialManager::ShowBankLoanSumMark, true, false, false}};
+    } marks[] = {{sumMark, true, false, false},
+                 {sumMark, true, false, false},
+                 {yearsMark, false, true, false},
+                 {okMark, false, false, true},
+                 {sumMark, true, false, false}};
     for (const auto& m : marks) {
-        (tutorial->*m.mark)();
+        m.mark(*tutorial);
         EXPECT_EQ(tutorial->_bankSumMarkShowed, m.sum);
         EXPECT_EQ(tutorial->_bankYearsMarkShowed, m.years);
         EXPECT_EQ(tutorial->_bankOkMarkShowed, m.ok);
