@@ -44,6 +44,7 @@ public:
     static constexpr QRgb kNoticeRed = 0xF4D3D0;
     static constexpr QRgb kNoticeYellow = 0xF7EDC4;
     static constexpr QRgb kNoticeBlue = 0xDCE8F5;
+    static constexpr QRgb kNoticeGreen = 0xDCEFD9;
     static constexpr QRgb kTick = 0x2E7D32;
     // The two board looks' grounds.
     static constexpr QRgb kFelt = 0x2E5E4E;

@@ -3,6 +3,7 @@
 #include "ui/RichText.h"
 
 #include <QHBoxLayout>
+#include <QColor>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -30,6 +31,14 @@ QLabel* CardPropertyRows::Label(QWidget* parent, const char* objectName, bool wr
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(wrap);
     return label;
+}
+
+QLabel* CardPropertyRows::Notice(QWidget* parent, const char* objectName, QRgb colour) {
+    QLabel* notice = Label(parent, objectName);
+    notice->setStyleSheet(
+        QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(QColor(colour).name()));
+    notice->hide();
+    return notice;
 }
 
 QWidget* CardPropertyRows::AddRow(QWidget* content, QVBoxLayout* list, int at, const std::string& title,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRgb>
+
 #include <cstdint>
 #include <string>
 
@@ -30,4 +32,6 @@ public:
     static void RemoveRows(QWidget* content, QVBoxLayout* list);
     // A rich-text label of a card window.
     static QLabel* Label(QWidget* parent, const char* objectName, bool wrap = true);
+    // A notice of a card window: a hidden label on a rounded band of that colour.
+    static QLabel* Notice(QWidget* parent, const char* objectName, QRgb colour);
 };

@@ -2,6 +2,7 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "ui/ArtPalette.h"
 #include "engine/Debug.h"
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
@@ -76,14 +77,8 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
     parts_ = CardFaceParts::Build(face, layout);
     parts_.header->addWidget(CloseButton::Make(face, "Close", [this] { Hide(); }), 0, Qt::AlignTop);
 
-    const auto notice = [face](const char* name, const char* colour) {
-        QLabel* label = CardPropertyRows::Label(face, name);
-        label->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(colour));
-        label->hide();
-        return label;
-    };
-    redNotif_ = notice("redNotifObject", "#F4D3D0");
-    alreadyHave_ = notice("alreadyHaveObject", "#DCEFD9");
+    redNotif_ = CardPropertyRows::Notice(face, "redNotifObject", ArtPalette::kNoticeRed);
+    alreadyHave_ = CardPropertyRows::Notice(face, "alreadyHaveObject", ArtPalette::kNoticeGreen);
     SetText(alreadyHave_, Localization::StringForKey("card_loanTaken"));
     layout->addWidget(redNotif_);
     layout->addWidget(alreadyHave_);

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/turn/CardPropertyRows.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -35,9 +36,9 @@ CourseDetailsFace::Panel CourseDetailsFace::MakePanel(QWidget* face) {
     Panel panel;
     panel.layout = new QVBoxLayout;
     panel.layout->setSpacing(8);
-    panel.title = Label(face, "title");
+    panel.title = CardPropertyRows::Label(face, "title");
     panel.title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
-    panel.description = Label(face, "description");
+    panel.description = CardPropertyRows::Label(face, "description");
     panel.layout->addWidget(panel.title);
     panel.layout->addWidget(panel.description);
     panel.content = new QWidget;
@@ -47,14 +48,6 @@ CourseDetailsFace::Panel CourseDetailsFace::MakePanel(QWidget* face) {
     panel.rows->setSpacing(4);
     panel.layout->addWidget(Scroll(face, "contentScroll", panel.content), 1);
     return panel;
-}
-
-QLabel* CourseDetailsFace::Label(QWidget* parent, const char* objectName) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::RichText);
-    label->setWordWrap(true);
-    return label;
 }
 
 QPushButton* CourseDetailsFace::Button(QWidget* parent, const char* objectName, const char* captionKey) {
@@ -80,9 +73,9 @@ void CourseDetailsFace::FillRows(QVBoxLayout* layout, QWidget* content, const st
         line->setObjectName("propertyView");
         auto* cells = new QHBoxLayout(line);
         cells->setContentsMargins(0, 0, 0, 0);
-        QLabel* caption = Label(line, "caption");
+        QLabel* caption = CardPropertyRows::Label(line, "caption");
         caption->setText(RichText::FromModel(row.caption));
-        QLabel* value = Label(line, "value");
+        QLabel* value = CardPropertyRows::Label(line, "value");
         value->setText(RichText::FromModel(row.value));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cells->addWidget(caption, 1);

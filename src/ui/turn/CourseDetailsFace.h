@@ -32,7 +32,6 @@ struct CourseDetailsFace {
     static QFrame* Frame(QWidget* canvas, const char* objectName, QSize size, const QString& style);
     static Panel MakePanel(QWidget* face);
     static QScrollArea* Scroll(QWidget* parent, const char* objectName, QWidget* content);
-    static QLabel* Label(QWidget* parent, const char* objectName);
     static QPushButton* Button(QWidget* parent, const char* objectName, const char* captionKey);
     static void ClearLayout(QVBoxLayout* layout);
     // One row per detail under `content`: the caption left, the value right.

@@ -1,8 +1,10 @@
 #include "ui/turn/EducationView.h"
 
 #include "config/Localization.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/CourseDetailsFace.h"
 
 #include <QFrame>
@@ -19,13 +21,6 @@ namespace {
 constexpr int kWidth = 780;
 constexpr int kHeight = 540;
 constexpr int kListWidth = 300;
-
-QLabel* Notice(QWidget* parent, const char* objectName, const char* colour) {
-    QLabel* notice = CourseDetailsFace::Label(parent, objectName);
-    notice->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(colour));
-    notice->hide();
-    return notice;
-}
 
 }  // namespace
 
@@ -57,8 +52,8 @@ QWidget* EducationView::MakeWidget(QWidget* canvas) {
     descriptionText_ = panel.description;
     content_ = panel.content;
     detailRows_ = panel.rows;
-    redNotif_ = Notice(face, "redNotifObject", "#F4D3D0");
-    yellowNotif_ = Notice(face, "yellowNotifObject", "#F7EDC4");
+    redNotif_ = CardPropertyRows::Notice(face, "redNotifObject", ArtPalette::kNoticeRed);
+    yellowNotif_ = CardPropertyRows::Notice(face, "yellowNotifObject", ArtPalette::kNoticeYellow);
     side->addWidget(redNotif_);
     side->addWidget(yellowNotif_);
 
@@ -115,7 +110,7 @@ void EducationView::DrawList() {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Row& row = rows[i];
         if (!row.card) {
-            QLabel* header = CourseDetailsFace::Label(listContent_, "categoryView");
+            QLabel* header = CardPropertyRows::Label(listContent_, "categoryView");
             header->setText(RichText::FromModel(row.text));
             list_->addWidget(header);
             header->show();

@@ -120,12 +120,9 @@ EventWindow::EventWindow(QWidget* canvas, EventView& view) : QFrame(canvas), vie
 }
 
 QLabel* EventWindow::Notice(const char* objectName, const char* textKey, QRgb colour) {
-    QLabel* notice = CardPropertyRows::Label(this, objectName);
-    notice->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(QColor(colour).name()));
+    QLabel* notice = CardPropertyRows::Notice(this, objectName, colour);
     if (textKey)
         KeyedText::Set(notice, textKey);
-    notice->hide();
     return notice;
 }
 
