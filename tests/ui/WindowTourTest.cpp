@@ -210,6 +210,10 @@ protected:
             ui->ShowNewNotification("", LongQuestion(), [] {});
         else if (name == "DividendsNotificationView")
             ui->ShowDividendsNotification(Localization::StringForKey("hud_stock"), LongQuestion());
+        else if (name == "EducationView")
+            ui->ShowEducationDialog(CardCategory::HighEducation);
+        else if (name == "TimeView")
+            ui->ShowTime(false, FirstCard(CardCategory::TimeManagement));
         else if (name == "BoardFieldsSelector")
             ui->ShowBoardsSelector([] {});
         else if (name == "CurrencySetupView")
