@@ -13,6 +13,7 @@
 #include "saves/GameSettingsManager.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/DialogKeys.h"
 #include "ui/InputRecord.h"
@@ -31,6 +32,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,17 +101,24 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     face->setObjectName("CharacterView");
     face->setFrameShape(QFrame::StyledPanel);
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral(
-        "#CharacterView, #DreamPanel { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-        "#SeatLabel, #DreamHeader { font-weight: bold; font-size: 18px; color: #22313F; }"
-        "#Description, #DreamDescription { font-size: 13px; color: #22313F; }"
-        "#Difficulty, #DreamPrice { font-size: 14px; color: #8A3B12; }"
-        "#CategoryRow { font-weight: bold; color: #22313F; margin-top: 6px; }"
+    face->setStyleSheet(ArtPalette::Style(
+        "#CharacterView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
+        "#SeatLabel, #DreamHeader { font-weight: bold; font-size: 18px; color: @ink; }"
+        "#Description, #DreamDescription { font-size: 13px; color: @ink; }"
+        "#Difficulty, #DreamPrice { font-size: 14px; color: @wood; }"
+        "#CategoryRow { font-weight: bold; color: @ink; margin-top: 6px; }"
         "#NameField { font-size: 16px; padding: 4px; background: rgb(212, 212, 212); }"));
     const int width = std::min(900, canvas->width() - 20);
     const int height = std::min(560, canvas->height() - 20);
     face->setFixedSize(width, height);
-    auto* grid = new QGridLayout(face);
+    // The dream takes the character's place while it is open: the page's controls are out of
+    // sight and out of reach until it closes.
+    pages_ = new QStackedLayout(face);
+    pages_->setContentsMargins(0, 0, 0, 0);
+    page_ = new QWidget(face);
+    page_->setObjectName("CharacterPage");
+    pages_->addWidget(page_);
+    auto* grid = new QGridLayout(page_);
     grid->setContentsMargins(16, 12, 16, 12);
 
     auto* left = new QVBoxLayout;
@@ -177,12 +186,11 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     seats->addWidget(confirm);
     grid->addLayout(seats, 1, 0, 1, 2);
 
-    // The dream panel covers the page while it is open.
     dreamPanel_ = new QFrame(face);
     dreamPanel_->setObjectName("DreamPanel");
-    dreamPanel_->setAutoFillBackground(true);
-    dreamPanel_->setGeometry(face->rect().adjusted(60, 30, -60, -30));
+    pages_->addWidget(dreamPanel_);
     auto* dream = new QVBoxLayout(dreamPanel_);
+    dream->setContentsMargins(60, 24, 60, 16);
     dreamHeader_ = MakeLabel(dreamPanel_, "DreamHeader");
     dreamHeader_->setAlignment(Qt::AlignCenter);
     dream->addWidget(dreamHeader_);
@@ -215,7 +223,7 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     dreamButtons->addStretch(1);
     dreamButtons->addWidget(dreamConfirm);
     dream->addLayout(dreamButtons);
-    dreamPanel_->hide();
+    pages_->setCurrentWidget(page_);
     return face;
 }
 
@@ -457,16 +465,14 @@ void CharacterView::OnDifficultWarningClosed(bool yes) {
 
 void CharacterView::OpenDreamPanel() {
     dreamOpen_ = true;
-    if (dreamPanel_) {
-        dreamPanel_->show();
-        dreamPanel_->raise();
-    }
+    if (pages_)
+        pages_->setCurrentWidget(dreamPanel_);
 }
 
 void CharacterView::CloseDreamPanel() {
     dreamOpen_ = false;
-    if (dreamPanel_)
-        dreamPanel_->hide();
+    if (pages_)
+        pages_->setCurrentWidget(page_);
 }
 
 void CharacterView::UpdateDreamUI() {

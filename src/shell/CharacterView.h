@@ -14,6 +14,7 @@ class PlayersCountView;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStackedLayout;
 class QVBoxLayout;
 class QWidget;
 
@@ -105,6 +106,8 @@ private:
     bool dreamOpen_ = false;
 
     QWidget* face_ = nullptr;
+    QStackedLayout* pages_ = nullptr;
+    QWidget* page_ = nullptr;
     QLabel* seatLabel_ = nullptr;
     QLineEdit* nameField_ = nullptr;
     QLabel* avatar_ = nullptr;

@@ -70,6 +70,7 @@ constexpr Named kNames[] = {
     {"@noticered", ArtPalette::kNoticeRed},
     {"@noticeyellow", ArtPalette::kNoticeYellow},
     {"@noticeblue", ArtPalette::kNoticeBlue},
+    {"@noticegreen", ArtPalette::kNoticeGreen},
     {"@tick", ArtPalette::kTick},
     {"@felt", ArtPalette::kFelt},
     {"@night", ArtPalette::kNight},

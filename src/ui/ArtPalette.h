@@ -51,6 +51,12 @@ public:
     static constexpr QRgb kNight = 0x1E2A3A;
 
     static QColor Colour(QRgb rgb) { return QColor(rgb); }
+    // The colour laid over the board at that opacity (0 to 255): token and panel grounds.
+    static QColor Colour(QRgb rgb, int alpha) {
+        QColor colour(rgb);
+        colour.setAlpha(alpha);
+        return colour;
+    }
     // A style sheet whose "@name" words (the names above without their k, in lower case:
     // "@paper", "@slate", "@noticered") are the palette's colours.
     static QString Style(const QString& sheet);

@@ -3,6 +3,7 @@
 #include "ui/KeyedText.h"
 
 #include "config/Localization.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 
@@ -13,12 +14,12 @@
 
 HudPanel::HudPanel(QWidget* layer) : QWidget(layer) {
     setObjectName("HUD");
-    setStyleSheet(QStringLiteral("QPushButton { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 8px;"
-                                 " font-size: 14px; padding: 6px 14px; color: #22313F; }"
-                                 "QPushButton:disabled { color: #9AA3AB; border-color: #9AA3AB; }"
-                                 "#TurnButton { background: #F2C14E; font-weight: bold; font-size: 16px; }"
-                                 "#HUD[squeezed=\"true\"] QPushButton { padding: 4px 4px; font-size: 12px; }"
-                                 "#HUD[squeezed=\"true\"] #TurnButton { font-size: 13px; }"));
+    setStyleSheet(ArtPalette::Style("QPushButton { background: @paper; border: 2px solid @slate; border-radius: 8px;"
+                                    " font-size: 14px; padding: 6px 14px; color: @ink; }"
+                                    "QPushButton:disabled { color: @stone; border-color: @stone; }"
+                                    "#TurnButton { background: @gold; font-weight: bold; font-size: 16px; }"
+                                    "#HUD[squeezed=\"true\"] QPushButton { padding: 4px 4px; font-size: 12px; }"
+                                    "#HUD[squeezed=\"true\"] #TurnButton { font-size: 13px; }"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);

@@ -12,28 +12,48 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "market/StockDebugView.h"
 #include "game/GameManager.h"
 #include "player/Bookkeeper.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
+#include "saves/GameSettingsManager.h"
+#include "shell/CharacterView.h"
+#include "shell/PlayersCountView.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPointer.h"
+#include "tutorial/TutorialPopup.h"
 #include "ui/BalanceView.h"
 #include "ui/BaseView.h"
 #include "ui/BookkeeperView.h"
+#include "ui/ButtonPressing.h"
+#include "ui/DebugView.h"
+#include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/LogManager.h"
 #include "ui/LogPanel.h"
 #include "ui/NotificationView.h"
+#include "ui/PlayerInfoView.h"
+#include "ui/StockDebugPanel.h"
 #include "ui/TurnMessageView.h"
 #include "ui/UIManager.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/GameScreen.h"
+#include "ui/board/PlayerPanelItem.h"
+#include "ui/board/TokenOverlay.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/Helpers.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
+#include <QPushButton>
 #include <QSaveFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -48,12 +68,12 @@ constexpr double kFrame = 1.0 / 40.0;
 
 // Windows and panels the tour does not open, each with its reason. Anything neither toured nor
 // listed here fails the tour, so nothing is skipped unseen.
-const std::map<std::string, std::string> kLeftOut = {
-    {"StockDebugView", "its face is not built yet"},
-};
+const std::map<std::string, std::string> kLeftOut = {};
 
 // The panels of the game screen that are no window of the window manager.
-const std::set<std::string> kPanels = {"HudPanel", "LogPanel"};
+const std::vector<std::string> kPanels = {"HudPanel",        "LogPanel",      "TurnMessageView",
+                                          "HintBubble",      "PlayerPanel",   "TutorialPointer",
+                                          "TutorialPopup",   "DebugView",     "StockDebugView"};
 
 struct TourCase {
     int width;
@@ -133,6 +153,8 @@ protected:
     }
     // A year of history for the charts: the cash changes month by month.
     void MakeHistory() {
+        // From a cash of its own: the windows before may have left the player in debt.
+        human->moneyOp(60000 - human->money(), false);
         for (int month = 0; month < 12; ++month) {
             human->moneyOp(month % 3 == 0 ? -5000 : 20000, false);
             human->MakeSnapForHistory();
@@ -218,7 +240,12 @@ protected:
             ui->ShowBoardsSelector([] {});
         else if (name == "CurrencySetupView")
             ui->ShowCurrencySetup([] {});
-        else if (name == "CreateCharacterView")
+        else if (name == "CharacterView") {
+            // The first seat of a new party, as the seats window hands it over.
+            ui->playersCountView->Show();
+            StepSeconds(0.6);
+            Click(ui->playersCountView->nextButton());
+        } else if (name == "CreateCharacterView")
             ui->ShowCreateCharacter(&CardsDeck::instance()->characterCards.at(0));
         else if (name == "CardsSelectorView") {
             const std::optional<CharacterEditorSettings> rules = CharacterEditorSettings::Load();
@@ -230,6 +257,123 @@ protected:
         else
             view.Show();
         view.BringToFront();
+    }
+
+    // The window's further states a player reaches through its own controls, each checked and
+    // kept as a picture under the window's name and the state's.
+    void TourFurther(const std::string& name, BaseView& view) {
+        if (name == "CharacterView") {
+            // A profile that has won at every difficulty is asked nothing before the dream.
+            GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
+            profile.IsEasyDone = profile.IsMediumDone = profile.IsHighDone = true;
+            Click(ui->characterView->button("ConfirmButton"));
+            ASSERT_TRUE(ui->characterView->dreamOpen());
+            Check(name + "Dream", *view.root());
+        } else if (name == "CreateCharacterView")
+            for (const char* page : {"Page2", "Page3"}) {
+                Click(view.root()->findChild<QPushButton*>("NextButton"));
+                Check(name + page, *view.root());
+            }
+    }
+
+    // Brings the panel up through its own show operation and answers the widget to check, or
+    // null for the player panel, which the board draws.
+    QWidget* OpenPanel(const std::string& name) {
+        if (name == "HudPanel")
+            return ui->hud();
+        if (name == "LogPanel") {
+            LogManager* log = LogManager::instance();
+            for (int i = 0; i < 12; ++i)
+                log->Message(LongQuestion());
+            StepSeconds(0.1);
+            return log->panel();
+        }
+        if (name == "TurnMessageView") {
+            ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
+            StepSeconds(0.3);
+            return ui->turnMessageView->label();
+        }
+        if (name == "HintBubble") {
+            // The pointer rests on the bank's checkout until its hint shows.
+            ui->ShowBank(nullptr);
+            StepSeconds(0.6);
+            auto* hint = ui->bankView->gameObject()->getComponent<HintBubble>();
+            QWidget* element = hint ? hint->element() : nullptr;
+            if (!element)
+                return nullptr;
+            const QPointF centre = QRectF(element->rect()).center();
+            QEnterEvent enter(centre, element->mapTo(element->window(), centre), element->mapToGlobal(centre));
+            QCoreApplication::sendEvent(element, &enter);
+            StepSeconds(HintBubble::delay + 0.5);
+            return HintBubble::bubble();
+        }
+        if (name == "PlayerPanel") {
+            if (TokenOverlay* overlay = screen->boardView()->overlayOf(human); overlay && overlay->view())
+                overlay->view()->Show();
+            StepSeconds(0.6);
+            return nullptr;
+        }
+        if (name == "TutorialPointer") {
+            TutorialManager::instance()->highlight()->SetPointerPosition(ui->turnButton);
+            StepSeconds(0.6);
+            return TutorialManager::instance()->highlight()->widget();
+        }
+        if (name == "TutorialPopup") {
+            TutorialManager::instance()->popup()->setupPopup(13);
+            StepSeconds(0.8);
+            return TutorialManager::instance()->popup()->widget();
+        }
+        if (name == "DebugView") {
+            ui->debugView->gameObject()->setActive(true);
+            StepSeconds(0.1);
+            return ui->debugView->panel();
+        }
+        if (name == "StockDebugView") {
+            ui->ShowDivDebug();
+            StepSeconds(0.1);
+            return ui->stockDebugView->gameObject()->getComponent<StockDebugPanel>()->label();
+        }
+        ADD_FAILURE() << name << " has no way to open it";
+        return nullptr;
+    }
+
+    void ClosePanel(const std::string& name) {
+        if (name == "HintBubble") {
+            if (auto* hint = ui->bankView->gameObject()->getComponent<HintBubble>())
+                hint->OnPointerExit();
+            ui->bankView->ForceHide();
+        } else if (name == "PlayerPanel") {
+            if (TokenOverlay* overlay = screen->boardView()->overlayOf(human); overlay && overlay->view())
+                overlay->view()->Hide();
+        } else if (name == "TutorialPointer")
+            TutorialManager::instance()->highlight()->HidePointer();
+        else if (name == "TutorialPopup")
+            TutorialManager::instance()->popup()->minimize();
+        else if (name == "StockDebugView")
+            ui->stockDebugView->gameObject()->setActive(false);
+        StepSeconds(0.6);
+    }
+
+    // The player panel is drawn on the board over its token: it must lie inside the game window.
+    void CheckPlayerPanel() {
+        SCOPED_TRACE("PlayerPanel");
+        TokenOverlay* overlay = screen->boardView()->overlayOf(human);
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_TRUE(overlay->view()->panelOn()) << "not shown";
+        BoardView& board = *screen->boardView();
+        const QRect onBoard = board.mapFromScene(overlay->panel()->sceneBoundingRect()).boundingRect();
+        const QRect onScreen(board.viewport()->mapTo(screen.get(), onBoard.topLeft()), onBoard.size());
+        EXPECT_TRUE(SaveScreenshot(*screen, "tour/PlayerPanel_" + CaseName(GetParam())));
+        EXPECT_TRUE(screen->rect().contains(onScreen))
+            << "the panel at " << onScreen.x() << "," << onScreen.y() << " " << onScreen.width() << "x"
+            << onScreen.height() << " lies outside the game window";
+    }
+
+    void Click(QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->isVisible()) << widget->objectName().toStdString() << " is not shown";
+        QTest::mouseClick(widget, Qt::LeftButton);
+        StepSeconds(0.6);
     }
 
     void Check(const std::string& name, QWidget& widget) {
@@ -270,33 +414,43 @@ void WriteIndexPage() {
 }
 
 TEST_P(WindowTourTest, EveryWindowAndPanelFitsTheGameWindow) {
+    std::set<std::string> known;
     std::set<std::string> toured;
     for (BaseView* view : ui->AllWindows()) {
         const std::string name = view->gameObject()->name();
-        if (kLeftOut.count(name)) {
-            EXPECT_EQ(view->root(), nullptr) << name << " has a face now: tour it and take it off the list";
+        known.insert(name);
+        if (kLeftOut.count(name))
             continue;
-        }
         ASSERT_NE(view->root(), nullptr) << name << " has no face and is not listed as left out";
         Open(name, *view);
         StepSeconds(0.6);
         Check(name, *view->root());
+        TourFurther(name, *view);
         toured.insert(name);
         if (name != "BalanceView")
             view->ForceHide();
         StepSeconds(0.1);
     }
-    Check("HudPanel", *ui->hud());
-    toured.insert("HudPanel");
-    LogManager* log = LogManager::instance();
-    for (int i = 0; i < 12; ++i)
-        log->Message(LongQuestion());
-    StepSeconds(0.1);
-    ASSERT_NE(log->panel(), nullptr);
-    Check("LogPanel", *log->panel());
-    toured.insert("LogPanel");
-    for (const std::string& panel : kPanels)
-        EXPECT_TRUE(toured.count(panel)) << panel << " was not toured";
+    for (const std::string& name : kPanels) {
+        known.insert(name);
+        if (kLeftOut.count(name))
+            continue;
+        QWidget* panel = OpenPanel(name);
+        if (name == "PlayerPanel")
+            CheckPlayerPanel();
+        else if (panel)
+            Check(name, *panel);
+        else
+            ADD_FAILURE() << name << " did not show";
+        if (name == "DebugView")
+            Check("DebugViewButtons", *ui->debugView->buttonRow());
+        toured.insert(name);
+        ClosePanel(name);
+    }
+    for (const std::string& name : known)
+        EXPECT_TRUE(toured.count(name) || kLeftOut.count(name)) << name << " was neither toured nor listed as left out";
+    for (const auto& [name, reason] : kLeftOut)
+        EXPECT_TRUE(known.count(name)) << name << " is listed as left out (" << reason << ") but is no window or panel";
     WriteIndexPage();
 }
 

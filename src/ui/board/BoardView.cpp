@@ -117,7 +117,7 @@ void BoardView::SyncCells() {
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const BoardCell& cell = *cells_[i];
         CellItem& item = *cellItems_[i];
-        item.setColour(looks ? looks->CellColor(cell.kind).toQColor() : QColor(Qt::white));
+        item.setColour(looks ? looks->CellColor(cell.kind).toQColor() : ArtPalette::Colour(ArtPalette::kWhite));
         item.setHighlight(cell.color.a);
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/board/CellItem.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/board/BoardGeometry.h"
 
 #include <QFont>
@@ -72,13 +73,13 @@ void CellItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         painter->drawRoundedRect(QRectF(tile.left() + 4, tile.top() + 4, tile.width() - 8, 6), 3, 3);
     }
     if (highlight_ > 0) {
-        QColor glow(Qt::white);
+        QColor glow = ArtPalette::Colour(ArtPalette::kWhite);
         glow.setAlphaF(highlight_);
         painter->setPen(QPen(glow, 3));
         painter->setBrush(Qt::NoBrush);
         painter->drawRoundedRect(tile.adjusted(-0.5, -0.5, 0.5, 0.5), 7, 7);
     }
-    painter->setPen(colour_.lightness() > 150 ? QColor("#222222") : QColor("#F4F4F4"));
+    painter->setPen(ArtPalette::Colour(colour_.lightness() > 150 ? ArtPalette::kInk : ArtPalette::kPaper));
     painter->setFont(LabelFont(fontSize_, isMonth_));
     painter->drawText(tile.adjusted(kLabelMargin, kLabelMargin, -kLabelMargin, -kLabelMargin),
                       Qt::AlignCenter | Qt::TextSingleLine, label_);

@@ -2,6 +2,7 @@
 
 #include "config/Localization.h"
 #include "engine/GameObject.h"
+#include "ui/ArtPalette.h"
 #include "ui/FadeInOut.h"
 #include "ui/PlayerInfoView.h"
 #include "ui/board/TokenItem.h"
@@ -52,8 +53,8 @@ void PlayerPanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         return;
     painter->setOpacity(alpha_);
     const QRectF panel = PanelRect();
-    painter->setPen(QPen(QColor(255, 255, 255, 90), 1));
-    painter->setBrush(QColor(20, 24, 32, 225));
+    painter->setPen(QPen(ArtPalette::Colour(ArtPalette::kWhite, 90), 1));
+    painter->setBrush(ArtPalette::Colour(ArtPalette::kInk, 225));
     painter->drawRoundedRect(panel, 6, 6);
     const PlayerInfoView::Texts& t = view_.shown;
     const QString rows[kRows + 1][2] = {
@@ -73,7 +74,7 @@ void PlayerPanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
         const QRectF line(panel.left() + 6, panel.top() + 4 + row * kRow, panel.width() - 12, kRow);
         font.setBold(row == 0);
         painter->setFont(font);
-        painter->setPen(row == 0 ? QColor("#FFD23F") : QColor("#E8E8E8"));
+        painter->setPen(ArtPalette::Colour(row == 0 ? ArtPalette::kGold : ArtPalette::kSand));
         painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, rows[row][0]);
         painter->drawText(line, Qt::AlignRight | Qt::AlignVCenter, rows[row][1]);
     }

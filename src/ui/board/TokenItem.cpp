@@ -1,5 +1,7 @@
 #include "ui/board/TokenItem.h"
 
+#include "ui/ArtPalette.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -54,17 +56,17 @@ void TokenItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const QRectF badge(-kBadge / 2, -kBadge / 2, kBadge, kBadge);
     // A shadow lifts the token off the tile.
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(0, 0, 0, 70));
+    painter->setBrush(ArtPalette::Colour(ArtPalette::kInk, 70));
     painter->drawEllipse(badge.translated(1.5, 2));
     if (badge_.isNull()) {
-        painter->setBrush(QColor("#DDDDDD"));
-        painter->setPen(QPen(Qt::white, 2));
+        painter->setBrush(ArtPalette::Colour(ArtPalette::kSand));
+        painter->setPen(QPen(ArtPalette::Colour(ArtPalette::kWhite), 2));
         painter->drawEllipse(badge);
     } else {
         painter->drawPixmap(badge, badge_, QRectF(badge_.rect()));
     }
     if (current_) {
-        painter->setPen(QPen(QColor("#FFD23F"), 3));
+        painter->setPen(QPen(ArtPalette::Colour(ArtPalette::kGold), 3));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(badge.adjusted(-1.5, -1.5, 1.5, 1.5));
     }
@@ -73,9 +75,9 @@ void TokenItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     const qreal width = std::min(kLabelWidth, QFontMetricsF(font).horizontalAdvance(shown) + 10);
     const QRectF label(-width / 2, kBadge / 2 + kLabelGap, width, kLabelHeight);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(20, 20, 20, current_ ? 220 : 170));
+    painter->setBrush(ArtPalette::Colour(ArtPalette::kInk, current_ ? 220 : 170));
     painter->drawRoundedRect(label, 7, 7);
-    painter->setPen(Qt::white);
+    painter->setPen(ArtPalette::Colour(ArtPalette::kWhite));
     painter->setFont(font);
     painter->drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }

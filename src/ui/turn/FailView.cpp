@@ -5,6 +5,7 @@
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
 #include "player/Player.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -52,11 +53,11 @@ void FailView::OnCreate() {
 
 QWidget* FailView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
-    face->setObjectName("FailFace");
+    face->setObjectName("FailView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral("QFrame#FailFace { background: #F6F2E8; border: 2px solid #8E2B2B; border-radius: 10px; }"
-                                       "#Header { font-weight: bold; font-size: 18px; color: #8E2B2B; }"
-                                       "QLabel { font-size: 14px; color: #22313F; }"));
+    face->setStyleSheet(ArtPalette::Style("QFrame#FailView { background: @paper; border: 2px solid @strike; border-radius: 10px; }"
+                                          "#Header { font-weight: bold; font-size: 18px; color: @strike; }"
+                                          "QLabel { font-size: 14px; color: @ink; }"));
     face->setFixedWidth(std::min(520, canvas->width() - 40));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(20, 16, 20, 16);

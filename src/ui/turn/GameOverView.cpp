@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
 #include "shell/LoadGameView.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"
 #include "ui/RichText.h"
@@ -62,14 +63,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* captionKe
 
 QWidget* GameOverView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
-    face->setObjectName("GameOverFace");
+    face->setObjectName("GameOverView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral("QFrame#GameOverFace { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-                                       "#Title { font-weight: bold; font-size: 20px; color: #22313F; }"
-                                       "#Description, #GraphTitle { font-size: 14px; color: #22313F; }"
-                                       "QPushButton[seriesRow=\"true\"] { text-align: left; padding: 6px 10px; border: 1px solid #B8B0A0;"
-                                       " border-radius: 6px; background: transparent; }"
-                                       "QPushButton[seriesRow=\"true\"][selected=\"true\"] { background: white; }"));
+    face->setStyleSheet(ArtPalette::Style("QFrame#GameOverView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
+                                          "#Title { font-weight: bold; font-size: 20px; color: @ink; }"
+                                          "#Description, #GraphTitle { font-size: 14px; color: @ink; }"
+                                          "QPushButton[seriesRow=\"true\"] { text-align: left; padding: 6px 10px; border: 1px solid @edge;"
+                                          " border-radius: 6px; background: transparent; }"
+                                          "QPushButton[seriesRow=\"true\"][selected=\"true\"] { background: @white; }"));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);

@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"
 #include "ui/NumberFieldButtons.h"
@@ -56,14 +57,14 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("StockView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(QStringLiteral("QFrame#StockView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-                                       "#Title { font-weight: bold; font-size: 16px; color: #22313F; }"
-                                       "QPushButton[stockRow=\"true\"] { text-align: left; padding: 5px 8px; border: 1px solid #B8B0A0;"
-                                       " border-radius: 6px; background: transparent; }"
-                                       "QPushButton[stockRow=\"true\"][selected=\"true\"] { background: white; }"
-                                       "#Sell[loses=\"true\"] { background: #C0392B; color: white; }"
-                                       "#Sell[loses=\"false\"] { background: #27AE60; color: white; }"
-                                       "#Sell:disabled { background: #BDB7AA; color: #EEE; }"));
+    face->setStyleSheet(ArtPalette::Style("QFrame#StockView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
+                                          "#Title { font-weight: bold; font-size: 16px; color: @ink; }"
+                                          "QPushButton[stockRow=\"true\"] { text-align: left; padding: 5px 8px; border: 1px solid @edge;"
+                                          " border-radius: 6px; background: transparent; }"
+                                          "QPushButton[stockRow=\"true\"][selected=\"true\"] { background: @white; }"
+                                          "#Sell[loses=\"true\"] { background: @strike; color: @white; }"
+                                          "#Sell[loses=\"false\"] { background: @tick; color: @white; }"
+                                          "#Sell:disabled { background: @disabled; color: @stone; }"));
     auto* layout = new QHBoxLayout(face);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(12);

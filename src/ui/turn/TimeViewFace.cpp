@@ -20,14 +20,14 @@ constexpr int kTreeWidth = 560;
 constexpr int kTreeHeight = 400;
 constexpr int kButtonWidth = 104;
 constexpr int kButtonHeight = 56;
+constexpr int kPadding = 14;
+constexpr int kSpacing = 12;
+// The least the course's side needs for its texts and its three buttons.
+constexpr int kSideWidth = 300;
 // Grid steps of the tree file's places, in pixels, and the margin round the grid.
 constexpr double kColumn = 112;
 constexpr double kRow = 120;
 constexpr double kMargin = 8;
-
-
-
-
 
 QPointF CentreOf(QPointF place) {
     return QPointF(kMargin + place.x() * kColumn + kButtonWidth / 2.0, kMargin + place.y() * kRow + kButtonHeight / 2.0);
@@ -51,8 +51,8 @@ QWidget* TimeView::MakeWidget(QWidget* canvas) {
         "QPushButton#course[selected=\"true\"] { border: 3px solid #F6C945; }"));
     window_ = face;
     auto* layout = new QHBoxLayout(face);
-    layout->setContentsMargins(14, 14, 14, 14);
-    layout->setSpacing(12);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    layout->setSpacing(kSpacing);
     tree_ = new TimeViewCanvas(face);
     tree_->setFixedSize(kTreeWidth, kTreeHeight);
     tree_->setAttribute(Qt::WA_StyledBackground);
@@ -60,7 +60,25 @@ QWidget* TimeView::MakeWidget(QWidget* canvas) {
         if (!widget->property("course").isNull())
             PointerEnterBtn(widget->property("course").toString().toStdString());
     };
-    layout->addWidget(tree_, 0, Qt::AlignTop);
+    // The tree keeps its drawn size and scrolls in a narrow window, so the course's side keeps
+    // room for its texts and buttons.
+    QScrollArea* treeScroll = CourseDetailsFace::Scroll(face, "treeScroll", tree_);
+    treeScroll->setWidgetResizable(false);
+    treeScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    treeScroll->ensurePolished();
+    const int frame = 2 * treeScroll->frameWidth();
+    const int bar = treeScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, treeScroll);
+    const QSize room = face->size() - QSize(2 * kPadding + kSpacing + kSideWidth, 2 * kPadding);
+    // A bar along one side takes its room from the other; each is on only where the tree
+    // overflows, so a window with room shows the whole tree and no bars.
+    bool across = kTreeWidth + frame > room.width();
+    const bool down = kTreeHeight + frame + (across ? bar : 0) > room.height();
+    across = across || (down && kTreeWidth + frame + bar > room.width());
+    treeScroll->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    treeScroll->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    treeScroll->setFixedSize(
+        QSize(kTreeWidth + frame + (down ? bar : 0), kTreeHeight + frame + (across ? bar : 0)).boundedTo(room));
+    layout->addWidget(treeScroll, 0, Qt::AlignTop);
 
     const CourseDetailsFace::Panel panel = CourseDetailsFace::MakePanel(face);
     QVBoxLayout* side = panel.layout;
