@@ -10,6 +10,7 @@
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "market/StockDebugView.h"
@@ -27,6 +28,7 @@
 #include "ui/BaseView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/CameraMovement.h"
 #include "ui/DebugView.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
@@ -308,6 +310,12 @@ protected:
             return HintBubble::bubble();
         }
         if (name == "PlayerPanel") {
+            // The pointer rests mid-board, off the edge zones, while the camera glides to the
+            // token as at the start of the player's turn.
+            QTest::mouseMove(screen.get(), screen->rect().center());
+            if (const Transform* token = human->token())
+                game->gameObject()->getComponent<CameraMovement>()->MoveTo(token->localPosition);
+            StepSeconds(3);
             if (TokenOverlay* overlay = screen->boardView()->overlayOf(human); overlay && overlay->view())
                 overlay->view()->Show();
             StepSeconds(0.6);
@@ -357,6 +365,7 @@ protected:
     // The player panel is drawn on the board over its token: it must lie inside the game window.
     void CheckPlayerPanel() {
         SCOPED_TRACE("PlayerPanel");
+        ShowAsTheAppDoes();
         TokenOverlay* overlay = screen->boardView()->overlayOf(human);
         ASSERT_NE(overlay, nullptr);
         ASSERT_TRUE(overlay->view()->panelOn()) << "not shown";
@@ -376,8 +385,17 @@ protected:
         StepSeconds(0.6);
     }
 
+    // What the player sees: the app runs the events a frame posted (layouts, the board's scene
+    // bounds) between frames, and the next frame follows the camera again.
+    static void ShowAsTheAppDoes() {
+        QCoreApplication::processEvents();
+        Scene::current().step(kFrame);
+        QCoreApplication::processEvents();
+    }
+
     void Check(const std::string& name, QWidget& widget) {
         SCOPED_TRACE(name);
+        ShowAsTheAppDoes();
         EXPECT_TRUE(widget.isVisible()) << "not shown";
         // The picture first: the checks scroll the lists.
         EXPECT_TRUE(SaveScreenshot(*screen, "tour/" + name + "_" + CaseName(GetParam())));
