@@ -63,6 +63,7 @@ QWidget* BalanceView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BalanceView");
     face->setStyleSheet(ArtPalette::Style("#BalanceView { background: @paper; border: 2px solid @slate; border-radius: 8px; }"
+                                       "QScrollArea#scrollRect, #content { background: transparent; }"
                                        "QPushButton#tab { background: @tab; border: 1px solid @stone; border-radius: 4px; }"
                                        "QPushButton#tab[selected=\"true\"] { background: @white; border: 2px solid @slate; "
                                        "font-weight: bold; }"));
@@ -107,6 +108,8 @@ QWidget* BalanceView::MakeWidget(QWidget* canvas) {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The rows lie on the sheet's paper.
+    scroll->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget(scroll);
     content->setObjectName("content");
     auto* rowsLayout = new QVBoxLayout(content);

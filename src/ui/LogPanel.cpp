@@ -1,5 +1,6 @@
 #include "ui/LogPanel.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/RichText.h"
 
 #include <QLabel>
@@ -11,8 +12,18 @@
 LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LogPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#LogPanel { background: rgba(20, 24, 32, 210); border-radius: 6px; }"
-                                 "#LogPanel QLabel { color: #e8e8e8; }"));
+    // A slim bar of the palette over the dark ground: the platform's bar, its arrows left
+    // unstyled, showed as empty boxes there.
+    setStyleSheet(ArtPalette::Style("#LogPanel { background: rgba(34, 49, 63, 215); border-radius: 6px; }"
+                                    "#LogPanel QLabel { color: @sand; }"
+                                    "#LogPanel QScrollArea, #LogPanel #LogContent { background: transparent; }"
+                                    "#LogPanel QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+                                    "#LogPanel QScrollBar::handle:vertical { background: @stone; border-radius: 4px;"
+                                    " min-height: 24px; }"
+                                    "#LogPanel QScrollBar::add-line:vertical, #LogPanel QScrollBar::sub-line:vertical"
+                                    " { height: 0; }"
+                                    "#LogPanel QScrollBar::add-page:vertical, #LogPanel QScrollBar::sub-page:vertical"
+                                    " { background: none; }"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(2);
@@ -25,8 +36,9 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(QStringLiteral("background: transparent;"));
+    scroll_->viewport()->setAutoFillBackground(false);
     content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("LogContent"));
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     text_ = new QLabel(content_);

@@ -53,6 +53,7 @@
 #include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTest>
@@ -102,6 +103,8 @@ protected:
         Scene::current().step(kFrame);
         game = GameManager::instance();
         ui = UIManager::instance();
+        // The testers' overlay stays off, as a player's build has it, until its own turn.
+        ui->debugView->gameObject()->setActive(false);
         StartParty();
     }
     void TearDown() override {
@@ -312,7 +315,11 @@ protected:
         if (name == "PlayerPanel") {
             // The pointer rests mid-board, off the edge zones, while the camera glides to the
             // token as at the start of the player's turn.
-            QTest::mouseMove(screen.get(), screen->rect().center());
+            // Sent, not moved: the platform's cursor may stand there already from an earlier case.
+            const QPointF centre = QRectF(screen->rect()).center();
+            QMouseEvent rest(QEvent::MouseMove, centre, screen->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QCoreApplication::sendEvent(screen.get(), &rest);
             if (const Transform* token = human->token())
                 game->gameObject()->getComponent<CameraMovement>()->MoveTo(token->localPosition);
             StepSeconds(3);
@@ -359,6 +366,8 @@ protected:
             TutorialManager::instance()->popup()->minimize();
         else if (name == "StockDebugView")
             ui->stockDebugView->gameObject()->setActive(false);
+        else if (name == "DebugView")
+            ui->debugView->gameObject()->setActive(false);
         StepSeconds(0.6);
     }
 
@@ -447,6 +456,8 @@ TEST_P(WindowTourTest, EveryWindowAndPanelFitsTheGameWindow) {
         toured.insert(name);
         if (name != "BalanceView")
             view->ForceHide();
+        // The block layer behind the menus goes with the last of them, as after their own closing.
+        ui->UpdateState();
         StepSeconds(0.1);
     }
     for (const std::string& name : kPanels) {
