@@ -6,6 +6,7 @@
 #include "editor/CardSelectView.h"
 #include "editor/CustomCharacterData.h"
 #include "engine/Tween.h"
+#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/UIManager.h"
@@ -80,6 +81,7 @@ struct CardRows {
         list.scroll->setObjectName(name);
         list.scroll->setWidgetResizable(true);
         list.content = new QWidget;
+        list.content->setObjectName("CardRows");
         list.layout = new QVBoxLayout(list.content);
         list.layout->setSpacing(4);
         list.layout->addStretch(1);
@@ -166,11 +168,13 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
     f.panel = panel;
     panel->setObjectName("CreateCharacterView");
-    panel->setStyleSheet(QStringLiteral(
-        "#CreateCharacterView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-        "QLabel { color: #22313F; } #WindowTitle { font-size: 18px; font-weight: bold; }"
-        "#ScoreBackground, #TimeBackground { border-radius: 8px; } #ScoreBackground QLabel, #TimeBackground QLabel { color: white; font-weight: bold; }"
-        "QCheckBox { color: #22313F; font-size: 14px; }"));
+    panel->setStyleSheet(ArtPalette::Style(
+        "#CreateCharacterView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
+        "QLabel { color: @ink; } #WindowTitle { font-size: 18px; font-weight: bold; }"
+        "#ScoreBackground, #TimeBackground { border-radius: 8px; } #ScoreBackground QLabel, #TimeBackground QLabel { color: @white; font-weight: bold; }"
+        "QCheckBox { color: @ink; font-size: 14px; }"
+        "QScrollArea#Seminars, QScrollArea#Others, QScrollArea#BadHabits { background: @row; border: 1px solid @edge; }"
+        "#CardRows { background: @row; }"));
     panel->resize(std::min(1000, canvas->width() - 20), std::min(590, canvas->height() - 10));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 12);

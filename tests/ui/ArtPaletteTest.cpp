@@ -14,6 +14,7 @@ TEST(ArtPaletteStyle, PaletteWordsBecomeTheirColoursAndLongerNamesWin) {
          "B { background: #FBF8F1; border-bottom: 1px solid #E2DCCB; }"},
         {"C { color: @lifted; border-color: @liftedline; }", "C { color: #FFF3C4; border-color: #B08D2E; }"},
         {"D { color: #123456; }", "D { color: #123456; }"},
+        {"E { background: @noticegreen; color: @tick; }", "E { background: #DCEFD9; color: #2E7D32; }"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ArtPalette::Style(QString::fromLatin1(c.sheet)).toStdString(), c.styled) << c.sheet;

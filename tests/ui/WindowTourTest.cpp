@@ -7,6 +7,7 @@
 #include "support/Screenshots.h"
 
 #include "cards/CardsDeck.h"
+#include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
@@ -74,9 +75,9 @@ constexpr double kFrame = 1.0 / 40.0;
 const std::map<std::string, std::string> kLeftOut = {};
 
 // The panels of the game screen that are no window of the window manager.
-const std::vector<std::string> kPanels = {"HudPanel",        "LogPanel",      "TurnMessageView",
-                                          "HintBubble",      "PlayerPanel",   "TutorialPointer",
-                                          "TutorialPopup",   "DebugView",     "StockDebugView"};
+const std::vector<std::string> kPanels = {"HudPanel",      "LogPanel",      "TurnMessageView",
+                                          "HintBubble",    "PlayerPanel",   "TutorialPointer",
+                                          "TutorialPopup", "DebugView",     "StockDebugView"};
 
 struct TourCase {
     int width;
@@ -98,6 +99,10 @@ class WindowTourTest : public testing::TestWithParam<TourCase> {
 protected:
     void SetUp() override {
         Prefs::SetInt("NeedGameUpdate", 0);
+        // The testers' overlay has a face in a debug build only: the tour sees it in any build.
+        BuildInfo debug = BuildInfo::Current();
+        debug.debugBuild = true;
+        BuildInfo::Set(debug);
         const TourCase tour = GetParam();
         screen = MakeGameScreen(tour.width, tour.height, tour.language);
         Scene::current().step(kFrame);
@@ -314,8 +319,8 @@ protected:
         }
         if (name == "PlayerPanel") {
             // The pointer rests mid-board, off the edge zones, while the camera glides to the
-            // token as at the start of the player's turn.
-            // Sent, not moved: the platform's cursor may stand there already from an earlier case.
+            // token as at the start of the player's turn. The rest is sent, not moved to: the
+            // platform's cursor may stand there already from an earlier case.
             const QPointF centre = QRectF(screen->rect()).center();
             QMouseEvent rest(QEvent::MouseMove, centre, screen->mapToGlobal(centre), Qt::NoButton, Qt::NoButton,
                              Qt::NoModifier);
@@ -394,8 +399,8 @@ protected:
         StepSeconds(0.6);
     }
 
-    // What the player sees: the app runs the events a frame posted (layouts, the board's scene
-    // bounds) between frames, and the next frame follows the camera again.
+    // What the player sees: between frames the app runs the events a frame posted (the layouts
+    // of rows put out in it), and the next frame follows the camera again.
     static void ShowAsTheAppDoes() {
         QCoreApplication::processEvents();
         Scene::current().step(kFrame);
