@@ -63,6 +63,7 @@ GameScreen::GameScreen(QWidget* parent) : QWidget(parent), board_(new BoardView(
     setMouseTracking(true);
     board_->viewport()->setMouseTracking(true);
     layer_->setMouseTracking(true);
+    layer_->PassPointerTo(board_->viewport());
 }
 
 GameScreen::~GameScreen() {

@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/CameraMovement.h"
+#include "ui/EventWatcher.h"
 #include "ui/HudPanel.h"
 #include "ui/UIManager.h"
 #include "ui/board/BoardGeometry.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -179,36 +181,52 @@ TEST_F(BoardViewTest, TheCameraShowsTheSameShareOfTheBoardAtEverySize) {
 
 TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
     WindowLayer& layer = *screen->windowLayer();
+    // Whether a click at a point of the game window, dispatched as the platform dispatches it,
+    // reaches the board.
+    bool boardPressed = false;
+    new EventWatcher(screen->boardView()->viewport(), [&boardPressed](QEvent& event) {
+        if (event.type() == QEvent::MouseButtonPress)
+            boardPressed = true;
+    });
+    auto reachesBoard = [&](QPoint at) {
+        boardPressed = false;
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, at);
+        return boardPressed;
+    };
     // The heads-up display takes the pointer; the board around it stays the board's.
     const QRegion hud = layer.inputRegion();
     QPushButton* dice = UIManager::instance()->hud()->turnButton();
     const QPoint onDice = dice->mapTo(screen.get(), dice->rect().center());
     EXPECT_TRUE(hud.contains(onDice));
     EXPECT_EQ(screen->childAt(onDice), dice);
-    EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
+    EXPECT_TRUE(reachesBoard(QPoint(100, 100)));
 
+    // A window takes it, a press it ignores too.
     auto* window = new QWidget(&layer);
     window->setGeometry(50, 50, 200, 100);
     window->show();
     EXPECT_EQ(layer.inputRegion(), hud + QRegion(50, 50, 200, 100));
     EXPECT_EQ(screen->childAt(QPoint(100, 100)), window);
-    EXPECT_EQ(screen->childAt(QPoint(400, 300)), screen->boardView()->viewport());
+    EXPECT_FALSE(reachesBoard(QPoint(100, 100)));
+    EXPECT_TRUE(reachesBoard(QPoint(400, 300)));
 
-    // A panel that lets the pointer by (one fading out) leaves the board the pointer, from the
-    // next frame on.
+    // A panel that lets the pointer by (one fading out, a text panel) leaves the board the
+    // pointer, from the next frame on, and is still painted: the mask keeps it, as a mask clips
+    // what it leaves out.
     window->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     Scene::current().step(kFrame);
     EXPECT_EQ(layer.inputRegion(), hud);
-    EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
+    EXPECT_TRUE(layer.mask().contains(QPoint(100, 100)));
+    EXPECT_TRUE(reachesBoard(QPoint(100, 100)));
     window->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     Scene::current().step(kFrame);
 
     window->move(600, 300);
-    EXPECT_EQ(screen->childAt(QPoint(650, 350)), window);
-    EXPECT_EQ(screen->childAt(QPoint(100, 100)), screen->boardView()->viewport());
+    EXPECT_FALSE(reachesBoard(QPoint(650, 350)));
+    EXPECT_TRUE(reachesBoard(QPoint(100, 100)));
     window->hide();
     EXPECT_EQ(layer.inputRegion(), hud);
-    EXPECT_EQ(screen->childAt(QPoint(650, 350)), screen->boardView()->viewport());
+    EXPECT_TRUE(reachesBoard(QPoint(650, 350)));
     delete window;
 }
 
