@@ -44,6 +44,7 @@
 #include "ui/board/GameScreen.h"
 #include "ui/board/PlayerPanelItem.h"
 #include "ui/board/TokenOverlay.h"
+#include "ui/board/WindowLayer.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardView.h"
 #include "ui/turn/FailView.h"
@@ -415,6 +416,11 @@ protected:
         EXPECT_TRUE(SaveScreenshot(*screen, "tour/" + name + "_" + CaseName(GetParam())));
         for (const std::string& fault : WindowFitFaults(widget, *screen))
             ADD_FAILURE() << fault;
+        // The window layer paints only inside its mask.
+        const WindowLayer& layer = *screen->windowLayer();
+        const QRect onLayer(widget.mapTo(&layer, QPoint(0, 0)), widget.size());
+        EXPECT_TRUE(layer.mask().isEmpty() || (QRegion(onLayer) - layer.mask()).isEmpty())
+            << "the window layer leaves part of it unpainted";
     }
 
     std::unique_ptr<GameScreen> screen;
