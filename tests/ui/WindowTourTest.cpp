@@ -73,12 +73,16 @@ constexpr double kFrame = 1.0 / 40.0;
 
 // Windows and panels the tour does not open, each with its reason. Anything neither toured nor
 // listed here fails the tour, so nothing is skipped unseen.
-const std::map<std::string, std::string> kLeftOut = {};
+const std::map<std::string, std::string> kLeftOut = {
+    {"TutorialDrag", "the booking demonstration runs only in a tutorial party, on its script's step; the tutorial's "
+                     "own screenshots show it mid-drag"},
+};
 
 // The panels of the game screen that are no window of the window manager.
 const std::vector<std::string> kPanels = {"HudPanel",      "LogPanel",      "TurnMessageView",
                                           "HintBubble",    "PlayerPanel",   "TutorialPointer",
-                                          "TutorialPopup", "DebugView",     "StockDebugView"};
+                                          "TutorialPopup", "TutorialDrag",  "DebugView",
+                                          "StockDebugView"};
 
 struct TourCase {
     int width;
