@@ -172,7 +172,7 @@ void ReadCardKeys(const JsonFields& fields, JsonValue& object, Card& card, float
     }
     ReadFlags(fields, card);
     if (auto action = fields.text("action"))
-        card.action = CardsDeck::DelegateParse(*action);
+        card.action = CardsDeck::DelegateParse(std::string(*action));
     ReadConditions(fields, card);
     card.bonusBusiness = fields.number("bonusBusiness").value_or(card.bonusBusiness);
     card.bonusSalary = fields.number("bonusSalary").value_or(card.bonusSalary);
