@@ -194,7 +194,7 @@ void ReadCardKeys(const JsonFields& fields, JsonValue& object, Card& card, float
     if (auto delay = fields.integer("delay")) {
         DelayedEvent completion;
         completion.delay = Negated(*delay);
-        card.delayed.push_back(completion);
+        card.delayed.push_back(std::move(completion));
     }
 }
 
