@@ -35,6 +35,6 @@ TEST(StateTextIdsTest, ATextNotAddedIsUnknownEvenBesideItsNeighbours) {
     EXPECT_EQ(Find(ids, "ru"), 0);
     Add(ids, "ru", 5);
     Add(ids, "карта", 6);
-    for (const std::string& other : {"", "r", "ru ", "RU", "карт", "карта!"})
+    for (const char* other : {"", "r", "ru ", "RU", "карт", "карта!"})
         EXPECT_EQ(Find(ids, other), 0) << other;
 }
