@@ -4,6 +4,7 @@
 // its flushes to disk) and read through the file.
 #include <benchmark/benchmark.h>
 
+#include "KeptReads.h"
 #include "../tests/saves/SavedGameSamples.h"
 
 #include <cstdlib>
@@ -46,8 +47,7 @@ static void SavedGamesEncode(benchmark::State& state) {
 BENCHMARK(SavedGamesEncode)->Unit(benchmark::kMillisecond);
 
 static void SavedGamesDecode(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StateFile::DecodeFromBytes<std::vector<SavedGame>>(Bytes()));
+    TimeKeptReads(state, [] { return StateFile::DecodeFromBytes<std::vector<SavedGame>>(Bytes()); });
     Report(state);
 }
 BENCHMARK(SavedGamesDecode)->Unit(benchmark::kMillisecond);
@@ -63,8 +63,7 @@ BENCHMARK(SavedGamesWriteFile)->Unit(benchmark::kMillisecond);
 static void SavedGamesReadFile(benchmark::State& state) {
     const std::filesystem::path path = BenchFile();
     StateFile::Write(path, TenSavedGames());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StateFile::Read<std::vector<SavedGame>>(path));
+    TimeKeptReads(state, [&] { return StateFile::Read<std::vector<SavedGame>>(path); });
     Report(state);
 }
 BENCHMARK(SavedGamesReadFile)->Unit(benchmark::kMillisecond);

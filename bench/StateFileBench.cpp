@@ -3,6 +3,7 @@
 // its flushes to disk). bench_SavedGamesBench does the same with the game's own records.
 #include <benchmark/benchmark.h>
 
+#include "KeptReads.h"
 #include "../tests/utils/statefile/StateTestSamples.h"
 
 #include "utils/statefile/StateFile.h"
@@ -42,8 +43,7 @@ static void StateFileEncodeTenSavedGames(benchmark::State& state) {
 BENCHMARK(StateFileEncodeTenSavedGames)->Unit(benchmark::kMillisecond);
 
 static void StateFileDecodeTenSavedGames(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(TenSavedGamesBytes()));
+    TimeKeptReads(state, [] { return StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(TenSavedGamesBytes()); });
     ReportSize(state);
 }
 BENCHMARK(StateFileDecodeTenSavedGames)->Unit(benchmark::kMillisecond);
@@ -59,8 +59,7 @@ BENCHMARK(StateFileWriteTenSavedGames)->Unit(benchmark::kMillisecond);
 static void StateFileReadTenSavedGames(benchmark::State& state) {
     std::filesystem::path path = BenchFile();
     StateFile::Write(path, TenSavedGames());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(StateFile::Read<std::vector<TestSavedGame>>(path));
+    TimeKeptReads(state, [&] { return StateFile::Read<std::vector<TestSavedGame>>(path); });
     ReportSize(state);
 }
 BENCHMARK(StateFileReadTenSavedGames)->Unit(benchmark::kMillisecond);

@@ -69,10 +69,11 @@ StockTrend TrendOf(const JsonFields& fields, const JsonValue& value) {
     return *trend;
 }
 
-void ReadCardTexts(const JsonFields& fields, Card& card) {
+// The texts are moved out of the card's object: it is read once and then dropped.
+void ReadCardTexts(const JsonFields& fields, JsonValue& object, Card& card) {
     const auto languages = [&](const char* key, void (Card::*set)(SharedLanguageTexts)) {
-        if (const JsonValue* value = fields.find(key))
-            (card.*set)(CardFileParser::ParseMultiLanguageProperty(*value, fields.owner()));
+        if (fields.find(key))
+            (card.*set)(CardFileParser::ParseMultiLanguageProperty(std::move(*object.find(key)), fields.owner()));
     };
     languages("title", &Card::SetTitleDict);
     languages("subtitle", &Card::SetSubtitleDict);
@@ -155,8 +156,8 @@ void ReadOwnershipCounters(const JsonFields& fields, Card& card) {
 }
 
 // The keys of a card object, in the order their defaults depend on each other.
-void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
-    ReadCardTexts(fields, card);
+void ReadCardKeys(const JsonFields& fields, JsonValue& object, Card& card, float realtyFactor) {
+    ReadCardTexts(fields, object, card);
     if (auto image = fields.text("image"))
         card.image = *image;
     if (auto price = fields.integer("price"))
@@ -171,7 +172,7 @@ void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
     }
     ReadFlags(fields, card);
     if (auto action = fields.text("action"))
-        card.action = CardsDeck::DelegateParse(*action);
+        card.action = CardsDeck::DelegateParse(std::string(*action));
     ReadConditions(fields, card);
     card.bonusBusiness = fields.number("bonusBusiness").value_or(card.bonusBusiness);
     card.bonusSalary = fields.number("bonusSalary").value_or(card.bonusSalary);
@@ -193,7 +194,7 @@ void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
     if (auto delay = fields.integer("delay")) {
         DelayedEvent completion;
         completion.delay = Negated(*delay);
-        card.delayed.push_back(completion);
+        card.delayed.push_back(std::move(completion));
     }
 }
 
@@ -309,13 +310,12 @@ std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory catego
     return card;
 }
 
-std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
-                                                CardCategory category) {
-    return ParseCard(cardId, cardValue, category, StockManager::realtyFactor());
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category) {
+    return ParseCard(cardId, std::move(cardValue), category, StockManager::realtyFactor());
 }
 
-std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
-                                                CardCategory category, float realtyFactor) {
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category,
+                                                float realtyFactor) {
     if (!cardValue.isObject()) {
         Debug::LogError("JSON: card " + cardId + " is not object");
         return nullptr;
@@ -328,19 +328,20 @@ std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const
     else
         card->chance = fields.number("chance").value_or(card->chance);
     card->botRate = fields.number("botRate").value_or(1.0f);
-    ReadCardKeys(fields, *card, realtyFactor);
+    ReadCardKeys(fields, cardValue, *card, realtyFactor);
     ApplyLoadRules(*card, realtyFactor);
     return card;
 }
 
-SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner) {
+SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(JsonValue value, const std::string& owner) {
     if (!value.isObject()) {
         Debug::Log("JSON parsing error, not object: '" + JsonText(value) + "'");
         return NewLanguageTexts();
     }
+    JsonValue::Members members = value.takeMembers();
     LanguageTexts texts;
-    texts.reserve(value.members().size());
-    for (const auto& [language, text] : value.members()) {
+    texts.reserve(members.size());
+    for (auto& [language, text] : members) {
         if (language == "comment")
             continue;
         // The checks of JsonFields, made only when a text fails them: every card has several of
@@ -349,7 +350,7 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
             JsonFields(value, owner).fail(language, "is a language given twice", &text);
         if (!text.isString())
             JsonFields(value, owner).textOf(text, language);
-        texts.append(language, Localization::RichStrFromTaggedStr(text.asString()));
+        texts.append(std::move(language), Localization::RichStrFromTaggedStr(text.takeString()));
     }
     return NewLanguageTexts(std::move(texts));
 }

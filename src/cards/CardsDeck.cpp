@@ -100,7 +100,7 @@ bool CardsDeck::InitCardsData(std::string_view jsonText) {
 }
 
 bool CardsDeck::InitCardsData(const SourceText& source) {
-    const JsonParseResult parsed = JsonReader::Parse(source, {.keepOutOfRangeNumbers = true});
+    JsonParseResult parsed = JsonReader::Parse(source, {.keepOutOfRangeNumbers = true});
     if (!parsed.ok())
         return false;
     if (!parsed.value->isObject()) {
@@ -110,7 +110,8 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     source_ = &source;
     skipped_.clear();
     realtyFactor_ = StockManager::realtyFactor();
-    for (const auto& [key, value] : parsed.value->members()) {
+    // The cards take their texts out of the document, which is dropped once they are read.
+    for (auto& [key, value] : parsed.value->takeMembers()) {
         if (key == "comment")
             continue;
         const std::optional<CardCategory> category = CardCategoryFromText(key);
@@ -142,13 +143,13 @@ void CardsDeck::NoteSkipped(const std::string& entry) {
         skipped_.push_back(entry);
 }
 
-void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory category, const std::string& categoryKey) {
+void CardsDeck::ParseCategory(JsonValue& categoryValue, CardCategory category, const std::string& categoryKey) {
     if (!categoryValue.isObject()) {
         Debug::LogError(Where(categoryValue.offset()) + "JSON: category is not object");
         NoteSkipped("category '" + categoryKey + "'");
         return;
     }
-    for (const auto& [cardId, cardValue] : categoryValue.members()) {
+    for (auto& [cardId, cardValue] : categoryValue.takeMembers()) {
         if (cardId == "comment")
             continue;
         if (!cardValue.isObject()) {
@@ -157,7 +158,7 @@ void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory categ
             continue;
         }
         try {
-            ParseCard(cardId, cardValue, category);
+            ParseCard(cardId, std::move(cardValue), category);
         } catch (const CardFileError& error) {
             // Only this card is lost; the rest of its category still loads.
             Debug::LogError("JSON parsing error for category '" + categoryKey + "'");
@@ -168,9 +169,9 @@ void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory categ
     }
 }
 
-void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
+void CardsDeck::ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category) {
     const float realtyFactor = realtyFactor_ ? *realtyFactor_ : StockManager::realtyFactor();
-    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor);
+    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, std::move(cardValue), category, realtyFactor);
     if (!card)
         return;
     CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);

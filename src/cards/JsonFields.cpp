@@ -54,9 +54,9 @@ std::optional<bool> JsonFields::flag(std::string_view key) const {
     return value ? std::optional(flagOf(*value, key)) : std::nullopt;
 }
 
-std::optional<std::string> JsonFields::text(std::string_view key) const {
+std::optional<std::string_view> JsonFields::text(std::string_view key) const {
     const JsonValue* value = find(key);
-    return value ? std::optional(textOf(*value, key)) : std::nullopt;
+    return value ? std::optional<std::string_view>(textOf(*value, key)) : std::nullopt;
 }
 
 std::string JsonText(const JsonValue& value) {

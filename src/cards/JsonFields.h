@@ -22,7 +22,8 @@ public:
     // A number truncated toward zero, saturating at the 32-bit bounds.
     std::optional<int32_t> integer(std::string_view key) const;
     std::optional<bool> flag(std::string_view key) const;
-    std::optional<std::string> text(std::string_view key) const;
+    // A view of the text in the object, which must outlive it.
+    std::optional<std::string_view> text(std::string_view key) const;
 
     // The same checks for one value (an array element, a member met in a walk).
     float numberOf(const JsonValue& value, std::string_view key) const;

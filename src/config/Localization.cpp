@@ -156,7 +156,7 @@ OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::s
     return texts;
 }
 
-std::string Localization::RichStrFromTaggedStr(const std::string& taggedString) {
+std::string Localization::RichStrFromTaggedStr(std::string taggedString) {
     // Most texts have no colour tag: only the two escapes are replaced, byte by byte, as the
     // general path below replaces them.
     if (UnicodeText::ShortcutsEnabled() && taggedString.find('^') == std::string::npos &&

@@ -43,7 +43,8 @@ public:
 
     // "^" and a tag character open a colour span ("<color=#RRGGBB>" ... "</color>") that runs to
     // the next tag or the end; backslash-n becomes a line break and backslash-quote a quote.
-    static std::string RichStrFromTaggedStr(const std::string& taggedString);
+    // Taken by value: a text with neither comes back as it was given, without a copy.
+    static std::string RichStrFromTaggedStr(std::string taggedString);
 
     // The mood words: "?mood?" for a negative mood, "?moodCoef?" for a coefficient from 1 to 9 or
     // below 0.

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstring>
 #include <deque>
-#include <iterator>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -94,38 +93,46 @@ private:
         return fail("expected a value");
     }
 
-    // The elements of a container are read into a list of its depth that keeps its room from one
-    // container to the next, then moved into a list of their exact number: one allocation a
-    // container instead of one per doubling.
+    // The elements of a container are read into the list of its depth, which then becomes the
+    // container's own. Containers of one depth are alike (the cards of a category, the languages
+    // of a text), so the next list starts with room for as many elements as the last one had:
+    // mostly one allocation a container, and no element is moved.
     template <typename List>
-    static List& Scratch(std::deque<List>& lists, int depth) {
+    struct Scratch {
+        List list;
+        std::size_t lastSize = 0;
+    };
+
+    template <typename List>
+    static List& Fresh(std::deque<Scratch<List>>& lists, int depth) {
         if (lists.size() <= static_cast<std::size_t>(depth))
             lists.resize(static_cast<std::size_t>(depth) + 1);
-        List& list = lists[static_cast<std::size_t>(depth)];
-        list.clear();
-        return list;
+        Scratch<List>& scratch = lists[static_cast<std::size_t>(depth)];
+        scratch.list.clear();
+        scratch.list.reserve(scratch.lastSize);
+        return scratch.list;
     }
 
     template <typename List>
-    static void MoveInto(List& scratch, List& out) {
-        out.reserve(scratch.size());
-        std::move(scratch.begin(), scratch.end(), std::back_inserter(out));
-        scratch.clear();
+    static void GiveAway(std::deque<Scratch<List>>& lists, int depth, List& out) {
+        Scratch<List>& scratch = lists[static_cast<std::size_t>(depth)];
+        scratch.lastSize = scratch.list.size();
+        out = std::move(scratch.list);
     }
 
     bool parseArray(JsonValue& out, int depth) {
-        std::vector<JsonValue>& items = Scratch(itemLists_, depth);
+        std::vector<JsonValue>& items = Fresh(itemLists_, depth);
         const bool parsed = parseElements(']', [&] {
             items.emplace_back();
             return parseValue(items.back(), depth);
         });
         if (parsed)
-            MoveInto(items, out.makeItems());
+            GiveAway(itemLists_, depth, out.makeItems());
         return parsed;
     }
 
     bool parseObject(JsonValue& out, int depth) {
-        JsonValue::Members& members = Scratch(memberLists_, depth);
+        JsonValue::Members& members = Fresh(memberLists_, depth);
         const bool parsed = parseElements('}', [&] {
             if (peek() != '"')
                 return fail("expected a member name in quotes");
@@ -140,7 +147,7 @@ private:
             return parseValue(member.second, depth);
         });
         if (parsed)
-            MoveInto(members, out.makeMembers());
+            GiveAway(memberLists_, depth, out.makeMembers());
         return parsed;
     }
 
@@ -279,8 +286,8 @@ private:
     std::string error_;
     // By depth; a nested container uses the list of its own depth, and a deque grown at its end
     // leaves the lists being filled around it in place.
-    std::deque<std::vector<JsonValue>> itemLists_;
-    std::deque<JsonValue::Members> memberLists_;
+    std::deque<Scratch<std::vector<JsonValue>>> itemLists_;
+    std::deque<Scratch<JsonValue::Members>> memberLists_;
 };
 
 }  // namespace

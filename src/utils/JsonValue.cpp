@@ -43,6 +43,16 @@ const JsonValue::Members& JsonValue::members() const {
     return value ? *value : empty;
 }
 
+std::string JsonValue::takeString() {
+    std::string* value = std::get_if<std::string>(&data_);
+    return value ? std::move(*value) : std::string();
+}
+
+JsonValue::Members JsonValue::takeMembers() {
+    Members* value = std::get_if<Members>(&data_);
+    return value ? std::move(*value) : Members();
+}
+
 const JsonValue* JsonValue::find(std::string_view key) const {
     for (const auto& [name, value] : members()) {
         if (name == key)

@@ -57,6 +57,12 @@ public:
 
     // The first member named key; nullptr when there is none or this is not an object.
     const JsonValue* find(std::string_view key) const;
+    JsonValue* find(std::string_view key) { return const_cast<JsonValue*>(std::as_const(*this).find(key)); }
+
+    // What a string or an object holds, moved out for a reader that binds it and drops the
+    // document: its texts are kept without a copy. Empty for a value of another kind.
+    std::string takeString();
+    Members takeMembers();
 
     // Where the value starts in the text it was read from (0 for a value not read from a text).
     std::size_t offset() const { return offset_; }

@@ -20,8 +20,8 @@ const char* KindName(Nrbf::ObjectKind kind) {
 }  // namespace
 
 StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& limits, std::string source)
-    : document_(document), limits_(limits), uses_(document.objects.size(), Use::Free),
-      shared_(document.objects.size()), source_(std::move(source)) {}
+    : document_(document), limits_(limits), uses_(document.objects.size(), kFree),
+      source_(std::move(source)) {}
 
 std::size_t StateReader::LayoutPairHash::operator()(const LayoutPair& pair) const {
     // Layouts are objects of some dozens of bytes: the low bits of their addresses say little.
@@ -44,12 +44,12 @@ const Nrbf::Object* StateReader::claim(const Nrbf::Value& value) {
     const Nrbf::Object* object = referenced(value, "an object");
     if (!object)
         return nullptr;
-    Use& objectUse = uses_[index(*object)];
-    if (objectUse != Use::Free) {
+    std::uint32_t& objectUse = uses_[index(*object)];
+    if (objectUse != kFree) {
         fail("the object " + std::to_string(object->id) + " is held by two members");
         return nullptr;
     }
-    objectUse = Use::Claimed;
+    objectUse = kClaimed;
     return object;
 }
 
@@ -57,17 +57,18 @@ StateReader::SharedSlot* StateReader::shared(const Nrbf::Value& value, const voi
     object = referenced(value, "an object");
     if (!object)
         return nullptr;
-    Use& objectUse = uses_[index(*object)];
-    if (objectUse == Use::Claimed) {
+    std::uint32_t& objectUse = uses_[index(*object)];
+    if (objectUse == kClaimed) {
         fail("the object " + std::to_string(object->id) + " is held by value and shared");
         return nullptr;
     }
-    SharedSlot& slot = shared_[index(*object)];
-    if (objectUse == Use::Free) {
-        objectUse = Use::Shared;
-        slot.type = type;
-        return &slot;
+    if (objectUse == kFree) {
+        // Fewer slots than objects: the index fits.
+        objectUse = kShared + static_cast<std::uint32_t>(shared_.size());
+        shared_.push_back(SharedSlot{nullptr, type});
+        return &shared_.back();
     }
+    SharedSlot& slot = shared_[objectUse - kShared];
     if (slot.type != type) {
         fail("the object " + std::to_string(object->id) + " is shared under two types");
         return nullptr;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,8 +73,6 @@ public:
     std::string error() const;
 
 private:
-    enum class Use : std::uint8_t { Free, Claimed, Shared };
-
     // The object a reference names; inline for the common case of a present object.
     const Nrbf::Object* referenced(const Nrbf::Value& value, std::string_view expected) {
         if (value.kind == Nrbf::Value::Kind::Reference)
@@ -89,9 +88,14 @@ private:
 
     const Nrbf::Document& document_;
     const StateFileLimits& limits_;
-    std::vector<Use> uses_;
-    // By object index; filled for shared objects only.
-    std::vector<SharedSlot> shared_;
+    // By object index: kFree, kClaimed, or kShared plus the index of the object's slot in shared_.
+    // A file holds few shared objects among many, so only those get a slot.
+    static constexpr std::uint32_t kFree = 0;
+    static constexpr std::uint32_t kClaimed = 1;
+    static constexpr std::uint32_t kShared = 2;
+    std::vector<std::uint32_t> uses_;
+    // A deque, so that a slot handed out stays in place while the objects inside it are read.
+    std::deque<SharedSlot> shared_;
     // The file's class layouts already compared with this build's, once per pair; the binding is
     // empty for a system class.
     struct LayoutPair {

@@ -62,13 +62,13 @@ void StateWriter::classHeader(std::int32_t id, const Nrbf::ClassLayout& layout) 
 }
 
 void StateWriter::text(std::string_view text) {
-    auto found = textIds_.find(text);
-    if (found != textIds_.end()) {
-        encoder_.memberReference(found->second);
+    const std::uint64_t hash = StateTextIds::Hash(text);
+    if (const std::int32_t known = textIds_.find(text, hash)) {
+        encoder_.memberReference(known);
         return;
     }
     std::int32_t id = newId();
-    textIds_.emplace(std::string(text), id);
+    textIds_.add(text, hash, id);
     encoder_.objectString(id, text);
 }
 

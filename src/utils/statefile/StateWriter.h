@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/statefile/NrbfEncoder.h"
+#include "utils/statefile/StateTextIds.h"
 
 #include <cstdint>
 #include <deque>
@@ -60,16 +61,11 @@ private:
         const Nrbf::ClassLayout* layout;
         std::int32_t id;
     };
-    // Texts are looked up by view and kept as copies, so a caller may pass a temporary.
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
 
     Nrbf::Encoder encoder_;
     std::deque<Pending> pending_;
     std::unordered_map<SharedKey, std::int32_t, SharedKeyHash> sharedIds_;
-    std::unordered_map<std::string, std::int32_t, TextHash, std::equal_to<>> textIds_;
+    StateTextIds textIds_;
     std::unordered_map<std::string_view, Metadata> metadataByName_;
     // The metadata id of each layout already written, found without hashing its long name.
     std::unordered_map<const Nrbf::ClassLayout*, std::int32_t> metadataByLayout_;
