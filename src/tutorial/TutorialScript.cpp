@@ -108,7 +108,7 @@ const std::vector<TutorialStep>& Script() {
         {114, 113, {}, W::OfferShown, {}, 0,
          {On(C::cardEventBank), Off(C::cardEventOkay), Off(C::cardEventCancel), Popup(114), Pointer(C::cardEventBank)},
          AtOnce(), -1, "деревенский дом"},
-        {115, 114, {}, W::BankShown, {}, 0, {Off(C::bankOkay), Off(C::bankDeposit), Off(C::bankClose), Popup(115)}, AtOnce()},
+        {115, 114, {}, W::BankShown, {}, 0, {Off(C::bankDeposit), Off(C::bankClose), Popup(115)}, AtOnce()},
         {116, 115, {}, W::BookkeeperShown, {}, 0.5, {RowDragOff(1), Popup(116), Demo(0, C::statExpenses)}, AtOnce()},
         {117, 116, {}, W::BookkeeperShown, {}, 0.5, {RowDragOn(1), On(C::statPassive), Popup(117), Demo(1, C::statPassive)},
          AtOnce()},
