@@ -241,8 +241,9 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndARe
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
     EXPECT_EQ(ScreenControlStates(), before);
     for (int32_t control = 0; control <= static_cast<int32_t>(TutorialControl::bankClose); ++control)
-        if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control)))
+        if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control))) {
             EXPECT_FALSE(button->forceDisabled()) << NameOf(static_cast<TutorialControl>(control));
+        }
 
     // The replay from the pause menu: quit to the title menu, then its replay button.
     ui->ShowMenu();
