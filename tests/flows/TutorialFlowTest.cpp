@@ -232,8 +232,10 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndARe
     EXPECT_EQ(loanMarks["bankTakeCredit"], 115);
     for (const auto& [mark, step] : loanMarks)
         EXPECT_EQ(step, 115) << mark;
+    // The catalogue's course, the tree's course and the cottage bought with the loan are the learner's.
     const Player* learner = game->players.at(0);
-    EXPECT_TRUE(learner->HasCard("деревенский дом"));
+    for (const char* card : {"подготовка руководителя туториал", "целеполагание", "деревенский дом"})
+        EXPECT_TRUE(learner->HasCard(card)) << card;
 
     // The end gives every button back as it was before the tutorial.
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
