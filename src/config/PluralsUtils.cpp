@@ -1,5 +1,7 @@
 #include "config/PluralsUtils.h"
 
+#include "config/Localization.h"
+
 #include <cstdlib>
 
 int32_t PluralsUtils::GetPlurals(int32_t n) {
@@ -19,4 +21,16 @@ int32_t PluralsUtils::GetPlurals(int32_t n) {
     default:
         return 5;
     }
+}
+
+int32_t PluralsUtils::PluralsForLanguage(int32_t n, const std::string& language) {
+    if (language == "ru")
+        return GetPlurals(n);
+    if (n == 0)
+        return 0;
+    return n == 1 || n == -1 ? 1 : 5;
+}
+
+std::string PluralsUtils::WordForCount(const std::string& stem, int32_t n) {
+    return Localization::StringForKey(stem + std::to_string(PluralsForLanguage(n, Localization::currentLanguage())));
 }

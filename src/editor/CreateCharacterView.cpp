@@ -386,7 +386,7 @@ void CreateCharacterView::Done() {
     }
     if (points > 0) {
         Blocked();
-        const std::string amount = std::to_string(points) + " " + Localization::StringForKey("point_" + std::to_string(PluralsUtils::GetPlurals(points)));
+        const std::string amount = std::to_string(points) + " " + PluralsUtils::WordForCount("point_", points);
         if (windows)
             windows->ShowCustomYesNoDialog(Helpers::ReplaceAll(Localization::StringForKey("question_ManyPoints"), "@points", amount),
                                            [this](bool done) { OnClosedDialog(done); });

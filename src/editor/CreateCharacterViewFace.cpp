@@ -447,10 +447,10 @@ void CreateCharacterView::Refresh() {
     const int32_t points = calculator_.score();
     const int32_t hours = calculator_.time();
     f.score->setText(QString::number(points));
-    f.scoreTxt->setText(Text("point_" + std::to_string(PluralsUtils::GetPlurals(points))));
+    f.scoreTxt->setText(QString::fromStdString(PluralsUtils::WordForCount("point_", points)));
     f.scoreBackground->setStyleSheet(points < 0 ? "background: #E05933;" : "background: #00BD78;");
     f.time->setText(QString::number(hours));
-    f.timeTxt->setText(Text("hour_" + std::to_string(PluralsUtils::GetPlurals(hours))));
+    f.timeTxt->setText(QString::fromStdString(PluralsUtils::WordForCount("hour_", hours)));
     f.timeBackground->setStyleSheet(hours < 0 ? "background: #E05933;" : "background: #424242;");
     f.cashFlow->setText(QString::fromStdString(cashFlowText()));
     const QString flowColour = cashFlow_ == 0 ? "#424242" : (cashFlow_ < 0 ? "#DF5933" : "#00BD78");

@@ -20,7 +20,6 @@
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/LogManager.h"
 #include "ui/SoundManager.h"
@@ -217,7 +216,7 @@ void GameManager::RestartGame() {
 void GameManager::ResetParty() {
     currentPlayerScript = nullptr;
     if (UIManager* ui = UIManager::instance())
-        ui->balanceView->player = nullptr;
+        ui->SetBalancePlayer(nullptr);
     state = GameState::NoGame;
     actionsQueue.clear();
     checkQueue = true;
@@ -243,7 +242,7 @@ void GameManager::SetCurrentPlayer(Player* player) {
     currentPlayerScript = player;
     UIManager* ui = UIManager::instance();
     if (ui && !player->isBot)
-        ui->balanceView->player = player;
+        ui->SetBalancePlayer(player);
     CameraMovement* camera = gameObject()->getComponent<CameraMovement>();
     if (player->cellIndex >= 0 && player->cellIndex < cellCount())
         boardCells[static_cast<std::size_t>(player->cellIndex)]->TurnLight(true);
@@ -256,7 +255,7 @@ void GameManager::SetCurrentPlayer(Player* player) {
         CameraMovement::super = true;
     if (ui) {
         ui->UpdateState();
-        ui->balanceView->UpdateUI(BalanceState::Undefined);
+        ui->UpdateBalance();
     }
 }
 

@@ -15,18 +15,10 @@
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
-#include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/LogManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
-#include "ui/turn/BankView.h"
-#include "ui/turn/CardView.h"
-#include "ui/turn/EducationView.h"
-#include "ui/turn/EventView.h"
-#include "ui/turn/FailView.h"
-#include "ui/turn/MarketView.h"
-#include "ui/turn/StockView.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -65,7 +57,7 @@ void GameManager::OnUpdate() {
         return;
     // While the bankruptcy window is open only what its sales queue runs: their bookings and the
     // closing of the loans tied to what was sold.
-    if (ui && ui->failView->isOn() && !actionsQueue[*index]->isBook() &&
+    if (ui && ui->FailIsShowed() && !actionsQueue[*index]->isBook() &&
         actionsQueue[*index]->type != QueueItemType::CloseLoan)
         return;
     QueueItem action = std::move(*actionsQueue[*index]);
@@ -150,7 +142,7 @@ void GameManager::RunQueue(const QueueItem& action) {
         break;
     case QueueItemType::ShowCard:
         if (ui && action.card)
-            ui->cardView->Show(action.card);
+            ui->ShowCard(action.card);
         break;
     case QueueItemType::EndOfTurn:
         EndOfTurn();
@@ -192,8 +184,7 @@ void GameManager::RunCellEvent(const QueueItem& action) {
         if (!ui) {
             ResumeQueue();
         } else if (action.card->isEducational()) {
-            ui->educationView->ShowWithCategory(action.card->category);
-            ui->educationView->UpdateForEducation(action.card);
+            ui->ShowEducation(action.card);
         } else {
             ui->ShowEvent(action.card);
         }
@@ -237,7 +228,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
         PlayMessage();
         GameLog(Localization::StringForKey("logFail"));
         if (ui)
-            ui->failView->Setup();
+            ui->SetupFail();
         Interrupt(QueueItem(QueueItemType::ShowFail, player, nullptr));
         if (achievements && currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&
             currentPlayerScript->active >= kActiveForFail10m)
@@ -250,8 +241,7 @@ void GameManager::TryToShowFail() {
         return;
     if (!currentPlayerScript->isBot) {
         if (UIManager* ui = UIManager::instance()) {
-            ui->failView->UpdateUI();
-            ui->failView->Show();
+            ui->ShowFail();
         }
         return;
     }
@@ -290,20 +280,18 @@ void GameManager::SaveAndCloseViews(const std::shared_ptr<Card>& contextCard) {
     UIManager* ui = UIManager::instance();
     if (!ui)
         return;
-    if (ui->failView->isOn()) {
+    if (ui->FailIsShowed()) {
         Interrupt(QueueItem(QueueItemType::ShowFail, currentPlayerScript, nullptr));
-    } else if (ui->eventView->isOn()) {
-        Interrupt(QueueItem(QueueItemType::CellEvent, currentPlayerScript, ui->eventView->card));
-    } else if (ui->educationView->isOn()) {
-        Interrupt(QueueItem(QueueItemType::CellEvent, currentPlayerScript, ui->educationView->card));
+    } else if (std::shared_ptr<Card> offered = ui->ShownCellEventCard()) {
+        Interrupt(QueueItem(QueueItemType::CellEvent, currentPlayerScript, std::move(offered)));
     } else {
         const bool bankCard = contextCard && (contextCard->isLoan() || contextCard->isDeposit());
         const bool stockCard = contextCard && contextCard->isStock();
-        if (ui->bankView->isOn())
+        if (ui->BankIsShowed())
             Interrupt(QueueItem(QueueItemType::ShowBank, currentPlayerScript, bankCard ? contextCard : nullptr));
-        if (ui->stockView->isOn())
+        if (ui->StockIsShowed())
             Interrupt(QueueItem(QueueItemType::ShowStock, currentPlayerScript, stockCard ? contextCard : nullptr));
-        if (ui->marketView->isOn())
+        if (ui->MarketIsShowed())
             Interrupt(QueueItem(QueueItemType::ShowMarket, currentPlayerScript, nullptr));
     }
     // The reopening steps must wait for the booking, which closed the queue.
@@ -397,7 +385,7 @@ void GameManager::RemoveKickedPlayerLots() {
     kickedPlayer_->lots.clear();
     // The market list must not offer a lot of a player who is leaving.
     if (UIManager* ui = UIManager::instance())
-        ui->marketView->Setup(false);
+        ui->UpdateMarket();
 }
 
 void GameManager::RemoveStepsOf(const Player* player) {
@@ -438,8 +426,8 @@ void GameManager::OnResetCharacter(bool response) {
         if (currentPlayerScript == kicked)
             currentPlayerScript = nullptr;
         // The hand-over may have gone to an opponent, which leaves the sheet on the old human.
-        if (UIManager* ui = UIManager::instance(); ui && ui->balanceView->player == kicked)
-            ui->balanceView->player = nullptr;
+        if (UIManager* ui = UIManager::instance())
+            ui->ForgetBalancePlayer(kicked);
         if (wasFirst && firstPlayer())
             StockManager::PassDividendLifts(*kicked, *firstPlayer());
         // Nothing may keep pointing at it: its steps and lots are gone, its timers and tasks die

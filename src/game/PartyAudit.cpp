@@ -4,7 +4,6 @@
 #include "engine/Notices.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/BookkeeperView.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ void PartyAudit::CheckBalance(std::vector<std::string>& faults) const {
 
 bool PartyAudit::BookingPending() const {
     const UIManager* ui = UIManager::instance();
-    if (ui && ui->bookKeeper->isOn())
+    if (ui && ui->BookkeeperIsShowed())
         return true;
     return std::any_of(game_.actionsQueue.begin(), game_.actionsQueue.end(),
                        [](const std::optional<QueueItem>& step) { return !step || step->isBook(); });

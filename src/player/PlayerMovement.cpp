@@ -18,9 +18,7 @@
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/SoundManager.h"
-#include "ui/BalanceView.h"
 #include "ui/UIManager.h"
-#include "ui/turn/MarketView.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -170,7 +168,7 @@ void Player::SettleOwnLots() {
                 expired.push_back(own);
                 WithDrawLot(*own->card);
                 if (UIManager* ui = UIManager::instance())
-                    ui->marketView->Setup(false);
+                    ui->UpdateMarket();
                 Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffTitle"), vars),
                            Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffText"), vars));
             }
@@ -225,6 +223,6 @@ void Player::OnDestroy() {
             sum->gameObject()->destroy();
         texts->clear();
     }
-    if (UIManager* ui = UIManager::instance(); ui && ui->balanceView->player == this)
-        ui->balanceView->player = nullptr;
+    if (UIManager* ui = UIManager::instance())
+        ui->ForgetBalancePlayer(this);
 }

@@ -77,7 +77,7 @@ void LoadGameView::Setup() {
         load->setObjectName("RowButton");
         load->setText(RichText::Caption(save.title()));
         load->setMinimumHeight(48);
-        load->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
+        load->setStyleSheet(QStringLiteral("text-align: left; padding: 6px 8px;"));
         ButtonPressing::Attach(load);
         auto* remove = new QPushButton(row);
         remove->setObjectName("DeleteBtn");

@@ -22,6 +22,8 @@ std::vector<AssetNames::Sprite> AssetNames::FixedSprites() {
         {InFolder(kUiKitFolder, kClose), Square(kDeclineIconSide)},
         {InFolder(kUiKitFolder, kLock), Square(kLockSide)},
         {InFolder(kUiKitFolder, kHeart), Square(kHeartSide)},
+        {InFolder(kUiKitFolder, kAnswerYes), Square(kAnswerIconSide)},
+        {InFolder(kUiKitFolder, kAnswerNo), Square(kAnswerIconSide)},
         {std::string(kTutorialPointer), kTutorialPointerSize},
         {std::string(kTutorialHand), kTutorialHandSize},
         {std::string(kTutorialUnderlay), kTutorialUnderlaySize},

@@ -63,6 +63,10 @@ public:
     static constexpr std::string_view kClose = "close";
     static constexpr std::string_view kLock = "lock";
     static constexpr std::string_view kHeart = "heart";
+    // The dialogs' answer buttons: a tick and a cross.
+    static constexpr std::string_view kAnswerYes = "button-yes";
+    static constexpr std::string_view kAnswerNo = "button-no";
+    static constexpr int kAnswerIconSide = 28;
     static constexpr int kDropIconSide = 24;
     static constexpr int kDeclineIconSide = 28;
     static constexpr int kLockSide = 40;

@@ -14,7 +14,6 @@
 
 #include <QChildEvent>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
 #include <QWidget>
 
 #include <utility>
@@ -65,9 +64,8 @@ void BaseView::OnCreate() {
     if (root_->parentWidget() != canvas)
         root_->setParent(canvas);
     root_->setObjectName(QString::fromStdString(gameObject()->name()));
-    opacity_ = new QGraphicsOpacityEffect(root_);
-    opacity_->setOpacity(alpha_);
-    root_->setGraphicsEffect(opacity_);
+    opacity_.Attach(root_);
+    opacity_.Set(alpha_);
     new PressWatcher(root_, [this] { OnPointerDown(); });
     // The window's drag handle drags its face.
     if (draggable_)
@@ -191,8 +189,7 @@ void BaseView::BringToFront() {
 
 void BaseView::SetAlpha(float alpha) {
     alpha_ = alpha;
-    if (opacity_)
-        opacity_->setOpacity(alpha_);
+    opacity_.Set(alpha_);
 }
 
 Player* BaseView::CurrentPlayer() {

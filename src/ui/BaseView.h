@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Tween.h"
+#include "ui/WidgetOpacity.h"
 #include "utils/OrderedMap.h"
 
 #include <QPointer>
@@ -19,7 +20,6 @@
 // operations.
 class Player;
 class Draggable;
-class QGraphicsOpacityEffect;
 class QWidget;
 
 class BaseView : public Component {
@@ -102,5 +102,5 @@ private:
     Draggable* draggable_ = nullptr;
     // Owned by the window layer's widget tree: the pointers go null when the layer goes first.
     QPointer<QWidget> root_;
-    QPointer<QGraphicsOpacityEffect> opacity_;
+    WidgetOpacity opacity_;
 };

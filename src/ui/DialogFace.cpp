@@ -1,13 +1,15 @@
 #include "ui/DialogFace.h"
 
 #include "ui/ArtPalette.h"
+#include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/UIManager.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,8 +79,10 @@ QPushButton* DialogFace::AddTextButton(const std::string& objectName) { return A
 
 QPushButton* DialogFace::AddIconButton(const std::string& objectName, bool yes) {
     QPushButton* button = AddButton(objectName);
-    button->setIcon(style()->standardIcon(yes ? QStyle::SP_DialogYesButton : QStyle::SP_DialogNoButton));
-    button->setIconSize(QSize(28, 28));
+    const QSize side(AssetNames::kAnswerIconSide, AssetNames::kAnswerIconSide);
+    button->setIcon(QIcon(UIManager::SpriteShown(
+        AssetNames::InFolder(AssetNames::kUiKitFolder, yes ? AssetNames::kAnswerYes : AssetNames::kAnswerNo), side)));
+    button->setIconSize(side);
     return button;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QWidget>
 
 namespace {
@@ -19,14 +18,10 @@ float StepOf(float delta, float speed) { return speed > 0 ? delta / speed : 1.0f
 void FadeInOut::OnCreate() { alpha_ = 0; }
 
 void FadeInOut::SetWidget(QWidget* widget) {
-    if (widget_ && widget_ != widget && opacity_)
-        widget_->setGraphicsEffect(nullptr);
     widget_ = widget;
-    opacity_ = nullptr;
+    opacity_.Attach(widget_);
     if (!widget_)
         return;
-    opacity_ = new QGraphicsOpacityEffect(widget_);
-    widget_->setGraphicsEffect(opacity_);
     SetAlpha(alpha_);
     SetBlocksPointer(blocksPointer_);
     FollowObject();
@@ -45,8 +40,7 @@ void FadeInOut::FollowObject() {
 
 void FadeInOut::SetAlpha(float alpha) {
     alpha_ = alpha;
-    if (opacity_)
-        opacity_->setOpacity(alpha_);
+    opacity_.Set(alpha_);
 }
 
 void FadeInOut::SetBlocksPointer(bool blocks) {

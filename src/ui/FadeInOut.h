@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "ui/WidgetOpacity.h"
 
 #include <QPointer>
 
-class QGraphicsOpacityEffect;
 class QWidget;
 
 // The fader of panels that are not windows (block layer, turn banner, game log, hint bubble): it
@@ -53,5 +53,5 @@ private:
     bool isFadingIn_ = false;
     bool isFadingOut_ = false;
     QPointer<QWidget> widget_;
-    QPointer<QGraphicsOpacityEffect> opacity_;
+    WidgetOpacity opacity_;
 };

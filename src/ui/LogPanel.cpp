@@ -1,5 +1,6 @@
 #include "ui/LogPanel.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/RichText.h"
 
 #include <QLabel>
@@ -8,11 +9,18 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LogPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#LogPanel { background: rgba(20, 24, 32, 210); border-radius: 6px; }"
-                                 "#LogPanel QLabel { color: #e8e8e8; }"));
+    setStyleSheet(ArtPalette::Style(QStringLiteral(
+        "#LogPanel { background: rgba(20, 24, 32, 210); border-radius: 6px; }"
+        "#LogPanel QLabel { color: #e8e8e8; }"
+        "#LogPanel QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+        "#LogPanel QScrollBar::handle:vertical { background: @stone; border-radius: 4px; min-height: 24px; }"
+        "#LogPanel QScrollBar::add-line, #LogPanel QScrollBar::sub-line { height: 0; }"
+        "#LogPanel QScrollBar::add-page, #LogPanel QScrollBar::sub-page { background: transparent; }")));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(2);
@@ -25,7 +33,8 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(QStringLiteral("background: transparent;"));
+    // Only the area and its page are see-through: a transparent scroll bar draws as bare boxes.
+    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     content_ = new QWidget;
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
@@ -50,9 +59,11 @@ void LogPanel::SetLog(const QString& modelText) {
 
 void LogPanel::ApplySize(const QSize& size, int contentHeight) {
     resize(size);
-    content_->setMinimumHeight(contentHeight);
     if (QLayout* own = layout())
         own->activate();
+    // The lines stand at the bottom of a page that fills the area, but a page taller than the area
+    // would only scroll the few lines of a new game out of sight.
+    content_->setMinimumHeight(std::min(contentHeight, scroll_->viewport()->height()));
     ScrollToNewest();
 }
 

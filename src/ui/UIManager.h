@@ -52,6 +52,7 @@ class LogManager;
 class MarketView;
 class MenuView;
 class NotificationView;
+class Player;
 class PlayersCountView;
 class QPixmap;
 class QWidget;
@@ -176,6 +177,27 @@ public:
     // Toggles the marketplace list.
     void ShowMarket();
     bool BankIsShowed() const;
+
+    // What the turn engine asks of the turn windows (UIManagerTurn.cpp).
+    // The owned-card window on one of the current player's cards.
+    void ShowCard(const std::shared_ptr<Card>& card);
+    // The education catalogue of the card's category, with that card offered.
+    void ShowEducation(const std::shared_ptr<Card>& card);
+    // Starts a bankruptcy of the current player without showing it; then shows it, its figures fresh.
+    void SetupFail();
+    void ShowFail();
+    bool FailIsShowed() const;
+    bool StockIsShowed() const;
+    bool MarketIsShowed() const;
+    bool BookkeeperIsShowed() const;
+    // The card the offer window or the education catalogue shows; null when neither is open.
+    std::shared_ptr<Card> ShownCellEventCard() const;
+    // The marketplace list again after lots came or went.
+    void UpdateMarket();
+    // The balance sheet follows that player (null: whoever is current); a player leaving is forgotten.
+    void SetBalancePlayer(Player* player);
+    void ForgetBalancePlayer(const Player* player);
+    void UpdateBalance();
 
     // Dialogs, each brought to the front.
     void ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback);

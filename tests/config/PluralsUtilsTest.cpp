@@ -17,4 +17,16 @@ TEST(PluralsUtils, ClassesCountsByTheirLastDigits) {
         EXPECT_EQ(PluralsUtils::GetPlurals(c.count), c.plural) << c.count;
 }
 
+TEST(PluralsUtils, EnglishTakesTheSingularOnlyForOne) {
+    const struct {
+        int32_t count;
+        int32_t english;
+        int32_t russian;
+    } cases[] = {{0, 0, 0}, {1, 1, 1}, {-1, 1, 1}, {2, 5, 2}, {21, 5, 1}, {101, 5, 1}, {11, 5, 5}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PluralsUtils::PluralsForLanguage(c.count, "en"), c.english) << c.count;
+        EXPECT_EQ(PluralsUtils::PluralsForLanguage(c.count, "ru"), c.russian) << c.count;
+    }
+}
+
 }  // namespace

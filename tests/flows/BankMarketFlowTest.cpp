@@ -33,16 +33,6 @@ constexpr const char* kCharacters = R"({
               "dream": "яхта", "gameDifficulty": "Medium", "cards": ["повар", "пекарня"]}
 })";
 
-// The flow cards and a bakery that can be sold and borrowed for.
-std::string CardsWithBakery() {
-    std::string cards = FlowCards();
-    const std::string business = R"("BusinessSmall": {)";
-    cards.replace(cards.find(business), business.size(),
-                  business + R"("пекарня": {"title": {"ru": "Пекарня", "en": "Bakery"}, "price": -100000, "income": 5000,
-                                 "reject": true, "sale": true, "loanSumMin": 10000, "loanSumMax": 100000, "loanYearsMax": 5, "give": "пекарня"}, )");
-    return cards;
-}
-
 // Whole parties on the window layer: the bank, the card window and the market list played by
 // clicks while the real queue runs frame by frame.
 class BankMarketFlowTest : public PartyFixture {
@@ -53,7 +43,7 @@ protected:
         canvas_.reset();
     }
     void StartOnScreen() {
-        WriteResources(CardsWithBakery(), kCharacters);
+        WriteResources(FlowCardsWithBakery(), kCharacters);
         canvas_ = std::make_unique<QWidget>();
         canvas_->setFixedSize(1280, 720);
         canvas_->show();

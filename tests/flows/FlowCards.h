@@ -43,3 +43,13 @@ inline std::string FlowCards() {
         "People": {"друзья": {"title": {"ru": "Друзья", "en": "Friends"}, "duration": 0, "reject": true}}
     })";
 }
+
+// The flow cards and a bakery that can be sold and borrowed for.
+inline std::string FlowCardsWithBakery() {
+    std::string cards = FlowCards();
+    const std::string business = R"("BusinessSmall": {)";
+    cards.replace(cards.find(business), business.size(),
+                  business + R"("пекарня": {"title": {"ru": "Пекарня", "en": "Bakery"}, "price": -100000, "income": 5000,
+                                 "reject": true, "sale": true, "loanSumMin": 10000, "loanSumMax": 100000, "loanYearsMax": 5, "give": "пекарня"}, )");
+    return cards;
+}

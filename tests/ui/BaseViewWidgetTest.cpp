@@ -43,8 +43,10 @@ protected:
         object->setActive(false);
         return object->addComponent<View>();
     }
+    // What the screen shows: a widget without an opacity effect is drawn opaque.
     static double Opacity(const QWidget& widget) {
-        return static_cast<const QGraphicsOpacityEffect*>(widget.graphicsEffect())->opacity();
+        const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(widget.graphicsEffect());
+        return effect ? effect->opacity() : 1.0;
     }
     static void Step(int frames) {
         for (int i = 0; i < frames; ++i)

@@ -13,11 +13,14 @@
 #include "ui/NameForCardsWidget.h"
 #include "ui/TurnMessageView.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -52,6 +55,24 @@ TEST_F(HudPanelsScreenTest, TheLogShowsItsNewestLineAtEachPreset) {
     EXPECT_TRUE(panel->showsNewest());
     EXPECT_TRUE(panel->text()->text().contains("the newest line"));
     WallClock::UseSystemClock();
+}
+
+TEST_F(HudPanelsScreenTest, AShortLogNeedsNoScrollingAtAnyPreset) {
+    GameSettings::GameSettingsManager::Settings().LogViewState = 0;
+    Log().Show();
+    Log().Message("the game begins");
+    Log().Message("the first move");
+    StepSeconds(0.5);
+    LogPanel* panel = Log().panel();
+    ASSERT_NE(panel, nullptr);
+    for (int preset = 0; preset < 3; ++preset) {
+        SCOPED_TRACE(preset);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QScrollBar* bar = panel->findChild<QScrollArea*>()->verticalScrollBar();
+        EXPECT_EQ(bar->maximum(), 0) << "two lines fit without a scroll bar";
+        QTest::mouseClick(panel->sizeButton(), Qt::LeftButton);
+        StepFrames(1);
+    }
 }
 
 TEST_F(HudPanelsScreenTest, TheBannerShowsOverTheBoardAndGoes) {

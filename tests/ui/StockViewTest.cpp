@@ -1,5 +1,6 @@
 #include "support/ScreenFixture.h"
 #include "support/Screenshots.h"
+#include "support/StockHolding.h"
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
@@ -40,13 +41,7 @@ protected:
     // A holding of the market stock, as a purchase makes it.
     std::shared_ptr<Card> Hold(const std::shared_ptr<Card>& stock, int32_t count, int32_t paidPerShare, bool shortPosition,
                                const std::string& suffix) {
-        auto held = stock->DeepCopy();
-        held->setId(stock->id() + "#" + suffix);
-        held->stockCount = count;
-        held->buyedStockPrice = -paidPerShare;
-        held->setPrice(-paidPerShare);
-        held->shortPosition = shortPosition;
-        held->stockHistory.clear();  // bought now: the price paid is the original one
+        auto held = StockHolding(*stock, count, paidPerShare, shortPosition, suffix);
         Current()->decks[CategoryIndex(CardCategory::Stock)].Add(held);
         return held;
     }

@@ -91,6 +91,19 @@ QImage KitArt::Heart() {
     return canvas.take();
 }
 
+QImage KitArt::Answer(bool yes) {
+    ArtCanvas canvas(Square(AssetNames::kAnswerIconSide));
+    Box100(canvas);
+    canvas.ellipse(50, 50, 46, 46, QColor(yes ? P::kLeaf : P::kCoral));
+    if (yes) {
+        canvas.line({28, 52}, {44, 68}, 12, QColor(P::kWhite));
+        canvas.line({44, 68}, {74, 34}, 12, QColor(P::kWhite));
+    } else {
+        Cross(canvas, 32, 12, QColor(P::kWhite));
+    }
+    return canvas.take();
+}
+
 QImage KitArt::EditorMode(int mode) {
     ArtCanvas canvas(Square(AssetNames::kEditorModeIconSide));
     Box100(canvas);
@@ -155,6 +168,8 @@ void KitArt::WriteAll(AssetWriter& writer) {
     kit(AssetNames::kClose, Close());
     kit(AssetNames::kLock, Lock());
     kit(AssetNames::kHeart, Heart());
+    kit(AssetNames::kAnswerYes, Answer(true));
+    kit(AssetNames::kAnswerNo, Answer(false));
     for (std::size_t mode = 0; mode < AssetNames::kEditorModeIcons.size(); ++mode)
         kit(AssetNames::kEditorModeIcons[mode], EditorMode(static_cast<int>(mode)));
     writer.writePng(QString::fromUtf8(AssetNames::kTutorialPointer.data()), TutorialPointer());

@@ -15,6 +15,8 @@ public:
     static QImage Close();
     static QImage Lock();
     static QImage Heart();
+    // A round answer button's picture: a white tick on green, or a white cross on coral.
+    static QImage Answer(bool yes);
     // By mode value: none, points, time.
     static QImage EditorMode(int mode);
     static QImage TutorialPointer();

@@ -1,0 +1,51 @@
+#include "ui/UIManager.h"
+
+#include "ui/BalanceView.h"
+#include "ui/BookkeeperView.h"
+#include "ui/turn/CardView.h"
+#include "ui/turn/EducationView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/FailView.h"
+#include "ui/turn/MarketView.h"
+#include "ui/turn/StockView.h"
+
+void UIManager::ShowCard(const std::shared_ptr<Card>& card) { cardView->Show(card); }
+
+void UIManager::ShowEducation(const std::shared_ptr<Card>& card) {
+    educationView->ShowWithCategory(card->category);
+    educationView->UpdateForEducation(card);
+}
+
+void UIManager::SetupFail() { failView->Setup(); }
+
+void UIManager::ShowFail() {
+    failView->UpdateUI();
+    failView->Show();
+}
+
+bool UIManager::FailIsShowed() const { return failView->isOn(); }
+
+bool UIManager::StockIsShowed() const { return stockView->isOn(); }
+
+bool UIManager::MarketIsShowed() const { return marketView->isOn(); }
+
+bool UIManager::BookkeeperIsShowed() const { return bookKeeper->isOn(); }
+
+std::shared_ptr<Card> UIManager::ShownCellEventCard() const {
+    if (eventView->isOn())
+        return eventView->card;
+    if (educationView->isOn())
+        return educationView->card;
+    return nullptr;
+}
+
+void UIManager::UpdateMarket() { marketView->Setup(false); }
+
+void UIManager::SetBalancePlayer(Player* player) { balanceView->player = player; }
+
+void UIManager::ForgetBalancePlayer(const Player* player) {
+    if (balanceView->player == player)
+        balanceView->player = nullptr;
+}
+
+void UIManager::UpdateBalance() { balanceView->UpdateUI(BalanceState::Undefined); }
