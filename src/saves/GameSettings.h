@@ -14,9 +14,8 @@ namespace GameSettings {
 // difficulties won, the rate-us answer, the game-log size, the display currency. A default-made
 // record is a new profile. Its users read and write the fields directly.
 struct GameSettings {
-    // The next new party runs the tutorial. Off for a new profile while the scripted tutorial cannot
-    // yet be played to its end.
-    bool TutorialEnabled = false;
+    // The next new party offers the tutorial.
+    bool TutorialEnabled = true;
     // Achievement counters by achievement id (one entry per id and give for several gives).
     OrderedMap<std::string, int32_t> AchievementCount;
     // Dream card ids won with, without repeats.

@@ -64,11 +64,8 @@ std::vector<MenuView::Button> MenuView::VisibleButtons(MenuState state) {
         buttons = {Button::Continue, Button::Settings, Button::Wiki, Button::SendReport, Button::QuitInMenu};
         break;
     }
-    std::erase_if(buttons, [](Button button) { return !Available(button); });
     return buttons;
 }
-
-bool MenuView::Available(Button button) { return button != Button::ReplayTutorial; }
 
 QWidget* MenuView::MakeWidget(QWidget* canvas) {
     face_ = new ShellPanel(canvas, "MenuView");

@@ -33,10 +33,8 @@ public:
     };
     static constexpr std::size_t kButtonCount = 13;
 
-    // The buttons of a state, in the order of the column. The settings window, issue reports
-    // and the tutorial script come later: their buttons stay hidden until then.
+    // The buttons of a state, in the order of the column.
     static std::vector<Button> VisibleButtons(MenuState state);
-    static bool Available(Button button);
 
     // True from Show until a hide of the menu has faded out.
     bool IsShowing() const { return isShowing_; }

@@ -81,14 +81,14 @@ void PlayersCountView::UpdateLabels() {
 }
 
 void PlayersCountView::Show() {
-    if (!TutorialManager::TutorialEnabled) {
+    TutorialManager* tutorial = TutorialManager::instance();
+    if (!tutorial || !tutorial->CanOffer()) {
         BaseView::Show();
         ActivateView();
         UpdateLabels();
         return;
     }
-    const TutorialManager* tutorial = TutorialManager::instance();
-    if (tutorial && tutorial->IsReplayTutorial) {
+    if (tutorial->IsReplayTutorial) {
         onTutorialDialogCallback(true);
         return;
     }

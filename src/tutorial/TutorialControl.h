@@ -38,7 +38,6 @@ enum class TutorialControl : int32_t {
     timeCancel,
     timeOkay,
     bankDeposit,
-    bankOkay,
     bankTakeCredit,
     bankClose,
 };

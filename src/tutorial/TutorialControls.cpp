@@ -42,15 +42,15 @@ BaseView* Bank(UIManager& ui) { return ui.bankView; }
 using C = TutorialControl;
 // The balance tabs and the HUD's buttons (no window) are found through their owners below.
 const auto kPlaces = std::to_array<Place>({
-    {C::characterSelectLeftButton, "characterSelectLeftButton", Characters, "leftButton"},
-    {C::characterSelectRightButton, "characterSelectRightButton", Characters, "rightButton"},
-    {C::characterSelectBackButton, "characterSelectBackButton", Characters, "backButton"},
-    {C::characterConfirmButton, "characterConfirmButton", Characters, "confirmButton"},
-    {C::characterCreateButton, "characterCreateButton", Characters, "createButton"},
-    {C::dreamConfirmButton, "dreamConfirmButton", Characters, "dreamConfirmButton"},
-    {C::dreamBackButton, "dreamBackButton", Characters, "dreamBackButton"},
-    {C::dreamSelectLeft, "dreamSelectLeft", Characters, "dreamLeftButton"},
-    {C::dreamSelectRight, "dreamSelectRight", Characters, "dreamRightButton"},
+    {C::characterSelectLeftButton, "characterSelectLeftButton", Characters, "PrevCharacterButton"},
+    {C::characterSelectRightButton, "characterSelectRightButton", Characters, "NextCharacterButton"},
+    {C::characterSelectBackButton, "characterSelectBackButton", Characters, "BackButton"},
+    {C::characterConfirmButton, "characterConfirmButton", Characters, "ConfirmButton"},
+    {C::characterCreateButton, "characterCreateButton", Characters, "CreateCharacterButton"},
+    {C::dreamConfirmButton, "dreamConfirmButton", Characters, "DreamConfirmButton"},
+    {C::dreamBackButton, "dreamBackButton", Characters, "DreamBackButton"},
+    {C::dreamSelectLeft, "dreamSelectLeft", Characters, "DreamPrevButton"},
+    {C::dreamSelectRight, "dreamSelectRight", Characters, "DreamNextButton"},
     {C::diceButton, "diceButton", nullptr, nullptr},
     {C::statIncome, "statIncome", nullptr, nullptr},
     {C::statExpenses, "statExpenses", nullptr, nullptr},
@@ -74,10 +74,9 @@ const auto kPlaces = std::to_array<Place>({
     {C::notificationOk, "notificationOk", Notification, "Done"},
     {C::timeCancel, "timeCancel", Time, "cancelButton"},
     {C::timeOkay, "timeOkay", Time, "okButton"},
-    {C::bankDeposit, "bankDeposit", Bank, "depositButton"},
-    {C::bankOkay, "bankOkay", Bank, "okButton"},
-    {C::bankTakeCredit, "bankTakeCredit", Bank, "checkoutButton"},
-    {C::bankClose, "bankClose", Bank, "closeButton"},
+    {C::bankDeposit, "bankDeposit", Bank, "depositTab"},
+    {C::bankTakeCredit, "bankTakeCredit", Bank, "bankTakeCredit"},
+    {C::bankClose, "bankClose", Bank, "bankClose"},
 });
 
 const Place& PlaceOf(TutorialControl control) { return kPlaces[static_cast<std::size_t>(control)]; }
@@ -137,6 +136,6 @@ ButtonPressing* TutorialControls::Find(TutorialControl control) {
     return pressing;
 }
 
-QWidget* TutorialControls::BankSumCredit() { return BankField("sumField"); }
+QWidget* TutorialControls::BankSumCredit() { return BankField("bankSumCredit"); }
 
-QWidget* TutorialControls::BankYearsCredit() { return BankField("yearsField"); }
+QWidget* TutorialControls::BankYearsCredit() { return BankField("bankYearsCredit"); }

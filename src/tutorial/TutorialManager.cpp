@@ -141,6 +141,7 @@ bool TutorialManager::CanOffer() {
         const CardsDeck* deck = CardsDeck::instance();
         if (!deck) {
             Debug::LogError("Tutorial: no card database to check");
+            TutorialEnabled = false;
             return false;
         }
         const std::vector<std::string> problems = TutorialDataCheck::Problems(*deck, BoardDefinition::Load());
@@ -148,16 +149,17 @@ bool TutorialManager::CanOffer() {
             Debug::LogError(problem);
         dataSound_ = problems.empty();
     }
+    // Unsound data: no tutorial mode this run, but the profile keeps its offer for a mended one.
+    if (!*dataSound_)
+        TutorialEnabled = false;
     return *dataSound_;
 }
 
 void TutorialManager::MoveToNextStep() {
     if (!TutorialEnabled)
         return;
-    if (CurrentTutorialStep == -1 && !CanOffer()) {
-        DisableTutorial();
+    if (CurrentTutorialStep == -1 && !CanOffer())
         return;
-    }
     startTask(MoveToNextStepProcess(generation_));
 }
 

@@ -62,10 +62,11 @@ public:
     // The step id after `id` in the script; -1 starts at the first step, the last has none (-1).
     static int32_t NextStepId(int32_t id);
     // Starts the next step's task; nothing while the tutorial is off. The start (from -1) checks
-    // the data first: a failed check logs its problems and disables the tutorial.
+    // the data first: a failed check logs its problems and starts nothing.
     void MoveToNextStep();
     // Whether the tutorial may be offered this run: tutorial mode on and its data checked sound
-    // (checked once per run, when the card database is loaded).
+    // (checked once per run, when the card database is loaded). Unsound data switches tutorial
+    // mode off for the run and leaves the profile's flag as it is.
     bool CanOffer();
     // Ends tutorial mode: every pending advance and step task dropped, the buttons given back, the
     // flags cleared here and in the profile. Nothing when the tutorial is not on.

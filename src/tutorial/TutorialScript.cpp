@@ -9,24 +9,28 @@ using K = TutorialAction::Kind;
 using W = TutorialWait;
 using A = std::vector<TutorialAction>;
 
-TutorialAction On(C c) { return {K::On, c}; }
-TutorialAction Off(C c) { return {K::Off, c}; }
-TutorialAction ForceOn(C c) { return {K::ForceOn, c}; }
-TutorialAction ForceOff(C c) { return {K::ForceOff, c}; }
-TutorialAction Popup(int32_t key) { return {K::Popup, C::diceButton, key}; }
-TutorialAction Pointer(C c) { return {K::Pointer, c}; }
-TutorialAction Demo(int32_t row, C tab) { return {K::Demo, tab, row}; }
-TutorialAction RowDragOn(int32_t row) { return {K::RowDragOn, C::diceButton, row}; }
-TutorialAction RowDragOff(int32_t row) { return {K::RowDragOff, C::diceButton, row}; }
-TutorialAction Named(std::string_view name) { return {K::Named, C::diceButton, 0, name}; }
-TutorialAction StepEvent(int32_t step) { return {K::StepEvent, C::diceButton, step}; }
-TutorialAction Do(K kind) { return {kind}; }
+TutorialAction Act(K kind, C control = C::diceButton, int32_t number = 0, std::string_view name = {}) {
+    return {kind, control, number, name};
+}
+TutorialAction On(C c) { return Act(K::On, c); }
+TutorialAction Off(C c) { return Act(K::Off, c); }
+TutorialAction ForceOn(C c) { return Act(K::ForceOn, c); }
+TutorialAction ForceOff(C c) { return Act(K::ForceOff, c); }
+TutorialAction Popup(int32_t key) { return Act(K::Popup, C::diceButton, key); }
+TutorialAction Pointer(C c) { return Act(K::Pointer, c); }
+TutorialAction Demo(int32_t row, C tab) { return Act(K::Demo, tab, row); }
+TutorialAction RowDragOn(int32_t row) { return Act(K::RowDragOn, C::diceButton, row); }
+TutorialAction RowDragOff(int32_t row) { return Act(K::RowDragOff, C::diceButton, row); }
+TutorialAction Named(std::string_view name) { return Act(K::Named, C::diceButton, 0, name); }
+TutorialAction StepEvent(int32_t step) { return Act(K::StepEvent, C::diceButton, step); }
+TutorialAction Do(K kind) { return Act(kind); }
 
-TutorialLeave AtOnce() { return {TutorialLeave::Kind::AtOnce}; }
-TutorialLeave After(double seconds) { return {TutorialLeave::Kind::Delay, seconds}; }
-TutorialLeave OnIndex(int32_t index) { return {TutorialLeave::Kind::Index, 0, index}; }
-TutorialLeave Ignored() { return {}; }
-TutorialLeave End() { return {TutorialLeave::Kind::End}; }
+TutorialLeave Leave(TutorialLeave::Kind kind, double seconds = 0, int32_t index = -1) { return {kind, seconds, index}; }
+TutorialLeave AtOnce() { return Leave(TutorialLeave::Kind::AtOnce); }
+TutorialLeave After(double seconds) { return Leave(TutorialLeave::Kind::Delay, seconds); }
+TutorialLeave OnIndex(int32_t index) { return Leave(TutorialLeave::Kind::Index, 0, index); }
+TutorialLeave Ignored() { return Leave(TutorialLeave::Kind::Ignored); }
+TutorialLeave End() { return Leave(TutorialLeave::Kind::End); }
 
 // The three dice-step stagings: the dice on, its popup and the pointer on it.
 A DiceStaging(int32_t popup) { return {On(C::diceButton), Popup(popup), Pointer(C::diceButton)}; }
@@ -108,7 +112,7 @@ const std::vector<TutorialStep>& Script() {
         {114, 113, {}, W::OfferShown, {}, 0,
          {On(C::cardEventBank), Off(C::cardEventOkay), Off(C::cardEventCancel), Popup(114), Pointer(C::cardEventBank)},
          AtOnce(), -1, "деревенский дом"},
-        {115, 114, {}, W::BankShown, {}, 0, {Off(C::bankOkay), Off(C::bankDeposit), Off(C::bankClose), Popup(115)}, AtOnce()},
+        {115, 114, {}, W::BankShown, {}, 0, {Off(C::bankDeposit), Off(C::bankClose), Popup(115)}, AtOnce()},
         {116, 115, {}, W::BookkeeperShown, {}, 0.5, {RowDragOff(1), Popup(116), Demo(0, C::statExpenses)}, AtOnce()},
         {117, 116, {}, W::BookkeeperShown, {}, 0.5, {RowDragOn(1), On(C::statPassive), Popup(117), Demo(1, C::statPassive)},
          AtOnce()},

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What a step of the tutorial waits for before it stages.
@@ -67,6 +68,12 @@ struct TutorialLeave {
 // what it waits for and does when that holds, the pause, the staging, how a click leaves it, and
 // the roll and card it forces.
 struct TutorialStep {
+    TutorialStep(int32_t id, int32_t from, std::vector<TutorialAction> atOnce, TutorialWait wait,
+                 std::vector<TutorialAction> whenReady, double pause, std::vector<TutorialAction> staging,
+                 TutorialLeave leave, int32_t roll = -1, std::string_view card = {})
+        : id(id), from(from), atOnce(std::move(atOnce)), wait(wait), whenReady(std::move(whenReady)), pause(pause),
+          staging(std::move(staging)), leave(leave), roll(roll), card(card) {}
+
     int32_t id = -1;
     int32_t from = -1;
     std::vector<TutorialAction> atOnce;

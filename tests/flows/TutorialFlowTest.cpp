@@ -7,69 +7,136 @@
 #include "tutorial/TutorialDrag.h"
 #include "tutorial/TutorialPointer.h"
 #include "tutorial/TutorialStep.h"
+#include "shell/BoardFieldsSelector.h"
+#include "shell/CharacterView.h"
+#include "shell/CurrencySetupView.h"
+#include "shell/MenuView.h"
+#include "shell/PlayersCountView.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
+#include "ui/DialogYesNo.h"
 #include "ui/Draggable.h"
-#include "shell/CharacterView.h"
 #include "ui/NotificationView.h"
+#include "ui/turn/BankView.h"
+#include "ui/turn/LoanNewView.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/TimeView.h"
+#include "config/Localization.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 
 namespace {
 
+constexpr int kTutorialYears = 7;
+constexpr int kTutorialSum = 50000;
+
 // A fresh profile takes the tutorial offer and plays the script through the real windows and the
 // action queue, frame by frame: each frame it presses the control the pointer is on, once that
-// control's window is fully shown, and drags the booking rows onto their tabs.
+// control's window is fully shown, drags the demonstrated booking rows onto their tabs and moves
+// the loan's sliders where the marks point.
 class TutorialFlowTest : public TutorialFixture {
 protected:
-    bool demoShot_ = false;
+    void SetUp() override {
+        TutorialFixture::SetUp();
+        // A profile made new: it offers the tutorial.
+        GameSettings::GameSettingsManager::Settings() = GameSettings::GameSettings{};
+        tutorial->ApplyProfileFlag();
+        game = GameManager::instance();
+    }
+
     QPoint Middle(const QWidget* widget) const { return widget->mapTo(&canvas(), widget->rect().center()); }
     void Drag(const QWidget* widget, QPoint target) {
         DragOnLayer(canvas(), widget, target, [] { StepFrames(1); });
     }
     static bool Settled(const BaseView* view) { return view->isOn() && view->alpha() >= 1.0f; }
+    void Click(QPushButton* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isVisible()) << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+        StepSeconds(0.6);
+    }
 
-    // What the player does in this frame, if anything.
-    void Act() {
+    // Whether every window that is on has finished fading in.
+    bool WindowsSettled() const {
+        const BaseView* windows[] = {ui->eventView,  ui->choiceView,       ui->educationView, ui->timeView,
+                                     ui->bookKeeper, ui->notificationView, ui->bankView,      ui->characterView};
+        for (const BaseView* window : windows)
+            if (window->isOn() && window->alpha() < 1.0f)
+                return false;
+        return true;
+    }
+
+    // The catalogue's and the tree's course of the step is chosen before their OK is pointed at.
+    bool ChooseTheCourse() {
         const std::string course = tutorial->returnCardForCurrentStep();
         if (Settled(ui->educationView) && !ui->educationView->card) {
             for (std::size_t i = 0; i < ui->educationView->rows.size(); ++i)
                 if (ui->educationView->rows[i].card && ui->educationView->rows[i].card->id() == course)
                     QTest::mouseClick(ui->educationView->rowButtons[i], Qt::LeftButton);
-            return;
+            return true;
         }
         if (Settled(ui->timeView) && ui->timeView->selected.empty() && !course.empty()) {
             for (QPushButton* button : ui->timeView->root()->findChildren<QPushButton*>("course"))
                 if (button->property("course").toString().toStdString() == course)
                     QTest::mouseClick(button, Qt::LeftButton);
-            return;
+            return true;
         }
+        return false;
+    }
+
+    // A demonstrated row is dragged onto its tab.
+    bool DragTheDemonstratedRow() {
         BookkeeperView* books = ui->bookKeeper;
         const TutorialDrag* demo = tutorial->draggy();
-        if (Settled(books) && demo->isDemonstrating() && demo->demonstratedStep() == tutorial->CurrentTutorialStep) {
-            for (std::size_t row = 0; row < books->rows.size(); ++row) {
-                Draggable* handle = books->rowHandle(static_cast<int32_t>(row));
-                if (books->_rowsData[row].isDone() || !handle || !handle->isOn())
-                    continue;
-                Drag(books->rows[row], Middle(ui->balanceView->RectOfButton(books->targets[row])));
-                return;
-            }
+        if (!Settled(books) || !demo->isDemonstrating() || demo->demonstratedStep() != tutorial->CurrentTutorialStep)
+            return false;
+        for (std::size_t row = 0; row < books->rows.size(); ++row) {
+            Draggable* handle = books->rowHandle(static_cast<int32_t>(row));
+            if (books->_rowsData[row].isDone() || !handle || !handle->isOn())
+                continue;
+            Drag(books->rows[row], Middle(ui->balanceView->RectOfButton(books->targets[row])));
+            return true;
         }
+        return false;
+    }
+
+    // A loan mark on a slider: one key press toward what the tutorial's loan needs.
+    bool FollowTheLoanMark(QWidget* target) {
+        auto* slider = qobject_cast<QSlider*>(target);
+        if (!slider || !Settled(ui->bankView))
+            return false;
+        if (!loanMarks.count(slider->objectName().toStdString()))
+            loanMarks[slider->objectName().toStdString()] = tutorial->CurrentTutorialStep;
+        // The term goes to seven years; the sum up from too little, else down to what the term allows.
+        const bool years = slider->objectName() == "bankYearsCredit";
+        const bool down = years ? slider->value() > kTutorialYears : ui->bankView->loanNewView()->sumValue() >= kTutorialSum;
+        QTest::keyClick(slider, down ? Qt::Key_Left : Qt::Key_Right);
+        return true;
+    }
+
+    // What the player does in this frame, if anything.
+    void Act() {
+        if (ChooseTheCourse() || DragTheDemonstratedRow())
+            return;
         if (tutorial->CurrentTutorialStep == 122 && Settled(ui->eventView)) {
+            // The step shows no pointer: the player picks an option of the card.
             const auto options = ui->eventView->root()->findChildren<QPushButton*>("OptionButton");
             if (!options.isEmpty() && options.front()->isEnabled())
                 QTest::mouseClick(options.front(), Qt::LeftButton);
             return;
         }
         TutorialPointer* pointer = tutorial->highlight();
+        if (FollowTheLoanMark(pointer->target()))
+            return;
         auto* target = qobject_cast<QPushButton*>(pointer->target());
         // A notice the script does not point at (a month's report on the way) is read and closed.
         if (Settled(ui->notificationView) && (!target || !ui->notificationView->root()->isAncestorOf(target))) {
@@ -77,12 +144,9 @@ protected:
                 QTest::mouseClick(done, Qt::LeftButton);
             return;
         }
-        if (target && pointer->isPulsing() && target->isVisible() && target->isEnabled()) {
-            const BaseView* windows[] = {ui->eventView, ui->choiceView, ui->educationView, ui->timeView,
-                                         ui->bookKeeper, ui->notificationView};
-            for (const BaseView* window : windows)
-                if (window->isOn() && window->alpha() < 1.0f)
-                    return;
+        if (target && pointer->isPulsing() && target->isVisible() && target->isEnabled() && WindowsSettled()) {
+            if (target->objectName() == "bankTakeCredit")
+                loanMarks["bankTakeCredit"] = tutorial->CurrentTutorialStep;
             QTest::mouseClick(target, Qt::LeftButton);
         }
     }
@@ -91,35 +155,58 @@ protected:
     std::vector<int32_t> Play(int32_t maxFrames) {
         std::vector<int32_t> ids;
         for (int32_t frame = 0; frame < maxFrames && TutorialManager::TutorialEnabled; ++frame) {
-            if (ids.empty() || ids.back() != tutorial->CurrentTutorialStep)
-                if (tutorial->CurrentTutorialStep != -1)
-                    ids.push_back(tutorial->CurrentTutorialStep);
-            // The first demonstration, caught in the middle of its carry over the real booking window.
-            if (!demoShot_ && tutorial->CurrentTutorialStep == 44 && tutorial->draggy()->isDemonstrating()) {
-                demoShot_ = true;
-                StepSeconds(1.5);
-                QApplication::processEvents();
-                SaveScreenshot(canvas(), "tutorial_flow_demonstration_1280x720");
-            }
+            if (tutorial->CurrentTutorialStep != -1 && (ids.empty() || ids.back() != tutorial->CurrentTutorialStep))
+                ids.push_back(tutorial->CurrentTutorialStep);
+            Picture();
             Act();
             StepFrames(1);
         }
         return ids;
     }
 
-    // The offer accepted: the first step, the character window up, the two steps it reports, and
-    // the tutorial character's party.
-    void AcceptTheOffer() {
-        ASSERT_TRUE(tutorial->CanOffer());
-        tutorial->MoveToNextStep();
-        ui->characterView->Show();
-        StepSeconds(1);
-        tutorial->MoveToNextStep();
-        StepSeconds(1);
-        tutorial->MoveToNextStep();
-        ui->characterView->Hide();
-        StartTutorialParty();
+    // Pictures of the real screen, once each: the pointer on the dice with its popup, the first
+    // demonstration mid-carry over the booking window, the loan panel's first mark.
+    void Picture() {
+        const int32_t step = tutorial->CurrentTutorialStep;
+        const TutorialPointer* pointer = tutorial->highlight();
+        const auto take = [this](const char* name) { return pictured.insert(name).second; };
+        const auto save = [this](const char* name) {
+            QApplication::processEvents();
+            SaveScreenshot(canvas(), std::string("tutorial_flow_") + name + "_1280x720");
+        };
+        if (step == 13 && pointer->isPulsing() && take("dice")) {
+            StepSeconds(0.5);
+            save("dice");
+        } else if (step == 44 && tutorial->draggy()->isDemonstrating() && take("demonstration")) {
+            StepSeconds(1.5);
+            save("demonstration");
+        } else if (step == 115 && qobject_cast<QSlider*>(pointer->target()) && pointer->isPulsing() && WindowsSettled() &&
+                   take("loanMark")) {
+            StepSeconds(0.5);
+            save("loanMark");
+        }
     }
+
+    // The offer of a new game's seats is answered yes.
+    void AcceptTheOffer() {
+        ASSERT_TRUE(ui->dialogYesNoView->isOn());
+        EXPECT_EQ(ui->dialogYesNoView->title, Localization::StringForKey("question_playTutorialTitle"));
+        Click(ui->dialogYesNoView->yesButton());
+    }
+
+    // The enabled state of the game screen's own controls the tutorial switches: the dice, the
+    // balance tabs and the service buttons (the windows set theirs again at each showing).
+    static std::map<std::string, bool> ScreenControlStates() {
+        std::map<std::string, bool> states;
+        for (auto control = static_cast<int32_t>(TutorialControl::diceButton);
+             control <= static_cast<int32_t>(TutorialControl::logSales); ++control)
+            if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control)))
+                states[std::string(NameOf(static_cast<TutorialControl>(control)))] = button->IsInteractable();
+        return states;
+    }
+
+    std::map<std::string, int32_t> loanMarks;
+    std::set<std::string> pictured;
 };
 
 std::vector<int32_t> ScriptOrder() {
@@ -129,52 +216,53 @@ std::vector<int32_t> ScriptOrder() {
     return ids;
 }
 
-TEST_F(TutorialFlowTest, AFreshProfilePlaysTheScriptInOrderThroughTheWindows) {
-    AcceptTheOffer();
-    const std::vector<int32_t> ids = Play(40 * 600);
-    // The first two steps came with the offer; the windows played the rest.
-    const std::vector<int32_t> script = ScriptOrder();
-    const std::vector<int32_t> order(script.begin() + 2, script.end());
-    ASSERT_LE(ids.size(), order.size());
-    EXPECT_EQ(ids, std::vector<int32_t>(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(ids.size())));
-    // As far as the script and the turn engine agree: a month cell's landing books its card before
-    // the offered card that step 63 waits for, so the script waits there.
-    ASSERT_GE(ids.size(), 21u);
-    EXPECT_EQ(ids.back(), 63);
-    EXPECT_EQ(analytics.events, (std::vector<std::string>{"Tutorial_enter", "begin", "Tutorial_step1", "app Tutorial Step=1",
-                                                          "Tutorial_step2", "app Tutorial Step=2"}));
+const std::vector<std::string> kScriptEvents = {"Tutorial_enter", "begin", "Tutorial_step1", "app Tutorial Step=1",
+                                                "Tutorial_step2", "app Tutorial Step=2", "Tutorial_done", "complete"};
 
-    // Quitting to the menu disables the tutorial: nothing of it is left on the buttons or runs on.
-    tutorial->DisableTutorial();
-    for (int32_t control = 0; control <= static_cast<int32_t>(TutorialControl::bankClose); ++control)
-        if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control)))
-            EXPECT_FALSE(button->forceDisabled()) << NameOf(static_cast<TutorialControl>(control));
-    const std::size_t events = analytics.events.size();
-    StepSeconds(10);
-    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
-    EXPECT_EQ(analytics.events.size(), events);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(TutorialFlowTest, AReplayPlaysTheSameStepsAndAfterItTwoHumansPlayWithoutTheTutorial) {
-    AcceptTheOffer();
-    const std::vector<int32_t> first = Play(40 * 120);
-    tutorial->DisableTutorial();
+TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndAReplayFromTheMenuPlaysItAgain) {
+    ASSERT_TRUE(TutorialManager::TutorialEnabled);
+    const std::map<std::string, bool> before = ScreenControlStates();
+    ui->playersCountView->Show();
     StepFrames(2);
-
-    // The menu's replay: the profile flag on again, and the next new game starts the script.
-    tutorial->ReplayTutorial();
-    EXPECT_TRUE(tutorial->IsReplayTutorial);
-    analytics.events.clear();
     AcceptTheOffer();
-    const std::vector<int32_t> replay = Play(40 * 120);
-    EXPECT_EQ(replay, first);
-    EXPECT_EQ(analytics.events.front(), "Tutorial_enter");
-    tutorial->DisableTutorial();
+    const std::vector<int32_t> ids = Play(40 * 900);
+    EXPECT_EQ(ids, ScriptOrder());
+    EXPECT_EQ(analytics.events, kScriptEvents);
+    // The loan was set as its marks asked: the sum or the term, then the checkout, all at step 115.
+    EXPECT_EQ(loanMarks["bankTakeCredit"], 115);
+    for (const auto& [mark, step] : loanMarks)
+        EXPECT_EQ(step, 115) << mark;
+    // The catalogue's course, the tree's course and the cottage bought with the loan are the learner's.
+    const Player* learner = game->players.at(0);
+    for (const char* card : {"подготовка руководителя туториал", "целеполагание", "деревенский дом"})
+        EXPECT_TRUE(learner->HasCard(card)) << card;
+
+    // The end gives every button back as it was before the tutorial.
+    EXPECT_FALSE(TutorialManager::TutorialEnabled);
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
+    EXPECT_EQ(ScreenControlStates(), before);
+    for (int32_t control = 0; control <= static_cast<int32_t>(TutorialControl::bankClose); ++control)
+        if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control))) {
+            EXPECT_FALSE(button->forceDisabled()) << NameOf(static_cast<TutorialControl>(control));
+        }
+
+    // The replay from the pause menu: quit to the title menu, then its replay button.
+    ui->ShowMenu();
+    StepSeconds(0.6);
+    Click(ui->menuView->button(MenuView::Button::QuitInMenu));
+    Click(ui->dialogYesNoView->yesButton());
+    Click(ui->menuView->button(MenuView::Button::StartGame));
+    analytics.events.clear();
+    Click(ui->menuView->button(MenuView::Button::ReplayTutorial));
+    if (ui->currencySetupView->isOn())
+        Click(ui->currencySetupView->root()->findChild<QPushButton*>("Done"));
+    if (ui->boardFieldsSelector->isOn())
+        Click(ui->boardFieldsSelector->root()->findChild<QPushButton*>("Done"));
+    // A replay asks nothing.
+    EXPECT_FALSE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(Play(40 * 900), ids);
+    EXPECT_EQ(analytics.events, kScriptEvents);
 
     // An ordinary party of two humans: a turn is played and the tutorial neither steps nor switches.
     const std::size_t events = analytics.events.size();
@@ -187,13 +275,13 @@ TEST_F(TutorialFlowTest, AReplayPlaysTheSameStepsAndAfterItTwoHumansPlayWithoutT
     }
     game->SetupParty(party, nullptr);
     StepSeconds(3);
-    Player* first_seat = game->currentPlayerScript;
-    ASSERT_NE(first_seat, nullptr);
+    Player* firstSeat = game->currentPlayerScript;
+    ASSERT_NE(firstSeat, nullptr);
     const ButtonPressing* dice = Control(TutorialControl::diceButton);
     ASSERT_TRUE(dice && dice->IsInteractable());
     QTest::mouseClick(dice->button(), Qt::LeftButton);
     StepSeconds(3);
-    EXPECT_NE(first_seat->cellIndex, 0);
+    EXPECT_NE(firstSeat->cellIndex, 0);
     EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
     EXPECT_EQ(tutorial->highlight()->target(), nullptr);

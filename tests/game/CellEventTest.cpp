@@ -28,7 +28,9 @@ protected:
             "Weekend": {"пикник": {"title": {"ru": "Пикник"}, "description": {"ru": "На природе."}}},
             "News": {"новость": {"title": {"ru": "Новость"}, "description": {"ru": "В мире."}},
                      "антивирус туториал": {"title": {"ru": "Урок"}, "description": {"ru": "Для обучения."}}},
-            "Dream": {"яхта": {"title": {"ru": "Яхта"}, "description": {"ru": "Мечта."}}}
+            "Dream": {"яхта": {"title": {"ru": "Яхта"}, "description": {"ru": "Мечта."}}},
+            "Month": {"февраль": {"title": {"ru": "Февраль"}, "description": {"ru": "Зима."}},
+                      "февраль tutorial": {"title": {"ru": "Февраль"}, "description": {"ru": "Для обучения."}}}
         })";
     }
     void SetUp() override {
@@ -200,6 +202,22 @@ TEST_F(CellEventTest, TheCardFixedAtTheTutorialsDicePressComesOnceOnANewsCell) {
     ui->eventView->ForceHide();
     EventOn(kNewsCell)->ActivateEvent(*anna);
     EXPECT_EQ(Offered(), "новость");
+}
+
+TEST_F(CellEventTest, InTheTutorialAMonthCellOffersItsTutorialMonthCardAndNoWorkEvent) {
+    managers->addComponent<TutorialManager>();
+    TutorialManager::TutorialEnabled = true;
+    anna->decks[CategoryIndex(CardCategory::Work)].Add(MakeCard(CardCategory::Work, "повар"));
+    anna->kLastActionWork = 100;
+    // A drawn work event would open no window: the month's card is shown instead.
+    auto work = MakeCard(CardCategory::MonthAction, "работа");
+    work->action = std::make_shared<ActionCard>("работа", std::vector<CardActionKind>{CardActionKind::Work});
+    anna->cardPerTurn = Cards({work});
+    Debug::Capture capture;
+    EventOn(8)->ActivateEvent(*anna);
+    EXPECT_EQ(Offered(), "февраль tutorial");
+    EXPECT_EQ(anna->kLastActionWork, 100);
+    EXPECT_FALSE(capture.contains("событие работы"));
 }
 
 TEST(BoardCellTest, TheHighlightFadesInByFrameTimeAndSpeedAndStops) {

@@ -57,11 +57,11 @@ protected:
     }
 };
 
-TEST_F(GameSettingsManagerTest, AFreshInstallationStartsWithoutTheTutorialAndAsksToRate) {
+TEST_F(GameSettingsManagerTest, AFreshInstallationOffersTheTutorialAndAsksToRate) {
     Debug::Capture capture;
     const Profile& profile = GameSettingsManager::Settings();
     EXPECT_TRUE(capture.contains("GameSettings Does Not Exist"));
-    EXPECT_FALSE(profile.TutorialEnabled);
+    EXPECT_TRUE(profile.TutorialEnabled);
     EXPECT_EQ(profile.RateUsState, 0);
     EXPECT_EQ(profile.RateUsHintCounter, 0);
     EXPECT_EQ(profile.LogViewState, 0);

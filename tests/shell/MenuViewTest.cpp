@@ -43,7 +43,7 @@ TEST_F(MenuViewTest, EachStateShowsItsButtonsAndNoOther) {
         std::set<Button> shown;
     } cases[] = {
         {MenuState::Main, {Button::StartGame, Button::Settings, Button::Wiki, Button::Quit}},
-        {MenuState::StartGame, {Button::NewGame, Button::LoadGame, Button::Back}},
+        {MenuState::StartGame, {Button::NewGame, Button::LoadGame, Button::ReplayTutorial, Button::Back}},
         {MenuState::InGame,
          {Button::Continue, Button::SaveGame, Button::LoadGame, Button::RestartGame, Button::Settings, Button::Wiki,
           Button::SendReport, Button::QuitInMenu}},

@@ -8,6 +8,7 @@
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
 #include "support/Screenshots.h"
+#include "saves/GameSettingsManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogYesNo.h"
 
@@ -159,6 +160,19 @@ TEST_F(PlayersCountViewTest, TheTutorialIsOfferedAndYesSeatsOnePlayerOnTheTutori
     EXPECT_EQ(characters().playersObjects[0]->UID, deck()->tutorialCharacterCard->UID);
     EXPECT_EQ(TutorialManager::instance()->CurrentTutorialStep, 11);
     EXPECT_TRUE(TutorialManager::instance()->TutorialInProcess);
+}
+
+TEST_F(PlayersCountViewTest, UnsoundTutorialDataAsksNothingAndShowsTheSeats) {
+    // Without its character the tutorial cannot be played.
+    deck()->tutorialCharacterCard.reset();
+    TutorialManager::TutorialEnabled = true;
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = true;
+    seats().Show();
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui->dialogYesNoView->isOn());
+    EXPECT_TRUE(seats().isOn());
+    EXPECT_FALSE(TutorialManager::TutorialEnabled);
+    EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
 }
 
 TEST_F(PlayersCountViewTest, NoToTheTutorialTurnsItOffAndShowsTheSeats) {

@@ -1,3 +1,5 @@
+#include "cards/CardsDeck.h"
+#include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "saves/GameSettingsManager.h"
 #include "tutorial/TutorialManager.h"
@@ -43,6 +45,23 @@ TEST(TutorialManagerTest, WithoutACardDatabaseToCheckTheStartDisablesTheTutorial
     EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
     EXPECT_FALSE(tutorial->TutorialInProcess);
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
+}
+
+TEST(TutorialManagerTest, UnsoundDataOffersNoTutorialThisRunAndTheProfileKeepsItsOffer) {
+    CardsDeck* deck = Scene::current().createObject("Deck")->addComponent<CardsDeck>();
+    deck->setEnabled(false);
+    ASSERT_TRUE(deck->InitCardsData(R"({"Routine": {"купили обновку": {}}})"));
+    TutorialManager* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
+    GameSettings::GameSettingsManager::Settings().TutorialEnabled = true;
+    TutorialManager::TutorialEnabled = true;
+    Debug::Capture capture;
+    EXPECT_FALSE(tutorial->CanOffer());
+    // Each problem is an error line.
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, ""));
+    EXPECT_FALSE(TutorialManager::TutorialEnabled);
+    EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
+    tutorial->MoveToNextStep();
+    EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
 }
 
 TEST(TutorialManagerTest, StepOrderCrossesEveryRunAndEndsAfterTheLastStep) {

@@ -3,8 +3,12 @@
 #include "tutorial/TutorialDrag.h"
 #include "tutorial/TutorialPointer.h"
 #include "tutorial/TutorialPopup.h"
+#include "ui/turn/BankView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/LoanNewView.h"
 
 #include <QApplication>
+#include <QSlider>
 
 #include <utility>
 
@@ -24,7 +28,7 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
         EXPECT_TRUE(canvas().rect().contains(tutorial->popup()->widget()->geometry()));
         EXPECT_TRUE(tutorial->highlight()->widget()->isVisible());
         QApplication::processEvents();
-    SaveScreenshot(canvas(), "tutorial_pointer_" + size);
+        SaveScreenshot(canvas(), "tutorial_pointer_" + size);
         tutorial->highlight()->HidePointer();
 
         At(44);
@@ -33,9 +37,45 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
         StepSeconds(1.5);
         EXPECT_TRUE(tutorial->draggy()->underlay()->isVisible());
         QApplication::processEvents();
-    SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
+        SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
         At(45);
         StepSeconds(3);
+    }
+}
+
+TEST_F(TutorialScreenshotsTest, EachLoanMarkSitsOnItsControlOfTheBankAtEverySize) {
+    StartTutorialParty();
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}}) {
+        SetScreenSize(width, height);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        // The bank opened from the tutorial's house offer, as at its loan step.
+        ui->ShowEvent(CardsDeck::instance()->GetCardByID("деревенский дом"));
+        StepSeconds(0.6);
+        ui->ShowBank(nullptr, ui->eventView);
+        StepSeconds(0.6);
+        ASSERT_TRUE(ui->bankView->isOn());
+        LoanNewView& loan = *ui->bankView->loanNewView();
+        // The smallest sum asks for more, a longer term asks for seven years, then the checkout.
+        const struct {
+            int sum;
+            int years;
+            QWidget* target;
+            const char* name;
+        } marks[] = {{loan.sumSlider()->minimum(), loan.yearsSlider()->maximum(), loan.sumSlider(), "sum"},
+                     {loan.sumSlider()->maximum(), loan.yearsSlider()->maximum(), loan.yearsSlider(), "years"},
+                     {loan.sumSlider()->maximum(), 7, loan.findChild<QWidget*>("bankTakeCredit"), "checkout"}};
+        for (const auto& mark : marks) {
+            loan.sumSlider()->setValue(mark.sum);
+            loan.yearsSlider()->setValue(mark.years);
+            StepSeconds(1.2);
+            EXPECT_EQ(tutorial->highlight()->target(), mark.target) << mark.name << " " << size;
+            EXPECT_TRUE(tutorial->highlight()->widget()->isVisible()) << mark.name << " " << size;
+            QApplication::processEvents();
+            SaveScreenshot(canvas(), std::string("tutorial_loanMark_") + mark.name + "_" + size);
+        }
+        ui->bankView->Hide();
+        ui->eventView->Hide();
+        StepSeconds(0.6);
     }
 }
 

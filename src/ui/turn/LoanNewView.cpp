@@ -184,6 +184,9 @@ void LoanNewView::UpdateUI() {
                 tutorial->ShowBankLoanYearsMark();
             else if (interactable)
                 tutorial->ShowBankLoanOkMark();
+            else
+                // At the right term only the sum is left to change: more than seven years allow.
+                tutorial->ShowBankLoanSumMark();
         }
     }
     checkoutButton_->setEnabled(interactable);

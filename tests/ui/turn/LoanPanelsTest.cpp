@@ -19,6 +19,15 @@ class LoanPanelsTest : public BankFixture {
 protected:
     LoanNewView& panel() const { return *bank().loanNewView(); }
     QString Caption(const char* key) const { return QString::fromStdString(Localization::StringForKey(key)); }
+    // The common loan of up to ten years, opened by Anna with little cash and the cash flow given,
+    // while the tutorial runs.
+    TutorialManager* OpenBankInTheTutorial(int32_t cashflow) {
+        SettingsManager::loanYearsMax = 10;
+        TutorialManager::TutorialEnabled = true;
+        Prepare(*anna, 10000, 100, cashflow);
+        OpenBank();
+        return TutorialManager::instance();
+    }
     std::vector<std::shared_ptr<Card>> Loans(const Player& seat) const {
         std::vector<std::shared_ptr<Card>> loans;
         for (const auto& loan : seat.decks[CategoryIndex(CardCategory::Loan)])
@@ -114,13 +123,29 @@ TEST_F(LoanPanelsTest, TheCheckoutTakesTheLoanForTheOfferAndClosesTheBankBackToI
     EXPECT_TRUE(ui->eventView->isOn());
 }
 
-TEST_F(LoanPanelsTest, InTheTutorialTheCheckoutNeedsFiftyThousandOverSevenYearsAndTheMarkFollowsThePlayer) {
-    SettingsManager::loanYearsMax = 10;
-    TutorialManager::TutorialEnabled = true;
-    TutorialManager* tutorial = TutorialManager::instance();
+TEST_F(LoanPanelsTest, InTheTutorialASumAboveWhatSevenYearsAllowBringsTheSumMarkBack) {
+    TutorialManager* tutorial = OpenBankInTheTutorial(2000);
     ASSERT_NE(tutorial, nullptr);
-    Prepare(*anna, 10000, 100, 500000);
-    OpenBank();
+    panel().yearsSlider()->setFocus();
+    Keys(panel().yearsSlider(), Qt::Key_Left, 3);
+    ASSERT_EQ(panel().years(), 7);
+    panel().sumSlider()->setFocus();
+    Keys(panel().sumSlider(), Qt::Key_End);
+    ASSERT_GT(panel().sumValue(), panel().maxAllowedSums.at(7));
+    EXPECT_FALSE(panel().checkoutButton()->isEnabled());
+    EXPECT_TRUE(tutorial->_bankSumMarkShowed);
+    // Down to what the term allows: the checkout and its mark.
+    while (panel().sumValue() > panel().maxAllowedSums.at(7))
+        Keys(panel().sumSlider(), Qt::Key_Left);
+    ASSERT_GE(panel().sumValue(), 50000);
+    EXPECT_TRUE(panel().checkoutButton()->isEnabled());
+    EXPECT_TRUE(tutorial->_bankOkMarkShowed);
+    tutorial->DisableTutorial();
+}
+
+TEST_F(LoanPanelsTest, InTheTutorialTheCheckoutNeedsFiftyThousandOverSevenYearsAndTheMarkFollowsThePlayer) {
+    TutorialManager* tutorial = OpenBankInTheTutorial(500000);
+    ASSERT_NE(tutorial, nullptr);
     EXPECT_GE(panel().sumValue(), 50000);
     EXPECT_EQ(panel().years(), 10);
     EXPECT_FALSE(panel().checkoutButton()->isEnabled());
@@ -143,6 +168,7 @@ TEST_F(LoanPanelsTest, InTheTutorialTheCheckoutNeedsFiftyThousandOverSevenYearsA
     EXPECT_TRUE(panel().checkoutButton()->isEnabled());
     EXPECT_TRUE(tutorial->_bankOkMarkShowed);
     EXPECT_FALSE(tutorial->_bankYearsMarkShowed);
+
     Keys(panel().yearsSlider(), Qt::Key_Left);
     EXPECT_FALSE(panel().checkoutButton()->isEnabled());
     Keys(panel().yearsSlider(), Qt::Key_Right);
