@@ -8,6 +8,7 @@
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardView.h"
 #include "ui/turn/DepositShortView.h"
+#include "ui/turn/EducationView.h"
 #include "ui/turn/LoanItemView.h"
 #include "ui/turn/LoanNewView.h"
 #include "ui/turn/MarketRow.h"
@@ -210,6 +211,72 @@ TEST_F(BankMarketFlowTest, ADepositIsOpenedToppedUpAndEmptiedAndALoanRepaidInPar
     ui->HideServices();
     script.throwDice = true;
     ASSERT_TRUE(StepUntil([this, anna] { return game->currentPlayerScript != anna; }, 20000));
+}
+
+// A course dearer than the learner's cash, with a loan for it.
+std::string CardsWithADearCourse() {
+    std::string cards = FlowCards();
+    const std::string education = R"("HighEducation": {)";
+    cards.replace(cards.find(education), education.size(),
+                  education + R"("магистратура": {"title": {"ru": "Магистратура", "en": "Master's degree"}, "price": -400000,
+                                   "duration": 3, "loanSumMin": 10000, "loanSumMax": 400000, "loanYearsMax": 5,
+                                   "give": "магистр"}, )");
+    return cards;
+}
+
+TEST_F(BankMarketFlowTest, ACourseBeyondTheCashIsTakenWithALoanFromTheCatalogue) {
+    WriteResources(CardsWithADearCourse(), kCharacters);
+    canvas_ = std::make_unique<QWidget>();
+    canvas_->setFixedSize(1280, 720);
+    canvas_->show();
+    UIManager::SetCanvas(canvas_.get());
+    StartParty({1});
+    Player* boris = Seat(0);
+    answers.takeOffer = [](const Card&) { return false; };
+    script.answerCatalogue = false;
+    EducationView& catalogue = *ui->educationView;
+    // The higher-education catalogue opens once Boris lands on a study cell.
+    ASSERT_TRUE(StepUntil([&] { return catalogue.isOn() && catalogue.alpha() >= 1; }, 40000));
+    ASSERT_EQ(catalogue.category, CardCategory::HighEducation);
+    const auto dear = std::find_if(catalogue.rows.begin(), catalogue.rows.end(),
+                                   [](const EducationView::Row& row) { return row.card && row.card->id() == "магистратура"; });
+    ASSERT_NE(dear, catalogue.rows.end());
+    QPushButton* dearRow = catalogue.rowButtons[static_cast<std::size_t>(dear - catalogue.rows.begin())];
+    ASSERT_NE(dearRow, nullptr);
+    Click(dearRow);
+    ASSERT_LT(boris->money(), 400000);
+    auto* ok = catalogue.root()->findChild<QPushButton*>("okButton");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_FALSE(ok->isEnabled()) << "the cash does not cover it";
+    EXPECT_TRUE(catalogue.redNoticeShown);
+
+    // The bank's loan tab is for the course; the loan covers what the cash lacks.
+    Click(catalogue.root()->findChild<QPushButton*>("bankButton"));
+    Settle();
+    ASSERT_TRUE(ui->bankView->isOn());
+    LoanNewView& panel = *ui->bankView->loanNewView();
+    ASSERT_NE(panel.card, nullptr);
+    EXPECT_EQ(panel.card->id(), "магистратура");
+    const int64_t before = boris->money();
+    Click(panel.checkoutButton());
+    EXPECT_EQ(boris->money(), before + panel.sumValue());
+    EXPECT_TRUE(boris->HasLoanForCard(catalogue.card.get()));
+
+    // After the loan's booking the catalogue is offered again with the course, and now OK takes it.
+    ASSERT_TRUE(StepUntil([&] { return catalogue.isOn() && catalogue.alpha() >= 1 && ok->isVisible(); }, 2000));
+    ASSERT_NE(catalogue.card, nullptr);
+    EXPECT_EQ(catalogue.card->id(), "магистратура");
+    EXPECT_TRUE(catalogue.loanTaked());
+    ASSERT_TRUE(ok->isEnabled());
+    const int64_t beforeCourse = boris->money();
+    Click(ok);
+    Settle();
+    EXPECT_EQ(boris->money(), beforeCourse - 400000);
+    EXPECT_TRUE(boris->HasCard("магистратура"));
+    EXPECT_FALSE(catalogue.isOn());
+    // The turn goes on.
+    const int32_t passed = boris->cellsPassed();
+    ASSERT_TRUE(StepUntil([&] { return boris->cellsPassed() > passed; }, 4000));
 }
 
 }  // namespace

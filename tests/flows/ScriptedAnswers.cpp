@@ -73,7 +73,7 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             choice.Cancel();
         note("choice");
     }
-    if (Shown(*ui.educationView)) {
+    if (answerCatalogue && Shown(*ui.educationView)) {
         for (std::size_t row = 0; !ui.educationView->card && row < ui.educationView->rows.size(); ++row)
             ui.educationView->ListItemSelected(static_cast<int32_t>(row));
         if (ui.educationView->okInteractable)

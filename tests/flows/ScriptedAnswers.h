@@ -34,6 +34,8 @@ public:
     bool closeNotices = true;
     bool answerQuestions = true;
     bool answerOffers = true;
+    // The education catalogue.
+    bool answerCatalogue = true;
     // The bankruptcy window and the game-over screen.
     bool answerEndings = true;
     // A player on the screen answers a window once it has faded in.
