@@ -4,7 +4,6 @@
 #include "ui/Draggable.h"
 #include "ui/InputRecord.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 namespace {
@@ -17,7 +16,6 @@ QLabel* Sprite(QWidget* canvas, const char* name, const char* style) {
     sprite->setObjectName(name);
     sprite->setAttribute(Qt::WA_TransparentForMouseEvents);
     sprite->setStyleSheet(QString::fromLatin1(style));
-    sprite->setGraphicsEffect(new QGraphicsOpacityEffect(sprite));
     sprite->hide();
     return sprite;
 }
@@ -37,6 +35,8 @@ void TutorialDrag::MakeSprites() {
     underlay_ = Sprite(canvas, "TutorialDragUnderlay",
                        "#TutorialDragUnderlay { background: #F6C945; border: 2px solid #8A6A00; border-radius: 8px; }");
     hand_ = Sprite(canvas, "TutorialDragHand", "");
+    underlayOpacity_.Attach(underlay_);
+    handOpacity_.Attach(hand_);
 }
 
 void TutorialDrag::OnFirstRun() {
@@ -146,10 +146,8 @@ void TutorialDrag::Draw() {
     const QPoint at = underlayPosition_.toPoint();
     underlay_->setGeometry(at.x() - kUnderlaySize / 2, at.y() - kUnderlaySize / 2, kUnderlaySize, kUnderlaySize);
     underlay_->setVisible(seen && underlayAlpha_ > 0);
-    if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(underlay_->graphicsEffect()))
-        fade->setOpacity(underlayAlpha_);
-    if (auto* fade = qobject_cast<QGraphicsOpacityEffect*>(hand_->graphicsEffect()))
-        fade->setOpacity(handAlpha_);
+    underlayOpacity_.Set(underlayAlpha_);
+    handOpacity_.Set(handAlpha_);
     // The hand rides on the underlay, a little below its middle as a finger holding it.
     const int hand = static_cast<int>(kHandSize * handScale_);
     hand_->setGeometry(at.x() - hand / 4, at.y() - hand / 4, hand, hand);

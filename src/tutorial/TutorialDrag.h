@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Task.h"
+#include "ui/WidgetOpacity.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -62,4 +63,6 @@ private:
     uint64_t generation_ = 0;
     QPointer<QLabel> underlay_;
     QPointer<QLabel> hand_;
+    WidgetOpacity underlayOpacity_;
+    WidgetOpacity handOpacity_;
 };

@@ -4,7 +4,6 @@
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 namespace {
@@ -26,8 +25,7 @@ void TutorialPopup::OnCreate() {
     label_->setStyleSheet(QStringLiteral("#TutorialPopup { background: #FFF7D6; color: #2F2A1F; border: 2px solid #E0A500;"
                                          " border-radius: 10px; padding: 10px; font-size: 15px; }"));
     label_->setFixedWidth(kWidth);
-    opacity_ = new QGraphicsOpacityEffect(label_);
-    label_->setGraphicsEffect(opacity_);
+    opacity_.Attach(label_);
     SetAlpha(0);
 }
 
@@ -85,8 +83,7 @@ void TutorialPopup::FadeTo(float target) {
 
 void TutorialPopup::SetAlpha(float alpha) {
     alpha_ = alpha;
-    if (opacity_)
-        opacity_->setOpacity(alpha);
+    opacity_.Set(alpha);
     if (label_)
         label_->setVisible(alpha > 0);
 }

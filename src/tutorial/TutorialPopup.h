@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "ui/WidgetOpacity.h"
 
 #include <QPointer>
 
@@ -8,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 
 // The text bubble of the current tutorial step: a faded panel at a fixed place of the window layer.
@@ -48,5 +48,5 @@ private:
     std::optional<Tween::Id> glide_;
     std::optional<Tween::Id> fade_;
     QPointer<QLabel> label_;
-    QPointer<QGraphicsOpacityEffect> opacity_;
+    WidgetOpacity opacity_;
 };
