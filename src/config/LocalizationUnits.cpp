@@ -1,5 +1,6 @@
 #include "config/DecimalNumber.h"
 #include "config/Localization.h"
+#include "config/PluralsUtils.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 
@@ -27,14 +28,15 @@ std::string Localization::units::month() { return StringForKey("month"); }
 std::string Localization::units::item() { return StringForKey("item"); }
 
 std::string Localization::units::yearForValue(int32_t years) {
-    const std::string digits = std::to_string(years);
-    const char last = digits.back();
-    const bool teen = digits.size() > 1 && digits[digits.size() - 2] == '1';
-    if (!teen && last == '1')
+    // The key suffixes name the Russian classes; English takes "year_1" for one only (21 years).
+    switch (PluralsUtils::PluralsForLanguage(years, currentLanguage())) {
+    case 1:
         return StringForKey("year_1");
-    if (!teen && last >= '2' && last <= '4')
+    case 2:
         return StringForKey("year_234");
-    return StringForKey("year_567890");
+    default:
+        return StringForKey("year_567890");
+    }
 }
 
 std::string Localization::units::CurrencyFormat(int64_t value) {

@@ -218,6 +218,10 @@ void UIManager::MakeHud() {
     stockButton = ButtonPressing::Of(hud_->stockButton());
     marketButton = ButtonPressing::Of(hud_->marketButton());
     menuButton = ButtonPressing::Of(hud_->menuButton());
+    SwitchOffPartyButtons();
+}
+
+void UIManager::SwitchOffPartyButtons() {
     // Until a party runs there is nothing to roll or to look at.
     for (ButtonPressing* button : {turnButton, bankButton, stockButton, marketButton})
         button->toggleInteractable(false);
@@ -590,13 +594,17 @@ UIState UIManager::GetStateForUI() const {
 }
 
 void UIManager::UpdateState() {
+    const GameManager* game = GameManager::instance();
+    const bool partyRuns = game && game->currentPlayerScript;
+    // The tutorial gives its buttons back when it is declined, before any party.
+    if (!partyRuns)
+        SwitchOffPartyButtons();
     if (MenuIsOpened()) {
         blockLayerFader->FadeIn();
         state = UIState::Menu;
         return;
     }
-    const GameManager* game = GameManager::instance();
-    if (!game || !game->currentPlayerScript)
+    if (!partyRuns)
         return;
     blockLayerFader->FadeOut();
     state = GetStateForUI();

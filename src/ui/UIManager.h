@@ -303,6 +303,7 @@ private:
     template <class View>
     View* MakeWindow(const char* name);
     void MakeHud();
+    void SwitchOffPartyButtons();
     // The sprites of the three folders and the avatars, into the picture cache.
     void LoadSprites() const;
     static constexpr int kSpriteCacheKilobytes = 64 * 1024;

@@ -104,6 +104,14 @@ TEST_F(CurrencySettingsTest, CurrencyDebugShowsTheMultiplierWithTwoDecimals) {
     EXPECT_EQ(Localization::units::GetCurrencyDebug(), "0.70");
 }
 
+TEST_F(CurrencySettingsTest, EnglishYearWordIsSingularForOneOnly) {
+    settings->currentLanguage = "en";
+    for (const int32_t years : {1, -1})
+        EXPECT_EQ(Localization::units::yearForValue(years), Localization::StringForKey("year_1")) << years;
+    for (const int32_t years : {21, 31, 2, 23, 0, 11})
+        EXPECT_EQ(Localization::units::yearForValue(years), Localization::StringForKey("year_567890")) << years;
+}
+
 TEST(UnitWords, YearWordFollowsTheLastDigits) {
     const struct {
         int32_t years;

@@ -125,6 +125,14 @@ TEST_F(TutorialDisableTest, DisablingGivesBackAForcedOffDiceAndClearsTheLoanMark
     EXPECT_EQ(tutorial->popup()->shift(), 0.0f);
 }
 
+TEST_F(TutorialDisableTest, DecliningBeforeAnyPartyLeavesTheDiceAndServicesOff) {
+    // The seats window's tutorial question answered no: there is still nothing to roll or look at.
+    ASSERT_FALSE(Control(C::diceButton)->IsInteractable());
+    tutorial->DisableTutorial();
+    for (const ButtonPressing* button : {ui->turnButton, ui->bankButton, ui->stockButton, ui->marketButton})
+        EXPECT_FALSE(button->IsInteractable()) << button->button()->objectName().toStdString();
+}
+
 TEST_F(TutorialDisableTest, EachLoanMarkIsShownOnceUntilAnotherIsShown) {
     using Mark = void (*)(TutorialManager&);
     const Mark sumMark = [](TutorialManager& manager) { manager.ShowBankLoanSumMark(); };
