@@ -102,8 +102,8 @@ private:
 
     // The elements of a container are read into the list of its depth, which then becomes the
     // container's own. Containers of one depth are alike (the cards of a category, the languages
-    // of a text), so the next list starts with room for half as many elements again as the last
-    // one had: mostly one allocation a container, and no element is moved.
+    // of a text), so the next list starts with room for as many elements as the last one had:
+    // mostly one allocation a container, and no element is moved.
     template <typename List>
     struct Scratch {
         List list;
@@ -116,7 +116,7 @@ private:
             lists.resize(static_cast<std::size_t>(depth) + 1);
         Scratch<List>& scratch = lists[static_cast<std::size_t>(depth)];
         scratch.list.clear();
-        scratch.list.reserve(scratch.lastSize + scratch.lastSize / 2);
+        scratch.list.reserve(scratch.lastSize);
         return scratch.list;
     }
 
