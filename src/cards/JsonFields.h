@@ -10,25 +10,30 @@
 // A member name a reader asks for. A card is read by asking for some seventy names of which it
 // has a dozen: each name stands for one bit (from its length and end letters), worked out where
 // the name is written, and an object's bits answer most misses without a walk of its members.
+// Two words, so that it is passed in registers.
 class JsonKey {
 public:
     template <std::size_t N>
-    consteval JsonKey(const char (&name)[N]) : name_(name, N - 1), bit_(BitOf(name_)) {}
+    consteval JsonKey(const char (&name)[N])
+        : name_(name), size_(static_cast<std::uint32_t>(N - 1)), bitIndex_(BitIndexOf(std::string_view(name, N - 1))) {}
 
-    static constexpr std::uint64_t BitOf(std::string_view name) {
-        if (name.empty())
-            return 1;
-        const auto first = static_cast<unsigned char>(name.front());
-        const auto last = static_cast<unsigned char>(name.back());
-        return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
-    }
+    static constexpr std::uint64_t BitOf(std::string_view name) { return std::uint64_t{1} << BitIndexOf(name); }
 
-    std::string_view name() const { return name_; }
-    std::uint64_t bit() const { return bit_; }
+    std::string_view name() const { return std::string_view(name_, size_); }
+    std::uint64_t bit() const { return std::uint64_t{1} << bitIndex_; }
 
 private:
-    std::string_view name_;
-    std::uint64_t bit_;
+    static constexpr std::uint32_t BitIndexOf(std::string_view name) {
+        if (name.empty())
+            return 0;
+        const auto first = static_cast<unsigned char>(name.front());
+        const auto last = static_cast<unsigned char>(name.back());
+        return static_cast<std::uint32_t>((name.size() * 7 + first * 3 + last) & 63);
+    }
+
+    const char* name_;
+    std::uint32_t size_;
+    std::uint32_t bitIndex_;
 };
 
 // Typed reads of the members of one object of a card or character file. A missing member gives
