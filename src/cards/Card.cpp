@@ -180,6 +180,13 @@ bool Card::isActive() const {
 bool Card::isPassive() const { return price() < 0 && income() < 0 && !holy && !isEducational(); }
 
 bool Card::GiveFlags() const {
+    // Asked of many cards as they load: most give nothing, or plain flags with no value anywhere,
+    // which need no splitting (a letter of the text is in some item, and no item has a value).
+    if (give_.empty())
+        return false;
+    if (give_.find('=') == std::string::npos &&
+        std::any_of(give_.begin(), give_.end(), [](char c) { return c > ' ' && c < 0x7F && c != ','; }))
+        return true;
     const std::vector<std::string> items = Helpers::SeparateString(give_);
     return std::any_of(items.begin(), items.end(),
                        [](const std::string& item) { return item.find('=') == std::string::npos; });

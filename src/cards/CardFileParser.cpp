@@ -71,9 +71,9 @@ StockTrend TrendOf(const JsonFields& fields, const JsonValue& value) {
 
 // The texts are moved out of the card's object: it is read once and then dropped.
 void ReadCardTexts(const JsonFields& fields, JsonValue& object, Card& card) {
-    const auto languages = [&](const char* key, void (Card::*set)(SharedLanguageTexts)) {
+    const auto languages = [&](JsonKey key, void (Card::*set)(SharedLanguageTexts)) {
         if (fields.find(key))
-            (card.*set)(CardFileParser::ParseMultiLanguageProperty(std::move(*object.find(key)), fields.owner()));
+            (card.*set)(CardFileParser::ParseMultiLanguageProperty(std::move(*object.find(key.name())), fields.owner()));
     };
     languages("title", &Card::SetTitleDict);
     languages("subtitle", &Card::SetSubtitleDict);
@@ -84,7 +84,7 @@ void ReadCardTexts(const JsonFields& fields, JsonValue& object, Card& card) {
 }
 
 void ReadFlags(const JsonFields& fields, Card& card) {
-    const auto flag = [&](const char* key, bool& field) {
+    const auto flag = [&](JsonKey key, bool& field) {
         if (auto value = fields.flag(key))
             field = *value;
     };
@@ -117,7 +117,7 @@ void ReadConditions(const JsonFields& fields, Card& card) {
 void ReadStockTerms(const JsonFields& fields, Card& card) {
     if (const JsonValue* trend = fields.find("trend"))
         card.stockTrend = TrendOf(fields, *trend);
-    const auto number = [&](const char* key, float& field) {
+    const auto number = [&](JsonKey key, float& field) {
         if (auto value = fields.number(key))
             field = *value;
     };

@@ -5,14 +5,15 @@
 
 #include <charconv>
 
-JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {
-    for (const auto& [name, value] : object_.members())
-        names_ |= NameBit(name);
+JsonFields::JsonFields(const JsonValue& object, std::string owner)
+    : object_(object), members_(object.members()), owner_(std::move(owner)) {
+    for (const auto& [name, value] : members_)
+        names_ |= JsonKey::BitOf(name);
 }
 
 void JsonFields::fail(std::string_view key, std::string_view problem, const JsonValue* at) const {
     if (!at)
-        at = find(key);
+        at = object_.find(key);
     throw CardFileError(owner_ + ": \"" + std::string(key) + "\" " + std::string(problem),
                         at ? at->offset() : object_.offset());
 }
@@ -39,24 +40,24 @@ const std::string& JsonFields::textOf(const JsonValue& value, std::string_view k
     return value.asString();
 }
 
-std::optional<float> JsonFields::number(std::string_view key) const {
+std::optional<float> JsonFields::number(JsonKey key) const {
     const JsonValue* value = find(key);
-    return value ? std::optional(numberOf(*value, key)) : std::nullopt;
+    return value ? std::optional(numberOf(*value, key.name())) : std::nullopt;
 }
 
-std::optional<int32_t> JsonFields::integer(std::string_view key) const {
+std::optional<int32_t> JsonFields::integer(JsonKey key) const {
     const JsonValue* value = find(key);
-    return value ? std::optional(integerOf(*value, key)) : std::nullopt;
+    return value ? std::optional(integerOf(*value, key.name())) : std::nullopt;
 }
 
-std::optional<bool> JsonFields::flag(std::string_view key) const {
+std::optional<bool> JsonFields::flag(JsonKey key) const {
     const JsonValue* value = find(key);
-    return value ? std::optional(flagOf(*value, key)) : std::nullopt;
+    return value ? std::optional(flagOf(*value, key.name())) : std::nullopt;
 }
 
-std::optional<std::string_view> JsonFields::text(std::string_view key) const {
+std::optional<std::string_view> JsonFields::text(JsonKey key) const {
     const JsonValue* value = find(key);
-    return value ? std::optional<std::string_view>(textOf(*value, key)) : std::nullopt;
+    return value ? std::optional<std::string_view>(textOf(*value, key.name())) : std::nullopt;
 }
 
 std::string JsonText(const JsonValue& value) {

@@ -7,6 +7,35 @@
 #include <string>
 #include <string_view>
 
+// A member name a reader asks for. A card is read by asking for some seventy names of which it
+// has a dozen: each name stands for one bit (from its length and end letters), worked out where
+// the name is written, and an object's bits answer most misses without a walk of its members.
+// Two words, so that it is passed in registers.
+class JsonKey {
+public:
+    template <std::size_t N>
+    consteval JsonKey(const char (&name)[N])
+        : name_(name), size_(static_cast<std::uint32_t>(N - 1)), bitIndex_(BitIndexOf(std::string_view(name, N - 1))) {}
+
+    static constexpr std::uint64_t BitOf(std::string_view name) { return std::uint64_t{1} << BitIndexOf(name); }
+
+    std::string_view name() const { return std::string_view(name_, size_); }
+    std::uint64_t bit() const { return std::uint64_t{1} << bitIndex_; }
+
+private:
+    static constexpr std::uint32_t BitIndexOf(std::string_view name) {
+        if (name.empty())
+            return 0;
+        const auto first = static_cast<unsigned char>(name.front());
+        const auto last = static_cast<unsigned char>(name.back());
+        return static_cast<std::uint32_t>((name.size() * 7 + first * 3 + last) & 63);
+    }
+
+    const char* name_;
+    std::uint32_t size_;
+    std::uint32_t bitIndex_;
+};
+
 // Typed reads of the members of one object of a card or character file. A missing member gives
 // no value; a member of the wrong kind throws CardFileError naming the owner and the key, so that
 // a mistyped value is never read as a silent 0.
@@ -15,15 +44,22 @@ public:
     // owner names the object in messages, for example "card 'работа'".
     JsonFields(const JsonValue& object, std::string owner);
 
-    const JsonValue* find(std::string_view key) const {
-        return (names_ & NameBit(key)) != 0 ? object_.find(key) : nullptr;
+    // The first member named key, as JsonValue::find gives it.
+    const JsonValue* find(JsonKey key) const {
+        if ((names_ & key.bit()) == 0)
+            return nullptr;
+        for (const auto& [name, value] : members_) {
+            if (name == key.name())
+                return &value;
+        }
+        return nullptr;
     }
-    std::optional<float> number(std::string_view key) const;
+    std::optional<float> number(JsonKey key) const;
     // A number truncated toward zero, saturating at the 32-bit bounds.
-    std::optional<int32_t> integer(std::string_view key) const;
-    std::optional<bool> flag(std::string_view key) const;
+    std::optional<int32_t> integer(JsonKey key) const;
+    std::optional<bool> flag(JsonKey key) const;
     // A view of the text in the object, which must outlive it.
-    std::optional<std::string_view> text(std::string_view key) const;
+    std::optional<std::string_view> text(JsonKey key) const;
 
     // The same checks for one value (an array element, a member met in a walk).
     float numberOf(const JsonValue& value, std::string_view key) const;
@@ -37,17 +73,8 @@ public:
     [[noreturn]] void fail(std::string_view key, std::string_view problem, const JsonValue* at = nullptr) const;
 
 private:
-    // A card is read by asking for some seventy keys of which it has a dozen: one bit per member
-    // name (from its length and end letters) answers most misses without a walk of the members.
-    static std::uint64_t NameBit(std::string_view name) {
-        if (name.empty())
-            return 1;
-        const auto first = static_cast<unsigned char>(name.front());
-        const auto last = static_cast<unsigned char>(name.back());
-        return std::uint64_t{1} << ((name.size() * 7 + first * 3 + last) & 63);
-    }
-
     const JsonValue& object_;
+    const JsonValue::Members& members_;
     std::string owner_;
     std::uint64_t names_ = 0;
 };

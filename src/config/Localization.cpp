@@ -147,6 +147,7 @@ OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::s
     const auto index = rowOfKey_.find(key);
     const LocalizationData* row = index == rowOfKey_.end() ? nullptr : &rows_[index->second];
     OrderedMap<std::string, std::string> texts;
+    texts.reserve(Localizations.size());
     for (const std::string& language : Localizations) {
         if (!row)
             texts[language] = MissingKeyText(language, key);

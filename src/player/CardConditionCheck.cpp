@@ -7,36 +7,39 @@
 
 namespace {
 
-void AddEventConditions(const std::vector<DelayedEvent>& events, std::vector<const std::string*>& conditions) {
+template <typename Check>
+void CheckEventConditions(const std::vector<DelayedEvent>& events, Check& check) {
     for (const DelayedEvent& event : events) {
-        conditions.push_back(&event.need());
-        conditions.push_back(&event.shield());
+        check(event.need());
+        check(event.shield());
     }
 }
 
 }  // namespace
 
+// Every card is checked as it loads: the conditions are looked at where they are, in the order of
+// the card, its options, its upgrades and its events.
 int CardConditionCheck::WarnAboutTwoCharacterComparisons(const Card& card) {
-    std::vector<const std::string*> conditions{&card.need(), &card.shield()};
+    int found = 0;
+    const auto check = [&](const std::string& condition) {
+        const std::optional<std::string_view> op = ConditionText::FindTwoCharacterOperator(condition);
+        if (!op)
+            return;
+        ++found;
+        Debug::LogWarning("Card '" + card.id() + "': condition '" + condition + "' is written with '" + std::string(*op) +
+                          "'; conditions compare with '<', '>' or '=' alone, so it does not mean what it says");
+    };
+    check(card.need());
+    check(card.shield());
     for (const CardOption& option : card.options) {
-        conditions.push_back(&option.need());
-        conditions.push_back(&option.shield());
-        AddEventConditions(option.delayed, conditions);
+        check(option.need());
+        check(option.shield());
+        CheckEventConditions(option.delayed, check);
     }
     for (const BusinessUpgrade& upgrade : card.upgrades) {
-        conditions.push_back(&upgrade.need());
-        AddEventConditions(upgrade.delayed, conditions);
+        check(upgrade.need());
+        CheckEventConditions(upgrade.delayed, check);
     }
-    AddEventConditions(card.delayed, conditions);
-
-    int found = 0;
-    for (const std::string* condition : conditions) {
-        const std::optional<std::string_view> op = ConditionText::FindTwoCharacterOperator(*condition);
-        if (!op)
-            continue;
-        ++found;
-        Debug::LogWarning("Card '" + card.id() + "': condition '" + *condition + "' is written with '" + std::string(*op) +
-                          "'; conditions compare with '<', '>' or '=' alone, so it does not mean what it says");
-    }
+    CheckEventConditions(card.delayed, check);
     return found;
 }

@@ -4,16 +4,23 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <cstdint>
 #include <deque>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// An integer of up to seven decimal digits is below 2^24, where every integer is a float.
+constexpr std::size_t kExactIntegerDigits = 7;
 
 bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) {
     if (word.size() != lowerCase.size())
@@ -182,34 +189,36 @@ private:
         return true;
     }
 
-    // The first quote from `from` on that no backslash keeps open, or the end of the text. Most
-    // strings are short names and hold no backslash: the first bytes are looked at directly, then
-    // the next quote is found by memchr, and only a string with a backslash before it is walked
-    // byte by byte.
+    // The first quote from `from` on that no backslash keeps open, or the end of the text.
     std::size_t closingQuote(std::size_t from) const {
-        const char* begin = text_.data();
-        const std::size_t size = text_.size();
-        const std::size_t shortEnd = std::min(size, from + 24);
-        for (; from < shortEnd; ++from) {
-            if (begin[from] == '"')
-                return from;
-            if (begin[from] == '\\')
-                return escapedClosingQuote(from);
+        for (;;) {
+            from = nextQuoteOrBackslash(from);
+            if (from >= text_.size() || text_[from] == '"')
+                return std::min(from, text_.size());
+            // The backslash and the byte it keeps from closing the string.
+            from += 2;
         }
-        if (from >= size)
-            return size;
-        const void* quote = std::memchr(begin + from, '"', size - from);
-        const std::size_t next = quote ? static_cast<std::size_t>(static_cast<const char*>(quote) - begin) : size;
-        if (!std::memchr(begin + from, '\\', next - from))
-            return next;
-        return escapedClosingQuote(from);
     }
 
-    std::size_t escapedClosingQuote(std::size_t from) const {
-        std::size_t end = from;
-        while (end < text_.size() && text_[end] != '"')
-            end += text_[end] == '\\' ? 2 : 1;
-        return std::min(end, text_.size());
+    // The strings are most of the text: sixteen bytes are looked at a time where the processor
+    // allows, the rest byte by byte.
+    std::size_t nextQuoteOrBackslash(std::size_t from) const {
+        const char* const begin = text_.data();
+        const std::size_t size = text_.size();
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        for (; from + 16 <= size; from += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + from));
+            const auto hits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash))));
+            if (hits != 0)
+                return from + static_cast<std::size_t>(__builtin_ctz(hits));
+        }
+#endif
+        while (from < size && begin[from] != '"' && begin[from] != '\\')
+            ++from;
+        return from;
     }
 
     // The JSON number grammar, read as the nearest single-precision float.
@@ -221,14 +230,29 @@ private:
                 ++from;
             return from;
         };
-        if (text_[end] == '-')
+        const bool negative = text_[end] == '-';
+        if (negative)
             ++end;
+        const std::size_t integer = end;
         if (end < text_.size() && text_[end] == '0')
             ++end;
         else if (end < text_.size() && IsDigit(text_[end]))
             end = digitsFrom(end);
         else
             return fail("malformed number");
+        // Most numbers of the data files are small integers, which a float holds exactly: their
+        // value needs no decimal conversion.
+        const bool fractionOrExponent =
+            end < text_.size() && (text_[end] == '.' || text_[end] == 'e' || text_[end] == 'E');
+        if (!fractionOrExponent && end - integer <= kExactIntegerDigits) {
+            std::int32_t magnitude = 0;
+            for (std::size_t i = integer; i < end; ++i)
+                magnitude = magnitude * 10 + (text_[i] - '0');
+            const auto value = static_cast<float>(magnitude);
+            out.setNumber(negative ? -value : value);
+            pos_ = end;
+            return true;
+        }
         if (end < text_.size() && text_[end] == '.') {
             const std::size_t fraction = end + 1;
             end = digitsFrom(fraction);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,9 @@ TEST(JsonReader, NumbersAreSinglePrecisionFloats) {
         {"16777217", 16777216.0f}, {"16777219", 16777220.0f}, {"0.1", 0.1f},  {"-5", -5.0f},
         {"1e3", 1000.0f},          {"2.5E-1", 0.25f},         {"1e+2", 100.0f}, {"-2.5", -2.5f},
         {"0", 0.0f},               {"3.9", 3.9f},
+        // Integers of up to seven digits, read without a decimal conversion, and the first past them.
+        {"9999999", 9999999.0f},   {"-1234567", -1234567.0f}, {"12345678", 12345678.0f},
+        {"-0", -0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,6 +51,7 @@ TEST(JsonReader, NumbersAreSinglePrecisionFloats) {
         ASSERT_TRUE(result.ok()) << result.error;
         ASSERT_TRUE(result.value->isNumber());
         EXPECT_EQ(result.value->asNumber(), c.expected);
+        EXPECT_EQ(std::signbit(result.value->asNumber()), std::signbit(c.expected));
     }
 }
 
@@ -69,6 +74,11 @@ TEST(JsonReader, StringsAreTakenAsWrittenBetweenTheirQuotes) {
         {R"("0123456789012345678901\"3")", R"(0123456789012345678901\"3)"},
         {R"("01234567890123456789012\"4")", R"(01234567890123456789012\"4)"},
         {R"("012345678901234567890123\"5")", R"(012345678901234567890123\"5)"},
+        // Escapes on both sides of where sixteen bytes end, and a closing quote past the last sixteen.
+        {R"("01234567890123\"6")", R"(01234567890123\"6)"},
+        {R"("012345678901234\"7")", R"(012345678901234\"7)"},
+        {R"("0123456789012345\\")", R"(0123456789012345\\)"},
+        {R"("0123456789012345678901234567890\"")", R"(0123456789012345678901234567890\")"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -155,6 +165,8 @@ TEST(JsonReader, MalformedTextGivesTheErrorAndItsBytePosition) {
         {"  \n", 3, "empty document"},
         {R"({"a": "abc)", 6, "unterminated string"},
         {R"("ends in a backslash\)", 0, "unterminated string"},
+        {R"(["sixteen bytes and more, then a backslash\)", 1, "unterminated string"},
+        {R"(["0123456789012345\")", 1, "unterminated string"},
         {R"({"a" 1})", 5, "expected ':' after the member name"},
         {R"({a: 1})", 1, "expected a member name in quotes"},
         {R"({"a": 1} x)", 9, "unexpected text after the value"},
