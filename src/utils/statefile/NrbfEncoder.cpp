@@ -2,15 +2,47 @@
 
 #include "engine/Debug.h"
 
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 namespace Nrbf {
 
+namespace {
+
+// The buffer of the thread's last encoder, kept for its next: the game writes the same files again
+// and again, and memory written before costs no page faults, which cost more than the encoding
+// itself. Buffers larger than the game's largest file are not kept.
+struct SpareBuffer {
+    static constexpr std::size_t kMaxCapacity = std::size_t{4} << 20;
+    char* bytes = nullptr;
+    std::size_t capacity = 0;
+    ~SpareBuffer() { std::free(bytes); }
+};
+thread_local SpareBuffer spare;
+
+}  // namespace
+
+Encoder::Encoder() : bytes_(spare.bytes), capacity_(spare.capacity) {
+    spare.bytes = nullptr;
+    spare.capacity = 0;
+}
+
+Encoder::~Encoder() {
+    if (capacity_ > SpareBuffer::kMaxCapacity || spare.bytes) {
+        std::free(bytes_);
+        return;
+    }
+    spare.bytes = bytes_;
+    spare.capacity = capacity_;
+}
+
 void Encoder::reallocate(std::size_t capacity) {
-    std::unique_ptr<char[]> bytes(new char[capacity]);
-    if (used_ != 0)
-        std::memcpy(bytes.get(), bytes_.get(), used_);
-    bytes_ = std::move(bytes);
+    // A large block grows by remapping its pages, without a copy.
+    auto* bytes = static_cast<char*>(std::realloc(bytes_, capacity));
+    if (!bytes)
+        throw std::bad_alloc();
+    bytes_ = bytes;
     capacity_ = capacity;
 }
 
