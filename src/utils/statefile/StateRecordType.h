@@ -46,7 +46,8 @@ struct StateType<T> : StateObjectType<T> {
     }
 
     // Members are bound by name: one the file lacks keeps its default. A class of this build's
-    // layout, as good as every class of a file, is read straight in its order.
+    // layout, nearly every class of a file, is read straight in its order; one of another version
+    // has its values gathered first.
     static bool readObject(StateReader& reader, const Nrbf::Object& object, T& out) {
         const StateReader::Binding* binding = reader.bindClass(object, layout());
         if (!binding)
