@@ -8,34 +8,7 @@
 
 namespace Nrbf {
 
-namespace {
-
-// The buffer of the thread's last encoder, kept for its next: the game writes the same files again
-// and again, and memory written before costs no page faults, which cost more than the encoding
-// itself. Buffers larger than the game's largest file are not kept.
-struct SpareBuffer {
-    static constexpr std::size_t kMaxCapacity = std::size_t{4} << 20;
-    char* bytes = nullptr;
-    std::size_t capacity = 0;
-    ~SpareBuffer() { std::free(bytes); }
-};
-thread_local SpareBuffer spare;
-
-}  // namespace
-
-Encoder::Encoder() : bytes_(spare.bytes), capacity_(spare.capacity) {
-    spare.bytes = nullptr;
-    spare.capacity = 0;
-}
-
-Encoder::~Encoder() {
-    if (capacity_ > SpareBuffer::kMaxCapacity || spare.bytes) {
-        std::free(bytes_);
-        return;
-    }
-    spare.bytes = bytes_;
-    spare.capacity = capacity_;
-}
+Encoder::~Encoder() { std::free(bytes_); }
 
 void Encoder::reallocate(std::size_t capacity) {
     // A large block grows by remapping its pages, without a copy.

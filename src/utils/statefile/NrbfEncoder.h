@@ -16,7 +16,7 @@ namespace Nrbf {
 // caller's business. Texts longer than the format allows mark the encoder failed.
 class Encoder {
 public:
-    Encoder();
+    Encoder() = default;
     ~Encoder();
     Encoder(const Encoder&) = delete;
     Encoder& operator=(const Encoder&) = delete;
@@ -53,7 +53,7 @@ public:
 private:
     // The small writes are inline and go to a buffer that grows geometrically, is never filled
     // with zeros first and keeps its slack until the bytes are taken: a file is millions of small
-    // values. The buffer is the one the thread's last encoder had (see the constructor).
+    // values.
     [[gnu::always_inline]] char* grow(std::size_t count) {
         if (capacity_ - used_ < count)
             reallocate(std::max(capacity_ * 2, used_ + count + 65536));
