@@ -30,8 +30,10 @@ public:
         return bits;
     }
 
+    std::string_view bytes() const { return bytes_; }
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }
+    void seek(std::size_t position) { position_ = position < bytes_.size() ? position : bytes_.size(); }
 
     bool byte(std::uint8_t& value) {
         if (remaining() < 1)

@@ -2,15 +2,20 @@
 
 #include "engine/Debug.h"
 
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 namespace Nrbf {
 
+Encoder::~Encoder() { std::free(bytes_); }
+
 void Encoder::reallocate(std::size_t capacity) {
-    std::unique_ptr<char[]> bytes(new char[capacity]);
-    if (used_ != 0)
-        std::memcpy(bytes.get(), bytes_.get(), used_);
-    bytes_ = std::move(bytes);
+    // A large block grows by remapping its pages, without a copy.
+    auto* bytes = static_cast<char*>(std::realloc(bytes_, capacity));
+    if (!bytes)
+        throw std::bad_alloc();
+    bytes_ = bytes;
     capacity_ = capacity;
 }
 

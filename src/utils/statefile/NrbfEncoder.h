@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,11 @@ namespace Nrbf {
 // caller's business. Texts longer than the format allows mark the encoder failed.
 class Encoder {
 public:
+    Encoder() = default;
+    ~Encoder();
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
     void header(std::int32_t rootId);
     void library(std::int32_t libraryId, std::string_view name);
     // A class record with its metadata: a system class, or a class of the given library.
@@ -38,8 +42,10 @@ public:
     void primitive(PrimitiveType type, std::uint64_t bits) { littleEndian(bits, PrimitiveSize(type)); }
 
     bool failed() const { return failed_; }
+    // The records appended so far.
+    std::string_view bytes() const { return {bytes_, used_}; }
     std::string takeBytes() {
-        std::string bytes(bytes_.get(), used_);
+        std::string bytes(bytes_, used_);
         used_ = 0;
         return bytes;
     }
@@ -51,7 +57,7 @@ private:
     [[gnu::always_inline]] char* grow(std::size_t count) {
         if (capacity_ - used_ < count)
             reallocate(std::max(capacity_ * 2, used_ + count + 65536));
-        char* at = bytes_.get() + used_;
+        char* at = bytes_ + used_;
         used_ += count;
         return at;
     }
@@ -95,7 +101,7 @@ private:
     void lengthPrefixedString(std::string_view text);
     void memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId);
 
-    std::unique_ptr<char[]> bytes_;
+    char* bytes_ = nullptr;
     std::size_t capacity_ = 0;
     std::size_t used_ = 0;
     bool failed_ = false;

@@ -7,13 +7,6 @@
 #include <utility>
 
 namespace Nrbf {
-namespace {
-
-bool IsKnownPrimitive(std::uint8_t value) {
-    return PrimitiveSize(static_cast<PrimitiveType>(value)) != 0;
-}
-
-}  // namespace
 
 Parser::Parser(std::string_view bytes, const StateFileLimits& limits)
     : in_(bytes), limits_(limits), size_(bytes.size()) {}
@@ -28,8 +21,11 @@ bool Parser::truncated() { return fail("the file ends inside a record"); }
 
 bool Parser::parse(Document& document) {
     document_ = &document;
-    if (in_.remaining() > limits_.maxFileBytes)
-        return fail("the file is larger than " + std::to_string(limits_.maxFileBytes) + " bytes");
+    document.bytes = in_.bytes();
+    // The document keeps 32-bit offsets into the file.
+    const std::size_t maxFileBytes = std::min<std::size_t>(limits_.maxFileBytes, UINT32_MAX);
+    if (in_.remaining() > maxFileBytes)
+        return fail("the file is larger than " + std::to_string(maxFileBytes) + " bytes");
     // The game's files hold an object for every thirty-odd bytes: room for that many at once
     // spares the list its copies as it grows.
     document.objects.reserve(std::min(size_ / 24 + 16, limits_.maxObjects));
@@ -138,20 +134,20 @@ bool Parser::classRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
     object.kind = ObjectKind::Class;
     object.id = id;
     object.layout = layout;
+    object.begin = static_cast<std::uint32_t>(in_.position());
     std::size_t index = addObject(object);
     if (index == SIZE_MAX)
         return false;
-    // Inline objects among the values are added to the document meanwhile; the values stay put.
-    std::span<Value> values = document_->allocateValues(layout->memberTypes.size());
-    const MemberType* types = layout->memberTypes.data();
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    // Inline objects among the values are added to the document meanwhile.
+    Value value;
+    for (const MemberType& type : layout->memberTypes) {
         // Most members are primitives, read here without a call.
-        const bool read = types[i].binaryType == BinaryType::Primitive ? primitiveValue(types[i].primitiveType, values[i])
-                                                                        : valueRecord(depth, false, values[i]);
+        const bool read = type.binaryType == BinaryType::Primitive ? primitiveValue(type.primitiveType, value)
+                                                                    : valueRecord(depth, false, value);
         if (!read)
             return false;
     }
-    document_->objects[index].values = values;
+    document_->objects[index].end = static_cast<std::uint32_t>(in_.position());
     return true;
 }
 
@@ -222,9 +218,12 @@ bool Parser::memberTypeInfo(ClassLayout& layout) {
 bool Parser::stringRecord(std::int32_t& id) {
     Object object;
     object.kind = ObjectKind::String;
-    if (!objectId(id) || !text(object.bytes))
+    std::string_view bytes;
+    if (!objectId(id) || !text(bytes))
         return false;
     object.id = id;
+    object.end = static_cast<std::uint32_t>(in_.position());
+    object.begin = object.end - static_cast<std::uint32_t>(bytes.size());
     return addObject(object) != SIZE_MAX;
 }
 
@@ -238,10 +237,13 @@ bool Parser::primitiveArray(std::int32_t& id) {
     std::size_t size = PrimitiveSize(object.elementType);
     if (length > in_.remaining() / size)
         return truncated();
-    if (!countElements(length) || !in_.take(length * size, object.bytes))
+    std::string_view items;
+    object.begin = static_cast<std::uint32_t>(in_.position());
+    if (!countElements(length) || !in_.take(length * size, items))
         return false;
+    object.end = static_cast<std::uint32_t>(in_.position());
     if (object.elementType == PrimitiveType::Boolean)
-        for (char item : object.bytes)
+        for (char item : items)
             if (item != 0 && item != 1)
                 return fail("a boolean array item is neither 0 nor 1");
     return addObject(object) != SIZE_MAX;
@@ -257,13 +259,8 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
     std::size_t index = addObject(object);
     if (index == SIZE_MAX)
         return false;
-    auto length = static_cast<std::size_t>(document_->objects[index].length);
-    // The records are gathered in a list of this depth that keeps its room from one array to the
-    // next (a nested array uses the next one), and the document gets room for exactly as many.
-    if (itemLists_.size() <= static_cast<std::size_t>(depth))
-        itemLists_.resize(static_cast<std::size_t>(depth) + 1);
-    std::vector<Value>& items = itemLists_[static_cast<std::size_t>(depth)];
-    items.clear();
+    document_->objects[index].begin = static_cast<std::uint32_t>(in_.position());
+    auto length = static_cast<std::size_t>(object.length);
     std::size_t filled = 0;
     while (filled < length) {
         Value item;
@@ -275,11 +272,8 @@ bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
         if (!countElements(count))
             return false;
         filled += count;
-        items.push_back(item);
     }
-    std::span<Value> values = document_->allocateValues(items.size());
-    std::copy(items.begin(), items.end(), values.begin());
-    document_->objects[index].values = values;
+    document_->objects[index].end = static_cast<std::uint32_t>(in_.position());
     return true;
 }
 
@@ -294,39 +288,10 @@ bool Parser::valueRecord(int depth, bool inArray, Value& value) {
         if (!in_.byte(recordType))
             return truncated();
     }
-    switch (static_cast<RecordType>(recordType)) {
-    case RecordType::ObjectNull: value.kind = Value::Kind::Null; return true;
-    case RecordType::ObjectNullMultiple256:
-    case RecordType::ObjectNullMultiple: {
-        if (!inArray)
-            return fail("a null run outside an array");
-        std::int32_t count = 0;
-        if (recordType == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
-            std::uint8_t small = 0;
-            if (!in_.byte(small))
-                return truncated();
-            count = small;
-        } else if (!in_.int32(count)) {
-            return truncated();
-        }
-        if (count <= 0)
-            return fail("a null run of " + std::to_string(count));
-        value.kind = Value::Kind::NullRun;
-        value.idOrCount = count;
-        return true;
-    }
-    case RecordType::MemberReference:
-        if (!in_.int32(value.idOrCount))
-            return truncated();
-        if (!checkId(value.idOrCount, "a reference to id"))
-            return false;
-        value.kind = Value::Kind::Reference;
-        return true;
-    case RecordType::MemberPrimitiveTyped: {
-        PrimitiveType type = PrimitiveType::None;
-        return primitiveType(type) && primitiveValue(type, value);
-    }
-    default: break;
+    switch (ValueRecords::Simple(in_, recordType, inArray, size_, value, valueError_)) {
+    case ValueRecords::Read::Value: return true;
+    case ValueRecords::Read::Fault: return fail(valueError_);
+    case ValueRecords::Read::OtherRecord: break;
     }
     std::int32_t id = 0;
     if (!objectRecord(recordType, depth + 1, id))
@@ -338,13 +303,7 @@ bool Parser::valueRecord(int depth, bool inArray, Value& value) {
 
 
 bool Parser::primitiveType(PrimitiveType& type) {
-    std::uint8_t value = 0;
-    if (!in_.byte(value))
-        return truncated();
-    if (!IsKnownPrimitive(value))
-        return fail("unsupported primitive type " + std::to_string(value));
-    type = static_cast<PrimitiveType>(value);
-    return true;
+    return ValueRecords::ReadPrimitiveType(in_, type, valueError_) || fail(valueError_);
 }
 
 bool Parser::text(std::string_view& out) {

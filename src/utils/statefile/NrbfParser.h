@@ -2,9 +2,9 @@
 
 #include "utils/statefile/ByteReader.h"
 #include "utils/statefile/NrbfDocument.h"
+#include "utils/statefile/NrbfValueRecords.h"
 #include "utils/statefile/StateFileLimits.h"
 
-#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +15,8 @@ namespace Nrbf {
 // The strict reader of one MS-NRBF stream: the serialization header, then class, array, string and
 // library records up to the message end, and nothing after it. Every length, count and id is
 // checked against the bytes that remain and against the limits before it is used; the first fault
-// stops the parse and is described by error().
+// stops the parse and is described by error(). The document keeps where each object lies, not its
+// values.
 class Parser {
 public:
     Parser(std::string_view bytes, const StateFileLimits& limits);
@@ -36,14 +37,11 @@ private:
     bool stringRecord(std::int32_t& id);
     bool primitiveArray(std::int32_t& id);
     bool itemArray(std::uint8_t recordType, int depth, std::int32_t& id);
+    // Checks a member value or array item record, an object written inline included.
     bool valueRecord(int depth, bool inArray, Value& value);
     // Inline: a file is mostly primitive members.
     bool primitiveValue(PrimitiveType type, Value& value) {
-        value.kind = Value::Kind::Primitive;
-        value.primitiveType = type;
-        if (!in_.littleEndian(PrimitiveSize(type), value.bits))
-            return truncated();
-        return type != PrimitiveType::Boolean || value.bits <= 1 || fail("a boolean is neither 0 nor 1");
+        return ValueRecords::Primitive(in_, type, value, valueError_) || fail(valueError_);
     }
     bool primitiveType(PrimitiveType& type);
     bool text(std::string_view& out);
@@ -62,10 +60,9 @@ private:
     std::size_t size_;
     Document* document_ = nullptr;
     std::unordered_map<std::int32_t, std::string> libraries_;
-    // By nesting depth; a deque grown at its end leaves the lists being filled around it in place.
-    std::deque<std::vector<Value>> itemLists_;
     std::size_t elements_ = 0;
     std::string error_;
+    std::string valueError_;
 };
 
 }  // namespace Nrbf

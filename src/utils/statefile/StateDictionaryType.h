@@ -51,7 +51,10 @@ struct StateType<OrderedMap<Key, Mapped>> : StateObjectType<OrderedMap<Key, Mapp
     static bool readObject(StateReader& reader, const Nrbf::Object& object, Map& out) {
         if (!reader.checkClass(object, layout()))
             return false;
-        const Nrbf::Object* pairs = reader.claim(object.values[2]);
+        Nrbf::ValueCursor cursor(reader.document(), object);
+        cursor.member(layout().memberTypes[0]);
+        cursor.member(layout().memberTypes[1]);
+        const Nrbf::Object* pairs = reader.claim(cursor.member(layout().memberTypes[2]));
         if (!pairs || !reader.checkArray(*pairs, Nrbf::ObjectKind::ObjectArray, Nrbf::PrimitiveType::None))
             return reader.failIn("KeyValuePairs");
         if (static_cast<std::size_t>(pairs->length) > reader.limits().maxDictionaryEntries)
@@ -83,13 +86,14 @@ private:
     static bool readPair(StateReader& reader, const Nrbf::Object& pair, Map& out) {
         if (!reader.checkClass(pair, pairLayout()))
             return false;
+        Nrbf::ValueCursor cursor(reader.document(), pair);
         Key key{};
         Mapped mapped{};
-        if (!StateType<Key>::read(reader, pair.values[0], key))
+        if (!StateType<Key>::read(reader, cursor.member(pairLayout().memberTypes[0]), key))
             return reader.failIn("key");
         if (out.contains(key))
             return reader.fail("a key given twice");
-        if (!StateType<Mapped>::read(reader, pair.values[1], mapped))
+        if (!StateType<Mapped>::read(reader, cursor.member(pairLayout().memberTypes[1]), mapped))
             return reader.failIn("value");
         out.insert_or_assign(key, std::move(mapped));
         return true;

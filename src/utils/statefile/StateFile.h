@@ -34,8 +34,13 @@ class StateFile {
 public:
     template <typename T>
     static bool Write(const std::filesystem::path& path, const T& root) {
-        std::optional<std::string> bytes = EncodeToBytes(root);
-        return bytes ? AtomicFileWriter::Write(path, *bytes) : ReportUnwritable(path);
+        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
+        bool encoded = false;
+        const bool written = StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, [&](std::string_view bytes) {
+            encoded = true;
+            return AtomicFileWriter::Write(path, bytes);
+        });
+        return encoded ? written : ReportUnwritable(path);
     }
 
     template <typename T>
@@ -49,7 +54,12 @@ public:
     template <typename T>
     static std::optional<std::string> EncodeToBytes(const T& root) {
         static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
-        return StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>);
+        std::optional<std::string> bytes;
+        StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, [&](std::string_view stream) {
+            bytes.emplace(stream);
+            return true;
+        });
+        return bytes;
     }
 
     template <typename T>

@@ -47,7 +47,8 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
     static bool readObject(StateReader& reader, const Nrbf::Object& object, List& out) {
         if (!reader.checkClass(object, layout()))
             return false;
-        const Nrbf::Object* items = reader.claim(object.values[0]);
+        Nrbf::ValueCursor cursor(reader.document(), object);
+        const Nrbf::Object* items = reader.claim(cursor.member(layout().memberTypes[0]));
         static const Nrbf::MemberType type = itemsType();
         Nrbf::ObjectKind kind = type.binaryType == Nrbf::BinaryType::PrimitiveArray ? Nrbf::ObjectKind::PrimitiveArray
                                 : type.binaryType == Nrbf::BinaryType::StringArray  ? Nrbf::ObjectKind::StringArray
@@ -55,7 +56,7 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
         if (!items || !reader.checkArray(*items, kind, type.primitiveType))
             return reader.failIn("_items");
         std::int32_t size = 0;
-        if (!StateType<std::int32_t>::read(reader, object.values[1], size))
+        if (!StateType<std::int32_t>::read(reader, cursor.member(layout().memberTypes[1]), size))
             return reader.failIn("_size");
         if (size < 0 || size > items->length)
             return reader.fail("a list of " + std::to_string(size) + " items in an array of " +
@@ -69,9 +70,10 @@ private:
     static bool readItems(StateReader& reader, const Nrbf::Object& items, std::size_t size, List& out) {
         if constexpr (StateType<Item>::binaryType == Nrbf::BinaryType::Primitive) {
             constexpr std::size_t itemSize = Nrbf::PrimitiveSize(StatePrimitive<Item>::type);
+            const char* bytes = reader.document().bytesOf(items).data();
             for (std::size_t i = 0; i < size; ++i) {
                 Item item{};
-                std::uint64_t bits = Nrbf::ByteReader::LittleEndian(&items.bytes[i * itemSize], itemSize);
+                std::uint64_t bits = Nrbf::ByteReader::LittleEndian(bytes + i * itemSize, itemSize);
                 if (!StatePrimitive<Item>::fromBits(bits, item))
                     return reader.fail("a value out of range for its type") || reader.failAt(i);
                 out.push_back(item);

@@ -1,6 +1,7 @@
 #include "utils/statefile/StateReader.h"
 
 #include "engine/Debug.h"
+#include "utils/statefile/NrbfValueRecords.h"
 
 #include <functional>
 
@@ -106,14 +107,15 @@ bool StateReader::text(const Nrbf::Value& value, std::optional<std::string_view>
         return false;
     if (object->kind != Nrbf::ObjectKind::String)
         return fail(std::string(KindName(object->kind)) + " where a text is expected");
-    textBytes_ += object->bytes.size();
+    const std::string_view bytes = document_.bytesOf(*object);
+    textBytes_ += bytes.size();
     if (textBytes_ > limits_.maxTextBytes)
         return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
-    out.emplace(object->bytes);
+    out.emplace(bytes);
     return true;
 }
 
-const std::vector<std::int32_t>* StateReader::bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
+const StateReader::Binding* StateReader::bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
     if (object.kind != Nrbf::ObjectKind::Class) {
         fail(std::string(KindName(object.kind)) + " where a " + expected.name + " is expected");
         return nullptr;
@@ -131,37 +133,48 @@ const std::vector<std::int32_t>* StateReader::bindClass(const Nrbf::Object& obje
     return &it->second;
 }
 
+std::span<const Nrbf::Value> StateReader::values(const Nrbf::Object& object) {
+    const auto depth = static_cast<std::size_t>(depth_);
+    if (values_.size() <= depth)
+        values_.resize(depth + 1);
+    std::vector<Nrbf::Value>& values = values_[depth];
+    values.clear();
+    Nrbf::ValueCursor cursor(document_, object);
+    for (const Nrbf::MemberType& type : object.layout->memberTypes)
+        values.push_back(cursor.member(type));
+    return values;
+}
+
 bool StateReader::checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
     return bindClass(object, expected) != nullptr;
 }
 
 bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
-                                 std::vector<std::int32_t>& binding) {
+                                 Binding& binding) {
     if (found.name != expected.name)
         return fail("a " + found.name + " where a " + expected.name + " is expected");
     if (found.system != expected.system || found.libraryName != expected.libraryName)
         return fail("the class " + found.name + " comes from another library");
     if (found == expected) {
-        if (!expected.system)
-            for (std::size_t i = 0; i < expected.memberNames.size(); ++i)
-                binding.push_back(static_cast<std::int32_t>(i));
+        binding.inOrder = true;
         return true;
     }
     // The generic list and dictionary classes have no versions of their own.
     if (expected.system)
         return fail("the class " + found.name + " has other members than this build's");
     std::vector<bool> used(found.memberNames.size(), false);
-    binding.assign(expected.memberNames.size(), kAbsent);
+    std::vector<std::int32_t>& members = binding.members;
+    members.assign(expected.memberNames.size(), kAbsent);
     for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
         for (std::size_t j = 0; j < found.memberNames.size(); ++j) {
             if (found.memberNames[j] != expected.memberNames[i])
                 continue;
-            if (binding[i] != kAbsent)
+            if (members[i] != kAbsent)
                 return fail("the class " + found.name + " names the member " + found.memberNames[j] + " twice");
             if (found.memberTypes[j] != expected.memberTypes[i])
                 return fail("the class " + found.name + " has the member " + found.memberNames[j] +
                             " of another type than this build's");
-            binding[i] = static_cast<std::int32_t>(j);
+            members[i] = static_cast<std::int32_t>(j);
             used[j] = true;
         }
     }

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,10 +54,20 @@ public:
     bool text(const Nrbf::Value& value, std::optional<std::string>& out);
     // The same as a view into the file's bytes; null for a null.
     bool text(const Nrbf::Value& value, std::optional<std::string_view>& out);
-    // For each member of expected, the index of its value in the object, or kAbsent when the file's
-    // class lacks it; nullptr on a fault.
-    const std::vector<std::int32_t>* bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
+    // How the members of the object's class in the file bind to those of expected.
+    struct Binding {
+        // The file's class is this build's: the values come in the order of its members.
+        bool inOrder = false;
+        // Otherwise for each member of expected, the index of its value in the object, or kAbsent
+        // when the file's class lacks it.
+        std::vector<std::int32_t> members;
+    };
     static constexpr std::int32_t kAbsent = -1;
+    // nullptr on a fault.
+    const Binding* bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
+    // The member values of a class object in the file's order, gathered in room of the current
+    // depth that stays valid while objects nested deeper are read: for a class bound out of order.
+    std::span<const Nrbf::Value> values(const Nrbf::Object& object);
     // A system class (list, dictionary, pair), whose layout must be this build's exactly.
     bool checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
     bool checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType);
@@ -96,8 +107,9 @@ private:
     std::vector<std::uint32_t> uses_;
     // A deque, so that a slot handed out stays in place while the objects inside it are read.
     std::deque<SharedSlot> shared_;
-    // The file's class layouts already compared with this build's, once per pair; the binding is
-    // empty for a system class.
+    // By depth, the values of the object bound out of order there.
+    std::deque<std::vector<Nrbf::Value>> values_;
+    // The file's class layouts already compared with this build's, once per pair.
     struct LayoutPair {
         const Nrbf::ClassLayout* found;
         const Nrbf::ClassLayout* expected;
@@ -106,15 +118,14 @@ private:
     struct LayoutPairHash {
         std::size_t operator()(const LayoutPair& pair) const;
     };
-    std::unordered_map<LayoutPair, std::vector<std::int32_t>, LayoutPairHash> bound_;
+    std::unordered_map<LayoutPair, Binding, LayoutPairHash> bound_;
     // The last bindings found, by a small hash of the pair: a file repeats a few classes many times.
     struct RecentBinding {
         LayoutPair pair{nullptr, nullptr};
-        const std::vector<std::int32_t>* binding = nullptr;
+        const Binding* binding = nullptr;
     };
     std::array<RecentBinding, 32> recent_{};
-    bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
-                        std::vector<std::int32_t>& binding);
+    bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected, Binding& binding);
     std::string source_;
     int depth_ = 0;
     std::size_t textBytes_ = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/statefile/StatePrimitiveTypes.h"
 #include "utils/statefile/StateRecordTraits.h"
 #include "utils/statefile/StateType.h"
 
@@ -44,20 +45,36 @@ struct StateType<T> : StateObjectType<T> {
         });
     }
 
-    // Members are bound by name: one the file lacks keeps its default.
+    // Members are bound by name: one the file lacks keeps its default. A class of this build's
+    // layout, nearly every class of a file, is read straight in its order; one of another version
+    // has its values gathered first.
     static bool readObject(StateReader& reader, const Nrbf::Object& object, T& out) {
-        const std::vector<std::int32_t>* binding = reader.bindClass(object, layout());
+        const StateReader::Binding* binding = reader.bindClass(object, layout());
         if (!binding)
             return false;
+        if (binding->inOrder) {
+            Nrbf::ValueCursor cursor(reader.document(), object);
+            return ForEachStateMember<T>([&](const auto& member) {
+                using Field = typename std::decay_t<decltype(member)>::FieldType;
+                if constexpr (StateType<Field>::binaryType == Nrbf::BinaryType::Primitive)
+                    return readMember(reader, member, cursor.primitive(StatePrimitive<Field>::type), out);
+                else
+                    return readMember(reader, member, cursor.item(), out);
+            });
+        }
+        const std::span<const Nrbf::Value> values = reader.values(object);
         std::size_t index = 0;
         return ForEachStateMember<T>([&](const auto& member) {
-            using Field = typename std::decay_t<decltype(member)>::FieldType;
-            const std::int32_t at = (*binding)[index++];
-            if (at == StateReader::kAbsent)
-                return true;
-            return StateType<Field>::read(reader, object.values[static_cast<std::size_t>(at)], out.*(member.field)) ||
-                   reader.failIn(member.name);
+            const std::int32_t at = binding->members[index++];
+            return at == StateReader::kAbsent || readMember(reader, member, values[static_cast<std::size_t>(at)], out);
         });
+    }
+
+private:
+    template <typename Member>
+    static bool readMember(StateReader& reader, const Member& member, const Nrbf::Value& value, T& out) {
+        using Field = typename Member::FieldType;
+        return StateType<Field>::read(reader, value, out.*(member.field)) || reader.failIn(member.name);
     }
 };
 

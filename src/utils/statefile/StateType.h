@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/statefile/NrbfDocument.h"
+#include "utils/statefile/NrbfValueRecords.h"
 #include "utils/statefile/StateReader.h"
 #include "utils/statefile/StateWriter.h"
 
@@ -48,19 +49,19 @@ const void* TypeTag() {
     return &tag;
 }
 
-// The items of an object or text array, null runs given as single nulls, up to count.
+// The items of an object or text array, null runs given as single nulls, up to count (at most its length).
 template <typename Visit>
 bool ForEachItem(StateReader& reader, const Nrbf::Object& array, std::size_t count, Visit&& visit) {
     static const Nrbf::Value null{};
+    Nrbf::ValueCursor cursor(reader.document(), array);
     std::size_t index = 0;
-    for (const Nrbf::Value& item : array.values) {
+    while (index < count) {
+        const Nrbf::Value item = cursor.item();
         bool run = item.kind == Nrbf::Value::Kind::NullRun;
         std::size_t times = run ? static_cast<std::size_t>(item.idOrCount) : 1;
         for (std::size_t k = 0; k < times && index < count; ++k, ++index)
             if (!visit(run ? null : item))
                 return reader.failAt(index);
-        if (index == count)
-            break;
     }
     return true;
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <limits>
 
-std::optional<std::string> StateWriter::Write(const void* root, ObjectWriter writeRoot) {
+bool StateWriter::Write(const void* root, ObjectWriter writeRoot, const std::function<bool(std::string_view)>& use) {
     StateWriter writer;
     std::int32_t rootId = writer.newId();
     writer.libraryId_ = writer.newId();
@@ -19,8 +19,8 @@ std::optional<std::string> StateWriter::Write(const void* root, ObjectWriter wri
     }
     writer.encoder_.messageEnd();
     if (writer.failed_ || writer.encoder_.failed())
-        return std::nullopt;
-    return writer.encoder_.takeBytes();
+        return false;
+    return use(writer.encoder_.bytes());
 }
 
 std::int32_t StateWriter::enqueue(const void* object, ObjectWriter writeObject) {
@@ -30,10 +30,12 @@ std::int32_t StateWriter::enqueue(const void* object, ObjectWriter writeObject) 
 }
 
 std::int32_t StateWriter::enqueueShared(const void* object, ObjectWriter writeObject) {
-    auto [it, added] = sharedIds_.try_emplace(SharedKey{object, writeObject}, 0);
-    if (added)
-        it->second = enqueue(object, writeObject);
-    return it->second;
+    const void* kind = reinterpret_cast<const void*>(writeObject);
+    if (const std::int32_t known = sharedIds_.find(object, kind))
+        return known;
+    const std::int32_t id = enqueue(object, writeObject);
+    sharedIds_.add(object, kind, id);
+    return id;
 }
 
 std::int32_t StateWriter::newId() {
@@ -45,12 +47,12 @@ std::int32_t StateWriter::newId() {
 }
 
 void StateWriter::classHeader(std::int32_t id, const Nrbf::ClassLayout& layout) {
-    if (auto known = metadataByLayout_.find(&layout); known != metadataByLayout_.end()) {
-        encoder_.classWithId(id, known->second);
+    if (const std::int32_t known = metadataByLayout_.find(&layout, nullptr)) {
+        encoder_.classWithId(id, known);
         return;
     }
     auto [it, added] = metadataByName_.try_emplace(layout.name, Metadata{&layout, id});
-    metadataByLayout_.emplace(&layout, it->second.id);
+    metadataByLayout_.add(&layout, nullptr, it->second.id);
     if (added) {
         encoder_.classWithMembersAndTypes(id, layout, libraryId_);
         return;
@@ -84,8 +86,4 @@ void StateWriter::fail(std::string_view what) {
     if (!failed_)
         Debug::LogError("State file: " + std::string(what));
     failed_ = true;
-}
-
-std::size_t StateWriter::SharedKeyHash::operator()(const SharedKey& key) const {
-    return std::hash<const void*>{}(key.object) ^ (std::hash<ObjectWriter>{}(key.writeObject) << 1);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "utils/statefile/NrbfEncoder.h"
+#include "utils/statefile/StateAddressIds.h"
 #include "utils/statefile/StateTextIds.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,9 +22,10 @@ class StateWriter {
 public:
     using ObjectWriter = void (*)(StateWriter&, std::int32_t id, const void* object);
 
-    // The whole stream of the graph whose root writeRoot writes; nothing when a part of the graph
-    // cannot be written (logged).
-    static std::optional<std::string> Write(const void* root, ObjectWriter writeRoot);
+    // Hands the whole stream of the graph whose root writeRoot writes to use, and returns what use
+    // returns; false without a call when a part of the graph cannot be written (logged). The stream
+    // is the writer's own buffer, not a copy.
+    static bool Write(const void* root, ObjectWriter writeRoot, const std::function<bool(std::string_view)>& use);
 
     Nrbf::Encoder& encoder() { return encoder_; }
 
@@ -49,14 +50,6 @@ private:
         const void* object;
         ObjectWriter writeObject;
     };
-    struct SharedKey {
-        const void* object;
-        ObjectWriter writeObject;
-        bool operator==(const SharedKey&) const = default;
-    };
-    struct SharedKeyHash {
-        std::size_t operator()(const SharedKey& key) const;
-    };
     struct Metadata {
         const Nrbf::ClassLayout* layout;
         std::int32_t id;
@@ -64,11 +57,12 @@ private:
 
     Nrbf::Encoder encoder_;
     std::deque<Pending> pending_;
-    std::unordered_map<SharedKey, std::int32_t, SharedKeyHash> sharedIds_;
+    // By the object's address and its writer.
+    StateAddressIds sharedIds_;
     StateTextIds textIds_;
     std::unordered_map<std::string_view, Metadata> metadataByName_;
     // The metadata id of each layout already written, found without hashing its long name.
-    std::unordered_map<const Nrbf::ClassLayout*, std::int32_t> metadataByLayout_;
+    StateAddressIds metadataByLayout_;
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;
     bool failed_ = false;

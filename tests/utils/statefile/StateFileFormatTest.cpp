@@ -132,8 +132,11 @@ TEST(StateFileFormat, ATextMayBeWrittenFromATemporary) {
         for (int i = 0; i < 2; ++i)
             writer.text(std::string(40, 'k') + "ey");
     };
-    std::optional<std::string> bytes = StateWriter::Write(nullptr, writeRoot);
-    ASSERT_TRUE(bytes);
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(StateWriter::Write(nullptr, writeRoot, [&](std::string_view stream) {
+        bytes.emplace(stream);
+        return true;
+    }));
     std::optional<TwoTexts> read = StateFile::DecodeFromBytes<TwoTexts>(*bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->first, std::string(40, 'k') + "ey");
