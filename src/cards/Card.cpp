@@ -43,7 +43,7 @@ std::string Card::FirstTextOrId(const LanguageTexts& first, const LanguageTexts&
         if (const std::string* text = CardTexts::NonEmptyText(*texts))
             return *text;
     }
-    return CardTexts::MissingTextMarker(":" + id_);
+    return "#" + CardTexts::CurrentLanguage() + ":" + id_;
 }
 
 std::string Card::subcategory() const { return CardTexts::TextOrMarker(CardTexts::Of(subcategory_), ":subcategory"); }

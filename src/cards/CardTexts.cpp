@@ -17,15 +17,7 @@ std::string CardTexts::TextOrEmpty(const LanguageTexts& texts) {
 std::string CardTexts::TextOrMarker(const LanguageTexts& texts, const std::string& marker) {
     if (const std::string* text = NonEmptyText(texts))
         return *text;
-    return MissingTextMarker(marker);
-}
-
-std::string CardTexts::MissingTextMarker(std::string_view marker) {
-    // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "#" + a string in Release.
-    std::string text = "#";
-    text += CurrentLanguage();
-    text += marker;
-    return text;
+    return "#" + CurrentLanguage() + marker;
 }
 
 SharedLanguageTexts CardTexts::Shared(SharedLanguageTexts texts) {

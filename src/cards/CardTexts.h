@@ -3,7 +3,6 @@
 #include "cards/LanguageTexts.h"
 
 #include <string>
-#include <string_view>
 
 // The lookups shared by the text properties of cards, their records and characters.
 class CardTexts {
@@ -19,8 +18,6 @@ public:
     // The text of the current language when it is there and not empty; else "#", the language
     // and the fallback name (":description" ...), which shows the gap on screen.
     static std::string TextOrMarker(const LanguageTexts& texts, const std::string& marker);
-    // "#", the current language and the marker: what a card shows for a text it lacks.
-    static std::string MissingTextMarker(std::string_view marker);
     // The dictionary, or an empty one for none (a damaged saved game may hold none).
     static const LanguageTexts& Of(const SharedLanguageTexts& texts);
     // A dictionary to store: the given one itself, or a new empty one for none.
