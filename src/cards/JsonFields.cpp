@@ -5,9 +5,8 @@
 
 #include <charconv>
 
-JsonFields::JsonFields(const JsonValue& object, std::string owner)
-    : object_(object), members_(object.members()), owner_(std::move(owner)) {
-    for (const auto& [name, value] : members_)
+JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {
+    for (const auto& [name, value] : object_.members())
         names_ |= JsonKey::BitOf(name);
 }
 

@@ -45,15 +45,7 @@ public:
     JsonFields(const JsonValue& object, std::string owner);
 
     // The first member named key, as JsonValue::find gives it.
-    const JsonValue* find(JsonKey key) const {
-        if ((names_ & key.bit()) == 0)
-            return nullptr;
-        for (const auto& [name, value] : members_) {
-            if (name == key.name())
-                return &value;
-        }
-        return nullptr;
-    }
+    const JsonValue* find(JsonKey key) const { return (names_ & key.bit()) != 0 ? object_.find(key.name()) : nullptr; }
     std::optional<float> number(JsonKey key) const;
     // A number truncated toward zero, saturating at the 32-bit bounds.
     std::optional<int32_t> integer(JsonKey key) const;
@@ -74,7 +66,6 @@ public:
 
 private:
     const JsonValue& object_;
-    const JsonValue::Members& members_;
     std::string owner_;
     std::uint64_t names_ = 0;
 };

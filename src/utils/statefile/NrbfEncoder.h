@@ -44,16 +44,10 @@ public:
     bool failed() const { return failed_; }
     // The records appended so far.
     std::string_view bytes() const { return {bytes_, used_}; }
-    std::string takeBytes() {
-        std::string bytes(bytes_, used_);
-        used_ = 0;
-        return bytes;
-    }
 
 private:
-    // The small writes are inline and go to a buffer that grows geometrically, is never filled
-    // with zeros first and keeps its slack until the bytes are taken: a file is millions of small
-    // values.
+    // The small writes are inline and go to a buffer that grows geometrically and is never filled
+    // with zeros first: a file is millions of small values.
     [[gnu::always_inline]] char* grow(std::size_t count) {
         if (capacity_ - used_ < count)
             reallocate(std::max(capacity_ * 2, used_ + count + 65536));

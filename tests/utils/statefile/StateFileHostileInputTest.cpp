@@ -64,7 +64,7 @@ std::string Stream(const Records& records, std::string tail = Raw({11}), std::in
     encoder.header(rootId);
     encoder.library(kLibrary, library);
     records(encoder);
-    return encoder.takeBytes() + tail;
+    return std::string(encoder.bytes()) + tail;
 }
 
 Member Null() {
