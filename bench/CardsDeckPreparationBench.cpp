@@ -53,7 +53,7 @@ struct Party {
                 for (const auto& [category, cards] : parsed.value->members())
                     for (const auto& [id, card] : cards.members())
                         if (id != "comment" && added < kCards) {
-                            deck->ParseCard(id + " " + std::to_string(round), card, CardCategory::Routine);
+                            deck->ParseCard(std::string(id) + " " + std::to_string(round), card, CardCategory::Routine);
                             ++added;
                         }
             }

@@ -62,18 +62,17 @@ void ClampLoanTerms(int32_t price, const std::function<int32_t()>& loanSumMax,
 }
 
 StockTrend TrendOf(const JsonFields& fields, const JsonValue& value) {
-    const std::string& name = fields.textOf(value, "trend");
+    const std::string name(fields.textOf(value, "trend"));
     const auto trend = EnumFromNameOrNumber<StockTrend>(name, kStockTrendCount, StockTrendName);
     if (!trend)
         fields.fail("trend", "names no trend: " + name, &value);
     return *trend;
 }
 
-// The texts are moved out of the card's object: it is read once and then dropped.
-void ReadCardTexts(const JsonFields& fields, JsonValue& object, Card& card) {
+void ReadCardTexts(const JsonFields& fields, Card& card) {
     const auto languages = [&](JsonKey key, void (Card::*set)(SharedLanguageTexts)) {
-        if (fields.find(key))
-            (card.*set)(CardFileParser::ParseMultiLanguageProperty(std::move(*object.find(key.name())), fields.owner()));
+        if (const JsonValue* texts = fields.find(key))
+            (card.*set)(CardFileParser::ParseMultiLanguageProperty(*texts, fields.owner()));
     };
     languages("title", &Card::SetTitleDict);
     languages("subtitle", &Card::SetSubtitleDict);
@@ -156,8 +155,8 @@ void ReadOwnershipCounters(const JsonFields& fields, Card& card) {
 }
 
 // The keys of a card object, in the order their defaults depend on each other.
-void ReadCardKeys(const JsonFields& fields, JsonValue& object, Card& card, float realtyFactor) {
-    ReadCardTexts(fields, object, card);
+void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
+    ReadCardTexts(fields, card);
     if (auto image = fields.text("image"))
         card.image = *image;
     if (auto price = fields.integer("price"))
@@ -310,11 +309,11 @@ std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory catego
     return card;
 }
 
-std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category) {
-    return ParseCard(cardId, std::move(cardValue), category, StockManager::realtyFactor());
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
+    return ParseCard(cardId, cardValue, category, StockManager::realtyFactor());
 }
 
-std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category,
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category,
                                                 float realtyFactor) {
     if (!cardValue.isObject()) {
         Debug::LogError("JSON: card " + cardId + " is not object");
@@ -328,29 +327,29 @@ std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, JsonV
     else
         card->chance = fields.number("chance").value_or(card->chance);
     card->botRate = fields.number("botRate").value_or(1.0f);
-    ReadCardKeys(fields, cardValue, *card, realtyFactor);
+    ReadCardKeys(fields, *card, realtyFactor);
     ApplyLoadRules(*card, realtyFactor);
     return card;
 }
 
-SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(JsonValue value, const std::string& owner) {
+SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner) {
     if (!value.isObject()) {
         Debug::Log("JSON parsing error, not object: '" + JsonText(value) + "'");
         return NewLanguageTexts();
     }
-    JsonValue::Members members = value.takeMembers();
     LanguageTexts texts;
-    texts.reserve(members.size());
-    for (auto& [language, text] : members) {
-        if (language == "comment")
+    texts.reserve(value.members().size());
+    for (const auto& [name, text] : value.members()) {
+        if (name == "comment")
             continue;
+        std::string language(name);
         // The checks of JsonFields, made only when a text fails them: every card has several of
         // these dictionaries.
         if (texts.contains(language))
             JsonFields(value, owner).fail(language, "is a language given twice", &text);
         if (!text.isString())
             JsonFields(value, owner).textOf(text, language);
-        texts.append(std::move(language), Localization::RichStrFromTaggedStr(text.takeString()));
+        texts.append(std::move(language), Localization::RichStrFromTaggedStr(std::string(text.asString())));
     }
     return NewLanguageTexts(std::move(texts));
 }

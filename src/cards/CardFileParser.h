@@ -22,9 +22,9 @@ public:
 
     // The card read from a card object; null (logged) when the value is not an object. The object
     // is taken by value: its texts move into the card without a copy.
-    static std::shared_ptr<Card> ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category);
+    static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category);
     // The same with the realty market's factor given, as a load reads it once for all its cards.
-    static std::shared_ptr<Card> ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category,
+    static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category,
                                            float realtyFactor);
     // A new card with the category's defaults.
     static std::shared_ptr<Card> DefaultCardForCategory(CardCategory category);
@@ -32,7 +32,7 @@ public:
     // A new dictionary from a language object, its texts converted from the colour-tag markup.
     // Anything but an object is logged and gives an empty dictionary.
     // Taken by value, so that a document read once gives up its texts.
-    static SharedLanguageTexts ParseMultiLanguageProperty(JsonValue value, const std::string& owner);
+    static SharedLanguageTexts ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner);
     // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none,
     // and an element that is no object is skipped, each noted in the log.
     // Their defaults come from the card as read so far.

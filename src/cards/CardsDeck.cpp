@@ -110,8 +110,8 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     source_ = &source;
     skipped_.clear();
     realtyFactor_ = StockManager::realtyFactor();
-    // The cards take their texts out of the document, which is dropped once they are read.
-    for (auto& [key, value] : parsed.value->takeMembers()) {
+    for (const auto& [name, value] : parsed.value->members()) {
+        const std::string key(name);
         if (key == "comment")
             continue;
         const std::optional<CardCategory> category = CardCategoryFromText(key);
@@ -143,13 +143,14 @@ void CardsDeck::NoteSkipped(const std::string& entry) {
         skipped_.push_back(entry);
 }
 
-void CardsDeck::ParseCategory(JsonValue& categoryValue, CardCategory category, const std::string& categoryKey) {
+void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory category, const std::string& categoryKey) {
     if (!categoryValue.isObject()) {
         Debug::LogError(Where(categoryValue.offset()) + "JSON: category is not object");
         NoteSkipped("category '" + categoryKey + "'");
         return;
     }
-    for (auto& [cardId, cardValue] : categoryValue.takeMembers()) {
+    for (const auto& [name, cardValue] : categoryValue.members()) {
+        const std::string cardId(name);
         if (cardId == "comment")
             continue;
         if (!cardValue.isObject()) {
@@ -158,7 +159,7 @@ void CardsDeck::ParseCategory(JsonValue& categoryValue, CardCategory category, c
             continue;
         }
         try {
-            ParseCard(cardId, std::move(cardValue), category);
+            ParseCard(cardId, cardValue, category);
         } catch (const CardFileError& error) {
             // Only this card is lost; the rest of its category still loads.
             Debug::LogError("JSON parsing error for category '" + categoryKey + "'");
@@ -169,9 +170,9 @@ void CardsDeck::ParseCategory(JsonValue& categoryValue, CardCategory category, c
     }
 }
 
-void CardsDeck::ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category) {
+void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
     const float realtyFactor = realtyFactor_ ? *realtyFactor_ : StockManager::realtyFactor();
-    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, std::move(cardValue), category, realtyFactor);
+    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor);
     if (!card)
         return;
     CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);
@@ -254,7 +255,8 @@ std::vector<CharacterCard> CardsDeck::LoadCharactersData(const SourceText& sourc
     }
     std::vector<CharacterCard> characters;
     std::vector<std::string> skipped;
-    for (const auto& [key, value] : parsed.value->members()) {
+    for (const auto& [name, value] : parsed.value->members()) {
+        const std::string key(name);
         if (!value.isObject()) {
             Debug::LogError(source.Where(value.offset()) + ": JSON: character " + key + " is not object");
             skipped.push_back(key);

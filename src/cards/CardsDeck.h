@@ -49,9 +49,9 @@ public:
     bool InitCardsData(std::string_view jsonText);
     bool InitCardsData(const SourceText& source);
     // Reads the cards of one category object; a card that cannot be read is logged and skipped.
-    void ParseCategory(JsonValue& categoryValue, CardCategory category, const std::string& categoryKey);
+    void ParseCategory(const JsonValue& categoryValue, CardCategory category, const std::string& categoryKey);
     // Reads one card and files it in its set and pick lists.
-    void ParseCard(const std::string& cardId, JsonValue cardValue, CardCategory category);
+    void ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category);
 
     // The custom characters of the data folder, in UID order, then the built-in ones.
     void LoadCharacters(int32_t boardCellCount);

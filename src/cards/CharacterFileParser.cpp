@@ -54,10 +54,10 @@ void ReadCards(const JsonValue& value, CharacterCard& character) {
 void ReadVariables(const JsonValue& value, CharacterCard& character) {
     if (value.isArray()) {
         for (const JsonValue& item : value.items())
-            AddVariable(character, item.isString() ? item.asString() : JsonText(item));
+            AddVariable(character, item.isString() ? std::string(item.asString()) : JsonText(item));
     } else if (value.isObject()) {
         for (const auto& [key, item] : value.members())
-            AddVariable(character, item.isString() ? item.asString() : JsonText(item));
+            AddVariable(character, item.isString() ? std::string(item.asString()) : JsonText(item));
     } else {
         Debug::Log("JSON: startCards is not object");
     }
@@ -94,7 +94,7 @@ void ReadMember(const JsonFields& fields, const std::string& key, const JsonValu
     } else if (key == "dream") {
         character.dreamID = UnicodeText::ToLower(fields.textOf(value, key));
     } else if (key == "gameDifficulty") {
-        const std::string& name = fields.textOf(value, key);
+        const std::string name(fields.textOf(value, key));
         const auto difficulty = GameDifficultyFromText(name);
         if (!difficulty)
             fields.fail(key, "names no difficulty: " + name, &value);
@@ -117,7 +117,7 @@ CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, in
     for (const auto& [key, value] : character.members()) {
         // The owner is named by the UID read so far, for the messages of later members.
         const JsonFields fields(character, Owner(result));
-        ReadMember(fields, key, value, result, boardCellCount);
+        ReadMember(fields, std::string(key), value, result, boardCellCount);
     }
     return result;
 }

@@ -33,7 +33,7 @@ bool JsonFields::flagOf(const JsonValue& value, std::string_view key) const {
     return value.asBool();
 }
 
-const std::string& JsonFields::textOf(const JsonValue& value, std::string_view key) const {
+std::string_view JsonFields::textOf(const JsonValue& value, std::string_view key) const {
     if (!value.isString())
         fail(key, "is not a text: " + JsonText(value), &value);
     return value.asString();
@@ -71,7 +71,7 @@ std::string JsonText(const JsonValue& value) {
         return std::string(buffer, result.ptr);
     }
     case JsonValue::Type::String:
-        return "\"" + value.asString() + "\"";
+        return "\"" + std::string(value.asString()) + "\"";
     case JsonValue::Type::Array: {
         std::string text = "[";
         for (const JsonValue& item : value.items())
@@ -79,11 +79,11 @@ std::string JsonText(const JsonValue& value) {
         return text + "]";
     }
     case JsonValue::Type::OutOfRange:
-        return value.outOfRangeText();
+        return std::string(value.outOfRangeText());
     case JsonValue::Type::Object: {
         std::string text = "{";
         for (const auto& [key, member] : value.members())
-            text += (text.size() > 1 ? ",\"" : "\"") + key + "\":" + JsonText(member);
+            text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + JsonText(member);
         return text + "}";
     }
     }

@@ -50,14 +50,14 @@ public:
     // A number truncated toward zero, saturating at the 32-bit bounds.
     std::optional<int32_t> integer(JsonKey key) const;
     std::optional<bool> flag(JsonKey key) const;
-    // A view of the text in the object, which must outlive it.
+    // A view of the text in the object's document, which must outlive it.
     std::optional<std::string_view> text(JsonKey key) const;
 
     // The same checks for one value (an array element, a member met in a walk).
     float numberOf(const JsonValue& value, std::string_view key) const;
     int32_t integerOf(const JsonValue& value, std::string_view key) const;
     bool flagOf(const JsonValue& value, std::string_view key) const;
-    const std::string& textOf(const JsonValue& value, std::string_view key) const;
+    std::string_view textOf(const JsonValue& value, std::string_view key) const;
 
     const std::string& owner() const { return owner_; }
     // at is the value that cannot be read, so that the message can say where it is in its file;

@@ -389,7 +389,8 @@ void SettingsFile::Apply(const std::string& text, SettingsManager& settings, con
 }
 
 void SettingsFile::Walk(const JsonValue& object, SettingsManager& settings, const SourceText& source) {
-    for (const auto& [name, value] : object.members()) {
+    for (const auto& [memberName, value] : object.members()) {
+        const std::string name(memberName);
         if (name == "comment")
             continue;
         const auto key = SettingsKeys::All().find(name);
@@ -401,7 +402,7 @@ void SettingsFile::Walk(const JsonValue& object, SettingsManager& settings, cons
         } else if (const JsonValue* outOfRange = FirstOutOfRange(value)) {
             // Only this key is refused: read as anything else, it would silently become 0.
             Debug::LogError(source.Where(outOfRange->offset()) + ": settings.json: '" + name + "' holds " +
-                            outOfRange->outOfRangeText() + ", outside the range of a number; the key " +
+                            std::string(outOfRange->outOfRangeText()) + ", outside the range of a number; the key " +
                             (key->second.restore ? "takes its built-in default" : "keeps its value"));
             if (key->second.restore)
                 key->second.restore();

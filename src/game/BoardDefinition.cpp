@@ -21,7 +21,7 @@ std::optional<BoardCellDefinition> ReadCell(const JsonValue& value, std::size_t 
         LogCellError(index, "does not name its event");
         return std::nullopt;
     }
-    BoardCellDefinition cell{event->asString()};
+    BoardCellDefinition cell{std::string(event->asString())};
     const JsonValue* month = value.isObject() ? value.find("month") : nullptr;
     const bool monthCell = cell.event == BoardCellDefinition::kMonthEvent;
     if (!month) {

@@ -15,7 +15,7 @@ namespace {
 std::optional<Color> ReadColor(const JsonValue* value) {
     if (!value || !value->isString())
         return std::nullopt;
-    const QColor colour(QString::fromStdString(value->asString()));
+    const QColor colour(QString::fromUtf8(value->asString()));
     if (!colour.isValid())
         return std::nullopt;
     return Color::fromQColor(colour);
@@ -32,13 +32,13 @@ std::optional<BoardData> ReadBoard(const JsonValue& value) {
     if (const JsonValue* key = value.find("DescriptionKey"); key && key->isString())
         board.DescriptionKey = key->asString();
     const JsonValue* preview = value.find("Preview");
-    board.Preview = preview && preview->isString() ? preview->asString() : "Sprites/BoardPreviews/" + board.Id;
+    board.Preview = preview && preview->isString() ? std::string(preview->asString()) : "Sprites/BoardPreviews/" + board.Id;
     board.Background = ReadColor(value.find("Background")).value_or(Color{0, 0, 0, 1});
     if (const JsonValue* cells = value.find("Cells"); cells && cells->isObject()) {
         for (const auto& [kind, colour] : cells->members()) {
             const std::optional<Color> read = ReadColor(&colour);
             if (!read) {
-                Debug::LogWarning("Board looks: look '" + board.Id + "' gives no colour for " + kind);
+                Debug::LogWarning("Board looks: look '" + board.Id + "' gives no colour for " + std::string(kind));
                 continue;
             }
             board.CellColors.emplace(kind, *read);

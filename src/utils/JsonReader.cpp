@@ -37,7 +37,8 @@ bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) 
 // Recursive descent over the text; the first failure stops it and is kept with its position.
 class Parser {
 public:
-    Parser(std::string_view text, JsonReader::Options options) : text_(text), options_(options) {}
+    Parser(std::string_view text, JsonReader::Options options)
+        : document_(std::make_shared<JsonDocument>(text)), text_(document_->text()), options_(options) {}
 
     JsonParseResult run() {
         // Text editors may start a UTF-8 file with a byte order mark.
@@ -52,7 +53,7 @@ public:
         skipWhitespace();
         if (!atEnd())
             return failure("unexpected text after the value");
-        return JsonParseResult{std::move(root), {}, 0};
+        return JsonParseResult{std::move(document_), root, {}, 0};
     }
 
     // Where the text went wrong; set by a failed run.
@@ -74,25 +75,24 @@ private:
         return false;
     }
 
-    JsonParseResult failure(std::string message) { return JsonParseResult{std::nullopt, std::move(message), pos_}; }
+    JsonParseResult failure(std::string message) { return JsonParseResult{nullptr, std::nullopt, std::move(message), pos_}; }
 
     // depth counts the arrays and objects around the value.
     bool parseValue(JsonValue& out, int depth) {
         const std::size_t start = pos_;
-        const bool parsed = parseValueAt(out, depth);
-        out.setOffset(start);
-        return parsed;
-    }
-
-    bool parseValueAt(JsonValue& out, int depth) {
         const char c = peek();
         if (c == '{' || c == '[') {
             if (depth == JsonReader::kMaxDepth)
                 return fail("nesting deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels");
-            return c == '{' ? parseObject(out, depth + 1) : parseArray(out, depth + 1);
+            return c == '{' ? parseObject(out, start, depth + 1) : parseArray(out, start, depth + 1);
         }
-        if (c == '"')
-            return parseString(out.makeString());
+        if (c == '"') {
+            std::string_view text;
+            if (!parseString(text))
+                return false;
+            out = JsonDocument::String(text, start);
+            return true;
+        }
         if (c == '-' || IsDigit(c))
             return parseNumber(out);
         if (IsLetter(c))
@@ -100,46 +100,31 @@ private:
         return fail("expected a value");
     }
 
-    // The elements of a container are read into the list of its depth, which then becomes the
-    // container's own. Containers of one depth are alike (the cards of a category, the languages
-    // of a text), so the next list starts with room for as many elements as the last one had:
-    // mostly one allocation a container, and no element is moved.
+    // The elements of a container are read into the list of its depth and then copied into the
+    // document: the lists are kept from one container to the next, so reading allocates only
+    // the document's blocks.
     template <typename List>
-    struct Scratch {
-        List list;
-        std::size_t lastSize = 0;
-    };
-
-    template <typename List>
-    static List& Fresh(std::deque<Scratch<List>>& lists, int depth) {
+    static List& Fresh(std::deque<List>& lists, int depth) {
         if (lists.size() <= static_cast<std::size_t>(depth))
             lists.resize(static_cast<std::size_t>(depth) + 1);
-        Scratch<List>& scratch = lists[static_cast<std::size_t>(depth)];
-        scratch.list.clear();
-        scratch.list.reserve(scratch.lastSize);
-        return scratch.list;
+        List& list = lists[static_cast<std::size_t>(depth)];
+        list.clear();
+        return list;
     }
 
-    template <typename List>
-    static void GiveAway(std::deque<Scratch<List>>& lists, int depth, List& out) {
-        Scratch<List>& scratch = lists[static_cast<std::size_t>(depth)];
-        scratch.lastSize = scratch.list.size();
-        out = std::move(scratch.list);
-    }
-
-    bool parseArray(JsonValue& out, int depth) {
+    bool parseArray(JsonValue& out, std::size_t start, int depth) {
         std::vector<JsonValue>& items = Fresh(itemLists_, depth);
         const bool parsed = parseElements(']', [&] {
             items.emplace_back();
             return parseValue(items.back(), depth);
         });
         if (parsed)
-            GiveAway(itemLists_, depth, out.makeItems());
+            out = document_->Array(items, start);
         return parsed;
     }
 
-    bool parseObject(JsonValue& out, int depth) {
-        JsonValue::Members& members = Fresh(memberLists_, depth);
+    bool parseObject(JsonValue& out, std::size_t start, int depth) {
+        std::vector<JsonValue::Member>& members = Fresh(memberLists_, depth);
         const bool parsed = parseElements('}', [&] {
             if (peek() != '"')
                 return fail("expected a member name in quotes");
@@ -154,7 +139,7 @@ private:
             return parseValue(member.second, depth);
         });
         if (parsed)
-            GiveAway(memberLists_, depth, out.makeMembers());
+            out = document_->Object(members, start);
         return parsed;
     }
 
@@ -179,12 +164,12 @@ private:
         return true;
     }
 
-    bool parseString(std::string& out) {
+    bool parseString(std::string_view& out) {
         const std::size_t opening = pos_;
         const std::size_t end = closingQuote(opening + 1);
         if (end >= text_.size())
             return fail("unterminated string");
-        out.assign(text_.substr(opening + 1, end - opening - 1));
+        out = text_.substr(opening + 1, end - opening - 1);
         pos_ = end + 1;
         return true;
     }
@@ -249,7 +234,7 @@ private:
             for (std::size_t i = integer; i < end; ++i)
                 magnitude = magnitude * 10 + (text_[i] - '0');
             const auto value = static_cast<float>(magnitude);
-            out.setNumber(negative ? -value : value);
+            out = JsonDocument::Number(negative ? -value : value, start);
             pos_ = end;
             return true;
         }
@@ -274,7 +259,7 @@ private:
         // Too large for a float, or so small that it would read as zero: refused rather than
         // silently changed into another number.
         if (result.ec == std::errc::result_out_of_range && options_.keepOutOfRangeNumbers) {
-            out = JsonValue::FromOutOfRange(std::string(first, last));
+            out = JsonDocument::OutOfRange(std::string_view(first, last), start);
             pos_ = end;
             return true;
         }
@@ -282,7 +267,7 @@ private:
             return fail("number outside the single-precision range");
         if (result.ec != std::errc() || result.ptr != last)
             return fail("malformed number");
-        out.setNumber(value);
+        out = JsonDocument::Number(value, start);
         pos_ = end;
         return true;
     }
@@ -293,25 +278,26 @@ private:
             ++end;
         const std::string_view word = text_.substr(pos_, end - pos_);
         if (EqualsIgnoringAsciiCase(word, "true"))
-            out.setBool(true);
+            out = JsonDocument::Bool(true, pos_);
         else if (EqualsIgnoringAsciiCase(word, "false"))
-            out.setBool(false);
+            out = JsonDocument::Bool(false, pos_);
         else if (word == "null")
-            out = JsonValue();
+            out = JsonDocument::Null(pos_);
         else
             return fail("unknown word '" + std::string(word) + "'");
         pos_ = end;
         return true;
     }
 
+    std::shared_ptr<JsonDocument> document_;
     std::string_view text_;
     JsonReader::Options options_;
     std::size_t pos_ = 0;
     std::string error_;
     // By depth; a nested container uses the list of its own depth, and a deque grown at its end
     // leaves the lists being filled around it in place.
-    std::deque<Scratch<std::vector<JsonValue>>> itemLists_;
-    std::deque<Scratch<JsonValue::Members>> memberLists_;
+    std::deque<std::vector<JsonValue>> itemLists_;
+    std::deque<std::vector<JsonValue::Member>> memberLists_;
 };
 
 }  // namespace

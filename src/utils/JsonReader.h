@@ -4,6 +4,7 @@
 #include "utils/SourceText.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 // What JsonReader::Parse gives: the root value, or an error message with the byte offset (from 0)
 // where the text went wrong.
 struct JsonParseResult {
+    // What the values view: keep the result while they are read.
+    std::shared_ptr<const JsonDocument> document;
     std::optional<JsonValue> value;
     std::string error;
     std::size_t errorPosition = 0;
@@ -29,7 +32,8 @@ struct JsonReadOptions {
 //   gives the first);
 // - every number is a single-precision float, read the same whatever the process locale;
 // - a string is taken as written between its quotes: no escape is decoded, a backslash only keeps
-//   the next character from closing the string, and both stay in the text;
+//   the next character from closing the string, and both stay in the text (so every text is a view
+//   into the document's copy of the text read);
 // - a comma after the last element of an array or object adds nothing;
 // - true and false may be written in any letter case; null is null.
 // Comment lines are removed by the callers beforehand (SourceText::WithoutComments). A failure is

@@ -32,7 +32,7 @@ void JsonRecordReader::Read(std::string_view key, std::vector<std::string>& targ
     target.clear();
     for (const JsonValue& item : value->items()) {
         if (item.isString())
-            target.push_back(item.asString());
+            target.emplace_back(item.asString());
         else
             Debug::LogWarning(where_ + ": an item of \"" + std::string(key) + "\" is not a text and is skipped");
     }

@@ -1,56 +1,26 @@
 #include "utils/JsonValue.h"
 
-JsonValue JsonValue::FromBool(bool value) { return JsonValue(Data(std::in_place_type<bool>, value)); }
-JsonValue JsonValue::FromNumber(float value) { return JsonValue(Data(std::in_place_type<float>, value)); }
-JsonValue JsonValue::FromString(std::string value) { return JsonValue(Data(std::in_place_type<std::string>, std::move(value))); }
-JsonValue JsonValue::FromItems(std::vector<JsonValue> items) { return JsonValue(Data(std::in_place_type<std::vector<JsonValue>>, std::move(items))); }
-JsonValue JsonValue::FromMembers(Members members) { return JsonValue(Data(std::in_place_type<Members>, std::move(members))); }
-JsonValue JsonValue::FromOutOfRange(std::string numberText) {
-    return JsonValue(Data(std::in_place_type<OutOfRangeNumber>, OutOfRangeNumber{std::move(numberText)}));
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+// Large enough that a card file's lists take a handful of blocks.
+constexpr std::size_t kBlockSize = std::size_t{64} << 10;
+
+}  // namespace
+
+// The document never runs a destructor of what it stores.
+static_assert(std::is_trivially_destructible_v<JsonValue> && std::is_trivially_destructible_v<JsonValue::Member>);
+
+std::span<const JsonValue> JsonValue::items() const {
+    return type_ == Type::Array ? std::span<const JsonValue>(items_, size_) : std::span<const JsonValue>();
 }
 
-bool JsonValue::asBool() const {
-    const bool* value = std::get_if<bool>(&data_);
-    return value && *value;
-}
-
-float JsonValue::asNumber() const {
-    const float* value = std::get_if<float>(&data_);
-    return value ? *value : 0.0f;
-}
-
-const std::string& JsonValue::asString() const {
-    static const std::string empty;
-    const std::string* value = std::get_if<std::string>(&data_);
-    return value ? *value : empty;
-}
-
-const std::string& JsonValue::outOfRangeText() const {
-    static const std::string empty;
-    const OutOfRangeNumber* value = std::get_if<OutOfRangeNumber>(&data_);
-    return value ? value->text : empty;
-}
-
-const std::vector<JsonValue>& JsonValue::items() const {
-    static const std::vector<JsonValue> empty;
-    const std::vector<JsonValue>* value = std::get_if<std::vector<JsonValue>>(&data_);
-    return value ? *value : empty;
-}
-
-const JsonValue::Members& JsonValue::members() const {
-    static const Members empty;
-    const Members* value = std::get_if<Members>(&data_);
-    return value ? *value : empty;
-}
-
-std::string JsonValue::takeString() {
-    std::string* value = std::get_if<std::string>(&data_);
-    return value ? std::move(*value) : std::string();
-}
-
-JsonValue::Members JsonValue::takeMembers() {
-    Members* value = std::get_if<Members>(&data_);
-    return value ? std::move(*value) : Members();
+std::span<const JsonValue::Member> JsonValue::members() const {
+    return type_ == Type::Object ? std::span<const Member>(members_, size_) : std::span<const Member>();
 }
 
 const JsonValue* JsonValue::find(std::string_view key) const {
@@ -59,4 +29,90 @@ const JsonValue* JsonValue::find(std::string_view key) const {
             return &value;
     }
     return nullptr;
+}
+
+JsonDocument::JsonDocument(std::string_view text) : text_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
+    std::memcpy(text_.get(), text.data(), text.size());
+}
+
+JsonValue JsonDocument::Bool(bool value, std::size_t offset) {
+    JsonValue made;
+    made.type_ = JsonValue::Type::Bool;
+    made.flag_ = value;
+    made.offset_ = offset;
+    return made;
+}
+
+JsonValue JsonDocument::Number(float value, std::size_t offset) {
+    JsonValue made;
+    made.type_ = JsonValue::Type::Number;
+    made.number_ = value;
+    made.offset_ = offset;
+    return made;
+}
+
+JsonValue JsonDocument::String(std::string_view text, std::size_t offset) {
+    JsonValue made;
+    made.type_ = JsonValue::Type::String;
+    made.text_ = text.data();
+    made.size_ = text.size();
+    made.offset_ = offset;
+    return made;
+}
+
+JsonValue JsonDocument::OutOfRange(std::string_view text, std::size_t offset) {
+    JsonValue made = String(text, offset);
+    made.type_ = JsonValue::Type::OutOfRange;
+    return made;
+}
+
+JsonValue JsonDocument::Null(std::size_t offset) {
+    JsonValue made;
+    made.offset_ = offset;
+    return made;
+}
+
+JsonValue JsonDocument::Array(std::span<const JsonValue> items, std::size_t offset) {
+    JsonValue made;
+    made.type_ = JsonValue::Type::Array;
+    made.items_ = store(items);
+    made.size_ = items.size();
+    made.offset_ = offset;
+    return made;
+}
+
+JsonValue JsonDocument::Object(std::span<const JsonValue::Member> members, std::size_t offset) {
+    JsonValue made;
+    made.type_ = JsonValue::Type::Object;
+    made.members_ = store(members);
+    made.size_ = members.size();
+    made.offset_ = offset;
+    return made;
+}
+
+template <typename T>
+T* JsonDocument::store(std::span<const T> list) {
+    // Lists follow each other in a block without padding.
+    static_assert(sizeof(T) % alignof(std::max_align_t) == 0);
+    if (list.empty())
+        return nullptr;
+    const std::size_t bytes = list.size_bytes();
+    std::byte* at = free_;
+    if (bytes > freeSize_) {
+        // A list larger than a block gets a block of its own, and the rest of the current block
+        // stays for the lists after it.
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(std::max(bytes, kBlockSize)));
+        at = blocks_.back().get();
+        if (bytes < kBlockSize) {
+            free_ = at;
+            freeSize_ = kBlockSize;
+        }
+    }
+    if (at == free_) {
+        free_ += bytes;
+        freeSize_ -= bytes;
+    }
+    T* stored = reinterpret_cast<T*>(at);
+    std::uninitialized_copy(list.begin(), list.end(), stored);
+    return stored;
 }

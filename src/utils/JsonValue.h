@@ -1,81 +1,104 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
+
+class JsonDocument;
 
 // One value of a JSON document as the game reads it: numbers are single-precision floats, strings
 // are kept exactly as written between their quotes, and an object keeps its members as an ordered
 // list (document order, duplicate names kept). Each value knows the byte offset where it starts in
 // the text it was read from, so that a loader can say where in its file a value it refuses is.
-// Free of Qt so that it builds in the fuzz build.
+//
+// A value is a view into the document it was read from: its texts are bytes of the document's copy
+// of the text and its elements lie in the document's storage, so a document of thousands of values
+// is a few allocations. Values are copied freely and stay valid while their document lives (the
+// reader's result holds it). Free of Qt so that it builds in the fuzz build.
 class JsonValue {
 public:
-    // The order matches the alternatives of the stored variant. OutOfRange is a number too large
-    // or too small for a float, kept (when the reader is asked to) as its text so that a loader
-    // can refuse that one value and read the rest of the file.
-    enum class Type { Null, Bool, Number, String, Array, Object, OutOfRange };
-    using Members = std::vector<std::pair<std::string, JsonValue>>;
+    // OutOfRange is a number too large or too small for a float, kept (when the reader is asked
+    // to) as its text so that a loader can refuse that one value and read the rest of the file.
+    enum class Type : std::uint8_t { Null, Bool, Number, String, Array, Object, OutOfRange };
+    using Member = std::pair<std::string_view, JsonValue>;
 
     JsonValue() = default;  // null
-    static JsonValue FromBool(bool value);
-    static JsonValue FromNumber(float value);
-    static JsonValue FromString(std::string value);
-    static JsonValue FromItems(std::vector<JsonValue> items);
-    static JsonValue FromMembers(Members members);
-    static JsonValue FromOutOfRange(std::string numberText);
 
-    Type type() const { return static_cast<Type>(data_.index()); }
-    bool isNull() const { return type() == Type::Null; }
-    bool isBool() const { return type() == Type::Bool; }
-    bool isNumber() const { return type() == Type::Number; }
-    bool isString() const { return type() == Type::String; }
-    bool isArray() const { return type() == Type::Array; }
-    bool isObject() const { return type() == Type::Object; }
-    bool isOutOfRange() const { return type() == Type::OutOfRange; }
+    Type type() const { return type_; }
+    bool isNull() const { return type_ == Type::Null; }
+    bool isBool() const { return type_ == Type::Bool; }
+    bool isNumber() const { return type_ == Type::Number; }
+    bool isString() const { return type_ == Type::String; }
+    bool isArray() const { return type_ == Type::Array; }
+    bool isObject() const { return type_ == Type::Object; }
+    bool isOutOfRange() const { return type_ == Type::OutOfRange; }
 
     // A value of another type reads as false, 0, the empty text or an empty list, so that a key
     // given with the wrong kind of value reads like its zero value.
-    bool asBool() const;
-    float asNumber() const;
-    const std::string& asString() const;
+    bool asBool() const { return type_ == Type::Bool && flag_; }
+    float asNumber() const { return type_ == Type::Number ? number_ : 0.0f; }
+    std::string_view asString() const { return type_ == Type::String ? std::string_view(text_, size_) : std::string_view(); }
     // The number as written, for an out-of-range number; "" otherwise.
-    const std::string& outOfRangeText() const;
-    const std::vector<JsonValue>& items() const;
-    const Members& members() const;
-
-    // The value made in place as it is read, replacing what it held: the reader builds its
-    // documents without moving each value into its parent.
-    void setBool(bool value) { data_.emplace<bool>(value); }
-    void setNumber(float value) { data_.emplace<float>(value); }
-    std::string& makeString() { return data_.emplace<std::string>(); }
-    std::vector<JsonValue>& makeItems() { return data_.emplace<std::vector<JsonValue>>(); }
-    Members& makeMembers() { return data_.emplace<Members>(); }
+    std::string_view outOfRangeText() const {
+        return type_ == Type::OutOfRange ? std::string_view(text_, size_) : std::string_view();
+    }
+    std::span<const JsonValue> items() const;
+    std::span<const Member> members() const;
 
     // The first member named key; nullptr when there is none or this is not an object.
     const JsonValue* find(std::string_view key) const;
-    JsonValue* find(std::string_view key) { return const_cast<JsonValue*>(std::as_const(*this).find(key)); }
 
-    // What a string or an object holds, moved out for a reader that binds it and drops the
-    // document: its texts are kept without a copy. Empty for a value of another kind.
-    std::string takeString();
-    Members takeMembers();
-
-    // Where the value starts in the text it was read from (0 for a value not read from a text).
+    // Where the value starts in the text it was read from.
     std::size_t offset() const { return offset_; }
-    void setOffset(std::size_t offset) { offset_ = offset; }
 
 private:
-    struct OutOfRangeNumber {
-        std::string text;
-    };
-    using Data =
-        std::variant<std::monostate, bool, float, std::string, std::vector<JsonValue>, Members, OutOfRangeNumber>;
-    explicit JsonValue(Data data) : data_(std::move(data)) {}
+    friend class JsonDocument;
 
-    Data data_;
+    union {
+        const char* text_ = nullptr;
+        bool flag_;
+        float number_;
+        const JsonValue* items_;
+        const Member* members_;
+    };
+    std::size_t size_ = 0;
     std::size_t offset_ = 0;
+    Type type_ = Type::Null;
+};
+
+// What a document's values live in: the text they view and the element lists of its arrays and
+// objects, in a few large blocks. Made by the reader.
+class JsonDocument {
+public:
+    explicit JsonDocument(std::string_view text);
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
+
+    // The document's copy of the text: strings are views into it.
+    std::string_view text() const { return std::string_view(text_.get(), size_); }
+
+    static JsonValue Bool(bool value, std::size_t offset);
+    static JsonValue Number(float value, std::size_t offset);
+    // Texts are views into text().
+    static JsonValue String(std::string_view text, std::size_t offset);
+    static JsonValue OutOfRange(std::string_view text, std::size_t offset);
+    static JsonValue Null(std::size_t offset);
+    // The list copied into the document's storage.
+    JsonValue Array(std::span<const JsonValue> items, std::size_t offset);
+    JsonValue Object(std::span<const JsonValue::Member> members, std::size_t offset);
+
+private:
+    template <typename T>
+    T* store(std::span<const T> list);
+
+    std::unique_ptr<char[]> text_;
+    std::size_t size_ = 0;
+    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    // What is left of the last block.
+    std::byte* free_ = nullptr;
+    std::size_t freeSize_ = 0;
 };

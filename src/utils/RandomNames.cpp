@@ -15,7 +15,7 @@ std::vector<std::string> Strings(const JsonValue& root, std::string_view key) {
     if (const JsonValue* list = root.find(key); list && list->isArray())
         for (const JsonValue& item : list->items())
             if (item.isString())
-                names.push_back(item.asString());
+                names.emplace_back(item.asString());
     return names;
 }
 

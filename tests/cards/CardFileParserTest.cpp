@@ -12,10 +12,10 @@
 
 namespace {
 
-JsonValue Json(const std::string& text) {
+JsonParseResult Json(const std::string& text) {
     JsonParseResult parsed = JsonReader::Parse(text);
     EXPECT_TRUE(parsed.ok()) << text;
-    return parsed.ok() ? *parsed.value : JsonValue();
+    return parsed;
 }
 
 std::string RuText(const LanguageTexts& texts) {
@@ -24,7 +24,7 @@ std::string RuText(const LanguageTexts& texts) {
 }
 
 std::shared_ptr<Card> Parse(CardCategory category, const std::string& object, const std::string& id = "карта") {
-    return CardFileParser::ParseCard(id, Json(object), category);
+    return CardFileParser::ParseCard(id, Json(object).value.value_or(JsonValue()), category);
 }
 
 TEST(CardFileParserTest, DurationAndBookRules) {
@@ -153,7 +153,7 @@ TEST(CardFileParserTest, DefaultsAndReadRules) {
     EXPECT_EQ(numbered->rejectGive, "Как Есть");
     EXPECT_FALSE(numbered->reject);
 
-    EXPECT_EQ(CardFileParser::ParseCard("x", Json("[1]"), CardCategory::News), nullptr);
+    EXPECT_EQ(CardFileParser::ParseCard("x", Json("[1]").value.value_or(JsonValue()), CardCategory::News), nullptr);
 }
 
 TEST(CardFileParserTest, RealtyOptionsAndUpgradesDefaultToThePriceFromTheFile) {

@@ -30,20 +30,23 @@ public:
         }
         std::size_t baseCount = 0;
         for (const auto& entry : std::filesystem::directory_iterator(cards))
-            baseCount += CardsIn(Parse(entry.path()));
+            baseCount += CardsIn(Parse(entry.path()).value.value_or(JsonValue()));
         const std::size_t copies = baseCount == 0 ? 0 : (cardCount + baseCount - 1) / baseCount;
         std::size_t written = 0;
         for (const auto& entry : std::filesystem::directory_iterator(cards)) {
-            const JsonValue root = Parse(entry.path());
+            const JsonParseResult parsed = Parse(entry.path());
+            const JsonValue root = parsed.value.value_or(JsonValue());
             std::string text = "// " + entry.path().filename().string() + " scaled " + std::to_string(copies) + " times\n{\n";
-            for (const auto& [category, members] : root.members()) {
+            for (const auto& [name, members] : root.members()) {
+                const std::string category(name);
                 if (!members.isObject()) {
                     text += "\"" + category + "\": " + JsonText(members) + ",\n";
                     continue;
                 }
                 text += "    // the cards of " + category + "\n    \"" + category + "\": {\n";
                 for (std::size_t copy = 0; copy < copies; ++copy) {
-                    for (const auto& [id, card] : members.members()) {
+                    for (const auto& [cardId, card] : members.members()) {
+                        const std::string id(cardId);
                         if (id == "comment") {
                             if (copy == 0)
                                 text += "        \"comment\": " + JsonText(card) + ",\n";
@@ -68,10 +71,8 @@ public:
     }
 
 private:
-    static JsonValue Parse(const std::filesystem::path& file) {
-        const SourceText source = SourceText::WithoutComments(file.filename().string(), Read(file));
-        JsonParseResult parsed = JsonReader::Parse(source);
-        return parsed.ok() ? std::move(*parsed.value) : JsonValue();
+    static JsonParseResult Parse(const std::filesystem::path& file) {
+        return JsonReader::Parse(SourceText::WithoutComments(file.filename().string(), Read(file)));
     }
 
     static std::size_t CardsIn(const JsonValue& root) {

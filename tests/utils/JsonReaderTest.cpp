@@ -13,7 +13,7 @@ namespace {
 std::string MemberNames(const JsonValue& object) {
     std::string names;
     for (const auto& [name, value] : object.members())
-        names += name + "=" + std::to_string(static_cast<int>(value.asNumber())) + ";";
+        names += std::string(name) + "=" + std::to_string(static_cast<int>(value.asNumber())) + ";";
     return names;
 }
 
