@@ -204,15 +204,15 @@ void MoveToCompletion(Card& card, DelayedEvent& event) {
     event.delay = Negated(event.delay);
     if (card.isBusiness()) {
         if (card.income() != 0) {
-            event.SetLogDict(NewLanguageTexts(Localization::DictionaryForKey("logFirstIncome")));
-            event.SetNotificationDict(NewLanguageTexts(Localization::DictionaryForKey("notificationFirstIncome")));
+            event.SetLogDict(Localization::SharedDictionaryForKey("logFirstIncome"));
+            event.SetNotificationDict(Localization::SharedDictionaryForKey("notificationFirstIncome"));
         }
         event.income = card.income();
         event.time = card.time;
         card.setIncome(0);
     } else {
-        event.SetLogDict(NewLanguageTexts(Localization::DictionaryForKey("logEducationDone")));
-        event.SetNotificationDict(NewLanguageTexts(Localization::DictionaryForKey("notificationEducationDone")));
+        event.SetLogDict(Localization::SharedDictionaryForKey("logEducationDone"));
+        event.SetNotificationDict(Localization::SharedDictionaryForKey("notificationEducationDone"));
         event.income = 0;
         event.time = card.isTimeManagement() ? card.time : 0;
         event.setRemove(card.remove());

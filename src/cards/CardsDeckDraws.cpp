@@ -95,8 +95,8 @@ Task PrepareAllowedDeck(CardSet base, Player* player) {
 std::shared_ptr<Card> CardsDeck::GetEmptyCard() {
     auto card = std::make_shared<Card>();
     card->category = CardCategory::Other;
-    card->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("emptyCardTitle")));
-    card->SetDescriptionDict(NewLanguageTexts(Localization::DictionaryForKey("emptyCardDescription")));
+    card->SetTitleDict(Localization::SharedDictionaryForKey("emptyCardTitle"));
+    card->SetDescriptionDict(Localization::SharedDictionaryForKey("emptyCardDescription"));
     card->duration = 0;
     return card;
 }

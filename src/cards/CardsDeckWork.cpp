@@ -149,13 +149,13 @@ std::shared_ptr<Card> CardsDeck::GetBoostCard(const Card& workCard, bool boostUp
     if (boostUp) {
         card->SetDescriptionDict(
             NewLanguageTexts(TextsWithCardVars(Localization::DictionaryForKey("boostUpBeforeDescription"), *card, true)));
-        card->SetLogTakedDict(NewLanguageTexts(Localization::DictionaryForKey("boostUpCardLogTaked")));
+        card->SetLogTakedDict(Localization::SharedDictionaryForKey("boostUpCardLogTaked"));
         card->setGive(rung.give() + ", " + MoodAssignment(SettingsManager::moodBoostUp));
         card->image = std::string(WorkEventImages::kBoostUp);
     } else {
         card->SetDescriptionDict(NewLanguageTexts(
             TextsWithCardVars(Localization::DictionaryForKey("boostDownBeforeDescription"), *card, true)));
-        card->SetLogTakedDict(NewLanguageTexts(Localization::DictionaryForKey("boostDownCardLogTaked")));
+        card->SetLogTakedDict(Localization::SharedDictionaryForKey("boostDownCardLogTaked"));
         // A demotion takes the mood down and keeps none of the rung's own flags.
         card->setGive(MoodAssignment(SettingsManager::moodBoostDown));
         card->image = std::string(WorkEventImages::kBoostDown);
@@ -166,7 +166,7 @@ std::shared_ptr<Card> CardsDeck::GetBoostCard(const Card& workCard, bool boostUp
 std::shared_ptr<Card> CardsDeck::GetFireCard(const Card& workCard) {
     auto card = std::make_shared<Card>("@fired");
     card->category = CardCategory::Notification;
-    card->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("firedCardTitle")));
+    card->SetTitleDict(Localization::SharedDictionaryForKey("firedCardTitle"));
     card->image = std::string(WorkEventImages::kFired);
     card->SetDescriptionDict(
         NewLanguageTexts(TextsWithCardVars(Localization::DictionaryForKey("firedCardDescription"), workCard, false)));

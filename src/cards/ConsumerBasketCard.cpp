@@ -6,8 +6,8 @@
 std::shared_ptr<BasketCard> ConsumerBasketCard::New() {
     auto basket = std::make_shared<BasketCard>(kId);
     basket->category = CardCategory::Other;
-    basket->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("basketCardTitle")));
-    basket->SetDescriptionDict(NewLanguageTexts(Localization::DictionaryForKey("basketCardDescription")));
+    basket->SetTitleDict(Localization::SharedDictionaryForKey("basketCardTitle"));
+    basket->SetDescriptionDict(Localization::SharedDictionaryForKey("basketCardDescription"));
     basket->bonusBasket = SettingsManager::basketDefaultPercent;
     return basket;
 }

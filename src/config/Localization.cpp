@@ -87,6 +87,7 @@ void Localization::LoadLocalization() {
     if (rows_.empty())
         Debug::LogError("Localization: the text table " + name + " gives no key: every text shows its key");
     rowOfKey_.clear();
+    sharedDictionaries_.clear();
     rowOfKey_.reserve(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rowOfKey_.try_emplace(rows_[i].Key, i);
@@ -110,6 +111,7 @@ void Localization::BuildTexts() {
 void Localization::UnloadLocalization() {
     rows_.clear();
     rowOfKey_.clear();
+    sharedDictionaries_.clear();
     texts_.reset();
     textsLanguage_.clear();
     textsColorTags_.clear();
@@ -155,6 +157,13 @@ OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::s
             texts[language] = language == "ru" ? row->Ru : language == "en" ? row->En : MissingKeyText(language, key);
     }
     return texts;
+}
+
+std::shared_ptr<const OrderedMap<std::string, std::string>> Localization::SharedDictionaryForKey(const std::string& key) {
+    auto [entry, added] = sharedDictionaries_.try_emplace(key);
+    if (added)
+        entry->second = std::make_shared<const OrderedMap<std::string, std::string>>(DictionaryForKey(key));
+    return entry->second;
 }
 
 std::string Localization::RichStrFromTaggedStr(std::string taggedString) {

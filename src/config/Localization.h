@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,9 @@ public:
     static std::string StringForKey(const std::string& key);
     // The key's text in each language, as the table has it (tags and escapes unconverted).
     static OrderedMap<std::string, std::string> DictionaryForKey(const std::string& key);
+    // The same texts as one dictionary that every caller shares until the table is read again:
+    // many cards carry the same table texts, and a shared dictionary is never edited.
+    static std::shared_ptr<const OrderedMap<std::string, std::string>> SharedDictionaryForKey(const std::string& key);
 
     // "^" and a tag character open a colour span ("<color=#RRGGBB>" ... "</color>") that runs to
     // the next tag or the end; backslash-n becomes a line break and backslash-quote a quote.
@@ -71,6 +75,9 @@ private:
     static inline std::vector<LocalizationData> rows_;
     // Each key's first row.
     static inline std::unordered_map<std::string, std::size_t> rowOfKey_;
+    // The dictionaries handed out by SharedDictionaryForKey for the rows above.
+    static inline std::unordered_map<std::string, std::shared_ptr<const OrderedMap<std::string, std::string>>>
+        sharedDictionaries_;
     // Key to converted text in the language it was loaded in; absent until the first load.
     static inline std::optional<std::unordered_map<std::string, std::string>> texts_;
     // The language and colour tags the texts were converted with.

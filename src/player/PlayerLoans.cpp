@@ -95,7 +95,7 @@ std::shared_ptr<Card> Player::TakeLoanMonths(int64_t sum, int32_t months, const 
         rate = card->loanPercent;
     } else {
         loan->setId("@loan_common#" + Helpers::RandomString(8));
-        loan->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("loanCommonCardTtile")));
+        loan->SetTitleDict(Localization::SharedDictionaryForKey("loanCommonCardTtile"));
     }
     // The payment charges the raw yearly rate on the whole sum for every month of the term.
     const float amount = static_cast<float>(sum);

@@ -19,7 +19,7 @@ const std::string kShortDepositId = "@deposit_short";
 void Player::OpenLongDeposit(int32_t sum) {
     auto deposit = std::make_shared<Card>("@deposit_long#" + Helpers::RandomString(8));
     deposit->category = CardCategory::Deposit;
-    deposit->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("depositLongCardTitle")));
+    deposit->SetTitleDict(Localization::SharedDictionaryForKey("depositLongCardTitle"));
     deposit->setPrice(Helpers::SafeIntAddition(0, -int64_t{sum}));
     deposit->duration = 12;
     deposit->loanPercent = SettingsManager::depositLongPercent;
@@ -56,7 +56,7 @@ bool Player::ShortDepositOperation(int32_t sum) {
         Debug::Log("ShortDepositOperation " + std::to_string(sum) + ", needToAdding card");
         card = std::make_shared<Card>(kShortDepositId);
         card->category = CardCategory::Deposit;
-        card->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("depositShortCardTitle")));
+        card->SetTitleDict(Localization::SharedDictionaryForKey("depositShortCardTitle"));
         card->loanPercent = SettingsManager::depositShortPercent;
     }
     moneyOp(-int64_t{sum}, true);

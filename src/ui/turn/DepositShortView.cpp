@@ -42,7 +42,7 @@ void DepositShortView::Setup(int64_t preset) {
         // For display only: the player gets the card with the first payment.
         card = std::make_shared<Card>(kShortDepositId);
         card->category = CardCategory::Deposit;
-        card->SetTitleDict(NewLanguageTexts(Localization::DictionaryForKey("depositShortCardTitle")));
+        card->SetTitleDict(Localization::SharedDictionaryForKey("depositShortCardTitle"));
         card->loanPercent = SettingsManager::depositShortPercent;
     }
     OrderedMap<std::string, std::string> vars;
