@@ -349,7 +349,7 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
             JsonFields(value, owner).fail(language, "is a language given twice", &text);
         if (!text.isString())
             JsonFields(value, owner).textOf(text, language);
-        texts.append(std::move(language), Localization::RichStrFromTaggedStr(std::string(text.asString())));
+        texts.append(std::move(language), Localization::RichStrFromTaggedStr(std::string(text.asString()), text.isKnownValidUtf8()));
     }
     return NewLanguageTexts(std::move(texts));
 }

@@ -166,11 +166,11 @@ std::shared_ptr<const OrderedMap<std::string, std::string>> Localization::Shared
     return entry->second;
 }
 
-std::string Localization::RichStrFromTaggedStr(std::string taggedString) {
+std::string Localization::RichStrFromTaggedStr(std::string taggedString, bool knownValidUtf8) {
     // Most texts have no colour tag: only the two escapes are replaced, byte by byte, as the
     // general path below replaces them.
     if (UnicodeText::ShortcutsEnabled() && taggedString.find('^') == std::string::npos &&
-        UnicodeText::RoundTripsUnchanged(taggedString)) {
+        UnicodeText::RoundTripsUnchanged(taggedString, knownValidUtf8)) {
         if (taggedString.find('\\') == std::string::npos)
             return taggedString;
         return ReplacedAll(ReplacedAll(taggedString, "\\n", "\n"), "\\\"", "\"");

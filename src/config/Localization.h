@@ -48,7 +48,8 @@ public:
     // "^" and a tag character open a colour span ("<color=#RRGGBB>" ... "</color>") that runs to
     // the next tag or the end; backslash-n becomes a line break and backslash-quote a quote.
     // Taken by value: a text with neither comes back as it was given, without a copy.
-    static std::string RichStrFromTaggedStr(std::string taggedString);
+    // knownValidUtf8 spares the check of a text already known to be valid UTF-8.
+    static std::string RichStrFromTaggedStr(std::string taggedString, bool knownValidUtf8 = false);
 
     // The mood words: "?mood?" for a negative mood, "?moodCoef?" for a coefficient from 1 to 9 or
     // below 0.

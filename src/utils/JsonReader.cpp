@@ -37,8 +37,8 @@ bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) 
 // Recursive descent over the text; the first failure stops it and is kept with its position.
 class Parser {
 public:
-    Parser(std::string_view text, JsonReader::Options options)
-        : document_(std::make_shared<JsonDocument>(text)), text_(document_->text()), options_(options) {}
+    Parser(std::string_view text, bool knownValidUtf8, JsonReader::Options options)
+        : document_(std::make_shared<JsonDocument>(text, knownValidUtf8)), text_(document_->text()), options_(options) {}
 
     JsonParseResult run() {
         // Text editors may start a UTF-8 file with a byte order mark.
@@ -90,7 +90,7 @@ private:
             std::string_view text;
             if (!parseString(text))
                 return false;
-            out = JsonDocument::String(text, start);
+            out = document_->String(text, start);
             return true;
         }
         if (c == '-' || IsDigit(c))
@@ -303,14 +303,14 @@ private:
 }  // namespace
 
 JsonParseResult JsonReader::Parse(std::string_view text, Options options) {
-    JsonParseResult result = Parser(text, options).run();
+    JsonParseResult result = Parser(text, false, options).run();
     if (!result.ok())
         Debug::LogWarning("JSON: " + result.error + " at byte " + std::to_string(result.errorPosition));
     return result;
 }
 
 JsonParseResult JsonReader::Parse(const SourceText& source, Options options) {
-    JsonParseResult result = Parser(source.text(), options).run();
+    JsonParseResult result = Parser(source.text(), source.isValidUtf8(), options).run();
     if (!result.ok())
         Debug::LogError(source.Where(result.errorPosition) + ": JSON: " + result.error);
     return result;

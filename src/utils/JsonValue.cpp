@@ -31,7 +31,8 @@ const JsonValue* JsonValue::find(std::string_view key) const {
     return nullptr;
 }
 
-JsonDocument::JsonDocument(std::string_view text) : text_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()) {
+JsonDocument::JsonDocument(std::string_view text, bool knownValidUtf8)
+    : text_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()), knownValidUtf8_(knownValidUtf8) {
     std::memcpy(text_.get(), text.data(), text.size());
 }
 
@@ -51,18 +52,22 @@ JsonValue JsonDocument::Number(float value, std::size_t offset) {
     return made;
 }
 
-JsonValue JsonDocument::String(std::string_view text, std::size_t offset) {
+JsonValue JsonDocument::String(std::string_view text, std::size_t offset) const {
     JsonValue made;
     made.type_ = JsonValue::Type::String;
     made.text_ = text.data();
     made.size_ = text.size();
     made.offset_ = offset;
+    made.knownValidUtf8_ = knownValidUtf8_;
     return made;
 }
 
 JsonValue JsonDocument::OutOfRange(std::string_view text, std::size_t offset) {
-    JsonValue made = String(text, offset);
+    JsonValue made;
     made.type_ = JsonValue::Type::OutOfRange;
+    made.text_ = text.data();
+    made.size_ = text.size();
+    made.offset_ = offset;
     return made;
 }
 

@@ -46,6 +46,9 @@ public:
     std::string_view outOfRangeText() const {
         return type_ == Type::OutOfRange ? std::string_view(text_, size_) : std::string_view();
     }
+    // A text of a document read from text known to be valid UTF-8 (SourceText::isValidUtf8), which
+    // a reader need not check again.
+    bool isKnownValidUtf8() const { return type_ == Type::String && knownValidUtf8_; }
     std::span<const JsonValue> items() const;
     std::span<const Member> members() const;
 
@@ -68,13 +71,15 @@ private:
     std::size_t size_ = 0;
     std::size_t offset_ = 0;
     Type type_ = Type::Null;
+    bool knownValidUtf8_ = false;
 };
 
 // What a document's values live in: the text they view and the element lists of its arrays and
 // objects, in a few large blocks. Made by the reader.
 class JsonDocument {
 public:
-    explicit JsonDocument(std::string_view text);
+    // knownValidUtf8: the text is known to be valid UTF-8, and its strings say so.
+    JsonDocument(std::string_view text, bool knownValidUtf8);
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
@@ -84,7 +89,7 @@ public:
     static JsonValue Bool(bool value, std::size_t offset);
     static JsonValue Number(float value, std::size_t offset);
     // Texts are views into text().
-    static JsonValue String(std::string_view text, std::size_t offset);
+    JsonValue String(std::string_view text, std::size_t offset) const;
     static JsonValue OutOfRange(std::string_view text, std::size_t offset);
     static JsonValue Null(std::size_t offset);
     // The list copied into the document's storage.
@@ -97,6 +102,7 @@ private:
 
     std::unique_ptr<char[]> text_;
     std::size_t size_ = 0;
+    bool knownValidUtf8_ = false;
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     // What is left of the last block.
     std::byte* free_ = nullptr;

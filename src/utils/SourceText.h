@@ -24,6 +24,9 @@ public:
     static SourceText WithoutComments(std::string name, std::string fileText);
 
     const std::string& name() const { return name_; }
+    // A text read without its comments is valid UTF-8: a line of invalid bytes was read through
+    // QString, which reads them as U+FFFD. A text read as it is is not checked.
+    bool isValidUtf8() const { return joined_; }
     // What the reader reads.
     std::string_view text() const { return joined_ ? std::string_view(text_) : std::string_view(file_); }
     std::string takeText() &&;

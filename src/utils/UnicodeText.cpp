@@ -117,8 +117,8 @@ std::string UnicodeText::Trim(std::string_view utf8) {
 
 bool UnicodeText::IsValidUtf8(std::string_view bytes) { return Utf8::IsValid(bytes); }
 
-bool UnicodeText::RoundTripsUnchanged(std::string_view bytes) {
-    return !bytes.starts_with("\xEF\xBB\xBF") && IsValidUtf8(bytes);
+bool UnicodeText::RoundTripsUnchanged(std::string_view bytes, bool knownValidUtf8) {
+    return !bytes.starts_with("\xEF\xBB\xBF") && (knownValidUtf8 || IsValidUtf8(bytes));
 }
 
 bool UnicodeText::IsSpace(char32_t c) {

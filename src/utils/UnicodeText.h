@@ -36,8 +36,9 @@ public:
     // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
     static bool IsValidUtf8(std::string_view bytes);
     // Whether QString gives the same bytes back: valid UTF-8 that does not start with a byte order
-    // mark (QString::fromUtf8 drops one at the start).
-    static bool RoundTripsUnchanged(std::string_view bytes);
+    // mark (QString::fromUtf8 drops one at the start). knownValidUtf8 spares the check of bytes
+    // already known to be valid UTF-8.
+    static bool RoundTripsUnchanged(std::string_view bytes, bool knownValidUtf8 = false);
     // The white space of QChar::isSpace: ASCII tab to carriage return and space, U+0085 and the
     // Unicode separators (U+00A0, U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F, U+3000).
     static bool IsSpace(char32_t codePoint);
