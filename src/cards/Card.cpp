@@ -180,16 +180,17 @@ bool Card::isActive() const {
 bool Card::isPassive() const { return price() < 0 && income() < 0 && !holy && !isEducational(); }
 
 bool Card::GiveFlags() const {
-    // Asked of many cards as they load: most give nothing, or plain flags with no value anywhere,
-    // which need no splitting (a letter of the text is in some item, and no item has a value).
-    if (give_.empty())
-        return false;
-    if (give_.find('=') == std::string::npos &&
-        std::any_of(give_.begin(), give_.end(), [](char c) { return c > ' ' && c < 0x7F && c != ','; }))
-        return true;
-    const std::vector<std::string> items = Helpers::SeparateString(give_);
-    return std::any_of(items.begin(), items.end(),
-                       [](const std::string& item) { return item.find('=') == std::string::npos; });
+    // Asked of every card as it loads, so the list is walked in place: an item without a value is
+    // a flag. The conditions are lower-cased on setting, which leaves them valid UTF-8.
+    for (std::string_view rest = give_;;) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        const std::string_view item = rest.substr(0, comma);
+        if (item.find('=') == std::string_view::npos && !UnicodeText::TrimmedView(item).empty())
+            return true;
+        if (comma == rest.size())
+            return false;
+        rest.remove_prefix(comma + 1);
+    }
 }
 
 bool Card::isBusiness() const { return InRange(category, CardCategory::BusinessSmall, CardCategory::BusinessBig); }

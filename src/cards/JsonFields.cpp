@@ -6,8 +6,29 @@
 #include <charconv>
 
 JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {
-    for (const auto& [name, value] : object_.members())
-        names_ |= JsonKey::BitOf(name);
+    firstOfBit_.fill(kNoMember);
+    const auto members = object_.members();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::uint32_t bit = JsonKey::BitIndexOf(members[i].first);
+        const std::uint64_t mask = std::uint64_t{1} << bit;
+        sharedBits_ |= names_ & mask;
+        names_ |= mask;
+        if (firstOfBit_[bit] == kNoMember && i < kNoMember)
+            firstOfBit_[bit] = static_cast<std::uint8_t>(i);
+    }
+}
+
+const JsonValue* JsonFields::findAmongBit(JsonKey key) const {
+    const std::uint64_t mask = std::uint64_t{1} << key.bitIndex();
+    if (const std::uint8_t first = firstOfBit_[key.bitIndex()]; first != kNoMember) {
+        const JsonValue::Member& member = object_.members()[first];
+        if (member.first == key.name())
+            return &member.second;
+        if ((sharedBits_ & mask) == 0)
+            return nullptr;
+    }
+    // Names of one bit: the first named key, if any.
+    return object_.find(key.name());
 }
 
 void JsonFields::fail(std::string_view key, std::string_view problem, const JsonValue* at) const {

@@ -2,6 +2,7 @@
 
 #include "utils/JsonValue.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,20 +18,20 @@ public:
     consteval JsonKey(const char (&name)[N])
         : name_(name), size_(static_cast<std::uint32_t>(N - 1)), bitIndex_(BitIndexOf(std::string_view(name, N - 1))) {}
 
-    static constexpr std::uint64_t BitOf(std::string_view name) { return std::uint64_t{1} << BitIndexOf(name); }
+    static constexpr std::uint32_t kBits = 64;
 
     std::string_view name() const { return std::string_view(name_, size_); }
-    std::uint64_t bit() const { return std::uint64_t{1} << bitIndex_; }
+    std::uint32_t bitIndex() const { return bitIndex_; }
 
-private:
     static constexpr std::uint32_t BitIndexOf(std::string_view name) {
         if (name.empty())
             return 0;
         const auto first = static_cast<unsigned char>(name.front());
         const auto last = static_cast<unsigned char>(name.back());
-        return static_cast<std::uint32_t>((name.size() * 7 + first * 3 + last) & 63);
+        return static_cast<std::uint32_t>((name.size() * 7 + first * 3 + last) & (kBits - 1));
     }
 
+private:
     const char* name_;
     std::uint32_t size_;
     std::uint32_t bitIndex_;
@@ -45,7 +46,9 @@ public:
     JsonFields(const JsonValue& object, std::string owner);
 
     // The first member named key, as JsonValue::find gives it.
-    const JsonValue* find(JsonKey key) const { return (names_ & key.bit()) != 0 ? object_.find(key.name()) : nullptr; }
+    const JsonValue* find(JsonKey key) const {
+        return (names_ & (std::uint64_t{1} << key.bitIndex())) != 0 ? findAmongBit(key) : nullptr;
+    }
     std::optional<float> number(JsonKey key) const;
     // A number truncated toward zero, saturating at the 32-bit bounds.
     std::optional<int32_t> integer(JsonKey key) const;
@@ -65,9 +68,17 @@ public:
     [[noreturn]] void fail(std::string_view key, std::string_view problem, const JsonValue* at = nullptr) const;
 
 private:
+    static constexpr std::uint8_t kNoMember = 0xFF;
+
+    const JsonValue* findAmongBit(JsonKey key) const;
+
     const JsonValue& object_;
     std::string owner_;
+    // The bits of the member names, those that more than one member has, and the first member of
+    // each bit (among the first 255): a key is nearly always that member or absent.
     std::uint64_t names_ = 0;
+    std::uint64_t sharedBits_ = 0;
+    std::array<std::uint8_t, JsonKey::kBits> firstOfBit_;
 };
 
 // A value written back as compact JSON text, for log lines.
