@@ -1,4 +1,5 @@
 #include "utils/JsonReader.h"
+#include "utils/SourceText.h"
 
 #include "engine/Debug.h"
 
@@ -224,4 +225,63 @@ TEST(JsonReader, RefusesNestingDeeperThan256Levels) {
         EXPECT_EQ(result.error, "nesting deeper than 256 levels");
         EXPECT_EQ(result.errorPosition, c.position);
     }
+}
+
+TEST(JsonReader, ADocumentKeepsItsValuesWhenTheTextReadIsGone) {
+    JsonParseResult result;
+    {
+        std::string text = R"({"title": {"ru": "недвижимость", "en": "realty"}, "list": [1, "два"]})";
+        result = JsonReader::Parse(text);
+        text.assign(text.size(), 'x');
+    }
+    ASSERT_TRUE(result.ok()) << result.error;
+    const JsonParseResult copy = result;
+    result = JsonParseResult();
+    const JsonValue* title = copy.value->find("title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->find("ru")->asString(), "недвижимость");
+    EXPECT_EQ(copy.value->members()[0].first, "title");
+    ASSERT_EQ(copy.value->find("list")->items().size(), 2u);
+    EXPECT_EQ(copy.value->find("list")->items()[1].asString(), "два");
+}
+
+TEST(JsonReader, ListsLargerThanAStorageBlockAndTheListsAfterThemReadBackWhole) {
+    // Long lists and many small ones, so that lists fill, overflow and outgrow the storage blocks.
+    std::string text = "{";
+    constexpr int kLists = 40;
+    for (int list = 0; list < kLists; ++list) {
+        const int length = list % 5 == 0 ? 5000 : 3;
+        text += (list ? ",\"" : "\"") + std::to_string(list) + "\": [";
+        for (int i = 0; i < length; ++i)
+            text += (i ? "," : "") + std::to_string(list * 10000 + i);
+        text += "]";
+    }
+    text += "}";
+    const JsonParseResult result = JsonReader::Parse(text);
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.value->members().size(), static_cast<std::size_t>(kLists));
+    for (int list = 0; list < kLists; ++list) {
+        const auto items = result.value->members()[static_cast<std::size_t>(list)].second.items();
+        ASSERT_EQ(items.size(), list % 5 == 0 ? 5000u : 3u) << list;
+        for (std::size_t i = 0; i < items.size(); ++i)
+            ASSERT_EQ(items[i].asNumber(), static_cast<float>(list * 10000 + static_cast<int>(i))) << list << " " << i;
+    }
+}
+
+TEST(JsonReader, TextsOfACommentFreeSourceAreKnownValidUtf8AndOthersAreNot) {
+    const std::string file = "// comment\n{\"a\": \"ёж\", \"b\": \"bad \xFF byte\", \"n\": 1}\n";
+    const JsonParseResult source = JsonReader::Parse(SourceText::WithoutComments("cards.json", file));
+    ASSERT_TRUE(source.ok()) << source.error;
+    EXPECT_TRUE(source.value->find("a")->isKnownValidUtf8());
+    // The invalid byte was read as U+FFFD, so that text is valid too.
+    EXPECT_TRUE(source.value->find("b")->isKnownValidUtf8());
+    EXPECT_EQ(source.value->find("b")->asString(), "bad \xEF\xBF\xBD byte");
+    EXPECT_FALSE(source.value->find("n")->isKnownValidUtf8());
+
+    const JsonParseResult plain = JsonReader::Parse(R"({"a": "ёж"})");
+    ASSERT_TRUE(plain.ok()) << plain.error;
+    EXPECT_FALSE(plain.value->find("a")->isKnownValidUtf8());
+    const JsonParseResult asWritten = JsonReader::Parse(SourceText::AsWritten("custom.json", R"({"a": "ёж"})"));
+    ASSERT_TRUE(asWritten.ok()) << asWritten.error;
+    EXPECT_FALSE(asWritten.value->find("a")->isKnownValidUtf8());
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 TEST(UnicodeText, LowerCasesEveryLetter) {
     const struct {
         const char* text;
@@ -71,4 +74,24 @@ TEST(UnicodeText, ConvertsToAndFromQString) {
     EXPECT_EQ(text.size(), 5);
     EXPECT_EQ(text, QString::fromUtf8("пиф😀"));
     EXPECT_EQ(UnicodeText::FromQString(text), "пиф😀");
+}
+
+TEST(UnicodeText, RoundTripsUnchangedOnlyForValidTextWithoutAByteOrderMarkAtTheStart) {
+    const struct {
+        std::string_view bytes;
+        bool knownValid;
+        bool expected;
+    } cases[] = {
+        {"ёж and ASCII", false, true},
+        {"bad \xFF byte", false, false},
+        {"\xEF\xBB\xBFmark", false, false},
+        // Known to be valid, only the mark is looked for.
+        {"ёж", true, true},
+        {"\xEF\xBB\xBFmark", true, false},
+        {"a mark \xEF\xBB\xBF inside", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.bytes));
+        EXPECT_EQ(UnicodeText::RoundTripsUnchanged(c.bytes, c.knownValid), c.expected);
+    }
 }
