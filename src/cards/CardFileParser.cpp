@@ -72,7 +72,7 @@ StockTrend TrendOf(const JsonFields& fields, const JsonValue& value) {
 void ReadCardTexts(const JsonFields& fields, Card& card) {
     const auto languages = [&](JsonKey key, void (Card::*set)(SharedLanguageTexts)) {
         if (const JsonValue* texts = fields.find(key))
-            (card.*set)(CardFileParser::ParseMultiLanguageProperty(*texts, fields.owner()));
+            (card.*set)(CardFileParser::ParseMultiLanguageProperty(*texts, fields.ownerName()));
     };
     languages("title", &Card::SetTitleDict);
     languages("subtitle", &Card::SetSubtitleDict);
@@ -321,7 +321,7 @@ std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const
     }
     std::shared_ptr<Card> card = DefaultCardForCategory(category);
     card->setId(cardId);
-    const JsonFields fields(cardValue, Owner(*card));
+    const JsonFields fields(cardValue, [&card = *card] { return Owner(card); });
     if (card->id() == SettingsManager::realtyCardID)
         card->chance = 0;
     else
@@ -332,7 +332,7 @@ std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const
     return card;
 }
 
-SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner) {
+SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& value, const JsonFields::Owner& owner) {
     if (!value.isObject()) {
         Debug::Log("JSON parsing error, not object: '" + JsonText(value) + "'");
         return NewLanguageTexts();
@@ -358,12 +358,14 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
                                                                  float realtyFactor) {
     std::vector<CardOption> options;
     for (const JsonValue* element : ObjectElements(value, card, "options")) {
-        const JsonFields fields(*element, Owner(card) + " option " + std::to_string(options.size() + 1));
+        const JsonFields fields(*element, [&card, number = options.size() + 1] {
+            return Owner(card) + " option " + std::to_string(number);
+        });
         CardOption option;
         if (const JsonValue* title = fields.find("title"))
-            option.SetTitleDict(ParseMultiLanguageProperty(*title, fields.owner()));
+            option.SetTitleDict(ParseMultiLanguageProperty(*title, fields.ownerName()));
         const JsonValue* log = fields.find("log");
-        option.SetLogTakedDict(log ? ParseMultiLanguageProperty(*log, fields.owner())
+        option.SetLogTakedDict(log ? ParseMultiLanguageProperty(*log, fields.ownerName())
                                    : card.SharedLogTakedDict());
         option.price = fields.integer("price").value_or(PriceFromFile(card));
         option.income = fields.integer("income").value_or(card.income());
@@ -392,7 +394,9 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
 std::vector<BusinessUpgrade> CardFileParser::ParseUpgradesProperty(const JsonValue& value, const Card& card) {
     std::vector<BusinessUpgrade> upgrades;
     for (const JsonValue* element : ObjectElements(value, card, "upgrades")) {
-        const JsonFields fields(*element, Owner(card) + " upgrade " + std::to_string(upgrades.size() + 1));
+        const JsonFields fields(*element, [&card, number = upgrades.size() + 1] {
+            return Owner(card) + " upgrade " + std::to_string(number);
+        });
         BusinessUpgrade upgrade;
         upgrade.price = fields.integer("price").value_or(PriceFromFile(card));
         upgrade.pricePercent = fields.integer("pricePercent").value_or(0);
@@ -412,7 +416,9 @@ std::vector<DelayedEvent> CardFileParser::ParseDelayedProperty(const JsonValue& 
     std::vector<DelayedEvent> events;
     int position = 0;
     for (const JsonValue* element : ObjectElements(value, card, "delayed")) {
-        const JsonFields fields(*element, Owner(card) + " delayed event " + std::to_string(++position));
+        const JsonFields fields(*element, [&card, number = ++position] {
+            return Owner(card) + " delayed event " + std::to_string(number);
+        });
         DelayedEvent event;
         event.delay = fields.integer("delay").value_or(0);
         event.chance = fields.number("odds").value_or(0.0f);
@@ -430,9 +436,9 @@ std::vector<DelayedEvent> CardFileParser::ParseDelayedProperty(const JsonValue& 
         event.setTargets(fields.text("target").value_or(card.targets()));
         event.setGive(fields.text("give").value_or(""));
         if (const JsonValue* log = fields.find("log"))
-            event.SetLogDict(ParseMultiLanguageProperty(*log, fields.owner()));
+            event.SetLogDict(ParseMultiLanguageProperty(*log, fields.ownerName()));
         if (const JsonValue* notification = fields.find("notification"))
-            event.SetNotificationDict(ParseMultiLanguageProperty(*notification, fields.owner()));
+            event.SetNotificationDict(ParseMultiLanguageProperty(*notification, fields.ownerName()));
         if (event.delay > 0)
             events.push_back(std::move(event));
     }

@@ -6,6 +6,7 @@
 #include "cards/CardOption.h"
 #include "cards/DelayedEvent.h"
 #include "cards/LanguageTexts.h"
+#include "cards/JsonFields.h"
 #include "utils/JsonValue.h"
 
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     // A new dictionary from a language object, its texts converted from the colour-tag markup.
     // Anything but an object is logged and gives an empty dictionary.
     // Taken by value, so that a document read once gives up its texts.
-    static SharedLanguageTexts ParseMultiLanguageProperty(const JsonValue& value, const std::string& owner);
+    static SharedLanguageTexts ParseMultiLanguageProperty(const JsonValue& value, const JsonFields::Owner& owner);
     // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none,
     // and an element that is no object is skipped, each noted in the log.
     // Their defaults come from the card as read so far.

@@ -71,9 +71,9 @@ uint32_t UnsignedOf(float number) {
 void ReadMember(const JsonFields& fields, const std::string& key, const JsonValue& value, CharacterCard& character,
                 int32_t boardCellCount) {
     if (key == "title") {
-        character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.owner()));
+        character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
     } else if (key == "description") {
-        character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.owner()));
+        character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
     } else if (key == "UID") {
         character.UID = UnsignedOf(fields.numberOf(value, key));
     } else if (key == "avatar") {
@@ -116,7 +116,7 @@ CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, in
     CharacterCard result;
     for (const auto& [key, value] : character.members()) {
         // The owner is named by the UID read so far, for the messages of later members.
-        const JsonFields fields(character, Owner(result));
+        const JsonFields fields(character, [&result] { return Owner(result); });
         ReadMember(fields, std::string(key), value, result, boardCellCount);
     }
     return result;

@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-JsonFields::JsonFields(const JsonValue& object, std::string owner) : object_(object), owner_(std::move(owner)) {
+JsonFields::JsonFields(const JsonValue& object, Owner owner) : object_(object), owner_(std::move(owner)) {
     firstOfBit_.fill(kNoMember);
     const auto members = object_.members();
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -34,7 +34,7 @@ const JsonValue* JsonFields::findAmongBit(JsonKey key) const {
 void JsonFields::fail(std::string_view key, std::string_view problem, const JsonValue* at) const {
     if (!at)
         at = object_.find(key);
-    throw CardFileError(owner_ + ": \"" + std::string(key) + "\" " + std::string(problem),
+    throw CardFileError(owner() + ": \"" + std::string(key) + "\" " + std::string(problem),
                         at ? at->offset() : object_.offset());
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,10 @@ private:
 // a mistyped value is never read as a silent 0.
 class JsonFields {
 public:
-    // owner names the object in messages, for example "card 'работа'".
-    JsonFields(const JsonValue& object, std::string owner);
+    // owner names the object in messages, for example "card 'работа'". It is asked only for a
+    // message: the thousands of objects of a card file are read without naming one.
+    using Owner = std::function<std::string()>;
+    JsonFields(const JsonValue& object, Owner owner);
 
     // The first member named key, as JsonValue::find gives it.
     const JsonValue* find(JsonKey key) const {
@@ -62,7 +65,9 @@ public:
     bool flagOf(const JsonValue& value, std::string_view key) const;
     std::string_view textOf(const JsonValue& value, std::string_view key) const;
 
-    const std::string& owner() const { return owner_; }
+    std::string owner() const { return owner_(); }
+    // For the fields of a value within the object, named as the object is.
+    const Owner& ownerName() const { return owner_; }
     // at is the value that cannot be read, so that the message can say where it is in its file;
     // the key's value when not given.
     [[noreturn]] void fail(std::string_view key, std::string_view problem, const JsonValue* at = nullptr) const;
@@ -73,7 +78,7 @@ private:
     const JsonValue* findAmongBit(JsonKey key) const;
 
     const JsonValue& object_;
-    std::string owner_;
+    Owner owner_;
     // The bits of the member names, those that more than one member has, and the first member of
     // each bit (among the first 255): a key is nearly always that member or absent.
     std::uint64_t names_ = 0;

@@ -285,7 +285,7 @@ std::vector<std::string> Helpers::SeparateString(const std::string& text) {
 }
 
 std::string Helpers::RemoveComments(const std::string& json) {
-    return SourceText::WithoutComments({}, json).takeText();
+    return std::string(SourceText::WithoutComments({}, json).text());
 }
 
 std::optional<std::string> Helpers::idFromRandomString(const std::string& id) {

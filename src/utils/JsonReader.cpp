@@ -37,8 +37,9 @@ bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) 
 // Recursive descent over the text; the first failure stops it and is kept with its position.
 class Parser {
 public:
-    Parser(std::string_view text, bool knownValidUtf8, JsonReader::Options options)
-        : document_(std::make_shared<JsonDocument>(text, knownValidUtf8)), text_(document_->text()), options_(options) {}
+    Parser(std::shared_ptr<const std::string> text, bool knownValidUtf8, JsonReader::Options options)
+        : document_(std::make_shared<JsonDocument>(std::move(text), knownValidUtf8)), text_(document_->text()),
+          options_(options) {}
 
     JsonParseResult run() {
         // Text editors may start a UTF-8 file with a byte order mark.
@@ -303,14 +304,15 @@ private:
 }  // namespace
 
 JsonParseResult JsonReader::Parse(std::string_view text, Options options) {
-    JsonParseResult result = Parser(text, false, options).run();
+    // The document keeps a copy: the caller's text may go before the values do.
+    JsonParseResult result = Parser(std::make_shared<const std::string>(text), false, options).run();
     if (!result.ok())
         Debug::LogWarning("JSON: " + result.error + " at byte " + std::to_string(result.errorPosition));
     return result;
 }
 
 JsonParseResult JsonReader::Parse(const SourceText& source, Options options) {
-    JsonParseResult result = Parser(source.text(), source.isValidUtf8(), options).run();
+    JsonParseResult result = Parser(source.sharedText(), source.isValidUtf8(), options).run();
     if (!result.ok())
         Debug::LogError(source.Where(result.errorPosition) + ": JSON: " + result.error);
     return result;

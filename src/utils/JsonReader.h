@@ -33,7 +33,7 @@ struct JsonReadOptions {
 // - every number is a single-precision float, read the same whatever the process locale;
 // - a string is taken as written between its quotes: no escape is decoded, a backslash only keeps
 //   the next character from closing the string, and both stay in the text (so every text is a view
-//   into the document's copy of the text read);
+//   into the text read, which the document keeps);
 // - a comma after the last element of an array or object adds nothing;
 // - true and false may be written in any letter case; null is null.
 // Comment lines are removed by the callers beforehand (SourceText::WithoutComments). A failure is

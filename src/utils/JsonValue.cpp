@@ -1,7 +1,6 @@
 #include "utils/JsonValue.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -31,10 +30,8 @@ const JsonValue* JsonValue::find(std::string_view key) const {
     return nullptr;
 }
 
-JsonDocument::JsonDocument(std::string_view text, bool knownValidUtf8)
-    : text_(std::make_unique_for_overwrite<char[]>(text.size())), size_(text.size()), knownValidUtf8_(knownValidUtf8) {
-    std::memcpy(text_.get(), text.data(), text.size());
-}
+JsonDocument::JsonDocument(std::shared_ptr<const std::string> text, bool knownValidUtf8)
+    : text_(std::move(text)), knownValidUtf8_(knownValidUtf8) {}
 
 JsonValue JsonDocument::Bool(bool value, std::size_t offset) {
     JsonValue made;

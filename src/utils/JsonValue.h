@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -15,8 +16,8 @@ class JsonDocument;
 // list (document order, duplicate names kept). Each value knows the byte offset where it starts in
 // the text it was read from, so that a loader can say where in its file a value it refuses is.
 //
-// A value is a view into the document it was read from: its texts are bytes of the document's copy
-// of the text and its elements lie in the document's storage, so a document of thousands of values
+// A value is a view into the document it was read from: its texts are bytes of the text the
+// document keeps and its elements lie in the document's storage, so a document of thousands of values
 // is a few allocations. Values are copied freely and stay valid while their document lives (the
 // reader's result holds it). Free of Qt so that it builds in the fuzz build.
 class JsonValue {
@@ -79,12 +80,12 @@ private:
 class JsonDocument {
 public:
     // knownValidUtf8: the text is known to be valid UTF-8, and its strings say so.
-    JsonDocument(std::string_view text, bool knownValidUtf8);
+    JsonDocument(std::shared_ptr<const std::string> text, bool knownValidUtf8);
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
-    // The document's copy of the text: strings are views into it.
-    std::string_view text() const { return std::string_view(text_.get(), size_); }
+    // The text read, which the document keeps: strings are views into it.
+    std::string_view text() const { return *text_; }
 
     static JsonValue Bool(bool value, std::size_t offset);
     static JsonValue Number(float value, std::size_t offset);
@@ -100,8 +101,7 @@ private:
     template <typename T>
     T* store(std::span<const T> list);
 
-    std::unique_ptr<char[]> text_;
-    std::size_t size_ = 0;
+    std::shared_ptr<const std::string> text_;
     bool knownValidUtf8_ = false;
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     // What is left of the last block.

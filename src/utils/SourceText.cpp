@@ -3,48 +3,52 @@
 #include <algorithm>
 #include <utility>
 
-SourceText::SourceText(std::string name, std::string fileText, bool joined)
-    : name_(std::move(name)), file_(std::move(fileText)), joined_(joined) {}
+SourceText::SourceText(std::string name, std::string fileText, bool joined) : name_(std::move(name)), joined_(joined) {
+    if (joined)
+        file_ = std::move(fileText);
+    else
+        text_ = std::make_shared<const std::string>(std::move(fileText));
+}
 
 SourceText SourceText::AsWritten(std::string name, std::string fileText) {
     return SourceText(std::move(name), std::move(fileText), false);
 }
 
-std::string SourceText::takeText() && { return joined_ ? std::move(text_) : std::move(file_); }
-
-void SourceText::appendPiece(std::size_t fileStart, std::string_view kept) {
+void SourceText::appendPiece(std::string& text, std::size_t fileStart, std::string_view kept) {
     if (kept.empty())
         return;
-    pieces_.push_back({text_.size(), fileStart});
-    text_ += kept;
+    pieces_.push_back({text.size(), fileStart});
+    text += kept;
 }
 
 std::size_t SourceText::FileOffsetOf(std::size_t offset) const {
+    const std::size_t fileSize = file().size();
     if (!joined_)
-        return std::min(offset, file_.size());
+        return std::min(offset, fileSize);
     if (pieces_.empty())
-        return file_.size();
+        return fileSize;
     // The last piece that starts at or before the offset.
     auto piece = std::upper_bound(pieces_.begin(), pieces_.end(), offset,
                                   [](std::size_t at, const Piece& p) { return at < p.textStart; });
     if (piece != pieces_.begin())
         --piece;
-    return std::min(piece->fileStart + (offset - piece->textStart), file_.size());
+    return std::min(piece->fileStart + (offset - piece->textStart), fileSize);
 }
 
 TextPosition SourceText::PositionOf(std::size_t offset) const {
     const std::size_t fileOffset = FileOffsetOf(offset);
+    const std::string_view text = file();
     TextPosition position;
     std::size_t lineStart = 0;
     for (std::size_t i = 0; i < fileOffset; ++i) {
-        if (file_[i] == '\n') {
+        if (text[i] == '\n') {
             ++position.line;
             lineStart = i + 1;
         }
     }
     // Characters, not bytes: UTF-8 continuation bytes do not count.
     for (std::size_t i = lineStart; i < fileOffset; ++i) {
-        if ((static_cast<unsigned char>(file_[i]) & 0xC0) != 0x80)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
             ++position.column;
     }
     return position;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ public:
     // QString, which reads them as U+FFFD. A text read as it is is not checked.
     bool isValidUtf8() const { return joined_; }
     // What the reader reads.
-    std::string_view text() const { return joined_ ? std::string_view(text_) : std::string_view(file_); }
-    std::string takeText() &&;
+    std::string_view text() const { return *text_; }
+    // The same, shared with a reader whose result may outlive this source.
+    const std::shared_ptr<const std::string>& sharedText() const { return text_; }
 
     // The place in the file of a byte offset of text(); the end of the text maps to the end of
     // the last piece.
@@ -45,12 +47,15 @@ private:
     };
 
     SourceText(std::string name, std::string fileText, bool joined);
-    void appendPiece(std::size_t fileStart, std::string_view kept);
+    void appendPiece(std::string& text, std::size_t fileStart, std::string_view kept);
     std::size_t FileOffsetOf(std::size_t offset) const;
+    // The file's text: what the reader reads, unless its lines were joined.
+    std::string_view file() const { return joined_ ? std::string_view(file_) : text(); }
 
     std::string name_;
+    // Kept apart only when the reader's text is made of the file's lines.
     std::string file_;
     bool joined_ = false;
-    std::string text_;
+    std::shared_ptr<const std::string> text_;
     std::vector<Piece> pieces_;
 };

@@ -8,7 +8,8 @@
 SourceText SourceText::WithoutComments(std::string name, std::string fileText) {
     SourceText source(std::move(name), std::move(fileText), true);
     const std::string_view file = source.file_;
-    source.text_.reserve(file.size());
+    std::string text;
+    text.reserve(file.size());
     // Valid UTF-8 is trimmed in place; anything else goes through QString as a whole line, which
     // reads invalid bytes as U+FFFD.
     const bool valid = !UnicodeText::ShortcutsEnabled() ? false : UnicodeText::IsValidUtf8(file);
@@ -20,13 +21,14 @@ SourceText SourceText::WithoutComments(std::string name, std::string fileText) {
         if (valid && !line.starts_with("\xEF\xBB\xBF")) {
             const std::string_view kept = UnicodeText::TrimmedView(line);
             if (!kept.starts_with("//"))
-                source.appendPiece(start + static_cast<std::size_t>(kept.data() - line.data()), kept);
+                source.appendPiece(text, start + static_cast<std::size_t>(kept.data() - line.data()), kept);
         } else {
             const std::string kept = UnicodeText::Trim(line);
             if (!kept.starts_with("//"))
-                source.appendPiece(start, kept);
+                source.appendPiece(text, start, kept);
         }
         start = end + 1;
     }
+    source.text_ = std::make_shared<const std::string>(std::move(text));
     return source;
 }

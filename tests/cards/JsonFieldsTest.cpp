@@ -50,7 +50,7 @@ TEST(JsonFields, FindsTheFirstMemberNamedTheKeyWhateverSharesItsNameBit) {
         SCOPED_TRACE(c.object);
         const JsonParseResult parsed = JsonReader::Parse(c.object);
         ASSERT_TRUE(parsed.ok()) << parsed.error;
-        const JsonFields fields(*parsed.value, "card 'x'");
+        const JsonFields fields(*parsed.value, [] { return std::string("card 'x'"); });
         EXPECT_EQ(fields.integer("price"), c.price);
         EXPECT_EQ(fields.find("price") != nullptr, c.price.has_value());
     }
@@ -63,7 +63,7 @@ TEST(JsonFields, AKeyPastThe255thMemberIsStillFound) {
     object += R"("price": 42})";
     const JsonParseResult parsed = JsonReader::Parse(object);
     ASSERT_TRUE(parsed.ok()) << parsed.error;
-    const JsonFields fields(*parsed.value, "card 'x'");
+    const JsonFields fields(*parsed.value, [] { return std::string("card 'x'"); });
     EXPECT_EQ(fields.integer("price"), 42);
     EXPECT_EQ(fields.integer("time"), std::nullopt);
     EXPECT_THROW(fields.text("price"), CardFileError);
