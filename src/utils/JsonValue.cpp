@@ -1,6 +1,7 @@
 #include "utils/JsonValue.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -11,8 +12,10 @@ constexpr std::size_t kBlockSize = std::size_t{64} << 10;
 
 }  // namespace
 
-// The document never runs a destructor of what it stores.
-static_assert(std::is_trivially_destructible_v<JsonValue> && std::is_trivially_destructible_v<JsonValue::Member>);
+// The document copies what it stores as bytes and never runs a destructor of it.
+static_assert(std::is_trivially_copy_constructible_v<JsonValue> && std::is_trivially_destructible_v<JsonValue>);
+static_assert(std::is_trivially_copy_constructible_v<JsonValue::Member> &&
+              std::is_trivially_destructible_v<JsonValue::Member>);
 
 std::span<const JsonValue> JsonValue::items() const {
     return type_ == Type::Array ? std::span<const JsonValue>(items_, size_) : std::span<const JsonValue>();
@@ -114,7 +117,7 @@ T* JsonDocument::store(std::span<const T> list) {
         free_ += bytes;
         freeSize_ -= bytes;
     }
-    T* stored = reinterpret_cast<T*>(at);
-    std::uninitialized_copy(list.begin(), list.end(), stored);
-    return stored;
+    // Copied as bytes: the values are trivially copied and destroyed, so the copy makes them.
+    std::memcpy(at, list.data(), bytes);
+    return reinterpret_cast<T*>(at);
 }
