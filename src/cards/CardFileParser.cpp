@@ -309,12 +309,13 @@ std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory catego
     return card;
 }
 
-std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
+                                                CardCategory category) {
     return ParseCard(cardId, cardValue, category, StockManager::realtyFactor());
 }
 
-std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category,
-                                                float realtyFactor) {
+std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
+                                                CardCategory category, float realtyFactor) {
     if (!cardValue.isObject()) {
         Debug::LogError("JSON: card " + cardId + " is not object");
         return nullptr;
@@ -349,7 +350,8 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
             JsonFields(value, owner).fail(language, "is a language given twice", &text);
         if (!text.isString())
             JsonFields(value, owner).textOf(text, language);
-        texts.append(std::move(language), Localization::RichStrFromTaggedStr(std::string(text.asString()), text.isKnownValidUtf8()));
+        texts.append(std::move(language),
+                     Localization::RichStrFromTaggedStr(std::string(text.asString()), text.isKnownValidUtf8()));
     }
     return NewLanguageTexts(std::move(texts));
 }

@@ -23,7 +23,8 @@ public:
 
     // The card read from a card object; null (logged) when the value is not an object. The object
     // is taken by value: its texts move into the card without a copy.
-    static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category);
+    static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue,
+                                           CardCategory category);
     // The same with the realty market's factor given, as a load reads it once for all its cards.
     static std::shared_ptr<Card> ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category,
                                            float realtyFactor);

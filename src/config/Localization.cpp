@@ -159,7 +159,8 @@ OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::s
     return texts;
 }
 
-std::shared_ptr<const OrderedMap<std::string, std::string>> Localization::SharedDictionaryForKey(const std::string& key) {
+std::shared_ptr<const OrderedMap<std::string, std::string>>
+Localization::SharedDictionaryForKey(const std::string& key) {
     auto [entry, added] = sharedDictionaries_.try_emplace(key);
     if (added)
         entry->second = std::make_shared<const OrderedMap<std::string, std::string>>(DictionaryForKey(key));

@@ -32,7 +32,8 @@ std::optional<BoardData> ReadBoard(const JsonValue& value) {
     if (const JsonValue* key = value.find("DescriptionKey"); key && key->isString())
         board.DescriptionKey = key->asString();
     const JsonValue* preview = value.find("Preview");
-    board.Preview = preview && preview->isString() ? std::string(preview->asString()) : "Sprites/BoardPreviews/" + board.Id;
+    board.Preview =
+        preview && preview->isString() ? std::string(preview->asString()) : "Sprites/BoardPreviews/" + board.Id;
     board.Background = ReadColor(value.find("Background")).value_or(Color{0, 0, 0, 1});
     if (const JsonValue* cells = value.find("Cells"); cells && cells->isObject()) {
         for (const auto& [kind, colour] : cells->members()) {

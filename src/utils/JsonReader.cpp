@@ -76,7 +76,9 @@ private:
         return false;
     }
 
-    JsonParseResult failure(std::string message) { return JsonParseResult{nullptr, std::nullopt, std::move(message), pos_}; }
+    JsonParseResult failure(std::string message) {
+        return JsonParseResult{nullptr, std::nullopt, std::move(message), pos_};
+    }
 
     // depth counts the arrays and objects around the value.
     bool parseValue(JsonValue& out, int depth) {

@@ -17,9 +17,9 @@ class JsonDocument;
 // the text it was read from, so that a loader can say where in its file a value it refuses is.
 //
 // A value is a view into the document it was read from: its texts are bytes of the text the
-// document keeps and its elements lie in the document's storage, so a document of thousands of values
-// is a few allocations. Values are copied freely and stay valid while their document lives (the
-// reader's result holds it). Free of Qt so that it builds in the fuzz build.
+// document keeps and its elements lie in the document's storage, so a document of thousands of
+// values is a few allocations. Values are copied freely and stay valid while their document lives
+// (the reader's result holds it). Free of Qt so that it builds in the fuzz build.
 class JsonValue {
 public:
     // OutOfRange is a number too large or too small for a float, kept (when the reader is asked
@@ -42,7 +42,9 @@ public:
     // given with the wrong kind of value reads like its zero value.
     bool asBool() const { return type_ == Type::Bool && flag_; }
     float asNumber() const { return type_ == Type::Number ? number_ : 0.0f; }
-    std::string_view asString() const { return type_ == Type::String ? std::string_view(text_, size_) : std::string_view(); }
+    std::string_view asString() const {
+        return type_ == Type::String ? std::string_view(text_, size_) : std::string_view();
+    }
     // The number as written, for an out-of-range number; "" otherwise.
     std::string_view outOfRangeText() const {
         return type_ == Type::OutOfRange ? std::string_view(text_, size_) : std::string_view();
@@ -56,7 +58,7 @@ public:
     // The first member named key; nullptr when there is none or this is not an object.
     const JsonValue* find(std::string_view key) const;
 
-    // Where the value starts in the text it was read from.
+    // Where the value starts in the text it was read from (0 for a value not read from a text).
     std::size_t offset() const { return offset_; }
 
 private:
