@@ -36,62 +36,50 @@ const JsonValue* JsonValue::find(std::string_view key) const {
 JsonDocument::JsonDocument(std::shared_ptr<const std::string> text, bool knownValidUtf8)
     : text_(std::move(text)), knownValidUtf8_(knownValidUtf8) {}
 
-JsonValue JsonDocument::Bool(bool value, std::size_t offset) {
+JsonValue JsonDocument::Made(JsonValue::Type type, std::size_t size, std::size_t offset) {
     JsonValue made;
-    made.type_ = JsonValue::Type::Bool;
-    made.flag_ = value;
+    made.type_ = type;
+    made.size_ = size;
     made.offset_ = offset;
+    return made;
+}
+
+JsonValue JsonDocument::Bool(bool value, std::size_t offset) {
+    JsonValue made = Made(JsonValue::Type::Bool, 0, offset);
+    made.flag_ = value;
     return made;
 }
 
 JsonValue JsonDocument::Number(float value, std::size_t offset) {
-    JsonValue made;
-    made.type_ = JsonValue::Type::Number;
+    JsonValue made = Made(JsonValue::Type::Number, 0, offset);
     made.number_ = value;
-    made.offset_ = offset;
     return made;
 }
 
 JsonValue JsonDocument::String(std::string_view text, std::size_t offset) const {
-    JsonValue made;
-    made.type_ = JsonValue::Type::String;
+    JsonValue made = Made(JsonValue::Type::String, text.size(), offset);
     made.text_ = text.data();
-    made.size_ = text.size();
-    made.offset_ = offset;
     made.knownValidUtf8_ = knownValidUtf8_;
     return made;
 }
 
 JsonValue JsonDocument::OutOfRange(std::string_view text, std::size_t offset) {
-    JsonValue made;
-    made.type_ = JsonValue::Type::OutOfRange;
+    JsonValue made = Made(JsonValue::Type::OutOfRange, text.size(), offset);
     made.text_ = text.data();
-    made.size_ = text.size();
-    made.offset_ = offset;
     return made;
 }
 
-JsonValue JsonDocument::Null(std::size_t offset) {
-    JsonValue made;
-    made.offset_ = offset;
-    return made;
-}
+JsonValue JsonDocument::Null(std::size_t offset) { return Made(JsonValue::Type::Null, 0, offset); }
 
 JsonValue JsonDocument::Array(std::span<const JsonValue> items, std::size_t offset) {
-    JsonValue made;
-    made.type_ = JsonValue::Type::Array;
+    JsonValue made = Made(JsonValue::Type::Array, items.size(), offset);
     made.items_ = store(items);
-    made.size_ = items.size();
-    made.offset_ = offset;
     return made;
 }
 
 JsonValue JsonDocument::Object(std::span<const JsonValue::Member> members, std::size_t offset) {
-    JsonValue made;
-    made.type_ = JsonValue::Type::Object;
+    JsonValue made = Made(JsonValue::Type::Object, members.size(), offset);
     made.members_ = store(members);
-    made.size_ = members.size();
-    made.offset_ = offset;
     return made;
 }
 

@@ -100,6 +100,8 @@ public:
     JsonValue Object(std::span<const JsonValue::Member> members, std::size_t offset);
 
 private:
+    // A value of the type with its size and offset; the caller sets what it holds.
+    static JsonValue Made(JsonValue::Type type, std::size_t size, std::size_t offset);
     template <typename T>
     T* store(std::span<const T> list);
 
