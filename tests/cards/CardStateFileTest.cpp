@@ -110,7 +110,7 @@ TEST(CardStateFileTest, ACategoryOutsideTheCardSetsFailsTheRead) {
     (*bytes)[at] = '\x63';
     Debug::Capture capture;
     EXPECT_FALSE(StateFile::DecodeFromBytes<Cards>(*bytes).has_value());
-    EXPECT_TRUE(capture.contains("out of range for its type (at [0].category)"));
+    EXPECT_TRUE(capture.contains("out of range for its type (at _items[0].category)"));
 }
 
 }  // namespace

@@ -8,8 +8,7 @@
 
 namespace Nrbf {
 
-Parser::Parser(std::string_view bytes, const StateFileLimits& limits)
-    : in_(bytes), limits_(limits), size_(bytes.size()) {}
+Parser::Parser(std::string_view bytes, const StateFileLimits& limits) : in_(bytes), limits_(limits) {}
 
 bool Parser::fail(std::string_view what) {
     if (error_.empty())
@@ -19,52 +18,67 @@ bool Parser::fail(std::string_view what) {
 
 bool Parser::truncated() { return fail("the file ends inside a record"); }
 
-bool Parser::parse(Document& document) {
-    document_ = &document;
-    document.bytes = in_.bytes();
-    // The document keeps 32-bit offsets into the file.
+bool Parser::header(std::int32_t& rootId) {
+    // Positions in the stream are kept in 32 bits.
     const std::size_t maxFileBytes = std::min<std::size_t>(limits_.maxFileBytes, UINT32_MAX);
     if (in_.remaining() > maxFileBytes)
         return fail("the file is larger than " + std::to_string(maxFileBytes) + " bytes");
-    // The game's files hold an object for every thirty-odd bytes: room for that many at once
-    // spares the list its copies as it grows.
-    document.objects.reserve(std::min(size_ / 24 + 16, limits_.maxObjects));
-    if (!header())
-        return false;
-    for (;;) {
-        std::uint8_t recordType = 0;
-        if (!in_.byte(recordType))
-            return fail("the file ends before the message end record");
-        if (recordType == static_cast<std::uint8_t>(RecordType::MessageEnd))
-            break;
-        if (recordType == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
-            if (!library())
-                return false;
-            continue;
-        }
-        std::int32_t id = 0;
-        if (!objectRecord(recordType, 0, id))
-            return false;
-    }
-    if (in_.remaining() != 0)
-        return fail("bytes follow the message end record");
-    if (!document.find(document.rootId))
-        return fail("the root object " + std::to_string(document.rootId) + " is missing");
-    return true;
-}
-
-bool Parser::header() {
+    // The game's files hold an object for every thirty-odd bytes: room for that many ids at once
+    // spares the table its copies as it grows.
+    ids_.reserve(std::min(in_.remaining() / 12 + 16, limits_.maxObjects * 2));
     std::uint8_t recordType = 0;
     std::int32_t headerId = 0, major = 0, minor = 0;
     if (!in_.byte(recordType))
         return truncated();
     if (recordType != static_cast<std::uint8_t>(RecordType::SerializationHeader))
         return fail("the serialization header is missing");
-    if (!in_.int32(document_->rootId) || !in_.int32(headerId) || !in_.int32(major) || !in_.int32(minor))
+    if (!in_.int32(rootId) || !in_.int32(headerId) || !in_.int32(major) || !in_.int32(minor))
         return truncated();
     if (major != 1 || minor != 0)
         return fail("unknown format version " + std::to_string(major) + "." + std::to_string(minor));
-    return checkId(document_->rootId, "a root id");
+    // A stream of n bytes holds fewer than n objects, so ids numbered from 1 stay below n.
+    if (rootId <= 0 || static_cast<std::size_t>(rootId) >= bytes().size())
+        return fail("a root id of " + std::to_string(rootId));
+    return true;
+}
+
+bool Parser::nextObject(ObjectStart& start, bool& end) {
+    end = false;
+    for (;;) {
+        std::uint8_t recordType = 0;
+        if (!in_.byte(recordType))
+            return fail("the file ends before the message end record");
+        switch (static_cast<RecordType>(recordType)) {
+        case RecordType::MessageEnd:
+            if (in_.remaining() != 0)
+                return fail("bytes follow the message end record");
+            end = true;
+            return true;
+        case RecordType::BinaryLibrary:
+            if (!library())
+                return false;
+            continue;
+        default: {
+            Value text;
+            return objectStart(recordType, start, text);
+        }
+        }
+    }
+}
+
+bool Parser::objectStart(std::uint8_t recordType, ObjectStart& start, Value& text) {
+    start.recordType = recordType;
+    switch (static_cast<RecordType>(recordType)) {
+    case RecordType::BinaryObjectString: return objectId(start.id) && textRecord(start.id, text);
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes:
+    case RecordType::ArraySinglePrimitive:
+    case RecordType::ArraySingleObject:
+    case RecordType::ArraySingleString: return objectId(start.id) && add(start.id, IdKind::Object);
+    default: break;
+    }
+    return fail("unexpected record type " + std::to_string(recordType));
 }
 
 bool Parser::library() {
@@ -81,80 +95,60 @@ bool Parser::library() {
     return true;
 }
 
-bool Parser::objectRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
-    if (depth > limits_.maxDepth)
-        return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth));
-    switch (static_cast<RecordType>(recordType)) {
-    case RecordType::ClassWithId:
-    case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes: return classRecord(recordType, depth, id);
-    case RecordType::BinaryObjectString: return stringRecord(id);
-    case RecordType::ArraySinglePrimitive: return primitiveArray(id);
-    case RecordType::ArraySingleObject:
-    case RecordType::ArraySingleString: return itemArray(recordType, depth, id);
-    default: break;
-    }
-    return fail("unexpected record type " + std::to_string(recordType));
-}
-
-bool Parser::classRecord(std::uint8_t recordType, int depth, std::int32_t& id) {
-    const ClassLayout* layout = nullptr;
-    if (recordType == static_cast<std::uint8_t>(RecordType::ClassWithId)) {
+const ClassLayout* Parser::classHeader(const ObjectStart& start, std::uint32_t& layoutIndex) {
+    if (start.recordType == static_cast<std::uint8_t>(RecordType::ClassWithId)) {
         std::int32_t metadataId = 0;
-        if (!objectId(id))
-            return false;
-        if (!in_.int32(metadataId))
-            return truncated();
-        const Object* metadata = document_->find(metadataId);
-        if (!metadata || metadata->kind != ObjectKind::Class)
-            return fail("class metadata " + std::to_string(metadataId) + " does not precede its use");
-        layout = metadata->layout;
+        if (!in_.int32(metadataId)) {
+            truncated();
+            return nullptr;
+        }
+        const bool known = metadataId > 0 && static_cast<std::size_t>(metadataId) < ids_.size() &&
+                           ids_[static_cast<std::size_t>(metadataId)].kind == IdKind::Class;
+        if (!known) {
+            fail("class metadata " + std::to_string(metadataId) + " does not precede its use");
+            return nullptr;
+        }
+        layoutIndex = ids_[static_cast<std::size_t>(metadataId)].begin;
     } else {
         ClassLayout read;
-        read.system = recordType == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
-        if (!classInfo(read, id) || !memberTypeInfo(read))
-            return false;
+        read.system = start.recordType == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
+        if (!classInfo(read) || !memberTypeInfo(read))
+            return nullptr;
         if (!read.system) {
             std::int32_t libraryId = 0;
-            if (!in_.int32(libraryId))
-                return truncated();
+            if (!in_.int32(libraryId)) {
+                truncated();
+                return nullptr;
+            }
             auto found = libraries_.find(libraryId);
-            if (found == libraries_.end())
-                return fail("the library " + std::to_string(libraryId) + " of class " + read.name + " is not declared");
+            if (found == libraries_.end()) {
+                fail("the library " + std::to_string(libraryId) + " of class " + read.name + " is not declared");
+                return nullptr;
+            }
             read.libraryName = found->second;
         }
-        layout = &document_->layouts.emplace_back(std::move(read));
+        layoutIndex = static_cast<std::uint32_t>(layouts_.size());
+        layouts_.push_back(std::move(read));
     }
+    // The object's id now also names its class, for the records that follow it by id.
+    Id& id = ids_[static_cast<std::size_t>(start.id)];
+    id.kind = IdKind::Class;
+    id.begin = layoutIndex;
+    const ClassLayout* layout = &layouts_[layoutIndex];
     if (!countElements(layout->memberTypes.size()))
-        return false;
+        return nullptr;
     // Every member value takes at least one byte.
-    if (layout->memberTypes.size() > in_.remaining())
-        return truncated();
-    Object object;
-    object.kind = ObjectKind::Class;
-    object.id = id;
-    object.layout = layout;
-    object.begin = static_cast<std::uint32_t>(in_.position());
-    std::size_t index = addObject(object);
-    if (index == SIZE_MAX)
-        return false;
-    // Inline objects among the values are added to the document meanwhile.
-    Value value;
-    for (const MemberType& type : layout->memberTypes) {
-        // Most members are primitives, read here without a call.
-        const bool read = type.binaryType == BinaryType::Primitive ? primitiveValue(type.primitiveType, value)
-                                                                    : valueRecord(depth, false, value);
-        if (!read)
-            return false;
+    if (layout->memberTypes.size() > in_.remaining()) {
+        truncated();
+        return nullptr;
     }
-    document_->objects[index].end = static_cast<std::uint32_t>(in_.position());
-    return true;
+    return layout;
 }
 
-bool Parser::classInfo(ClassLayout& layout, std::int32_t& id) {
+bool Parser::classInfo(ClassLayout& layout) {
     std::string_view name;
     std::int32_t memberCount = 0;
-    if (!objectId(id) || !text(name))
+    if (!text(name))
         return false;
     layout.name = name;
     if (!in_.int32(memberCount))
@@ -215,70 +209,63 @@ bool Parser::memberTypeInfo(ClassLayout& layout) {
     return true;
 }
 
-bool Parser::stringRecord(std::int32_t& id) {
-    Object object;
-    object.kind = ObjectKind::String;
-    std::string_view bytes;
-    if (!objectId(id) || !text(bytes))
+bool Parser::arrayHeader(const ObjectStart& start, ArrayHeader& header) {
+    header.recordType = static_cast<RecordType>(start.recordType);
+    header.elementType = PrimitiveType::None;
+    if (!arrayLength(header.length))
         return false;
-    object.id = id;
-    object.end = static_cast<std::uint32_t>(in_.position());
-    object.begin = object.end - static_cast<std::uint32_t>(bytes.size());
-    return addObject(object) != SIZE_MAX;
+    return header.recordType != RecordType::ArraySinglePrimitive || primitiveType(header.elementType);
 }
 
-bool Parser::primitiveArray(std::int32_t& id) {
-    Object object;
-    object.kind = ObjectKind::PrimitiveArray;
-    if (!objectId(id) || !arrayLength(object.length) || !primitiveType(object.elementType))
-        return false;
-    object.id = id;
-    auto length = static_cast<std::size_t>(object.length);
-    std::size_t size = PrimitiveSize(object.elementType);
+bool Parser::primitiveItems(const ArrayHeader& array, std::string_view& items) {
+    const auto length = static_cast<std::size_t>(array.length);
+    const std::size_t size = PrimitiveSize(array.elementType);
     if (length > in_.remaining() / size)
         return truncated();
-    std::string_view items;
-    object.begin = static_cast<std::uint32_t>(in_.position());
     if (!countElements(length) || !in_.take(length * size, items))
         return false;
-    object.end = static_cast<std::uint32_t>(in_.position());
-    if (object.elementType == PrimitiveType::Boolean)
+    if (array.elementType == PrimitiveType::Boolean)
         for (char item : items)
             if (item != 0 && item != 1)
                 return fail("a boolean array item is neither 0 nor 1");
-    return addObject(object) != SIZE_MAX;
-}
-
-bool Parser::itemArray(std::uint8_t recordType, int depth, std::int32_t& id) {
-    Object object;
-    object.kind = recordType == static_cast<std::uint8_t>(RecordType::ArraySingleString) ? ObjectKind::StringArray
-                                                                                          : ObjectKind::ObjectArray;
-    if (!objectId(id) || !arrayLength(object.length))
-        return false;
-    object.id = id;
-    std::size_t index = addObject(object);
-    if (index == SIZE_MAX)
-        return false;
-    document_->objects[index].begin = static_cast<std::uint32_t>(in_.position());
-    auto length = static_cast<std::size_t>(object.length);
-    std::size_t filled = 0;
-    while (filled < length) {
-        Value item;
-        if (!valueRecord(depth, true, item))
-            return false;
-        std::size_t count = item.kind == Value::Kind::NullRun ? static_cast<std::size_t>(item.idOrCount) : 1;
-        if (count > length - filled)
-            return fail("a null run passes the end of its array");
-        if (!countElements(count))
-            return false;
-        filled += count;
-    }
-    document_->objects[index].end = static_cast<std::uint32_t>(in_.position());
     return true;
 }
 
+bool Parser::skip(const ObjectStart& start, int depth) {
+    if (depth > limits_.maxDepth)
+        return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth));
+    switch (static_cast<RecordType>(start.recordType)) {
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes: {
+        std::uint32_t layoutIndex = 0;
+        const ClassLayout* layout = classHeader(start, layoutIndex);
+        if (!layout)
+            return false;
+        Value value;
+        for (const MemberType& type : layout->memberTypes)
+            if (!member(type, value) || !skip(value, depth))
+                return false;
+        return true;
+    }
+    case RecordType::ArraySinglePrimitive: {
+        ArrayHeader array;
+        std::string_view items;
+        return arrayHeader(start, array) && primitiveItems(array, items);
+    }
+    case RecordType::ArraySingleObject:
+    case RecordType::ArraySingleString: {
+        ArrayHeader array;
+        return arrayHeader(start, array) &&
+               forEachItem(array, [&](const Value& item, std::size_t) { return skip(item, depth); });
+    }
+    case RecordType::BinaryObjectString: return true;
+    default: break;
+    }
+    return fail("unexpected record type " + std::to_string(start.recordType));
+}
 
-bool Parser::valueRecord(int depth, bool inArray, Value& value) {
+bool Parser::record(bool inArray, Value& value) {
     std::uint8_t recordType = 0;
     if (!in_.byte(recordType))
         return truncated();
@@ -288,22 +275,70 @@ bool Parser::valueRecord(int depth, bool inArray, Value& value) {
         if (!in_.byte(recordType))
             return truncated();
     }
-    switch (ValueRecords::Simple(in_, recordType, inArray, size_, value, valueError_)) {
-    case ValueRecords::Read::Value: return true;
-    case ValueRecords::Read::Fault: return fail(valueError_);
-    case ValueRecords::Read::OtherRecord: break;
+    switch (static_cast<RecordType>(recordType)) {
+    case RecordType::ObjectNull: value.kind = Value::Kind::Null; return true;
+    case RecordType::MemberReference: {
+        std::int32_t id = 0;
+        if (!in_.int32(id))
+            return truncated();
+        if (id <= 0 || static_cast<std::size_t>(id) >= bytes().size())
+            return fail("a reference to id of " + std::to_string(id));
+        value.idOrCount = id;
+        value.kind = Value::Kind::Reference;
+        if (static_cast<std::size_t>(id) < ids_.size()) {
+            const Id& known = ids_[static_cast<std::size_t>(id)];
+            if (known.kind == IdKind::Text) {
+                value.kind = Value::Kind::Text;
+                value.bits = std::uint64_t{known.begin} << 32 | known.size;
+            }
+        }
+        return true;
     }
-    std::int32_t id = 0;
-    if (!objectRecord(recordType, depth + 1, id))
+    case RecordType::ObjectNullMultiple256:
+    case RecordType::ObjectNullMultiple: {
+        if (!inArray)
+            return fail("a null run outside an array");
+        std::int32_t count = 0;
+        if (recordType == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
+            std::uint8_t small = 0;
+            if (!in_.byte(small))
+                return truncated();
+            count = small;
+        } else if (!in_.int32(count)) {
+            return truncated();
+        }
+        if (count <= 0)
+            return fail("a null run of " + std::to_string(count));
+        value.kind = Value::Kind::NullRun;
+        value.idOrCount = count;
+        return true;
+    }
+    case RecordType::MemberPrimitiveTyped: {
+        PrimitiveType type = PrimitiveType::None;
+        return primitiveType(type) && primitive(type, value);
+    }
+    default: break;
+    }
+    // An object written in the value's place: a text is read whole, another object left to the caller.
+    ObjectStart start;
+    if (!objectStart(recordType, start, value))
         return false;
-    value.kind = Value::Kind::Reference;
-    value.idOrCount = id;
+    if (recordType != static_cast<std::uint8_t>(RecordType::BinaryObjectString)) {
+        value.kind = Value::Kind::Inline;
+        value.recordType = recordType;
+        value.idOrCount = start.id;
+    }
     return true;
 }
 
-
 bool Parser::primitiveType(PrimitiveType& type) {
-    return ValueRecords::ReadPrimitiveType(in_, type, valueError_) || fail(valueError_);
+    std::uint8_t value = 0;
+    if (!in_.byte(value))
+        return truncated();
+    if (PrimitiveSize(static_cast<PrimitiveType>(value)) == 0)
+        return fail("unsupported primitive type " + std::to_string(value));
+    type = static_cast<PrimitiveType>(value);
+    return true;
 }
 
 bool Parser::text(std::string_view& out) {
@@ -320,13 +355,20 @@ bool Parser::text(std::string_view& out) {
     return true;
 }
 
-bool Parser::objectId(std::int32_t& id) {
-    if (!in_.int32(id))
-        return truncated();
-    return checkId(id, "an object id");
+bool Parser::textRecord(std::int32_t id, Value& value) {
+    std::string_view read;
+    if (!text(read) || !add(id, IdKind::Text))
+        return false;
+    Id& entry = ids_[static_cast<std::size_t>(id)];
+    entry.begin = static_cast<std::uint32_t>(read.data() - bytes().data());
+    entry.size = static_cast<std::uint32_t>(read.size());
+    value.kind = Value::Kind::Text;
+    value.idOrCount = id;
+    value.bits = std::uint64_t{entry.begin} << 32 | entry.size;
+    return true;
 }
 
-bool Parser::failId(std::int32_t id, std::string_view what) { return fail(std::string(what) + " of " + std::to_string(id)); }
+bool Parser::failId(std::int32_t id) { return fail("an object id of " + std::to_string(id)); }
 
 bool Parser::arrayLength(std::int32_t& length) {
     if (!in_.int32(length))
@@ -343,22 +385,16 @@ bool Parser::countElements(std::size_t count) {
     return true;
 }
 
-std::size_t Parser::addObject(const Object& object) {
-    if (document_->objects.size() >= limits_.maxObjects) {
-        fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
-        return SIZE_MAX;
-    }
-    auto id = static_cast<std::size_t>(object.id);
-    std::vector<std::uint32_t>& indexById = document_->indexById;
-    if (id >= indexById.size())
-        indexById.resize(std::max(id + 1, indexById.size() * 2), 0);
-    if (indexById[id] != 0) {
-        fail("the object id " + std::to_string(object.id) + " is used twice");
-        return SIZE_MAX;
-    }
-    indexById[id] = static_cast<std::uint32_t>(document_->objects.size() + 1);
-    document_->objects.push_back(object);
-    return document_->objects.size() - 1;
+bool Parser::addRare(std::int32_t id, IdKind kind) {
+    if (objects_ > limits_.maxObjects)
+        return fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= ids_.size())
+        ids_.resize(std::max(index + 1, ids_.size() * 2));
+    if (ids_[index].kind != IdKind::Free)
+        return fail("the object id " + std::to_string(id) + " is used twice");
+    ids_[index].kind = kind;
+    return true;
 }
 
 }  // namespace Nrbf

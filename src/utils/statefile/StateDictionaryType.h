@@ -48,28 +48,16 @@ struct StateType<OrderedMap<Key, Mapped>> : StateObjectType<OrderedMap<Key, Mapp
         writer.encoder().memberReference(writer.enqueue(&value, &writePairs));
     }
 
-    static bool readObject(StateReader& reader, const Nrbf::Object& object, Map& out) {
-        if (!reader.checkClass(object, layout()))
+    static bool readClass(StateReader& reader, const StateReader::FoundClass& found, Map& out) {
+        if (!reader.bind(found, layout()))
             return false;
-        Nrbf::ValueCursor cursor(reader.document(), object);
-        cursor.member(layout().memberTypes[0]);
-        cursor.member(layout().memberTypes[1]);
-        const Nrbf::Object* pairs = reader.claim(cursor.member(layout().memberTypes[2]));
-        if (!pairs || !reader.checkArray(*pairs, Nrbf::ObjectKind::ObjectArray, Nrbf::PrimitiveType::None))
-            return reader.failIn("KeyValuePairs");
-        if (static_cast<std::size_t>(pairs->length) > reader.limits().maxDictionaryEntries)
-            return reader.fail("a dictionary of " + std::to_string(pairs->length) + " pairs");
-        out.clear();
-        return StateTypeDetail::ForEachItem(reader, *pairs, static_cast<std::size_t>(pairs->length),
-                                            [&](const Nrbf::Value& value) {
-                                                const Nrbf::Object* pair = reader.claim(value);
-                                                if (!pair || !reader.enter())
-                                                    return false;
-                                                bool read = readPair(reader, *pair, out);
-                                                reader.leave();
-                                                return read;
-                                            }) ||
-               reader.failIn("KeyValuePairs");
+        Nrbf::Parser& parser = reader.parser();
+        Nrbf::Value version, hashSize, pairs;
+        if (!parser.primitive(Nrbf::PrimitiveType::Int32, version) || !parser.primitive(Nrbf::PrimitiveType::Int32, hashSize) ||
+            !parser.value(pairs))
+            return false;
+        StateReader::At at(reader, "KeyValuePairs");
+        return reader.held(pairs, &out, &readPairs);
     }
 
 private:
@@ -83,19 +71,48 @@ private:
         }
     }
 
-    static bool readPair(StateReader& reader, const Nrbf::Object& pair, Map& out) {
-        if (!reader.checkClass(pair, pairLayout()))
+    static bool readPairs(StateReader& reader, void* out, const Nrbf::ObjectStart& start, std::int32_t) {
+        Map& map = *static_cast<Map*>(out);
+        Nrbf::ArrayHeader array;
+        if (!reader.checkArray(start, Nrbf::RecordType::ArraySingleObject, Nrbf::PrimitiveType::None, array))
             return false;
-        Nrbf::ValueCursor cursor(reader.document(), pair);
+        if (static_cast<std::size_t>(array.length) > reader.limits().maxDictionaryEntries)
+            return reader.fail("a dictionary of " + std::to_string(array.length) + " pairs");
+        map.clear();
+        // Room for every pair at once: a value whose object comes later is read into its place then.
+        map.reserve(static_cast<std::size_t>(array.length));
+        StateReader::At at(reader);
+        return reader.parser().forEachItem(array, [&](const Nrbf::Value& pair, std::size_t index) {
+            at.to(index);
+            return reader.held(pair, &map, &readPair);
+        });
+    }
+
+    static bool readPair(StateReader& reader, void* out, const Nrbf::ObjectStart& start, std::int32_t) {
+        static_assert(StateType<Key>::binaryType == Nrbf::BinaryType::Primitive ||
+                          StateType<Key>::binaryType == Nrbf::BinaryType::String,
+                      "a key is known as its pair is read");
+        Map& map = *static_cast<Map*>(out);
+        if (!reader.enter())
+            return false;
+        const bool read = reader.checkClass(start, pairLayout()) && readKeyAndValue(reader, map);
+        reader.leave();
+        return read;
+    }
+
+    static bool readKeyAndValue(StateReader& reader, Map& map) {
         Key key{};
-        Mapped mapped{};
-        if (!StateType<Key>::read(reader, cursor.member(pairLayout().memberTypes[0]), key))
-            return reader.failIn("key");
-        if (out.contains(key))
+        Nrbf::Value value;
+        {
+            StateReader::At at(reader, "key");
+            if (!reader.parser().member(pairLayout().memberTypes[0], value) || !StateType<Key>::read(reader, value, key))
+                return false;
+        }
+        if (map.contains(key))
             return reader.fail("a key given twice");
-        if (!StateType<Mapped>::read(reader, cursor.member(pairLayout().memberTypes[1]), mapped))
-            return reader.failIn("value");
-        out.insert_or_assign(key, std::move(mapped));
-        return true;
+        map.append(std::move(key), Mapped{});
+        StateReader::At at(reader, "value");
+        return reader.parser().member(pairLayout().memberTypes[1], value) &&
+               StateType<Mapped>::read(reader, value, std::prev(map.end())->second);
     }
 };

@@ -77,16 +77,9 @@ private:
     template <typename T>
     static std::optional<T> Decode(std::string_view bytes, const std::string& source, const StateFileLimits& limits) {
         static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
-        Nrbf::Document document;
-        Nrbf::Parser parser(bytes, limits);
-        if (!parser.parse(document))
-            return ReportUnreadable<T>(source, parser.error());
-        StateReader reader(document, limits, source);
-        Nrbf::Value root;
-        root.kind = Nrbf::Value::Kind::Reference;
-        root.idOrCount = document.rootId;
+        StateReader reader(bytes, limits, source);
         T read{};
-        if (!StateType<T>::read(reader, root, read))
+        if (!reader.read(&read, &StateTypeDetail::ReadObject<T>))
             return ReportUnreadable<T>(source, reader.error());
         return read;
     }

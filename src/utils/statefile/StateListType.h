@@ -44,48 +44,72 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
         StateType<std::int32_t>::write(writer, 0);
     }
 
-    static bool readObject(StateReader& reader, const Nrbf::Object& object, List& out) {
-        if (!reader.checkClass(object, layout()))
+    // The items array follows the list in the stream; the list says how many of its items it holds.
+    static bool readClass(StateReader& reader, const StateReader::FoundClass& found, List& out) {
+        if (!reader.bind(found, layout()))
             return false;
-        Nrbf::ValueCursor cursor(reader.document(), object);
-        const Nrbf::Object* items = reader.claim(cursor.member(layout().memberTypes[0]));
-        static const Nrbf::MemberType type = itemsType();
-        Nrbf::ObjectKind kind = type.binaryType == Nrbf::BinaryType::PrimitiveArray ? Nrbf::ObjectKind::PrimitiveArray
-                                : type.binaryType == Nrbf::BinaryType::StringArray  ? Nrbf::ObjectKind::StringArray
-                                                                                    : Nrbf::ObjectKind::ObjectArray;
-        if (!items || !reader.checkArray(*items, kind, type.primitiveType))
-            return reader.failIn("_items");
-        std::int32_t size = 0;
-        if (!StateType<std::int32_t>::read(reader, cursor.member(layout().memberTypes[1]), size))
-            return reader.failIn("_size");
-        if (size < 0 || size > items->length)
-            return reader.fail("a list of " + std::to_string(size) + " items in an array of " +
-                               std::to_string(items->length));
-        out.clear();
-        out.reserve(static_cast<std::size_t>(size));
-        return readItems(reader, *items, static_cast<std::size_t>(size), out);
+        Nrbf::Parser& parser = reader.parser();
+        Nrbf::Value items, size, version;
+        if (!parser.value(items))
+            return false;
+        StateReader::At at(reader, "_items");
+        // Its item count comes after it.
+        if (items.kind == Nrbf::Value::Kind::Inline)
+            return reader.fail("a list's items are written inside the list");
+        if (!parser.primitive(Nrbf::PrimitiveType::Int32, size) || !parser.primitive(Nrbf::PrimitiveType::Int32, version))
+            return false;
+        return reader.held(items, &out, &readItems, static_cast<std::int32_t>(static_cast<std::uint32_t>(size.bits)));
     }
 
 private:
-    static bool readItems(StateReader& reader, const Nrbf::Object& items, std::size_t size, List& out) {
-        if constexpr (StateType<Item>::binaryType == Nrbf::BinaryType::Primitive) {
+    static constexpr bool kPrimitiveItems = StateType<Item>::binaryType == Nrbf::BinaryType::Primitive;
+    // Room made for the items before they are read: the items of a list longer than the bytes that
+    // remain would have to be runs of nulls, which only a damaged file holds in such numbers.
+    static constexpr std::size_t kSparseListBytes = std::size_t{1} << 20;
+
+    static bool readItems(StateReader& reader, void* out, const Nrbf::ObjectStart& start, std::int32_t count) {
+        List& list = *static_cast<List*>(out);
+        Nrbf::ArrayHeader array;
+        static const Nrbf::MemberType type = itemsType();
+        const Nrbf::RecordType kind = type.binaryType == Nrbf::BinaryType::PrimitiveArray ? Nrbf::RecordType::ArraySinglePrimitive
+                                      : type.binaryType == Nrbf::BinaryType::StringArray  ? Nrbf::RecordType::ArraySingleString
+                                                                                          : Nrbf::RecordType::ArraySingleObject;
+        if (!reader.checkArray(start, kind, type.primitiveType, array))
+            return false;
+        if (count < 0 || count > array.length)
+            return reader.fail("a list of " + std::to_string(count) + " items in an array of " +
+                               std::to_string(array.length));
+        const auto size = static_cast<std::size_t>(count);
+        Nrbf::Parser& parser = reader.parser();
+        list.clear();
+        if constexpr (kPrimitiveItems) {
             constexpr std::size_t itemSize = Nrbf::PrimitiveSize(StatePrimitive<Item>::type);
-            const char* bytes = reader.document().bytesOf(items).data();
+            std::string_view bytes;
+            if (!parser.primitiveItems(array, bytes))
+                return false;
+            list.reserve(size);
             for (std::size_t i = 0; i < size; ++i) {
                 Item item{};
-                std::uint64_t bits = Nrbf::ByteReader::LittleEndian(bytes + i * itemSize, itemSize);
-                if (!StatePrimitive<Item>::fromBits(bits, item))
-                    return reader.fail("a value out of range for its type") || reader.failAt(i);
-                out.push_back(item);
+                if (!StatePrimitive<Item>::fromBits(Nrbf::ByteReader::LittleEndian(bytes.data() + i * itemSize, itemSize), item)) {
+                    StateReader::At at(reader);
+                    at.to(i);
+                    return reader.fail("a value out of range for its type");
+                }
+                list.push_back(item);
             }
             return true;
         } else {
-            return StateTypeDetail::ForEachItem(reader, items, size, [&](const Nrbf::Value& value) {
-                Item item{};
-                if (!StateType<Item>::read(reader, value, item))
-                    return false;
-                out.push_back(std::move(item));
-                return true;
+            if (size > parser.remaining() && size > kSparseListBytes / sizeof(Item))
+                return reader.fail("a list of " + std::to_string(size) + " items in the last " +
+                                   std::to_string(parser.remaining()) + " bytes");
+            // Made at once and read in place: an item whose object comes later is read into its place then.
+            list.resize(size);
+            StateReader::At at(reader);
+            return parser.forEachItem(array, [&](const Nrbf::Value& item, std::size_t index) {
+                if (index >= size)
+                    return reader.skip(item);
+                at.to(index);
+                return StateType<Item>::read(reader, item, list[index]);
             });
         }
     }

@@ -1,84 +1,205 @@
 #include "utils/statefile/StateReader.h"
 
 #include "engine/Debug.h"
-#include "utils/statefile/NrbfValueRecords.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace {
 
-const char* KindName(Nrbf::ObjectKind kind) {
-    switch (kind) {
-    case Nrbf::ObjectKind::Class: return "a class";
-    case Nrbf::ObjectKind::String: return "a text";
-    case Nrbf::ObjectKind::PrimitiveArray: return "a primitive array";
-    case Nrbf::ObjectKind::ObjectArray: return "an object array";
-    case Nrbf::ObjectKind::StringArray: return "a text array";
+const char* KindName(std::uint8_t recordType) {
+    switch (static_cast<Nrbf::RecordType>(recordType)) {
+    case Nrbf::RecordType::ClassWithId:
+    case Nrbf::RecordType::SystemClassWithMembersAndTypes:
+    case Nrbf::RecordType::ClassWithMembersAndTypes: return "a class";
+    case Nrbf::RecordType::BinaryObjectString: return "a text";
+    case Nrbf::RecordType::ArraySinglePrimitive: return "a primitive array";
+    case Nrbf::RecordType::ArraySingleObject: return "an object array";
+    case Nrbf::RecordType::ArraySingleString: return "a text array";
+    default: break;
     }
     return "an object";
 }
 
+constexpr std::uint32_t kTagMask = 0xC0000000;
+
+template <typename Step>
+void AppendSteps(std::string& where, const Step* begin, const Step* end) {
+    for (const Step* step = begin; step != end; ++step) {
+        if (step->member) {
+            if (!where.empty())
+                where += '.';
+            where += step->member;
+        } else {
+            where += '[' + std::to_string(step->index) + ']';
+        }
+    }
+}
+
 }  // namespace
 
-StateReader::StateReader(const Nrbf::Document& document, const StateFileLimits& limits, std::string source)
-    : document_(document), limits_(limits), uses_(document.objects.size(), kFree),
-      source_(std::move(source)) {}
+StateReader::StateReader(std::string_view bytes, const StateFileLimits& limits, std::string source)
+    : parser_(bytes, limits), limits_(limits), source_(std::move(source)) {}
 
-std::size_t StateReader::LayoutPairHash::operator()(const LayoutPair& pair) const {
-    // Layouts are objects of some dozens of bytes: the low bits of their addresses say little.
-    const auto found = reinterpret_cast<std::uintptr_t>(pair.found) >> 4;
-    const auto expected = reinterpret_cast<std::uintptr_t>(pair.expected) >> 4;
-    return static_cast<std::size_t>(found * 31 + expected);
-}
+void StateReader::growPath() { path_.resize(path_.size() * 2 + 16); }
 
-const Nrbf::Object* StateReader::failReference(const Nrbf::Value& value, std::string_view expected) {
-    if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun)
-        fail("a null where " + std::string(expected) + " is required");
-    else if (value.kind != Nrbf::Value::Kind::Reference)
-        fail("a primitive value where " + std::string(expected) + " is expected");
-    else
-        fail("a reference to the missing object " + std::to_string(value.idOrCount));
-    return nullptr;
-}
+void StateReader::growUses(std::size_t index) { uses_.resize(std::max(index + 1, uses_.size() * 2), kFree); }
 
-const Nrbf::Object* StateReader::claim(const Nrbf::Value& value) {
-    const Nrbf::Object* object = referenced(value, "an object");
-    if (!object)
-        return nullptr;
-    std::uint32_t& objectUse = uses_[index(*object)];
-    if (objectUse != kFree) {
-        fail("the object " + std::to_string(object->id) + " is held by two members");
-        return nullptr;
+bool StateReader::read(void* root, ObjectRead readRoot) {
+    std::int32_t rootId = 0;
+    if (!parser_.header(rootId))
+        return false;
+    // The game's files hold an object for every thirty-odd bytes.
+    const std::size_t objects = std::min(parser_.bytes().size() / 24 + 16, limits_.maxObjects);
+    uses_.reserve(objects * 2);
+    deferred_.reserve(objects);
+    savedSteps_.reserve(objects);
+    use(rootId) = kWaitingTag | defer(rootId, root, readRoot, 0);
+    for (;;) {
+        Nrbf::ObjectStart start;
+        bool end = false;
+        if (!parser_.nextObject(start, end))
+            return false;
+        if (end)
+            break;
+        std::uint32_t& objectUse = use(start.id);
+        const std::uint32_t tag = objectUse & kTagMask;
+        if (objectUse != kFree && tag == kWaitingTag) {
+            const std::uint32_t index = objectUse & kIndexMask;
+            objectUse = kRead;
+            if (!readDeferred(index, start))
+                return false;
+        } else if (objectUse != kFree && tag == kSharedTag) {
+            if (!readDeferred(slots_[objectUse & kIndexMask].deferred, start))
+                return false;
+        } else {
+            // Held by no member yet: a member that refers to it later fails.
+            objectUse = kUnheld;
+            if (!parser_.skip(start, 0))
+                return false;
+        }
     }
-    objectUse = kClaimed;
-    return object;
+    if (waiting_ != 0)
+        return failMissing();
+    if (!checkCycles())
+        return false;
+    for (const Waiter& waiter : waiters_)
+        waiter.assign(waiter.out, slots_[waiter.slot].object);
+    return true;
 }
 
-StateReader::SharedSlot* StateReader::shared(const Nrbf::Value& value, const void* type, const Nrbf::Object*& object) {
-    object = referenced(value, "an object");
-    if (!object)
-        return nullptr;
-    std::uint32_t& objectUse = uses_[index(*object)];
-    if (objectUse == kClaimed) {
-        fail("the object " + std::to_string(object->id) + " is held by value and shared");
-        return nullptr;
+std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, std::int32_t count) {
+    const auto index = static_cast<std::uint32_t>(deferred_.size());
+    deferred_.push_back(Deferred{out, read, count, id, current_, static_cast<std::uint32_t>(savedSteps_.size()),
+                                 static_cast<std::uint32_t>(steps_), owner_, depth_});
+    for (std::size_t step = 0; step < steps_; ++step)
+        savedSteps_.push_back(path_[step]);
+    ++waiting_;
+    return index;
+}
+
+bool StateReader::readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start) {
+    // A copy: the list grows while the object is read.
+    const Deferred deferred = deferred_[index];
+    deferred_[index].out = nullptr;
+    --waiting_;
+    current_ = index;
+    owner_ = deferred.owner;
+    depth_ = deferred.depth;
+    steps_ = 0;
+    return deferred.read(*this, deferred.out, start, deferred.count);
+}
+
+bool StateReader::held(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count) {
+    switch (value.kind) {
+    case Nrbf::Value::Kind::Reference: {
+        std::uint32_t& objectUse = use(value.idOrCount);
+        if (objectUse != kFree)
+            return failUse(value.idOrCount, objectUse, false);
+        objectUse = kWaitingTag | defer(value.idOrCount, out, read, count);
+        return true;
     }
+    case Nrbf::Value::Kind::Inline: {
+        std::uint32_t& objectUse = use(value.idOrCount);
+        if (objectUse != kFree)
+            return failUse(value.idOrCount, objectUse, false);
+        objectUse = kRead;
+        return read(*this, out, Nrbf::ObjectStart{value.recordType, value.idOrCount}, count);
+    }
+    case Nrbf::Value::Kind::Text:
+        // A text record where an object is expected: its reader says what it wanted.
+        return read(*this, out,
+                    Nrbf::ObjectStart{static_cast<std::uint8_t>(Nrbf::RecordType::BinaryObjectString), value.idOrCount},
+                    count);
+    default: break;
+    }
+    return failHeld(value);
+}
+
+StateReader::Slot& StateReader::newSlot(std::int32_t id, const void* tag) {
+    Slot& slot = slots_.emplace_back();
+    slot.tag = tag;
+    slot.id = id;
+    slot.index = static_cast<std::uint32_t>(slots_.size() - 1);
+    return slot;
+}
+
+bool StateReader::shared(const Nrbf::Value& value, void* out, SharedAssign assign, const void* tag, ObjectRead make) {
+    if (value.kind == Nrbf::Value::Kind::Text)
+        return make(*this, nullptr,
+                    Nrbf::ObjectStart{static_cast<std::uint8_t>(Nrbf::RecordType::BinaryObjectString), value.idOrCount}, 0);
+    if (value.kind != Nrbf::Value::Kind::Reference && value.kind != Nrbf::Value::Kind::Inline)
+        return failHeld(value);
+    std::uint32_t& objectUse = use(value.idOrCount);
     if (objectUse == kFree) {
-        // Fewer slots than objects: the index fits.
-        objectUse = kShared + static_cast<std::uint32_t>(shared_.size());
-        shared_.push_back(SharedSlot{nullptr, type});
-        return &shared_.back();
+        Slot& slot = newSlot(value.idOrCount, tag);
+        objectUse = kSharedTag | slot.index;
+        waiters_.push_back({out, assign, slot.index});
+        if (owner_ != kNone)
+            edges_.push_back({owner_, slot.index});
+        if (value.kind == Nrbf::Value::Kind::Inline)
+            return make(*this, &slot, Nrbf::ObjectStart{value.recordType, value.idOrCount}, 0);
+        slot.deferred = defer(value.idOrCount, &slot, make, 0);
+        return true;
     }
-    SharedSlot& slot = shared_[objectUse - kShared];
-    if (slot.type != type) {
-        fail("the object " + std::to_string(object->id) + " is shared under two types");
-        return nullptr;
-    }
-    if (!slot.object) {
-        fail("the object " + std::to_string(object->id) + " contains itself");
-        return nullptr;
-    }
-    return &slot;
+    if ((objectUse & kTagMask) != kSharedTag || value.kind == Nrbf::Value::Kind::Inline)
+        return failUse(value.idOrCount, objectUse, true);
+    Slot& slot = slots_[objectUse & kIndexMask];
+    if (slot.tag != tag)
+        return fail("the object " + std::to_string(value.idOrCount) + " is shared under two types");
+    if (slot.state == Slot::State::Reading)
+        return fail("the object " + std::to_string(value.idOrCount) + " contains itself");
+    waiters_.push_back({out, assign, slot.index});
+    if (owner_ != kNone)
+        edges_.push_back({owner_, slot.index});
+    return true;
+}
+
+StateReader::Making::Making(StateReader& reader, void* slot, std::shared_ptr<void> object)
+    : reader_(reader), slot_(slot), outerOwner_(reader.owner_) {
+    Slot& made = *static_cast<Slot*>(slot_);
+    made.object = std::move(object);
+    made.state = Slot::State::Reading;
+    reader.owner_ = made.index;
+}
+
+StateReader::Making::~Making() {
+    static_cast<Slot*>(slot_)->state = Slot::State::Read;
+    reader_.owner_ = outerOwner_;
+}
+
+bool StateReader::failHeld(const Nrbf::Value& value) {
+    if (value.kind == Nrbf::Value::Kind::Primitive)
+        return fail("a primitive value where an object is expected");
+    return fail("a null where an object is required");
+}
+
+bool StateReader::failUse(std::int32_t id, std::uint32_t objectUse, bool shared) {
+    const std::string object = "the object " + std::to_string(id);
+    if (objectUse == kUnheld)
+        return fail(object + " precedes the member that holds it");
+    if (shared || (objectUse & kTagMask) == kSharedTag)
+        return fail(object + " is held by value and shared");
+    return fail(object + " is held by two members");
 }
 
 bool StateReader::failPrimitive(Nrbf::PrimitiveType expected) {
@@ -86,67 +207,50 @@ bool StateReader::failPrimitive(Nrbf::PrimitiveType expected) {
                 " is expected");
 }
 
-bool StateReader::text(const Nrbf::Value& value, std::optional<std::string>& out) {
-    std::optional<std::string_view> read;
-    if (!text(value, read))
-        return false;
-    if (read)
-        out.emplace(*read);
-    else
-        out.reset();
-    return true;
-}
-
 bool StateReader::text(const Nrbf::Value& value, std::optional<std::string_view>& out) {
-    if (value.kind == Nrbf::Value::Kind::Null || value.kind == Nrbf::Value::Kind::NullRun) {
-        out.reset();
+    switch (value.kind) {
+    case Nrbf::Value::Kind::Null: out.reset(); return true;
+    case Nrbf::Value::Kind::Text: {
+        const std::string_view bytes = parser_.text(value);
+        textBytes_ += bytes.size();
+        if (textBytes_ > limits_.maxTextBytes)
+            return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
+        out.emplace(bytes);
         return true;
     }
-    const Nrbf::Object* object = referenced(value, "a text");
-    if (!object)
-        return false;
-    if (object->kind != Nrbf::ObjectKind::String)
-        return fail(std::string(KindName(object->kind)) + " where a text is expected");
-    const std::string_view bytes = document_.bytesOf(*object);
-    textBytes_ += bytes.size();
-    if (textBytes_ > limits_.maxTextBytes)
-        return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
-    out.emplace(bytes);
-    return true;
-}
-
-const StateReader::Binding* StateReader::bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
-    if (object.kind != Nrbf::ObjectKind::Class) {
-        fail(std::string(KindName(object.kind)) + " where a " + expected.name + " is expected");
-        return nullptr;
+    case Nrbf::Value::Kind::Reference:
+        if (parser_.isRead(value.idOrCount))
+            return fail("an object where a text is expected");
+        return fail("a reference to the text " + std::to_string(value.idOrCount) + ", which does not precede it");
+    case Nrbf::Value::Kind::Inline: return fail(std::string(KindName(value.recordType)) + " where a text is expected");
+    default: break;
     }
-    const LayoutPair pair{object.layout, &expected};
-    RecentBinding& recent = recent_[LayoutPairHash{}(pair) % recent_.size()];
-    if (recent.pair == pair)
-        return recent.binding;
-    auto [it, added] = bound_.try_emplace(pair);
-    if (added && !compareLayouts(*object.layout, expected, it->second)) {
-        bound_.erase(it);
+    return fail("a primitive value where a text is expected");
+}
+
+bool StateReader::classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected, FoundClass& found) {
+    if (!Nrbf::Parser::IsClassRecord(start.recordType))
+        return fail(std::string(KindName(start.recordType)) + " where a " + expected.name + " is expected");
+    found.layout = parser_.classHeader(start, found.index);
+    return found.layout != nullptr;
+}
+
+const StateReader::Binding* StateReader::bind(const FoundClass& found, const Nrbf::ClassLayout& expected) {
+    if (found.index >= bound_.size())
+        bound_.resize(found.index + 1);
+    std::vector<Bound>& bindings = bound_[found.index];
+    for (const Bound& bound : bindings)
+        if (bound.expected == &expected)
+            return bound.binding.get();
+    auto binding = std::make_unique<Binding>();
+    if (!compareLayouts(*found.layout, expected, *binding))
         return nullptr;
-    }
-    recent = {pair, &it->second};
-    return &it->second;
+    return bindings.emplace_back(Bound{&expected, std::move(binding)}).binding.get();
 }
 
-std::span<const Nrbf::Value> StateReader::values(const Nrbf::Object& object) {
-    const auto depth = static_cast<std::size_t>(depth_);
-    if (values_.size() <= depth)
-        values_.resize(depth + 1);
-    std::vector<Nrbf::Value>& values = values_[depth];
-    values.clear();
-    Nrbf::ValueCursor cursor(document_, object);
-    for (const Nrbf::MemberType& type : object.layout->memberTypes)
-        values.push_back(cursor.member(type));
-    return values;
-}
-
-bool StateReader::checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected) {
-    return bindClass(object, expected) != nullptr;
+bool StateReader::checkClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected) {
+    FoundClass found;
+    return classHeader(start, expected, found) && bind(found, expected);
 }
 
 bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
@@ -162,35 +266,43 @@ bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::Cla
     // The generic list and dictionary classes have no versions of their own.
     if (expected.system)
         return fail("the class " + found.name + " has other members than this build's");
-    std::vector<bool> used(found.memberNames.size(), false);
-    std::vector<std::int32_t>& members = binding.members;
-    members.assign(expected.memberNames.size(), kAbsent);
-    for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
-        for (std::size_t j = 0; j < found.memberNames.size(); ++j) {
+    std::vector<bool> filled(expected.memberNames.size(), false);
+    binding.members.assign(found.memberNames.size(), kSkipped);
+    for (std::size_t j = 0; j < found.memberNames.size(); ++j) {
+        for (std::size_t i = 0; i < expected.memberNames.size(); ++i) {
             if (found.memberNames[j] != expected.memberNames[i])
                 continue;
-            if (members[i] != kAbsent)
+            if (filled[i])
                 return fail("the class " + found.name + " names the member " + found.memberNames[j] + " twice");
             if (found.memberTypes[j] != expected.memberTypes[i])
                 return fail("the class " + found.name + " has the member " + found.memberNames[j] +
                             " of another type than this build's");
-            members[i] = static_cast<std::int32_t>(j);
-            used[j] = true;
+            binding.members[j] = static_cast<std::int32_t>(i);
+            filled[i] = true;
         }
     }
     for (std::size_t j = 0; j < found.memberNames.size(); ++j)
-        if (!used[j])
+        if (binding.members[j] == kSkipped)
             Debug::Log("State file " + source_ + ": the member " + found.name + "." + found.memberNames[j] +
                        " is not in this build; skipped");
     return true;
 }
 
-bool StateReader::checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType) {
-    if (object.kind != kind)
-        return fail(std::string(KindName(object.kind)) + " where " + KindName(kind) + " is expected");
-    if (object.elementType != elementType)
+bool StateReader::checkArray(const Nrbf::ObjectStart& start, Nrbf::RecordType kind, Nrbf::PrimitiveType elementType,
+                             Nrbf::ArrayHeader& array) {
+    if (start.recordType != static_cast<std::uint8_t>(kind))
+        return fail(std::string(KindName(start.recordType)) + " where " + KindName(static_cast<std::uint8_t>(kind)) +
+                    " is expected");
+    if (!parser_.arrayHeader(start, array))
+        return false;
+    if (array.elementType != elementType)
         return fail("a primitive array of another item type");
     return true;
+}
+
+bool StateReader::skip(const Nrbf::MemberType& type) {
+    Nrbf::Value value;
+    return parser_.member(type, value) && parser_.skip(value, depth_);
 }
 
 bool StateReader::enter() {
@@ -200,31 +312,88 @@ bool StateReader::enter() {
     return true;
 }
 
-bool StateReader::fail(std::string what) {
-    if (error_.empty())
-        error_ = std::move(what);
-    return false;
+void StateReader::placeAt(std::uint32_t deferred) {
+    const Deferred& missing = deferred_[deferred];
+    current_ = missing.holder;
+    path_.assign(savedSteps_.begin() + missing.stepsBegin, savedSteps_.begin() + missing.stepsBegin + missing.stepsCount);
+    steps_ = path_.size();
 }
 
-bool StateReader::failIn(std::string_view member) {
-    path_.emplace_back(member);
-    return false;
-}
-
-bool StateReader::failAt(std::size_t index) {
-    std::string item = std::to_string(index);
-    item.insert(item.begin(), '[');
-    item.push_back(']');
-    path_.push_back(std::move(item));
-    return false;
-}
-
-std::string StateReader::error() const {
-    std::string where;
-    for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
-        if (!where.empty() && it->front() != '[')
-            where += '.';
-        where += *it;
+bool StateReader::failMissing() {
+    if (deferred_[0].out)
+        return fail("the root object " + std::to_string(deferred_[0].id) + " is missing");
+    for (std::uint32_t index = 0; index < deferred_.size(); ++index) {
+        if (!deferred_[index].out)
+            continue;
+        placeAt(index);
+        return fail("a reference to the missing object " + std::to_string(deferred_[index].id));
     }
-    return where.empty() ? error_ : error_ + " (at " + where + ")";
+    return false;
 }
+
+// A shared object made while another is read lies in that one: a path of such steps that comes
+// back to where it started is an object that contains itself, which no pointer graph of the game
+// holds and which would never be freed.
+bool StateReader::checkCycles() {
+    const std::size_t count = slots_.size();
+    std::vector<std::uint32_t> firstEdge(count + 1, 0);
+    for (const Edge& edge : edges_)
+        ++firstEdge[edge.from + 1];
+    for (std::size_t i = 0; i < count; ++i)
+        firstEdge[i + 1] += firstEdge[i];
+    std::vector<std::uint32_t> targets(edges_.size());
+    std::vector<std::uint32_t> filled(firstEdge.begin(), firstEdge.end() - 1);
+    for (const Edge& edge : edges_)
+        targets[filled[edge.from]++] = edge.to;
+    enum : std::uint8_t { kUnseen, kOnPath, kDone };
+    std::vector<std::uint8_t> state(count, kUnseen);
+    // Each step of the path and the next edge to follow from it.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> path;
+    for (std::uint32_t start = 0; start < count; ++start) {
+        if (state[start] != kUnseen)
+            continue;
+        path.push_back({start, firstEdge[start]});
+        state[start] = kOnPath;
+        while (!path.empty()) {
+            auto& [slot, next] = path.back();
+            if (next == firstEdge[slot + 1]) {
+                state[slot] = kDone;
+                path.pop_back();
+                continue;
+            }
+            const std::uint32_t to = targets[next++];
+            if (state[to] == kOnPath) {
+                const Slot& cyclic = slots_[to];
+                if (cyclic.deferred != kNone)
+                    placeAt(cyclic.deferred);
+                return fail("the object " + std::to_string(cyclic.id) + " contains itself");
+            }
+            if (state[to] == kUnseen) {
+                state[to] = kOnPath;
+                path.push_back({to, firstEdge[to]});
+            }
+        }
+    }
+    return true;
+}
+
+bool StateReader::fail(std::string what) {
+    if (!error_.empty() || !parser_.error().empty())
+        return false;
+    std::string where;
+    appendPath(where, current_);
+    AppendSteps(where, path_.data(), path_.data() + steps_);
+    error_ = where.empty() ? std::move(what) : what + " (at " + where + ")";
+    return false;
+}
+
+void StateReader::appendPath(std::string& where, std::uint32_t deferred) const {
+    if (deferred == kNone)
+        return;
+    const Deferred& object = deferred_[deferred];
+    appendPath(where, object.holder);
+    const Step* steps = savedSteps_.data() + object.stepsBegin;
+    AppendSteps(where, steps, steps + object.stepsCount);
+}
+
+std::string StateReader::error() const { return parser_.error().empty() ? error_ : parser_.error(); }

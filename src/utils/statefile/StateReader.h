@@ -1,48 +1,64 @@
 #pragma once
 
-#include "utils/statefile/NrbfDocument.h"
+#include "utils/statefile/NrbfParser.h"
 #include "utils/statefile/StateFileLimits.h"
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-// Binds a parsed stream to the game's types, checking that every object is what the member holding
-// it expects. An object held by value belongs to exactly one member; a shared object is made once and
-// handed to every shared pointer that refers to it; an object that contains itself is refused. The
-// first fault stops the read; error() says what it was and where in the graph.
+// Binds a stream to the game's types in one pass, front to back, checking that every object is
+// what the member holding it expects. A member refers to its object, whose record follows later in
+// the stream (or is written in the member's place): the member leaves where the object goes, and
+// the object is read there when its record comes. An object held by value belongs to exactly one
+// member; a shared object is made once, when its record comes, and handed to every shared pointer
+// that refers to it once the whole stream is read; an object that contains itself is refused. An
+// object's record must follow the first member that refers to it, as every writer of the format
+// puts it. The first fault stops the read; error() says what it was and where in the graph.
 //
 // A record class is bound member by member by name, so that saves outlive the game's updates: a
 // member the file lacks keeps the record's default, a member this build lacks is skipped (logged
 // once per class), and a member of another type is a fault. Lists and dictionaries must match exactly.
 class StateReader {
 public:
-    // The object made for a shared object, under the type it was first asked for.
-    struct SharedSlot {
-        std::shared_ptr<void> object;
-        const void* type = nullptr;
-    };
+    // Reads the rest of an object record into out; count is what its holder said of it (the item
+    // count of a list's array).
+    using ObjectRead = bool (*)(StateReader&, void* out, const Nrbf::ObjectStart&, std::int32_t count);
+    // Hands a shared object to the shared pointer at out.
+    using SharedAssign = void (*)(void* out, const std::shared_ptr<void>& object);
 
     // source names the file in the log line of a skipped member.
-    StateReader(const Nrbf::Document& document, const StateFileLimits& limits, std::string source = "in memory");
+    StateReader(std::string_view bytes, const StateFileLimits& limits, std::string source = "in memory");
 
-    const Nrbf::Document& document() const { return document_; }
+    // Reads the whole stream, its root object into root.
+    bool read(void* root, ObjectRead readRoot);
+
+    Nrbf::Parser& parser() { return parser_; }
     const StateFileLimits& limits() const { return limits_; }
 
-    // The object a member holding it by value refers to, claimed for that member. Null, a missing
-    // object and an object another member holds are failures (nullptr).
-    const Nrbf::Object* claim(const Nrbf::Value& value);
-    // The slot of the shared object a non-null value refers to: empty when it is met for the first
-    // time (the caller makes the object, reads into it and then fills the slot). An object met again
-    // before its slot is filled contains itself, which is a failure.
-    SharedSlot* shared(const Nrbf::Value& value, const void* type, const Nrbf::Object*& object);
+    // An object held by value, read into out by read: now when it is written in the value's place,
+    // else when its record comes.
+    bool held(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count = 0);
+    // A shared object: tag tells apart the types it may be asked for under; make reads it when its
+    // record comes, its out being the object's slot; assign hands it to out once the stream is read.
+    bool shared(const Nrbf::Value& value, void* out, SharedAssign assign, const void* tag, ObjectRead make);
+    // For make, around the reading of the object made for the slot.
+    class Making {
+    public:
+        Making(StateReader& reader, void* slot, std::shared_ptr<void> object);
+        ~Making();
+        Making(const Making&) = delete;
+        Making& operator=(const Making&) = delete;
+
+    private:
+        StateReader& reader_;
+        void* slot_;
+        std::uint32_t outerOwner_;
+    };
 
     bool primitive(const Nrbf::Value& value, Nrbf::PrimitiveType expected, std::uint64_t& bits) {
         if (value.kind != Nrbf::Value::Kind::Primitive || value.primitiveType != expected)
@@ -50,85 +66,164 @@ public:
         bits = value.bits;
         return true;
     }
-    // A text member; a null one leaves out empty.
-    bool text(const Nrbf::Value& value, std::optional<std::string>& out);
-    // The same as a view into the file's bytes; null for a null.
+    // A text member as a view into the stream; null for a null.
     bool text(const Nrbf::Value& value, std::optional<std::string_view>& out);
-    // How the members of the object's class in the file bind to those of expected.
+
+    // How the members of a class in the file bind to those of expected.
     struct Binding {
         // The file's class is this build's: the values come in the order of its members.
         bool inOrder = false;
-        // Otherwise for each member of expected, the index of its value in the object, or kAbsent
-        // when the file's class lacks it.
+        // Otherwise for each member of the file's class, the index of expected's member it fills, or
+        // kSkipped when this build lacks it.
         std::vector<std::int32_t> members;
     };
-    static constexpr std::int32_t kAbsent = -1;
-    // nullptr on a fault.
-    const Binding* bindClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
-    // The member values of a class object in the file's order, gathered in room of the current
-    // depth that stays valid while objects nested deeper are read: for a class bound out of order.
-    std::span<const Nrbf::Value> values(const Nrbf::Object& object);
-    // A system class (list, dictionary, pair), whose layout must be this build's exactly.
-    bool checkClass(const Nrbf::Object& object, const Nrbf::ClassLayout& expected);
-    bool checkArray(const Nrbf::Object& object, Nrbf::ObjectKind kind, Nrbf::PrimitiveType elementType);
+    static constexpr std::int32_t kSkipped = -1;
+    // The class of a class record, its header read; expected names the class wanted, for the
+    // failure of a record that is no class record.
+    struct FoundClass {
+        const Nrbf::ClassLayout* layout = nullptr;
+        std::uint32_t index = 0;
+    };
+    bool classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected, FoundClass& found);
+    // How the class found binds to expected; nullptr on a fault.
+    const Binding* bind(const FoundClass& found, const Nrbf::ClassLayout& expected);
+    // The same for a system class (list, dictionary, pair), whose layout must be this build's exactly.
+    bool checkClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected);
+    // The rest of an array record's header, which must be of kind (and elementType).
+    bool checkArray(const Nrbf::ObjectStart& start, Nrbf::RecordType kind, Nrbf::PrimitiveType elementType,
+                    Nrbf::ArrayHeader& array);
+    // Reads and drops a member value this build has no member for, or an item no list holds.
+    bool skip(const Nrbf::MemberType& type);
+    bool skip(const Nrbf::Value& value) { return parser_.skip(value, depth_); }
 
     // Around the reading of each object: false (and no leave due) when objects would nest deeper
     // than the limit.
     bool enter();
     void leave() { --depth_; }
 
+    // Where in the graph the reading is, for the failures and for the objects referred to from
+    // there: one step, a member name or an item index, until the guard goes. The step moves on to
+    // the next member or item without a guard of its own, which keeps a member's read short.
+    class At {
+    public:
+        explicit At(StateReader& reader) : reader_(reader), step_(reader.pushStep()) {}
+        At(StateReader& reader, const char* member) : At(reader) { to(member); }
+        ~At() { --reader_.steps_; }
+        At(const At&) = delete;
+        At& operator=(const At&) = delete;
+
+        void to(const char* member) { reader_.path_[step_] = {member, -1}; }
+        void to(std::size_t index) { reader_.path_[step_] = {nullptr, static_cast<std::int64_t>(index)}; }
+
+    private:
+        StateReader& reader_;
+        std::size_t step_;
+    };
+
     bool fail(std::string what);
-    // On the way out of a failed read: where it happened, innermost first.
-    bool failIn(std::string_view member);
-    bool failAt(std::size_t index);
     std::string error() const;
 
 private:
-    // The object a reference names; inline for the common case of a present object.
-    const Nrbf::Object* referenced(const Nrbf::Value& value, std::string_view expected) {
-        if (value.kind == Nrbf::Value::Kind::Reference)
-            if (const Nrbf::Object* object = document_.find(value.idOrCount))
-                return object;
-        return failReference(value, expected);
-    }
-    const Nrbf::Object* failReference(const Nrbf::Value& value, std::string_view expected);
-    bool failPrimitive(Nrbf::PrimitiveType expected);
-    std::size_t index(const Nrbf::Object& object) const {
-        return static_cast<std::size_t>(&object - document_.objects.data());
-    }
-
-    const Nrbf::Document& document_;
-    const StateFileLimits& limits_;
-    // By object index: kFree, kClaimed, or kShared plus the index of the object's slot in shared_.
-    // A file holds few shared objects among many, so only those get a slot.
+    struct Step {
+        const char* member;
+        std::int64_t index;
+    };
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    // An object referred to and not read yet, or being read.
+    struct Deferred {
+        void* out;
+        ObjectRead read;
+        std::int32_t count;
+        std::int32_t id;
+        // The deferred object that referred to it, and the steps from there.
+        std::uint32_t holder;
+        std::uint32_t stepsBegin;
+        std::uint32_t stepsCount;
+        // The shared object it lies in, as a slot index, or kNone.
+        std::uint32_t owner;
+        int depth;
+    };
+    // A shared object, made when its record comes.
+    struct Slot {
+        std::shared_ptr<void> object;
+        const void* tag = nullptr;
+        std::int32_t id = 0;
+        std::uint32_t index = 0;
+        std::uint32_t deferred = kNone;
+        enum class State : std::uint8_t { Waiting, Reading, Read } state = State::Waiting;
+    };
+    // A shared pointer to fill once the stream is read.
+    struct Waiter {
+        void* out;
+        SharedAssign assign;
+        std::uint32_t slot;
+    };
+    // A shared object that refers to another: the graph a cycle would show in.
+    struct Edge {
+        std::uint32_t from;
+        std::uint32_t to;
+    };
+    // What an id has been to the binding, by id: kFree, kRead, kUnheld, or one of the tags with
+    // the index of its deferred object or slot.
     static constexpr std::uint32_t kFree = 0;
-    static constexpr std::uint32_t kClaimed = 1;
-    static constexpr std::uint32_t kShared = 2;
-    std::vector<std::uint32_t> uses_;
-    // A deque, so that a slot handed out stays in place while the objects inside it are read.
-    std::deque<SharedSlot> shared_;
-    // By depth, the values of the object bound out of order there.
-    std::deque<std::vector<Nrbf::Value>> values_;
-    // The file's class layouts already compared with this build's, once per pair.
-    struct LayoutPair {
-        const Nrbf::ClassLayout* found;
-        const Nrbf::ClassLayout* expected;
-        bool operator==(const LayoutPair&) const = default;
-    };
-    struct LayoutPairHash {
-        std::size_t operator()(const LayoutPair& pair) const;
-    };
-    std::unordered_map<LayoutPair, Binding, LayoutPairHash> bound_;
-    // The last bindings found, by a small hash of the pair: a file repeats a few classes many times.
-    struct RecentBinding {
-        LayoutPair pair{nullptr, nullptr};
-        const Binding* binding = nullptr;
-    };
-    std::array<RecentBinding, 32> recent_{};
+    static constexpr std::uint32_t kRead = 0xFFFFFFFF;
+    static constexpr std::uint32_t kUnheld = 0xFFFFFFFE;
+    static constexpr std::uint32_t kWaitingTag = 0x40000000;
+    static constexpr std::uint32_t kSharedTag = 0x80000000;
+    static constexpr std::uint32_t kIndexMask = 0x3FFFFFFF;
+
+    std::uint32_t& use(std::int32_t id) {
+        // The parser checked the id: positive and below the stream's size.
+        const auto index = static_cast<std::size_t>(id);
+        if (index >= uses_.size())
+            growUses(index);
+        return uses_[index];
+    }
+    void growUses(std::size_t index);
+    std::size_t pushStep() {
+        if (steps_ == path_.size())
+            growPath();
+        return steps_++;
+    }
+    void growPath();
+    std::uint32_t defer(std::int32_t id, void* out, ObjectRead read, std::int32_t count);
+    bool readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start);
+    Slot& newSlot(std::int32_t id, const void* tag);
+    bool failHeld(const Nrbf::Value& value);
+    bool failUse(std::int32_t id, std::uint32_t use, bool shared);
+    bool failPrimitive(Nrbf::PrimitiveType expected);
+    bool failMissing();
+    bool checkCycles();
+    // Puts the reading where deferred was referred to, for a failure found after the fact.
+    void placeAt(std::uint32_t deferred);
     bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected, Binding& binding);
+    void appendPath(std::string& where, std::uint32_t deferred) const;
+
+    Nrbf::Parser parser_;
+    const StateFileLimits& limits_;
     std::string source_;
+    std::vector<std::uint32_t> uses_;
+    std::vector<Deferred> deferred_;
+    std::size_t waiting_ = 0;
+    std::vector<Step> savedSteps_;
+    // A deque: a slot stays in place while more are added.
+    std::deque<Slot> slots_;
+    std::vector<Waiter> waiters_;
+    std::vector<Edge> edges_;
+    // The deferred object being read, and the shared object around it.
+    std::uint32_t current_ = kNone;
+    std::uint32_t owner_ = kNone;
+    // The steps from the deferred object being read: the first steps_ of path_.
+    std::vector<Step> path_;
+    std::size_t steps_ = 0;
+    // By the index of a file's class layout, the layouts of this build it was bound to, each once:
+    // a file repeats a few classes many times.
+    struct Bound {
+        const Nrbf::ClassLayout* expected;
+        std::unique_ptr<Binding> binding;
+    };
+    std::vector<std::vector<Bound>> bound_;
     int depth_ = 0;
     std::size_t textBytes_ = 0;
     std::string error_;
-    std::vector<std::string> path_;
 };

@@ -47,34 +47,51 @@ struct StateType<T> : StateObjectType<T> {
 
     // Members are bound by name: one the file lacks keeps its default. A class of this build's
     // layout, nearly every class of a file, is read straight in its order; one of another version
-    // has its values gathered first.
-    static bool readObject(StateReader& reader, const Nrbf::Object& object, T& out) {
-        const StateReader::Binding* binding = reader.bindClass(object, layout());
+    // member by member in the file's order.
+    static bool readClass(StateReader& reader, const StateReader::FoundClass& found, T& out) {
+        const StateReader::Binding* binding = reader.bind(found, layout());
         if (!binding)
             return false;
-        if (binding->inOrder) {
-            Nrbf::ValueCursor cursor(reader.document(), object);
+        StateReader::At at(reader);
+        if (binding->inOrder)
             return ForEachStateMember<T>([&](const auto& member) {
-                using Field = typename std::decay_t<decltype(member)>::FieldType;
-                if constexpr (StateType<Field>::binaryType == Nrbf::BinaryType::Primitive)
-                    return readMember(reader, member, cursor.primitive(StatePrimitive<Field>::type), out);
-                else
-                    return readMember(reader, member, cursor.item(), out);
+                at.to(member.name);
+                return readMember(reader, member, out);
             });
+        for (std::size_t j = 0; j < binding->members.size(); ++j) {
+            const std::int32_t index = binding->members[j];
+            if (!(index == StateReader::kSkipped ? reader.skip(found.layout->memberTypes[j])
+                                                  : readMemberAt(reader, at, static_cast<std::size_t>(index), out)))
+                return false;
         }
-        const std::span<const Nrbf::Value> values = reader.values(object);
-        std::size_t index = 0;
-        return ForEachStateMember<T>([&](const auto& member) {
-            const std::int32_t at = binding->members[index++];
-            return at == StateReader::kAbsent || readMember(reader, member, values[static_cast<std::size_t>(at)], out);
-        });
+        return true;
     }
 
 private:
     template <typename Member>
-    static bool readMember(StateReader& reader, const Member& member, const Nrbf::Value& value, T& out) {
+    static bool readMember(StateReader& reader, const Member& member, T& out) {
         using Field = typename Member::FieldType;
-        return StateType<Field>::read(reader, value, out.*(member.field)) || reader.failIn(member.name);
+        Nrbf::Value value;
+        bool read = false;
+        if constexpr (StateType<Field>::binaryType == Nrbf::BinaryType::Primitive)
+            read = reader.parser().primitive(StatePrimitive<Field>::type, value);
+        else
+            read = reader.parser().value(value);
+        return read && StateType<Field>::read(reader, value, out.*(member.field));
+    }
+
+    // The member of the given index in the order of the traits, the base's first.
+    static bool readMemberAt(StateReader& reader, StateReader::At& at, std::size_t index, T& out) {
+        std::size_t visited = 0;
+        bool read = false;
+        ForEachStateMember<T>([&](const auto& member) {
+            if (visited++ != index)
+                return true;
+            at.to(member.name);
+            read = readMember(reader, member, out);
+            return false;
+        });
+        return read;
     }
 };
 
@@ -109,12 +126,15 @@ struct SharedObject<T, std::tuple<Derived...>> {
         return writer.enqueueShared(&value, &WriteObject<T>);
     }
 
-    static bool make(StateReader& reader, const Nrbf::Object& object, StateReader::SharedSlot& slot,
-                     std::shared_ptr<T>& out) {
+    // Makes the object of the record's class, which the slot then holds, and reads it.
+    static bool make(StateReader& reader, void* slot, const Nrbf::ObjectStart& start, std::int32_t) {
+        StateReader::FoundClass found;
+        if (!reader.classHeader(start, StateType<T>::layout(), found))
+            return false;
         bool read = false;
-        if ((makeAs<Derived>(reader, object, slot, out, read) || ...))
+        if ((makeAs<Derived>(reader, slot, found, read) || ...))
             return read;
-        return makeAs<T>(reader, object, slot, out, read) && read;
+        return makeAs<T>(reader, slot, found, read) && read;
     }
 
 private:
@@ -127,18 +147,18 @@ private:
     }
 
     template <typename Made>
-    static bool makeAs(StateReader& reader, const Nrbf::Object& object, StateReader::SharedSlot& slot,
-                       std::shared_ptr<T>& out, bool& read) {
+    static bool makeAs(StateReader& reader, void* slot, const StateReader::FoundClass& found, bool& read) {
         if constexpr (!std::is_same_v<Made, T>) {
-            if (object.kind != Nrbf::ObjectKind::Class || object.layout->name != StateRecordTraits<Made>::name)
+            if (found.layout->name != StateRecordTraits<Made>::name)
                 return false;
         }
         auto made = std::make_shared<Made>();
-        out = made;
-        read = ReadObject(reader, object, *made);
-        // Filled only once read, so that an object met again while it is read contains itself.
-        if (read)
-            slot.object = out;
+        StateReader::Making making(reader, slot, std::shared_ptr<T>(made));
+        read = reader.enter();
+        if (read) {
+            read = StateType<Made>::readClass(reader, found, *made);
+            reader.leave();
+        }
         return true;
     }
 };
@@ -171,16 +191,11 @@ struct StateType<std::shared_ptr<Pointee>> {
             out.reset();
             return true;
         }
-        const Nrbf::Object* object = nullptr;
-        StateReader::SharedSlot* slot = reader.shared(value, StateTypeDetail::TypeTag<T>(), object);
-        if (!slot)
-            return false;
-        std::shared_ptr<T> shared;
-        if (slot->object)
-            shared = std::static_pointer_cast<T>(slot->object);
-        else if (!StateTypeDetail::SharedObject<T>::make(reader, *object, *slot, shared))
-            return false;
-        out = std::move(shared);
-        return true;
+        return reader.shared(value, &out, &assign, StateTypeDetail::TypeTag<T>(), &StateTypeDetail::SharedObject<T>::make);
+    }
+
+private:
+    static void assign(void* out, const std::shared_ptr<void>& object) {
+        *static_cast<std::shared_ptr<Pointee>*>(out) = std::static_pointer_cast<T>(object);
     }
 };

@@ -21,7 +21,14 @@ struct StateType<std::optional<std::string>> {
             writer.encoder().objectNull();
     }
     static bool read(StateReader& reader, const Nrbf::Value& value, std::optional<std::string>& out) {
-        return reader.text(value, out);
+        std::optional<std::string_view> read;
+        if (!reader.text(value, read))
+            return false;
+        if (read)
+            out.emplace(*read);
+        else
+            out.reset();
+        return true;
     }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "utils/statefile/NrbfDocument.h"
-#include "utils/statefile/NrbfValueRecords.h"
+#include "utils/statefile/NrbfValue.h"
 #include "utils/statefile/StateReader.h"
 #include "utils/statefile/StateWriter.h"
 
@@ -16,8 +15,9 @@
 //   write(writer, value)       the value where a member value or an array item goes
 //   read(reader, value, out)   the inverse; false on a fault, described by the reader
 // A type written as an object of its own (record, list, dictionary) also has
-//   writeObject(writer, id, value) and readObject(reader, object, out)
-// for its object record, which the stream holds apart from the members that refer to it.
+//   writeObject(writer, id, value) and readClass(reader, found, out)
+// for its object record, which the stream holds apart from the members that refer to it (readClass
+// reads the members once the class header is read).
 template <typename T>
 struct StateType;
 
@@ -33,11 +33,12 @@ void WriteObject(StateWriter& writer, std::int32_t id, const void* object) {
     StateType<T>::writeObject(writer, id, *static_cast<const T*>(object));
 }
 
+// Reads the object record of a T held by value, one level deeper.
 template <typename T>
-bool ReadObject(StateReader& reader, const Nrbf::Object& object, T& out) {
+bool ReadObject(StateReader& reader, void* out, const Nrbf::ObjectStart& start, std::int32_t) {
     if (!reader.enter())
         return false;
-    bool read = StateType<T>::readObject(reader, object, out);
+    bool read = StateType<T>::readObject(reader, start, *static_cast<T*>(out));
     reader.leave();
     return read;
 }
@@ -49,28 +50,11 @@ const void* TypeTag() {
     return &tag;
 }
 
-// The items of an object or text array, null runs given as single nulls, up to count (at most its length).
-template <typename Visit>
-bool ForEachItem(StateReader& reader, const Nrbf::Object& array, std::size_t count, Visit&& visit) {
-    static const Nrbf::Value null{};
-    Nrbf::ValueCursor cursor(reader.document(), array);
-    std::size_t index = 0;
-    while (index < count) {
-        const Nrbf::Value item = cursor.item();
-        bool run = item.kind == Nrbf::Value::Kind::NullRun;
-        std::size_t times = run ? static_cast<std::size_t>(item.idOrCount) : 1;
-        for (std::size_t k = 0; k < times && index < count; ++k, ++index)
-            if (!visit(run ? null : item))
-                return reader.failAt(index);
-    }
-    return true;
-}
-
 }  // namespace StateTypeDetail
 
 // The common part of the types written as objects of their own (records, lists, dictionaries) and
-// held by value: the member refers to the object, which follows later in the stream and belongs to
-// that member alone. StateType<T> gives layout() and binaryType.
+// held by value: the member refers to the object, which follows later in the stream (or is written
+// in the member's place) and belongs to that member alone. StateType<T> gives layout() and binaryType.
 template <typename T>
 struct StateObjectType {
     static Nrbf::MemberType memberType() {
@@ -81,7 +65,12 @@ struct StateObjectType {
         writer.encoder().memberReference(writer.enqueue(&value, &StateTypeDetail::WriteObject<T>));
     }
     static bool read(StateReader& reader, const Nrbf::Value& value, T& out) {
-        const Nrbf::Object* object = reader.claim(value);
-        return object && StateTypeDetail::ReadObject(reader, *object, out);
+        return reader.held(value, &out, &StateTypeDetail::ReadObject<T>);
+    }
+    // The object record, its type byte and id read: the class header, then the members, which
+    // StateType<T>::readClass reads.
+    static bool readObject(StateReader& reader, const Nrbf::ObjectStart& start, T& out) {
+        StateReader::FoundClass found;
+        return reader.classHeader(start, StateType<T>::layout(), found) && StateType<T>::readClass(reader, found, out);
     }
 };

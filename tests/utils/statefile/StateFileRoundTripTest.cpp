@@ -6,21 +6,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A subclass its base's traits do not list.
 class UnlistedCard : public TestCard {};
 
-// The class records of a stream by class name, to count how often an object was written.
+// The class records of a stream's top level by class name, to count how often an object was written.
 int CountObjectsOfClass(const std::string& bytes, const std::string& className) {
-    Nrbf::Document document;
     StateFileLimits limits;
     Nrbf::Parser parser(bytes, limits);
-    EXPECT_TRUE(parser.parse(document)) << parser.error();
+    std::int32_t rootId = 0;
+    EXPECT_TRUE(parser.header(rootId)) << parser.error();
     int count = 0;
-    for (const Nrbf::Object& object : document.objects)
-        if (object.kind == Nrbf::ObjectKind::Class && object.layout->name == className)
+    for (;;) {
+        Nrbf::ObjectStart start;
+        bool end = false;
+        if (!parser.nextObject(start, end) || end)
+            break;
+        std::uint32_t layoutIndex = 0;
+        const Nrbf::ClassLayout* layout =
+            Nrbf::Parser::IsClassRecord(start.recordType) ? parser.classHeader(start, layoutIndex) : nullptr;
+        if (layout && layout->name == className)
             ++count;
+        Nrbf::Value value;
+        const bool skipped = layout ? std::all_of(layout->memberTypes.begin(), layout->memberTypes.end(),
+                                                  [&](const Nrbf::MemberType& type) {
+                                                      return parser.member(type, value) && parser.skip(value, 0);
+                                                  })
+                                    : parser.skip(start, 0);
+        EXPECT_TRUE(skipped) << parser.error();
+    }
+    EXPECT_EQ(parser.error(), "");
     return count;
 }
 
