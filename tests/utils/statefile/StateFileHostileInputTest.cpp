@@ -215,6 +215,16 @@ std::vector<Case> Cases() {
     ProbeRecord three;
     three.id = 3;
     three.metadataId = 1;
+    ProbeRecord threeToFive = three;
+    threeToFive.next = Reference(5);
+    ProbeRecord fiveToThree = three;
+    fiveToThree.id = 5;
+    fiveToThree.next = Reference(3);
+    ProbeRecord early;
+    early.id = 3;
+    ProbeRecord afterIt;
+    afterIt.metadataId = 3;
+    afterIt.next = Reference(3);
 
     auto probeHeader = [](Nrbf::Encoder& e) {
         e.classWithMembersAndTypes(1, StateType<Probe>::layout(), kLibrary);
@@ -250,6 +260,19 @@ std::vector<Case> Cases() {
              cycle(e);
          }),
          "the object 3 contains itself (at next.next)"},
+        {"two objects that contain each other",
+         Stream([&](Nrbf::Encoder& e) {
+             refersToThree(e);
+             threeToFive(e);
+             fiveToThree(e);
+         }),
+         "the object 3 contains itself (at next)"},
+        {"an object before the member that holds it",
+         Stream([&](Nrbf::Encoder& e) {
+             early(e);
+             afterIt(e);
+         }),
+         "the object 3 precedes the member that holds it (at next)"},
         {"a record held by value and shared", Stream(selfRoot),
          "the object 1 is held by value and shared (at next)"},
         {"a missing object", Stream(dangling), "a reference to the missing object 99 (at next)"},
@@ -287,6 +310,22 @@ std::vector<Case> Cases() {
                              e.primitive(Nrbf::PrimitiveType::Int32, 1);
                          })),
          "a list of 5 items in an array of 1", Root::Ints},
+        {"a list's items written inside the list",
+         Stream([](Nrbf::Encoder& e) {
+             e.classWithMembersAndTypes(1, StateType<Ints>::layout(), kLibrary);
+             e.arraySinglePrimitive(3, 1, Nrbf::PrimitiveType::Int32);
+             e.primitive(Nrbf::PrimitiveType::Int32, 1);
+             e.primitive(Nrbf::PrimitiveType::Int32, 1);
+             e.primitive(Nrbf::PrimitiveType::Int32, 0);
+         }),
+         "a list's items are written inside the list (at _items)", Root::Ints},
+        {"a list of more nulls than the file could make room for",
+         Stream(RootList(StateType<Texts>::layout(), 1000000,
+                         [](Nrbf::Encoder& e) {
+                             e.arraySingleString(3, 1000000);
+                             e.nullRun(1000000);
+                         })),
+         "a list of 1000000 items in the last", Root::Texts},
         {"an array longer than allowed",
          Stream(RootList(StateType<Ints>::layout(), 0,
                          [](Nrbf::Encoder& e) { e.arraySinglePrimitive(3, 2147483647, Nrbf::PrimitiveType::Int32); })),
