@@ -368,6 +368,8 @@ bool Parser::textRecord(std::int32_t id, Value& value) {
     return true;
 }
 
+void Parser::grow(std::size_t index) { ids_.resize(std::max(index + 1, ids_.size() * 2)); }
+
 bool Parser::failId(std::int32_t id) { return fail("an object id of " + std::to_string(id)); }
 
 bool Parser::arrayLength(std::int32_t& length) {
@@ -378,11 +380,8 @@ bool Parser::arrayLength(std::int32_t& length) {
     return true;
 }
 
-bool Parser::countElements(std::size_t count) {
-    elements_ += count;
-    if (elements_ > limits_.maxElements)
-        return fail("the file holds more than " + std::to_string(limits_.maxElements) + " values");
-    return true;
+bool Parser::failElements() {
+    return fail("the file holds more than " + std::to_string(limits_.maxElements) + " values");
 }
 
 bool Parser::addRare(std::int32_t id, IdKind kind) {
@@ -390,7 +389,7 @@ bool Parser::addRare(std::int32_t id, IdKind kind) {
         return fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
     const auto index = static_cast<std::size_t>(id);
     if (index >= ids_.size())
-        ids_.resize(std::max(index + 1, ids_.size() * 2));
+        grow(index);
     if (ids_[index].kind != IdKind::Free)
         return fail("the object id " + std::to_string(id) + " is used twice");
     ids_[index].kind = kind;

@@ -73,6 +73,16 @@ public:
         return id > 0 && static_cast<std::size_t>(id) < ids_.size() && ids_[static_cast<std::size_t>(id)].kind != IdKind::Free;
     }
 
+    // A word the caller keeps for each id, 0 until it sets it: what the id is to the binding of the
+    // graph. Beside what the parser keeps of the id, which a reference to it has just read.
+    std::uint32_t& binding(std::int32_t id) {
+        // Ids come checked: positive and below the stream's size.
+        const auto index = static_cast<std::size_t>(id);
+        if (index >= ids_.size())
+            grow(index);
+        return ids_[index].binding;
+    }
+
     std::string_view bytes() const { return in_.bytes(); }
     std::size_t remaining() const { return in_.remaining(); }
     const std::string& error() const { return error_; }
@@ -84,8 +94,10 @@ private:
     struct Id {
         std::uint32_t begin = 0;
         std::uint32_t size = 0;
+        std::uint32_t binding = 0;
         IdKind kind = IdKind::Free;
     };
+    void grow(std::size_t index);
 
     bool truncated();
     bool library();
@@ -106,7 +118,11 @@ private:
     }
     bool failId(std::int32_t id);
     bool arrayLength(std::int32_t& length);
-    bool countElements(std::size_t count);
+    bool countElements(std::size_t count) {
+        elements_ += count;
+        return elements_ <= limits_.maxElements || failElements();
+    }
+    bool failElements();
     // Records the id of an object met, once.
     bool add(std::int32_t id, IdKind kind) {
         const auto index = static_cast<std::size_t>(id);

@@ -42,7 +42,6 @@ StateReader::StateReader(std::string_view bytes, const StateFileLimits& limits, 
 
 void StateReader::growPath() { path_.resize(path_.size() * 2 + 16); }
 
-void StateReader::growUses(std::size_t index) { uses_.resize(std::max(index + 1, uses_.size() * 2), kFree); }
 
 bool StateReader::read(void* root, ObjectRead readRoot) {
     std::int32_t rootId = 0;
@@ -50,7 +49,6 @@ bool StateReader::read(void* root, ObjectRead readRoot) {
         return false;
     // The game's files hold an object for every thirty-odd bytes.
     const std::size_t objects = std::min(parser_.bytes().size() / 24 + 16, limits_.maxObjects);
-    uses_.reserve(objects * 2);
     deferred_.reserve(objects);
     savedSteps_.reserve(objects);
     use(rootId) = kWaitingTag | defer(rootId, root, readRoot, 0);
@@ -207,17 +205,13 @@ bool StateReader::failPrimitive(Nrbf::PrimitiveType expected) {
                 " is expected");
 }
 
-bool StateReader::text(const Nrbf::Value& value, std::optional<std::string_view>& out) {
+bool StateReader::failTextBytes() {
+    return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
+}
+
+bool StateReader::otherText(const Nrbf::Value& value, std::optional<std::string_view>& out) {
     switch (value.kind) {
     case Nrbf::Value::Kind::Null: out.reset(); return true;
-    case Nrbf::Value::Kind::Text: {
-        const std::string_view bytes = parser_.text(value);
-        textBytes_ += bytes.size();
-        if (textBytes_ > limits_.maxTextBytes)
-            return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
-        out.emplace(bytes);
-        return true;
-    }
     case Nrbf::Value::Kind::Reference:
         if (parser_.isRead(value.idOrCount))
             return fail("an object where a text is expected");
@@ -305,12 +299,7 @@ bool StateReader::skip(const Nrbf::MemberType& type) {
     return parser_.member(type, value) && parser_.skip(value, depth_);
 }
 
-bool StateReader::enter() {
-    if (depth_ >= limits_.maxDepth)
-        return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth));
-    ++depth_;
-    return true;
-}
+bool StateReader::failDepth() { return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth)); }
 
 void StateReader::placeAt(std::uint32_t deferred) {
     const Deferred& missing = deferred_[deferred];

@@ -67,7 +67,16 @@ public:
         return true;
     }
     // A text member as a view into the stream; null for a null.
-    bool text(const Nrbf::Value& value, std::optional<std::string_view>& out);
+    bool text(const Nrbf::Value& value, std::optional<std::string_view>& out) {
+        if (value.kind != Nrbf::Value::Kind::Text)
+            return otherText(value, out);
+        const std::string_view bytes = parser_.text(value);
+        textBytes_ += bytes.size();
+        if (textBytes_ > limits_.maxTextBytes)
+            return failTextBytes();
+        out.emplace(bytes);
+        return true;
+    }
 
     // How the members of a class in the file bind to those of expected.
     struct Binding {
@@ -98,7 +107,7 @@ public:
 
     // Around the reading of each object: false (and no leave due) when objects would nest deeper
     // than the limit.
-    bool enter();
+    bool enter() { return depth_ < limits_.maxDepth ? (++depth_, true) : failDepth(); }
     void leave() { --depth_; }
 
     // Where in the graph the reading is, for the failures and for the objects referred to from
@@ -106,7 +115,7 @@ public:
     // the next member or item without a guard of its own, which keeps a member's read short.
     class At {
     public:
-        explicit At(StateReader& reader) : reader_(reader), step_(reader.pushStep()) {}
+        [[gnu::always_inline]] explicit At(StateReader& reader) : reader_(reader), step_(reader.pushStep()) {}
         At(StateReader& reader, const char* member) : At(reader) { to(member); }
         ~At() { --reader_.steps_; }
         At(const At&) = delete;
@@ -163,8 +172,8 @@ private:
         std::uint32_t from;
         std::uint32_t to;
     };
-    // What an id has been to the binding, by id: kFree, kRead, kUnheld, or one of the tags with
-    // the index of its deferred object or slot.
+    // What an id has been to the binding, kept by the parser: kFree, kRead, kUnheld, or one of the
+    // tags with the index of its deferred object or slot.
     static constexpr std::uint32_t kFree = 0;
     static constexpr std::uint32_t kRead = 0xFFFFFFFF;
     static constexpr std::uint32_t kUnheld = 0xFFFFFFFE;
@@ -172,14 +181,7 @@ private:
     static constexpr std::uint32_t kSharedTag = 0x80000000;
     static constexpr std::uint32_t kIndexMask = 0x3FFFFFFF;
 
-    std::uint32_t& use(std::int32_t id) {
-        // The parser checked the id: positive and below the stream's size.
-        const auto index = static_cast<std::size_t>(id);
-        if (index >= uses_.size())
-            growUses(index);
-        return uses_[index];
-    }
-    void growUses(std::size_t index);
+    std::uint32_t& use(std::int32_t id) { return parser_.binding(id); }
     std::size_t pushStep() {
         if (steps_ == path_.size())
             growPath();
@@ -192,6 +194,9 @@ private:
     bool failHeld(const Nrbf::Value& value);
     bool failUse(std::int32_t id, std::uint32_t use, bool shared);
     bool failPrimitive(Nrbf::PrimitiveType expected);
+    bool failDepth();
+    bool otherText(const Nrbf::Value& value, std::optional<std::string_view>& out);
+    bool failTextBytes();
     bool failMissing();
     bool checkCycles();
     // Puts the reading where deferred was referred to, for a failure found after the fact.
@@ -202,7 +207,6 @@ private:
     Nrbf::Parser parser_;
     const StateFileLimits& limits_;
     std::string source_;
-    std::vector<std::uint32_t> uses_;
     std::vector<Deferred> deferred_;
     std::size_t waiting_ = 0;
     std::vector<Step> savedSteps_;
