@@ -240,13 +240,7 @@ bool Parser::skip(const ObjectStart& start, int depth) {
     case RecordType::ClassWithMembersAndTypes: {
         std::uint32_t layoutIndex = 0;
         const ClassLayout* layout = classHeader(start, layoutIndex);
-        if (!layout)
-            return false;
-        Value value;
-        for (const MemberType& type : layout->memberTypes)
-            if (!member(type, value) || !skip(value, depth))
-                return false;
-        return true;
+        return layout && skipMembers(*layout, depth);
     }
     case RecordType::ArraySinglePrimitive: {
         ArrayHeader array;
@@ -263,6 +257,14 @@ bool Parser::skip(const ObjectStart& start, int depth) {
     default: break;
     }
     return fail("unexpected record type " + std::to_string(start.recordType));
+}
+
+bool Parser::skipMembers(const ClassLayout& layout, int depth) {
+    Value value;
+    for (const MemberType& type : layout.memberTypes)
+        if (!member(type, value) || !skip(value, depth))
+            return false;
+    return true;
 }
 
 bool Parser::record(bool inArray, Value& value) {

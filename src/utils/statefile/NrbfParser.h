@@ -61,6 +61,8 @@ public:
 
     // The rest of an object record, and the objects written inside it, checked and dropped.
     bool skip(const ObjectStart& start, int depth);
+    // The member values of a class record whose header was read.
+    bool skipMembers(const ClassLayout& layout, int depth);
     bool skip(const Value& value, int depth) {
         return value.kind != Value::Kind::Inline || skip(ObjectStart{value.recordType, value.idOrCount}, depth + 1);
     }

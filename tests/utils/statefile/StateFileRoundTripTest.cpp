@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace {
 
 // A subclass its base's traits do not list.
@@ -30,13 +28,7 @@ int CountObjectsOfClass(const std::string& bytes, const std::string& className) 
             Nrbf::Parser::IsClassRecord(start.recordType) ? parser.classHeader(start, layoutIndex) : nullptr;
         if (layout && layout->name == className)
             ++count;
-        Nrbf::Value value;
-        const bool skipped = layout ? std::all_of(layout->memberTypes.begin(), layout->memberTypes.end(),
-                                                  [&](const Nrbf::MemberType& type) {
-                                                      return parser.member(type, value) && parser.skip(value, 0);
-                                                  })
-                                    : parser.skip(start, 0);
-        EXPECT_TRUE(skipped) << parser.error();
+        EXPECT_TRUE(layout ? parser.skipMembers(*layout, 0) : parser.skip(start, 0)) << parser.error();
     }
     EXPECT_EQ(parser.error(), "");
     return count;
