@@ -128,13 +128,13 @@ const ClassLayout* Parser::classHeader(const ObjectStart& start, std::uint32_t& 
             read.libraryName = found->second;
         }
         layoutIndex = static_cast<std::uint32_t>(layouts_.size());
-        layouts_.push_back(std::move(read));
+        layouts_.push_back(std::make_unique<ClassLayout>(std::move(read)));
     }
     // The object's id now also names its class, for the records that follow it by id.
     Id& id = ids_[static_cast<std::size_t>(start.id)];
     id.kind = IdKind::Class;
     id.begin = layoutIndex;
-    const ClassLayout* layout = &layouts_[layoutIndex];
+    const ClassLayout* layout = layouts_[layoutIndex].get();
     if (!countElements(layout->memberTypes.size()))
         return nullptr;
     // Every member value takes at least one byte.

@@ -4,7 +4,7 @@
 #include "utils/statefile/NrbfValue.h"
 #include "utils/statefile/StateFileLimits.h"
 
-#include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -139,7 +139,8 @@ private:
     ByteReader in_;
     const StateFileLimits& limits_;
     std::unordered_map<std::int32_t, std::string> libraries_;
-    std::deque<ClassLayout> layouts_;
+    // Each apart, so that a layout handed out stays in place.
+    std::vector<std::unique_ptr<ClassLayout>> layouts_;
     std::vector<Id> ids_;
     std::size_t objects_ = 0;
     std::size_t elements_ = 0;

@@ -96,15 +96,16 @@ std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, st
 }
 
 bool StateReader::readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start) {
-    // A copy: the list grows while the object is read.
-    const Deferred deferred = deferred_[index];
-    deferred_[index].out = nullptr;
+    // Read out first: the list grows while the object is read.
+    Deferred& deferred = deferred_[index];
+    void* const out = deferred.out;
+    deferred.out = nullptr;
     --waiting_;
     current_ = index;
     owner_ = deferred.owner;
     depth_ = deferred.depth;
     steps_ = 0;
-    return deferred.read(*this, deferred.out, start, deferred.count);
+    return deferred.read(*this, out, start, deferred.count);
 }
 
 bool StateReader::held(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count) {
