@@ -8,7 +8,16 @@
 
 namespace Nrbf {
 
-Parser::Parser(std::string_view bytes, const StateFileLimits& limits) : in_(bytes), limits_(limits) {}
+void Parser::start(std::string_view bytes, const StateFileLimits& limits) {
+    in_ = ByteReader(bytes);
+    limits_ = &limits;
+    libraries_.clear();
+    layouts_.clear();
+    ids_.clear();
+    objects_ = 0;
+    elements_ = 0;
+    error_.clear();
+}
 
 bool Parser::fail(std::string_view what) {
     if (error_.empty())
@@ -20,12 +29,12 @@ bool Parser::truncated() { return fail("the file ends inside a record"); }
 
 bool Parser::header(std::int32_t& rootId) {
     // Positions in the stream are kept in 32 bits.
-    const std::size_t maxFileBytes = std::min<std::size_t>(limits_.maxFileBytes, UINT32_MAX);
+    const std::size_t maxFileBytes = std::min<std::size_t>(limits_->maxFileBytes, UINT32_MAX);
     if (in_.remaining() > maxFileBytes)
         return fail("the file is larger than " + std::to_string(maxFileBytes) + " bytes");
     // The game's files hold an object for every thirty-odd bytes: room for that many ids at once
     // spares the table its copies as it grows.
-    ids_.reserve(std::min(in_.remaining() / 12 + 16, limits_.maxObjects * 2));
+    ids_.reserve(std::min(in_.remaining() / 12 + 16, limits_->maxObjects * 2));
     std::uint8_t recordType = 0;
     std::int32_t headerId = 0, major = 0, minor = 0;
     if (!in_.byte(recordType))
@@ -232,8 +241,8 @@ bool Parser::primitiveItems(const ArrayHeader& array, std::string_view& items) {
 }
 
 bool Parser::skip(const ObjectStart& start, int depth) {
-    if (depth > limits_.maxDepth)
-        return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth));
+    if (depth > limits_->maxDepth)
+        return fail("objects are nested deeper than " + std::to_string(limits_->maxDepth));
     switch (static_cast<RecordType>(start.recordType)) {
     case RecordType::ClassWithId:
     case RecordType::SystemClassWithMembersAndTypes:
@@ -348,7 +357,7 @@ bool Parser::text(std::string_view& out) {
     bool malformed = false;
     if (!in_.stringLength(length, malformed))
         return malformed ? fail("a malformed string length") : truncated();
-    if (length > limits_.maxStringBytes)
+    if (length > limits_->maxStringBytes)
         return fail("a string of " + std::to_string(length) + " bytes");
     if (!in_.take(length, out))
         return truncated();
@@ -377,18 +386,18 @@ bool Parser::failId(std::int32_t id) { return fail("an object id of " + std::to_
 bool Parser::arrayLength(std::int32_t& length) {
     if (!in_.int32(length))
         return truncated();
-    if (length < 0 || static_cast<std::size_t>(length) > limits_.maxArrayLength)
+    if (length < 0 || static_cast<std::size_t>(length) > limits_->maxArrayLength)
         return fail("an array of " + std::to_string(length) + " items");
     return true;
 }
 
 bool Parser::failElements() {
-    return fail("the file holds more than " + std::to_string(limits_.maxElements) + " values");
+    return fail("the file holds more than " + std::to_string(limits_->maxElements) + " values");
 }
 
 bool Parser::addRare(std::int32_t id, IdKind kind) {
-    if (objects_ > limits_.maxObjects)
-        return fail("the file holds more than " + std::to_string(limits_.maxObjects) + " objects");
+    if (objects_ > limits_->maxObjects)
+        return fail("the file holds more than " + std::to_string(limits_->maxObjects) + " objects");
     const auto index = static_cast<std::size_t>(id);
     if (index >= ids_.size())
         grow(index);

@@ -20,7 +20,10 @@ namespace Nrbf {
 // the read and is described by error().
 class Parser {
 public:
-    Parser(std::string_view bytes, const StateFileLimits& limits);
+    Parser() = default;
+    Parser(std::string_view bytes, const StateFileLimits& limits) { start(bytes, limits); }
+    // Starts on another stream, keeping the room the tables grew to.
+    void start(std::string_view bytes, const StateFileLimits& limits);
 
     bool header(std::int32_t& rootId);
     // The next object record of the top level, its type byte and id read (and a text read whole);
@@ -122,13 +125,13 @@ private:
     bool arrayLength(std::int32_t& length);
     bool countElements(std::size_t count) {
         elements_ += count;
-        return elements_ <= limits_.maxElements || failElements();
+        return elements_ <= limits_->maxElements || failElements();
     }
     bool failElements();
     // Records the id of an object met, once.
     bool add(std::int32_t id, IdKind kind) {
         const auto index = static_cast<std::size_t>(id);
-        if (++objects_ > limits_.maxObjects || index >= ids_.size() || ids_[index].kind != IdKind::Free)
+        if (++objects_ > limits_->maxObjects || index >= ids_.size() || ids_[index].kind != IdKind::Free)
             return addRare(id, kind);
         ids_[index].kind = kind;
         return true;
@@ -136,8 +139,8 @@ private:
     // The same when the table must grow, or for a fault.
     bool addRare(std::int32_t id, IdKind kind);
 
-    ByteReader in_;
-    const StateFileLimits& limits_;
+    ByteReader in_{{}};
+    const StateFileLimits* limits_ = nullptr;
     std::unordered_map<std::int32_t, std::string> libraries_;
     // Each apart, so that a layout handed out stays in place.
     std::vector<std::unique_ptr<ClassLayout>> layouts_;

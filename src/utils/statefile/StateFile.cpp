@@ -14,22 +14,22 @@ bool StateFile::ReportUnwritable(const std::filesystem::path& path) {
     return false;
 }
 
-std::optional<std::string> StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits) {
+bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, std::string& bytes) {
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {
         LogUnreadable(path.string(), error.message());
-        return std::nullopt;
+        return false;
     }
     if (size > limits.maxFileBytes) {
         LogUnreadable(path.string(), "the file is larger than " + std::to_string(limits.maxFileBytes) + " bytes");
-        return std::nullopt;
+        return false;
     }
     std::ifstream file(path, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(static_cast<std::size_t>(size));
     if (!file || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || file.peek() != EOF) {
         LogUnreadable(path.string(), "the file cannot be read whole");
-        return std::nullopt;
+        return false;
     }
-    return bytes;
+    return true;
 }

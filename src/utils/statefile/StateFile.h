@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/ThreadKept.h"
 #include "utils/statefile/AtomicFileWriter.h"
 #include "utils/statefile/NrbfParser.h"
 #include "utils/statefile/StateDictionaryType.h"
@@ -45,10 +46,11 @@ public:
 
     template <typename T>
     static std::optional<T> Read(const std::filesystem::path& path, const StateFileLimits& limits = {}) {
-        std::optional<std::string> bytes = ReadBytes(path, limits);
-        if (!bytes)
-            return std::nullopt;
-        return Decode<T>(*bytes, path.string(), limits);
+        return ThreadKept<std::string>::With([&](std::string& bytes) -> std::optional<T> {
+            if (!ReadBytes(path, limits, bytes))
+                return std::nullopt;
+            return Decode<T>(bytes, path.string(), limits);
+        });
     }
 
     template <typename T>
@@ -77,10 +79,16 @@ private:
     template <typename T>
     static std::optional<T> Decode(std::string_view bytes, const std::string& source, const StateFileLimits& limits) {
         static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
-        StateReader reader(bytes, limits, source);
         T read{};
-        if (!reader.read(&read, &StateTypeDetail::ReadObject<T>))
-            return ReportUnreadable<T>(source, reader.error());
+        std::string error;
+        const bool decoded = ThreadKept<StateReader>::With([&](StateReader& reader) {
+            if (reader.read(bytes, limits, source, &read, &StateTypeDetail::ReadObject<T>))
+                return true;
+            error = reader.error();
+            return false;
+        });
+        if (!decoded)
+            return ReportUnreadable<T>(source, error);
         return read;
     }
 
@@ -92,5 +100,6 @@ private:
 
     static void LogUnreadable(const std::string& source, const std::string& error);
     static bool ReportUnwritable(const std::filesystem::path& path);
-    static std::optional<std::string> ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits);
+    // The whole file into bytes.
+    static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, std::string& bytes);
 };

@@ -37,18 +37,40 @@ void AppendSteps(std::string& where, const Step* begin, const Step* end) {
 
 }  // namespace
 
-StateReader::StateReader(std::string_view bytes, const StateFileLimits& limits, std::string source)
-    : parser_(bytes, limits), limits_(limits), source_(std::move(source)) {}
+bool StateReader::read(std::string_view bytes, const StateFileLimits& limits, std::string_view source, void* root,
+                       ObjectRead readRoot) {
+    parser_.start(bytes, limits);
+    limits_ = &limits;
+    source_ = source;
+    deferred_.clear();
+    waiting_ = 0;
+    savedSteps_.clear();
+    slotCount_ = 0;
+    waiters_.clear();
+    edges_.clear();
+    current_ = kNone;
+    owner_ = kNone;
+    steps_ = 0;
+    bound_.clear();
+    depth_ = 0;
+    textBytes_ = 0;
+    error_.clear();
+    const bool read = readStream(root, readRoot);
+    // The objects made are the caller's now, or dropped with a failed read.
+    for (std::size_t slot = 0; slot < slotCount_; ++slot)
+        slots_[slot].object.reset();
+    return read;
+}
 
 void StateReader::growPath() { path_.resize(path_.size() * 2 + 16); }
 
 
-bool StateReader::read(void* root, ObjectRead readRoot) {
+bool StateReader::readStream(void* root, ObjectRead readRoot) {
     std::int32_t rootId = 0;
     if (!parser_.header(rootId))
         return false;
     // The game's files hold an object for every thirty-odd bytes.
-    const std::size_t objects = std::min(parser_.bytes().size() / 24 + 16, limits_.maxObjects);
+    const std::size_t objects = std::min(parser_.bytes().size() / 24 + 16, limits_->maxObjects);
     deferred_.reserve(objects);
     savedSteps_.reserve(objects);
     use(rootId) = kWaitingTag | defer(rootId, root, readRoot, 0);
@@ -135,10 +157,13 @@ bool StateReader::held(const Nrbf::Value& value, void* out, ObjectRead read, std
 }
 
 StateReader::Slot& StateReader::newSlot(std::int32_t id, const void* tag) {
-    Slot& slot = slots_.emplace_back();
+    if (slotCount_ == slots_.size())
+        slots_.emplace_back();
+    Slot& slot = slots_[slotCount_];
+    slot = Slot{};
     slot.tag = tag;
     slot.id = id;
-    slot.index = static_cast<std::uint32_t>(slots_.size() - 1);
+    slot.index = static_cast<std::uint32_t>(slotCount_++);
     return slot;
 }
 
@@ -207,7 +232,7 @@ bool StateReader::failPrimitive(Nrbf::PrimitiveType expected) {
 }
 
 bool StateReader::failTextBytes() {
-    return fail("the file's texts add up to more than " + std::to_string(limits_.maxTextBytes) + " bytes");
+    return fail("the file's texts add up to more than " + std::to_string(limits_->maxTextBytes) + " bytes");
 }
 
 bool StateReader::otherText(const Nrbf::Value& value, std::optional<std::string_view>& out) {
@@ -300,7 +325,7 @@ bool StateReader::skip(const Nrbf::MemberType& type) {
     return parser_.member(type, value) && parser_.skip(value, depth_);
 }
 
-bool StateReader::failDepth() { return fail("objects are nested deeper than " + std::to_string(limits_.maxDepth)); }
+bool StateReader::failDepth() { return fail("objects are nested deeper than " + std::to_string(limits_->maxDepth)); }
 
 void StateReader::placeAt(std::uint32_t deferred) {
     const Deferred& missing = deferred_[deferred];
@@ -325,7 +350,7 @@ bool StateReader::failMissing() {
 // back to where it started is an object that contains itself, which no pointer graph of the game
 // holds and which would never be freed.
 bool StateReader::checkCycles() {
-    const std::size_t count = slots_.size();
+    const std::size_t count = slotCount_;
     std::vector<std::uint32_t> firstEdge(count + 1, 0);
     for (const Edge& edge : edges_)
         ++firstEdge[edge.from + 1];

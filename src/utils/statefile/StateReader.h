@@ -31,14 +31,14 @@ public:
     // Hands a shared object to the shared pointer at out.
     using SharedAssign = void (*)(void* out, const std::shared_ptr<void>& object);
 
-    // source names the file in the log line of a skipped member.
-    StateReader(std::string_view bytes, const StateFileLimits& limits, std::string source = "in memory");
-
-    // Reads the whole stream, its root object into root.
-    bool read(void* root, ObjectRead readRoot);
+    // Reads a whole stream, its root object into root; source names the file in the log line of a
+    // skipped member. A reader may read one stream after another: its tables keep the room they
+    // grew to.
+    bool read(std::string_view bytes, const StateFileLimits& limits, std::string_view source, void* root,
+              ObjectRead readRoot);
 
     Nrbf::Parser& parser() { return parser_; }
-    const StateFileLimits& limits() const { return limits_; }
+    const StateFileLimits& limits() const { return *limits_; }
 
     // An object held by value, read into out by read: now when it is written in the value's place,
     // else when its record comes.
@@ -72,7 +72,7 @@ public:
             return otherText(value, out);
         const std::string_view bytes = parser_.text(value);
         textBytes_ += bytes.size();
-        if (textBytes_ > limits_.maxTextBytes)
+        if (textBytes_ > limits_->maxTextBytes)
             return failTextBytes();
         out.emplace(bytes);
         return true;
@@ -107,7 +107,7 @@ public:
 
     // Around the reading of each object: false (and no leave due) when objects would nest deeper
     // than the limit.
-    bool enter() { return depth_ < limits_.maxDepth ? (++depth_, true) : failDepth(); }
+    bool enter() { return depth_ < limits_->maxDepth ? (++depth_, true) : failDepth(); }
     void leave() { --depth_; }
 
     // Where in the graph the reading is, for the failures and for the objects referred to from
@@ -204,14 +204,17 @@ private:
     bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected, Binding& binding);
     void appendPath(std::string& where, std::uint32_t deferred) const;
 
+    bool readStream(void* root, ObjectRead readRoot);
+
     Nrbf::Parser parser_;
-    const StateFileLimits& limits_;
+    const StateFileLimits* limits_ = nullptr;
     std::string source_;
     std::vector<Deferred> deferred_;
     std::size_t waiting_ = 0;
     std::vector<Step> savedSteps_;
-    // A deque: a slot stays in place while more are added.
+    // A deque: a slot stays in place while more are added. The first slotCount_ are this stream's.
     std::deque<Slot> slots_;
+    std::size_t slotCount_ = 0;
     std::vector<Waiter> waiters_;
     std::vector<Edge> edges_;
     // The deferred object being read, and the shared object around it.
