@@ -8,15 +8,18 @@
 
 namespace Nrbf {
 
-Encoder::~Encoder() { std::free(bytes_); }
+Encoder::~Encoder() { std::free(begin_); }
 
-void Encoder::reallocate(std::size_t capacity) {
+void Encoder::reallocate(std::size_t count) {
+    const auto used = static_cast<std::size_t>(at_ - begin_);
+    const std::size_t capacity = std::max(static_cast<std::size_t>(end_ - begin_) * 2, used + count + 65536);
     // A large block grows by remapping its pages, without a copy.
-    auto* bytes = static_cast<char*>(std::realloc(bytes_, capacity));
+    auto* bytes = static_cast<char*>(std::realloc(begin_, capacity));
     if (!bytes)
         throw std::bad_alloc();
-    bytes_ = bytes;
-    capacity_ = capacity;
+    begin_ = bytes;
+    at_ = bytes + used;
+    end_ = bytes + capacity;
 }
 
 void Encoder::header(std::int32_t rootId) {
@@ -65,10 +68,6 @@ void Encoder::memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId) 
     }
 }
 
-void Encoder::classWithId(std::int32_t objectId, std::int32_t metadataId) {
-    recordWith(RecordType::ClassWithId, objectId, metadataId);
-}
-
 void Encoder::objectString(std::int32_t objectId, std::string_view text) {
     recordWith(RecordType::BinaryObjectString, objectId);
     lengthPrefixedString(text);
@@ -90,23 +89,6 @@ void Encoder::memberPrimitiveTyped(PrimitiveType type, std::uint64_t bits) {
     record(RecordType::MemberPrimitiveTyped);
     put(static_cast<char>(type));
     primitive(type, bits);
-}
-
-void Encoder::arraySinglePrimitive(std::int32_t objectId, std::int32_t length, PrimitiveType type) {
-    arrayInfo(RecordType::ArraySinglePrimitive, objectId, length);
-    put(static_cast<char>(type));
-}
-
-void Encoder::arraySingleObject(std::int32_t objectId, std::int32_t length) {
-    arrayInfo(RecordType::ArraySingleObject, objectId, length);
-}
-
-void Encoder::arraySingleString(std::int32_t objectId, std::int32_t length) {
-    arrayInfo(RecordType::ArraySingleString, objectId, length);
-}
-
-void Encoder::arrayInfo(RecordType type, std::int32_t objectId, std::int32_t length) {
-    recordWith(type, objectId, length);
 }
 
 void Encoder::messageEnd() { record(RecordType::MessageEnd); }

@@ -9,12 +9,26 @@
 // them, each looked up again and again, so the table is flat (open addressing in one block).
 class StateAddressIds {
 public:
+    // A power of two: room for half as many pairs before the table first grows.
+    explicit StateAddressIds(std::size_t slots) : slots_(slots) {}
+
     // The id the pair was added with; 0 (never an object id) when it was not.
     std::int32_t find(const void* address, const void* kind) const {
-        return slots_.empty() ? 0 : slots_[slotOf(Key(address), Key(kind))].id;
+        return slots_[slotOf(Key(address), Key(kind))].id;
     }
-    // Adds a pair that find does not know.
-    void add(const void* address, const void* kind, std::int32_t id);
+    // The same, but a pair find does not know is added with id (never 0), in one lookup.
+    std::int32_t findOrAdd(const void* address, const void* kind, std::int32_t id) {
+        Slot& slot = slots_[slotOf(Key(address), Key(kind))];
+        if (slot.id != 0)
+            return slot.id;
+        slot = Slot{Key(address), Key(kind), id};
+        // At most half full, so that probes stay short and always end at an empty slot.
+        if (++count_ * 2 > slots_.size())
+            grow();
+        return 0;
+    }
+    // Forgets every pair, keeping the table's room.
+    void clear();
 
 private:
     struct Slot {

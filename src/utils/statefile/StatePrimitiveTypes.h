@@ -104,7 +104,7 @@ struct StateType<T> {
     static Nrbf::MemberType memberType() { return {binaryType, StatePrimitive<T>::type, {}}; }
     static std::string typeName() { return std::string(StatePrimitive<T>::name) + StateTypeDetail::kSystemLibrary; }
     static bool isNull(const T&) { return false; }
-    static void write(StateWriter& writer, const T& value) {
+    [[gnu::always_inline]] static void write(StateWriter& writer, const T& value) {
         writer.encoder().primitive(StatePrimitive<T>::type, StatePrimitive<T>::toBits(value));
     }
     static bool read(StateReader& reader, const Nrbf::Value& value, T& out) {

@@ -3,56 +3,87 @@
 #include "engine/Debug.h"
 
 #include <functional>
-#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kFetchAhead = 8;
+
+}  // namespace
 
 bool StateWriter::Write(const void* root, ObjectWriter writeRoot, const std::function<bool(std::string_view)>& use) {
-    StateWriter writer;
-    std::int32_t rootId = writer.newId();
-    writer.libraryId_ = writer.newId();
-    writer.encoder_.header(rootId);
-    writer.encoder_.library(writer.libraryId_, Nrbf::kLibraryName);
-    writer.pending_.push_back({rootId, root, writeRoot});
-    while (!writer.pending_.empty() && !writer.failed_) {
-        Pending next = writer.pending_.front();
-        writer.pending_.pop_front();
-        next.writeObject(writer, next.id, next.object);
+    // A thread keeps its writer, whose tables and buffer keep the room they grew to: the same files
+    // are written again and again, and fresh memory costs a page fault every 4 KB, which together
+    // take longer than the encoding. A write started from within use has a writer of its own.
+    thread_local StateWriter kept;
+    if (kept.busy_) {
+        StateWriter own;
+        return own.write(root, writeRoot, use);
     }
-    writer.encoder_.messageEnd();
-    if (writer.failed_ || writer.encoder_.failed())
-        return false;
-    return use(writer.encoder_.bytes());
+    struct Release {
+        StateWriter& writer;
+        ~Release() { writer.busy_ = false; }
+    } release{kept};
+    kept.busy_ = true;
+    return kept.write(root, writeRoot, use);
 }
 
-std::int32_t StateWriter::enqueue(const void* object, ObjectWriter writeObject) {
-    std::int32_t id = newId();
-    pending_.push_back({id, object, writeObject});
-    return id;
+bool StateWriter::write(const void* root, ObjectWriter writeRoot, const std::function<bool(std::string_view)>& use) {
+    encoder_.clear();
+    sharedIds_.clear();
+    textIds_.clear();
+    metadataByName_.clear();
+    metadataByLayout_.clear();
+    firstPending_ = 0;
+    pendingCount_ = 0;
+    nextId_ = 1;
+    failed_ = false;
+
+    const std::int32_t rootId = newId();
+    libraryId_ = newId();
+    encoder_.header(rootId);
+    encoder_.library(libraryId_, Nrbf::kLibraryName);
+    queue({rootId, root, writeRoot});
+    while (pendingCount_ != 0 && !failed_) {
+        const Pending next = takePending();
+        // An object is written long after it was queued, when its memory has left the cache: the
+        // start of one some steps ahead is fetched while this one is written.
+        if (pendingCount_ > kFetchAhead) {
+            const auto* ahead = static_cast<const char*>(pending_[(firstPending_ + kFetchAhead) & (pending_.size() - 1)].object);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        next.writeObject(*this, next.id, next.object);
+    }
+    encoder_.messageEnd();
+    if (failed_ || encoder_.failed())
+        return false;
+    return use(encoder_.bytes());
 }
 
 std::int32_t StateWriter::enqueueShared(const void* object, ObjectWriter writeObject) {
-    const void* kind = reinterpret_cast<const void*>(writeObject);
-    if (const std::int32_t known = sharedIds_.find(object, kind))
+    // Added with the id enqueue gives next.
+    if (const std::int32_t known = sharedIds_.findOrAdd(object, reinterpret_cast<const void*>(writeObject), nextId_))
         return known;
-    const std::int32_t id = enqueue(object, writeObject);
-    sharedIds_.add(object, kind, id);
-    return id;
+    return enqueue(object, writeObject);
 }
 
-std::int32_t StateWriter::newId() {
-    if (nextId_ == std::numeric_limits<std::int32_t>::max()) {
-        fail("the graph has more objects than object ids");
-        return nextId_;
-    }
-    return nextId_++;
+void StateWriter::growPending() {
+    std::vector<Pending> grown(pending_.size() * 2);
+    for (std::size_t i = 0; i < pendingCount_; ++i)
+        grown[i] = pending_[(firstPending_ + i) & (pending_.size() - 1)];
+    pending_ = std::move(grown);
+    firstPending_ = 0;
 }
 
-void StateWriter::classHeader(std::int32_t id, const Nrbf::ClassLayout& layout) {
-    if (const std::int32_t known = metadataByLayout_.find(&layout, nullptr)) {
-        encoder_.classWithId(id, known);
-        return;
-    }
+std::int32_t StateWriter::outOfIds() {
+    fail("the graph has more objects than object ids");
+    return nextId_;
+}
+
+void StateWriter::firstClassHeader(std::int32_t id, const Nrbf::ClassLayout& layout) {
     auto [it, added] = metadataByName_.try_emplace(layout.name, Metadata{&layout, id});
-    metadataByLayout_.add(&layout, nullptr, it->second.id);
+    metadataByLayout_.findOrAdd(&layout, nullptr, it->second.id);
     if (added) {
         encoder_.classWithMembersAndTypes(id, layout, libraryId_);
         return;
@@ -64,22 +95,16 @@ void StateWriter::classHeader(std::int32_t id, const Nrbf::ClassLayout& layout) 
 }
 
 void StateWriter::text(std::string_view text) {
-    const std::uint64_t hash = StateTextIds::Hash(text);
-    if (const std::int32_t known = textIds_.find(text, hash)) {
+    // Added with the id newId gives next.
+    if (const std::int32_t known = textIds_.findOrAdd(text, nextId_))
         encoder_.memberReference(known);
-        return;
-    }
-    std::int32_t id = newId();
-    textIds_.add(text, hash, id);
-    encoder_.objectString(id, text);
+    else
+        encoder_.objectString(newId(), text);
 }
 
-std::int32_t StateWriter::length(std::size_t count) {
-    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        fail("a list of " + std::to_string(count) + " items is too long to write");
-        return 0;
-    }
-    return static_cast<std::int32_t>(count);
+std::int32_t StateWriter::tooLong(std::size_t count) {
+    fail("a list of " + std::to_string(count) + " items is too long to write");
+    return 0;
 }
 
 void StateWriter::fail(std::string_view what) {

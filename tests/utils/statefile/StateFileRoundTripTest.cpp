@@ -109,3 +109,39 @@ TEST(StateFileRoundTrip, ARootOfAnotherTypeIsAReadFailure) {
     EXPECT_FALSE(StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*bytes));
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "a GameSettings.GameSettings where a SavedGame is expected"));
 }
+
+TEST(StateFileRoundTrip, AStreamIsTheSameWhateverWasWrittenBeforeOrAroundIt) {
+    const TestAllKinds all = MakeTestAllKinds();
+    const std::optional<std::string> alone = StateFile::EncodeToBytes(all);
+    ASSERT_TRUE(alone);
+
+    // Larger graphs grow the tables the writer keeps (of objects and of texts), and a failed one
+    // stops it halfway.
+    std::vector<TestSavedGame> saves = MakeTestSavedGames(3, 4, 100);
+    ASSERT_TRUE(StateFile::EncodeToBytes(saves));
+    std::vector<std::string> texts;
+    for (int i = 0; i < 2000; ++i)
+        texts.push_back("текст " + std::to_string(i));
+    ASSERT_TRUE(StateFile::EncodeToBytes(texts));
+    EXPECT_EQ(StateFile::EncodeToBytes(all), alone);
+    saves[0].players[0].decks[3].push_back(std::make_shared<UnlistedCard>());
+    {
+        Debug::Capture capture;
+        ASSERT_FALSE(StateFile::EncodeToBytes(saves));
+    }
+    EXPECT_EQ(StateFile::EncodeToBytes(all), alone);
+
+    // A write from within another's use of its stream leaves that stream as it was.
+    saves[0].players[0].decks[3].pop_back();
+    const std::optional<std::string> outer = StateFile::EncodeToBytes(saves);
+    std::optional<std::string> inner;
+    std::optional<std::string> outerAround;
+    ASSERT_TRUE(StateWriter::Write(&saves, &StateTypeDetail::WriteObject<std::vector<TestSavedGame>>,
+                                   [&](std::string_view stream) {
+                                       inner = StateFile::EncodeToBytes(all);
+                                       outerAround.emplace(stream);
+                                       return true;
+                                   }));
+    EXPECT_EQ(inner, alone);
+    EXPECT_EQ(outerAround, outer);
+}
