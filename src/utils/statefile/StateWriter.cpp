@@ -1,6 +1,7 @@
 #include "utils/statefile/StateWriter.h"
 
 #include "engine/Debug.h"
+#include "utils/ThreadKept.h"
 
 #include <functional>
 #include <utility>
@@ -12,20 +13,9 @@ constexpr std::size_t kFetchAhead = 8;
 }  // namespace
 
 bool StateWriter::Write(const void* root, ObjectWriter writeRoot, const std::function<bool(std::string_view)>& use) {
-    // A thread keeps its writer, whose tables and buffer keep the room they grew to: the same files
-    // are written again and again, and fresh memory costs a page fault every 4 KB, which together
-    // take longer than the encoding. A write started from within use has a writer of its own.
-    thread_local StateWriter kept;
-    if (kept.busy_) {
-        StateWriter own;
-        return own.write(root, writeRoot, use);
-    }
-    struct Release {
-        StateWriter& writer;
-        ~Release() { writer.busy_ = false; }
-    } release{kept};
-    kept.busy_ = true;
-    return kept.write(root, writeRoot, use);
+    // The same files are written again and again: a thread's writer keeps the room its tables and
+    // buffer grew to, which spares the page faults of fresh memory that took longer than the encoding.
+    return ThreadKept<StateWriter>::With([&](StateWriter& writer) { return writer.write(root, writeRoot, use); });
 }
 
 bool StateWriter::write(const void* root, ObjectWriter writeRoot, const std::function<bool(std::string_view)>& use) {

@@ -105,5 +105,4 @@ private:
     std::int32_t nextId_ = 1;
     std::int32_t libraryId_ = 0;
     bool failed_ = false;
-    bool busy_ = false;
 };

@@ -145,3 +145,23 @@ TEST(StateFileRoundTrip, AStreamIsTheSameWhateverWasWrittenBeforeOrAroundIt) {
     EXPECT_EQ(inner, alone);
     EXPECT_EQ(outerAround, outer);
 }
+
+TEST(StateFileRoundTrip, AReadIsTheSameWhateverWasReadBeforeItAndKeepsNoObjectOfIt) {
+    const TestAllKinds all = MakeTestAllKinds();
+    const std::optional<std::string> allBytes = StateFile::EncodeToBytes(all);
+    const std::optional<std::string> savesBytes = StateFile::EncodeToBytes(MakeTestSavedGames(2, 2, 6));
+    ASSERT_TRUE(allBytes && savesBytes);
+
+    // A larger graph grows the tables the reader keeps, and a damaged one stops it halfway.
+    std::optional<std::vector<TestSavedGame>> saves = StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*savesBytes);
+    ASSERT_TRUE(saves);
+    // The shared objects read belong to the graph alone: the deck card is held by its deck and its lot.
+    const TestPlayer& player = (*saves)[0].players[0];
+    ASSERT_EQ(player.lots[0].card, player.decks[0].front());
+    EXPECT_EQ(player.decks[0].front().use_count(), 2);
+    {
+        Debug::Capture capture;
+        ASSERT_FALSE(StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(savesBytes->substr(0, savesBytes->size() / 2)));
+    }
+    EXPECT_EQ(StateFile::DecodeFromBytes<TestAllKinds>(*allBytes), all);
+}
