@@ -49,7 +49,7 @@ public:
         return true;
     }
     // size bytes (at most 8), little-endian.
-    bool littleEndian(std::size_t size, std::uint64_t& bits) {
+    [[gnu::always_inline]] bool littleEndian(std::size_t size, std::uint64_t& bits) {
         if (size > 8 || remaining() < size)
             return false;
         bits = LittleEndian(bytes_.data() + position_, size);

@@ -49,7 +49,7 @@ public:
     }
     // The next value of a member or item declared of another type than a primitive.
     bool value(Value& value) { return record(false, value); }
-    bool primitive(PrimitiveType type, Value& value) {
+    [[gnu::always_inline]] bool primitive(PrimitiveType type, Value& value) {
         value.kind = Value::Kind::Primitive;
         value.primitiveType = type;
         if (!in_.littleEndian(PrimitiveSize(type), value.bits))

@@ -111,8 +111,7 @@ std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, st
     const auto index = static_cast<std::uint32_t>(deferred_.size());
     deferred_.push_back(Deferred{out, read, count, id, current_, static_cast<std::uint32_t>(savedSteps_.size()),
                                  static_cast<std::uint32_t>(steps_), owner_, depth_});
-    for (std::size_t step = 0; step < steps_; ++step)
-        savedSteps_.push_back(path_[step]);
+    savedSteps_.insert(savedSteps_.end(), path_.begin(), path_.begin() + static_cast<std::ptrdiff_t>(steps_));
     ++waiting_;
     return index;
 }

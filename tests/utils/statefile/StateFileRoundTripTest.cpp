@@ -72,7 +72,7 @@ TEST(StateFileRoundTrip, SharedObjectsAreWrittenOnceAndReadBackAsOne) {
     // Card copies share their base card's texts in memory and after reading.
     const TestPlayer& other = (*read)[0].players[1];
     EXPECT_EQ(readPlayer.dream->id(), "card0");
-    EXPECT_EQ((*readPlayer.dream->title)["ru"], "Карта 0");
+    EXPECT_EQ(*readPlayer.dream->title, TestTexts({{"ru", "Карта 0"}, {"en", "Card 0"}}));
     const TestCard& stock = *(*read)[0].stocks[0];
     EXPECT_EQ(stock.id(), "card0");
     EXPECT_EQ(stock.title, readPlayer.dream->title);

@@ -15,6 +15,14 @@
 #include <vector>
 
 using TestTexts = OrderedMap<std::string, std::string>;
+using SharedTestTexts = std::shared_ptr<const TestTexts>;
+
+// As in the game's records, a record starts with the one empty dictionary, which none edits: a
+// text is changed by storing a new dictionary.
+inline SharedTestTexts EmptyTestTexts() {
+    static const SharedTestTexts empty = std::make_shared<const TestTexts>();
+    return empty;
+}
 
 enum class TestCategory { Dream = 0, Work = 2, Stock = 18, Other = 21 };
 
@@ -23,11 +31,11 @@ struct TestDelayedEvent {
     float chance = 0;
     std::int32_t income = 0;
     std::string give;
-    std::shared_ptr<TestTexts> notification = std::make_shared<TestTexts>();
+    SharedTestTexts notification = EmptyTestTexts();
 };
 
 struct TestCardOption {
-    std::shared_ptr<TestTexts> title = std::make_shared<TestTexts>();
+    SharedTestTexts title = EmptyTestTexts();
     std::int32_t price = 0;
     std::vector<TestDelayedEvent> delayed;
 };
@@ -41,8 +49,8 @@ public:
 
     TestCategory category = TestCategory::Dream;
     std::optional<std::string> image;
-    std::shared_ptr<TestTexts> title = std::make_shared<TestTexts>();
-    std::shared_ptr<TestTexts> description = std::make_shared<TestTexts>();
+    SharedTestTexts title = EmptyTestTexts();
+    SharedTestTexts description = EmptyTestTexts();
     std::int32_t price = 0;
     std::int32_t income = 0;
     std::int32_t time = 0;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-inline std::shared_ptr<TestTexts> MakeTestTexts(const std::string& ru, const std::string& en) {
-    return std::make_shared<TestTexts>(TestTexts{{"ru", ru}, {"en", en}});
+inline SharedTestTexts MakeTestTexts(const std::string& ru, const std::string& en) {
+    return std::make_shared<const TestTexts>(TestTexts{{"ru", ru}, {"en", en}});
 }
 
 // A card of the sample database, which owns its texts; copies share them as the game's card copies do.
