@@ -87,6 +87,10 @@ bool Parser::objectStart(std::uint8_t recordType, ObjectStart& start, Value& tex
     case RecordType::ArraySingleString: return objectId(start.id) && add(start.id, IdKind::Object);
     default: break;
     }
+    return failRecordType(recordType);
+}
+
+bool Parser::failRecordType(std::uint8_t recordType) {
     return fail("unexpected record type " + std::to_string(recordType));
 }
 
@@ -114,30 +118,12 @@ const ClassLayout* Parser::classHeader(const ObjectStart& start, std::uint32_t& 
         const bool known = metadataId > 0 && static_cast<std::size_t>(metadataId) < ids_.size() &&
                            ids_[static_cast<std::size_t>(metadataId)].kind == IdKind::Class;
         if (!known) {
-            fail("class metadata " + std::to_string(metadataId) + " does not precede its use");
+            failMetadata(metadataId);
             return nullptr;
         }
         layoutIndex = ids_[static_cast<std::size_t>(metadataId)].begin;
-    } else {
-        ClassLayout read;
-        read.system = start.recordType == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
-        if (!classInfo(read) || !memberTypeInfo(read))
-            return nullptr;
-        if (!read.system) {
-            std::int32_t libraryId = 0;
-            if (!in_.int32(libraryId)) {
-                truncated();
-                return nullptr;
-            }
-            auto found = libraries_.find(libraryId);
-            if (found == libraries_.end()) {
-                fail("the library " + std::to_string(libraryId) + " of class " + read.name + " is not declared");
-                return nullptr;
-            }
-            read.libraryName = found->second;
-        }
-        layoutIndex = static_cast<std::uint32_t>(layouts_.size());
-        layouts_.push_back(std::make_unique<ClassLayout>(std::move(read)));
+    } else if (!newLayout(start, layoutIndex)) {
+        return nullptr;
     }
     // The object's id now also names its class, for the records that follow it by id.
     Id& id = ids_[static_cast<std::size_t>(start.id)];
@@ -152,6 +138,29 @@ const ClassLayout* Parser::classHeader(const ObjectStart& start, std::uint32_t& 
         return nullptr;
     }
     return layout;
+}
+
+bool Parser::newLayout(const ObjectStart& start, std::uint32_t& layoutIndex) {
+    ClassLayout read;
+    read.system = start.recordType == static_cast<std::uint8_t>(RecordType::SystemClassWithMembersAndTypes);
+    if (!classInfo(read) || !memberTypeInfo(read))
+        return false;
+    if (!read.system) {
+        std::int32_t libraryId = 0;
+        if (!in_.int32(libraryId))
+            return truncated();
+        auto found = libraries_.find(libraryId);
+        if (found == libraries_.end())
+            return fail("the library " + std::to_string(libraryId) + " of class " + read.name + " is not declared");
+        read.libraryName = found->second;
+    }
+    layoutIndex = static_cast<std::uint32_t>(layouts_.size());
+    layouts_.push_back(std::make_unique<ClassLayout>(std::move(read)));
+    return true;
+}
+
+bool Parser::failMetadata(std::int32_t metadataId) {
+    return fail("class metadata " + std::to_string(metadataId) + " does not precede its use");
 }
 
 bool Parser::classInfo(ClassLayout& layout) {
@@ -276,10 +285,7 @@ bool Parser::skipMembers(const ClassLayout& layout, int depth) {
     return true;
 }
 
-bool Parser::record(bool inArray, Value& value) {
-    std::uint8_t recordType = 0;
-    if (!in_.byte(recordType))
-        return truncated();
+bool Parser::otherRecord(std::uint8_t recordType, bool inArray, Value& value) {
     while (recordType == static_cast<std::uint8_t>(RecordType::BinaryLibrary)) {
         if (!library())
             return false;
@@ -288,23 +294,7 @@ bool Parser::record(bool inArray, Value& value) {
     }
     switch (static_cast<RecordType>(recordType)) {
     case RecordType::ObjectNull: value.kind = Value::Kind::Null; return true;
-    case RecordType::MemberReference: {
-        std::int32_t id = 0;
-        if (!in_.int32(id))
-            return truncated();
-        if (id <= 0 || static_cast<std::size_t>(id) >= bytes().size())
-            return fail("a reference to id of " + std::to_string(id));
-        value.idOrCount = id;
-        value.kind = Value::Kind::Reference;
-        if (static_cast<std::size_t>(id) < ids_.size()) {
-            const Id& known = ids_[static_cast<std::size_t>(id)];
-            if (known.kind == IdKind::Text) {
-                value.kind = Value::Kind::Text;
-                value.bits = std::uint64_t{known.begin} << 32 | known.size;
-            }
-        }
-        return true;
-    }
+    case RecordType::MemberReference: return reference(value);
     case RecordType::ObjectNullMultiple256:
     case RecordType::ObjectNullMultiple: {
         if (!inArray)
@@ -347,9 +337,13 @@ bool Parser::primitiveType(PrimitiveType& type) {
     if (!in_.byte(value))
         return truncated();
     if (PrimitiveSize(static_cast<PrimitiveType>(value)) == 0)
-        return fail("unsupported primitive type " + std::to_string(value));
+        return failPrimitiveType(value);
     type = static_cast<PrimitiveType>(value);
     return true;
+}
+
+bool Parser::failPrimitiveType(std::uint8_t type) {
+    return fail("unsupported primitive type " + std::to_string(type));
 }
 
 bool Parser::text(std::string_view& out) {
@@ -381,15 +375,19 @@ bool Parser::textRecord(std::int32_t id, Value& value) {
 
 void Parser::grow(std::size_t index) { ids_.resize(std::max(index + 1, ids_.size() * 2)); }
 
+bool Parser::failReference(std::int32_t id) { return fail("a reference to id of " + std::to_string(id)); }
+
 bool Parser::failId(std::int32_t id) { return fail("an object id of " + std::to_string(id)); }
 
 bool Parser::arrayLength(std::int32_t& length) {
     if (!in_.int32(length))
         return truncated();
     if (length < 0 || static_cast<std::size_t>(length) > limits_->maxArrayLength)
-        return fail("an array of " + std::to_string(length) + " items");
+        return failArrayLength(length);
     return true;
 }
+
+bool Parser::failArrayLength(std::int32_t length) { return fail("an array of " + std::to_string(length) + " items"); }
 
 bool Parser::failElements() {
     return fail("the file holds more than " + std::to_string(limits_->maxElements) + " values");

@@ -52,9 +52,13 @@ public:
     [[gnu::always_inline]] bool primitive(PrimitiveType type, Value& value) {
         value.kind = Value::Kind::Primitive;
         value.primitiveType = type;
-        if (!in_.littleEndian(PrimitiveSize(type), value.bits))
+        return primitiveBits(type, value.bits);
+    }
+    // The same, its little-endian bytes alone.
+    [[gnu::always_inline]] bool primitiveBits(PrimitiveType type, std::uint64_t& bits) {
+        if (!in_.littleEndian(PrimitiveSize(type), bits))
             return truncated();
-        return type != PrimitiveType::Boolean || value.bits <= 1 || fail("a boolean is neither 0 nor 1");
+        return type != PrimitiveType::Boolean || bits <= 1 || fail("a boolean is neither 0 nor 1");
     }
     // The items of an object or text array, each null of a run given as a null of its own.
     template <typename Visit>
@@ -106,12 +110,50 @@ private:
 
     bool truncated();
     bool library();
+    // The layout a class record declares, numbered next.
+    bool newLayout(const ObjectStart& start, std::uint32_t& layoutIndex);
     bool classInfo(ClassLayout& layout);
     bool memberTypeInfo(ClassLayout& layout);
     // The id of an object record whose type byte was read, and a text whole.
     bool objectStart(std::uint8_t recordType, ObjectStart& start, Value& text);
-    // A value record, its type byte not read yet.
-    bool record(bool inArray, Value& value);
+    // The messages of faults, built apart from the reads that find them.
+    bool failRecordType(std::uint8_t recordType);
+    bool failMetadata(std::int32_t metadataId);
+    bool failPrimitiveType(std::uint8_t type);
+    bool failArrayLength(std::int32_t length);
+    // A value record, its type byte not read yet. References and nulls, most of a file's values,
+    // are read inline.
+    bool record(bool inArray, Value& value) {
+        std::uint8_t recordType = 0;
+        if (!in_.byte(recordType))
+            return truncated();
+        if (recordType == static_cast<std::uint8_t>(RecordType::MemberReference))
+            return reference(value);
+        if (recordType != static_cast<std::uint8_t>(RecordType::ObjectNull))
+            return otherRecord(recordType, inArray, value);
+        value.kind = Value::Kind::Null;
+        return true;
+    }
+    bool reference(Value& value) {
+        std::int32_t id = 0;
+        if (!in_.int32(id))
+            return truncated();
+        if (id <= 0 || static_cast<std::size_t>(id) >= bytes().size())
+            return failReference(id);
+        value.idOrCount = id;
+        value.kind = Value::Kind::Reference;
+        // A text read before is handed over whole.
+        if (static_cast<std::size_t>(id) < ids_.size()) {
+            const Id& known = ids_[static_cast<std::size_t>(id)];
+            if (known.kind == IdKind::Text) {
+                value.kind = Value::Kind::Text;
+                value.bits = std::uint64_t{known.begin} << 32 | known.size;
+            }
+        }
+        return true;
+    }
+    bool otherRecord(std::uint8_t recordType, bool inArray, Value& value);
+    bool failReference(std::int32_t id);
     bool primitiveType(PrimitiveType& type);
     bool text(std::string_view& out);
     bool textRecord(std::int32_t id, Value& value);

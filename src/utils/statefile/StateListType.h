@@ -93,7 +93,7 @@ private:
                 if (!StatePrimitive<Item>::fromBits(Nrbf::ByteReader::LittleEndian(bytes.data() + i * itemSize, itemSize), item)) {
                     StateReader::At at(reader);
                     at.to(i);
-                    return reader.fail("a value out of range for its type");
+                    return reader.failOutOfRange();
                 }
                 list.push_back(item);
             }

@@ -111,7 +111,7 @@ struct StateType<T> {
         std::uint64_t bits = 0;
         if (!reader.primitive(value, StatePrimitive<T>::type, bits))
             return false;
-        return StatePrimitive<T>::fromBits(bits, out) || reader.fail("a value out of range for its type");
+        return StatePrimitive<T>::fromBits(bits, out) || reader.failOutOfRange();
     }
 };
 

@@ -72,7 +72,6 @@ bool StateReader::readStream(void* root, ObjectRead readRoot) {
     // The game's files hold an object for every thirty-odd bytes.
     const std::size_t objects = std::min(parser_.bytes().size() / 24 + 16, limits_->maxObjects);
     deferred_.reserve(objects);
-    savedSteps_.reserve(objects);
     use(rootId) = kWaitingTag | defer(rootId, root, readRoot, 0);
     for (;;) {
         Nrbf::ObjectStart start;
@@ -109,9 +108,14 @@ bool StateReader::readStream(void* root, ObjectRead readRoot) {
 
 std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, std::int32_t count) {
     const auto index = static_cast<std::uint32_t>(deferred_.size());
-    deferred_.push_back(Deferred{out, read, count, id, current_, static_cast<std::uint32_t>(savedSteps_.size()),
-                                 static_cast<std::uint32_t>(steps_), owner_, depth_});
-    savedSteps_.insert(savedSteps_.end(), path_.begin(), path_.begin() + static_cast<std::ptrdiff_t>(steps_));
+    Deferred& deferred = deferred_.emplace_back(Deferred{out, read, count, id, current_,
+                                                         static_cast<std::uint32_t>(savedSteps_.size()),
+                                                         static_cast<std::uint32_t>(steps_), owner_, depth_, {}});
+    if (steps_ > 0) {
+        deferred.lastStep = path_[steps_ - 1];
+        if (steps_ > 1)
+            savedSteps_.insert(savedSteps_.end(), path_.begin(), path_.begin() + static_cast<std::ptrdiff_t>(steps_ - 1));
+    }
     ++waiting_;
     return index;
 }
@@ -329,7 +333,12 @@ bool StateReader::failDepth() { return fail("objects are nested deeper than " + 
 void StateReader::placeAt(std::uint32_t deferred) {
     const Deferred& missing = deferred_[deferred];
     current_ = missing.holder;
-    path_.assign(savedSteps_.begin() + missing.stepsBegin, savedSteps_.begin() + missing.stepsBegin + missing.stepsCount);
+    path_.clear();
+    if (missing.stepsCount > 0) {
+        path_.assign(savedSteps_.begin() + missing.stepsBegin,
+                     savedSteps_.begin() + missing.stepsBegin + missing.stepsCount - 1);
+        path_.push_back(missing.lastStep);
+    }
     steps_ = path_.size();
 }
 
@@ -401,13 +410,18 @@ bool StateReader::fail(std::string what) {
     return false;
 }
 
+bool StateReader::failOutOfRange() { return fail("a value out of range for its type"); }
+
 void StateReader::appendPath(std::string& where, std::uint32_t deferred) const {
     if (deferred == kNone)
         return;
     const Deferred& object = deferred_[deferred];
     appendPath(where, object.holder);
+    if (object.stepsCount == 0)
+        return;
     const Step* steps = savedSteps_.data() + object.stepsBegin;
-    AppendSteps(where, steps, steps + object.stepsCount);
+    AppendSteps(where, steps, steps + object.stepsCount - 1);
+    AppendSteps(where, &object.lastStep, &object.lastStep + 1);
 }
 
 std::string StateReader::error() const { return parser_.error().empty() ? error_ : parser_.error(); }

@@ -130,6 +130,8 @@ public:
     };
 
     bool fail(std::string what);
+    // A primitive value whose bits name no value of its type.
+    bool failOutOfRange();
     std::string error() const;
 
 private:
@@ -144,13 +146,16 @@ private:
         ObjectRead read;
         std::int32_t count;
         std::int32_t id;
-        // The deferred object that referred to it, and the steps from there.
+        // The deferred object that referred to it, and the steps from there: the last one here
+        // (a member or an item of that object, nearly always the only one), those before it in
+        // savedSteps_.
         std::uint32_t holder;
         std::uint32_t stepsBegin;
         std::uint32_t stepsCount;
         // The shared object it lies in, as a slot index, or kNone.
         std::uint32_t owner;
         int depth;
+        Step lastStep;
     };
     // A shared object, made when its record comes.
     struct Slot {

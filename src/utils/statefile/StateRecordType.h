@@ -54,10 +54,7 @@ struct StateType<T> : StateObjectType<T> {
             return false;
         StateReader::At at(reader);
         if (binding->inOrder)
-            return ForEachStateMember<T>([&](const auto& member) {
-                at.to(member.name);
-                return readMember(reader, member, out);
-            });
+            return ForEachStateMember<T>([&](const auto& member) { return readMember(reader, at, member, out); });
         for (std::size_t j = 0; j < binding->members.size(); ++j) {
             const std::int32_t index = binding->members[j];
             if (!(index == StateReader::kSkipped ? reader.skip(found.layout->memberTypes[j])
@@ -68,16 +65,24 @@ struct StateType<T> : StateObjectType<T> {
     }
 
 private:
+    // A primitive member is read straight into its field; the step is marked only for a fault the
+    // reader describes, a parser's fault giving its own position.
     template <typename Member>
-    static bool readMember(StateReader& reader, const Member& member, T& out) {
+    static bool readMember(StateReader& reader, StateReader::At& at, const Member& member, T& out) {
         using Field = typename Member::FieldType;
-        Nrbf::Value value;
-        bool read = false;
-        if constexpr (StateType<Field>::binaryType == Nrbf::BinaryType::Primitive)
-            read = reader.parser().primitive(StatePrimitive<Field>::type, value);
-        else
-            read = reader.parser().value(value);
-        return read && StateType<Field>::read(reader, value, out.*(member.field));
+        if constexpr (StateType<Field>::binaryType == Nrbf::BinaryType::Primitive) {
+            std::uint64_t bits = 0;
+            if (!reader.parser().primitiveBits(StatePrimitive<Field>::type, bits))
+                return false;
+            if (StatePrimitive<Field>::fromBits(bits, out.*(member.field)))
+                return true;
+            at.to(member.name);
+            return reader.failOutOfRange();
+        } else {
+            at.to(member.name);
+            Nrbf::Value value;
+            return reader.parser().value(value) && StateType<Field>::read(reader, value, out.*(member.field));
+        }
     }
 
     // The member of the given index in the order of the traits, the base's first.
@@ -87,8 +92,7 @@ private:
         ForEachStateMember<T>([&](const auto& member) {
             if (visited++ != index)
                 return true;
-            at.to(member.name);
-            read = readMember(reader, member, out);
+            read = readMember(reader, at, member, out);
             return false;
         });
         return read;
