@@ -52,6 +52,7 @@ bool StateReader::read(std::string_view bytes, const StateFileLimits& limits, st
     owner_ = kNone;
     steps_ = 0;
     bound_.clear();
+    moreBound_.clear();
     depth_ = 0;
     textBytes_ = 0;
     error_.clear();
@@ -108,9 +109,16 @@ bool StateReader::readStream(void* root, ObjectRead readRoot) {
 
 std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, std::int32_t count) {
     const auto index = static_cast<std::uint32_t>(deferred_.size());
-    Deferred& deferred = deferred_.emplace_back(Deferred{out, read, count, id, current_,
-                                                         static_cast<std::uint32_t>(savedSteps_.size()),
-                                                         static_cast<std::uint32_t>(steps_), owner_, depth_, {}});
+    Deferred& deferred = deferred_.emplace_back();
+    deferred.out = out;
+    deferred.read = read;
+    deferred.count = count;
+    deferred.id = id;
+    deferred.holder = current_;
+    deferred.stepsBegin = static_cast<std::uint32_t>(savedSteps_.size());
+    deferred.stepsCount = static_cast<std::uint32_t>(steps_);
+    deferred.owner = owner_;
+    deferred.depth = depth_;
     if (steps_ > 0) {
         deferred.lastStep = path_[steps_ - 1];
         if (steps_ > 1)
@@ -258,17 +266,19 @@ bool StateReader::classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassL
     return found.layout != nullptr;
 }
 
-const StateReader::Binding* StateReader::bind(const FoundClass& found, const Nrbf::ClassLayout& expected) {
-    if (found.index >= bound_.size())
-        bound_.resize(found.index + 1);
-    std::vector<Bound>& bindings = bound_[found.index];
-    for (const Bound& bound : bindings)
-        if (bound.expected == &expected)
+const StateReader::Binding* StateReader::bindAgain(const FoundClass& found, const Nrbf::ClassLayout& expected) {
+    for (const auto& [index, bound] : moreBound_)
+        if (index == found.index && bound.expected == &expected)
             return bound.binding.get();
     auto binding = std::make_unique<Binding>();
     if (!compareLayouts(*found.layout, expected, *binding))
         return nullptr;
-    return bindings.emplace_back(Bound{&expected, std::move(binding)}).binding.get();
+    if (found.index >= bound_.size())
+        bound_.resize(found.index + 1);
+    Bound& first = bound_[found.index];
+    if (!first.expected)
+        return (first = Bound{&expected, std::move(binding)}).binding.get();
+    return moreBound_.emplace_back(found.index, Bound{&expected, std::move(binding)}).second.binding.get();
 }
 
 bool StateReader::checkClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected) {

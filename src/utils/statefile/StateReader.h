@@ -94,8 +94,16 @@ public:
         std::uint32_t index = 0;
     };
     bool classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected, FoundClass& found);
-    // How the class found binds to expected; nullptr on a fault.
-    const Binding* bind(const FoundClass& found, const Nrbf::ClassLayout& expected);
+    // How the class found binds to expected; nullptr on a fault. A file's class is bound to one
+    // class of this build nearly always, and that binding is found at once.
+    const Binding* bind(const FoundClass& found, const Nrbf::ClassLayout& expected) {
+        if (found.index < bound_.size()) {
+            const Bound& first = bound_[found.index];
+            if (first.expected == &expected)
+                return first.binding.get();
+        }
+        return bindAgain(found, expected);
+    }
     // The same for a system class (list, dictionary, pair), whose layout must be this build's exactly.
     bool checkClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected);
     // The rest of an array record's header, which must be of kind (and elementType).
@@ -206,6 +214,7 @@ private:
     bool checkCycles();
     // Puts the reading where deferred was referred to, for a failure found after the fact.
     void placeAt(std::uint32_t deferred);
+    const Binding* bindAgain(const FoundClass& found, const Nrbf::ClassLayout& expected);
     bool compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected, Binding& binding);
     void appendPath(std::string& where, std::uint32_t deferred) const;
 
@@ -228,13 +237,14 @@ private:
     // The steps from the deferred object being read: the first steps_ of path_.
     std::vector<Step> path_;
     std::size_t steps_ = 0;
-    // By the index of a file's class layout, the layouts of this build it was bound to, each once:
-    // a file repeats a few classes many times.
+    // By the index of a file's class layout, the first layout of this build it was bound to: a file
+    // repeats a few classes many times. Any further ones, by the same index, in moreBound_.
     struct Bound {
-        const Nrbf::ClassLayout* expected;
+        const Nrbf::ClassLayout* expected = nullptr;
         std::unique_ptr<Binding> binding;
     };
-    std::vector<std::vector<Bound>> bound_;
+    std::vector<Bound> bound_;
+    std::vector<std::pair<std::uint32_t, Bound>> moreBound_;
     int depth_ = 0;
     std::size_t textBytes_ = 0;
     std::string error_;

@@ -23,6 +23,15 @@ struct ProbePair {
     Probe second;
 };
 
+// Lists of a number and of an enumeration, which the file names alike.
+enum class Shade { Light, Dark };
+
+struct NumbersAndShades {
+    std::vector<std::int32_t> numbers;
+    std::vector<Shade> shades;
+    std::vector<Shade> moreShades;
+};
+
 }  // namespace
 
 template <>
@@ -39,6 +48,14 @@ struct StateRecordTraits<ProbePair> {
     static constexpr const char* name = "ProbePair";
     static constexpr auto members =
         std::make_tuple(StateMember("first", &ProbePair::first), StateMember("second", &ProbePair::second));
+};
+
+template <>
+struct StateRecordTraits<NumbersAndShades> {
+    static constexpr const char* name = "NumbersAndShades";
+    static constexpr auto members =
+        std::make_tuple(StateMember("numbers", &NumbersAndShades::numbers), StateMember("shades", &NumbersAndShades::shades),
+                        StateMember("moreShades", &NumbersAndShades::moreShades));
 };
 
 namespace {
@@ -383,6 +400,35 @@ TEST(StateFileHostileInput, TheStreamsTheCasesChangeAreReadable) {
     EXPECT_TRUE(StateFile::DecodeFromBytes<Probe>(Stream(ProbeChain(60, true))));
     EXPECT_TRUE(StateFile::DecodeFromBytes<Probe>(Stream(ProbeChain(60, false))));
     EXPECT_EQ(StateFile::DecodeFromBytes<Counts>(Stream(RootCounts({{"a", 1}, {"b", 2}}))), (Counts{{"a", 1}, {"b", 2}}));
+}
+
+// Another writer may give the class of a list once for the lists of two types this build tells apart.
+TEST(StateFileHostileInput, OneClassRecordReadsAsEveryTypeOfThisBuildThatBearsItsName) {
+    std::optional<NumbersAndShades> read = StateFile::DecodeFromBytes<NumbersAndShades>(Stream([](Nrbf::Encoder& e) {
+        e.classWithMembersAndTypes(1, StateType<NumbersAndShades>::layout(), kLibrary);
+        e.memberReference(3);
+        e.memberReference(4);
+        e.memberReference(5);
+        const std::vector<std::vector<std::uint32_t>> lists = {{7, 8}, {1}, {0, 1}};
+        for (std::int32_t list = 0; list < 3; ++list) {
+            if (list == 0)
+                e.classWithMembersAndTypes(3, StateType<Ints>::layout(), kLibrary);
+            else
+                e.classWithId(3 + list, 3);
+            e.memberReference(6 + list);
+            e.primitive(Nrbf::PrimitiveType::Int32, static_cast<std::uint32_t>(lists[list].size()));
+            e.primitive(Nrbf::PrimitiveType::Int32, 0);
+        }
+        for (std::int32_t list = 0; list < 3; ++list) {
+            e.arraySinglePrimitive(6 + list, static_cast<std::int32_t>(lists[list].size()), Nrbf::PrimitiveType::Int32);
+            for (std::uint32_t item : lists[list])
+                e.primitive(Nrbf::PrimitiveType::Int32, item);
+        }
+    }));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->numbers, (std::vector<std::int32_t>{7, 8}));
+    EXPECT_EQ(read->shades, std::vector<Shade>{Shade::Dark});
+    EXPECT_EQ(read->moreShades, (std::vector<Shade>{Shade::Light, Shade::Dark}));
 }
 
 TEST(StateFileHostileInput, EachFaultIsAReadFailureThatSaysWhatIsWrong) {
