@@ -51,6 +51,22 @@ bool Parser::header(std::int32_t& rootId) {
     return true;
 }
 
+// Inline in the two reads of an object record: the top level and a value.
+[[gnu::always_inline]] inline bool Parser::objectStart(std::uint8_t recordType, ObjectStart& start, Value& text) {
+    start.recordType = recordType;
+    switch (static_cast<RecordType>(recordType)) {
+    case RecordType::BinaryObjectString: return objectId(start.id) && textRecord(start.id, text);
+    case RecordType::ClassWithId:
+    case RecordType::SystemClassWithMembersAndTypes:
+    case RecordType::ClassWithMembersAndTypes:
+    case RecordType::ArraySinglePrimitive:
+    case RecordType::ArraySingleObject:
+    case RecordType::ArraySingleString: return objectId(start.id) && add(start.id, IdKind::Object);
+    default: break;
+    }
+    return failRecordType(recordType);
+}
+
 bool Parser::nextObject(ObjectStart& start, bool& end) {
     end = false;
     for (;;) {
@@ -73,21 +89,6 @@ bool Parser::nextObject(ObjectStart& start, bool& end) {
         }
         }
     }
-}
-
-bool Parser::objectStart(std::uint8_t recordType, ObjectStart& start, Value& text) {
-    start.recordType = recordType;
-    switch (static_cast<RecordType>(recordType)) {
-    case RecordType::BinaryObjectString: return objectId(start.id) && textRecord(start.id, text);
-    case RecordType::ClassWithId:
-    case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes:
-    case RecordType::ArraySinglePrimitive:
-    case RecordType::ArraySingleObject:
-    case RecordType::ArraySingleString: return objectId(start.id) && add(start.id, IdKind::Object);
-    default: break;
-    }
-    return failRecordType(recordType);
 }
 
 bool Parser::failRecordType(std::uint8_t recordType) {
@@ -227,14 +228,6 @@ bool Parser::memberTypeInfo(ClassLayout& layout) {
     return true;
 }
 
-bool Parser::arrayHeader(const ObjectStart& start, ArrayHeader& header) {
-    header.recordType = static_cast<RecordType>(start.recordType);
-    header.elementType = PrimitiveType::None;
-    if (!arrayLength(header.length))
-        return false;
-    return header.recordType != RecordType::ArraySinglePrimitive || primitiveType(header.elementType);
-}
-
 bool Parser::primitiveItems(const ArrayHeader& array, std::string_view& items) {
     const auto length = static_cast<std::size_t>(array.length);
     const std::size_t size = PrimitiveSize(array.elementType);
@@ -332,16 +325,6 @@ bool Parser::otherRecord(std::uint8_t recordType, bool inArray, Value& value) {
     return true;
 }
 
-bool Parser::primitiveType(PrimitiveType& type) {
-    std::uint8_t value = 0;
-    if (!in_.byte(value))
-        return truncated();
-    if (PrimitiveSize(static_cast<PrimitiveType>(value)) == 0)
-        return failPrimitiveType(value);
-    type = static_cast<PrimitiveType>(value);
-    return true;
-}
-
 bool Parser::failPrimitiveType(std::uint8_t type) {
     return fail("unsupported primitive type " + std::to_string(type));
 }
@@ -378,14 +361,6 @@ void Parser::grow(std::size_t index) { ids_.resize(std::max(index + 1, ids_.size
 bool Parser::failReference(std::int32_t id) { return fail("a reference to id of " + std::to_string(id)); }
 
 bool Parser::failId(std::int32_t id) { return fail("an object id of " + std::to_string(id)); }
-
-bool Parser::arrayLength(std::int32_t& length) {
-    if (!in_.int32(length))
-        return truncated();
-    if (length < 0 || static_cast<std::size_t>(length) > limits_->maxArrayLength)
-        return failArrayLength(length);
-    return true;
-}
 
 bool Parser::failArrayLength(std::int32_t length) { return fail("an array of " + std::to_string(length) + " items"); }
 

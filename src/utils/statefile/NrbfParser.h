@@ -40,7 +40,13 @@ public:
                recordType == static_cast<std::uint8_t>(RecordType::ClassWithMembersAndTypes);
     }
     // The rest of an array record's header, whose record type must be one of an array.
-    bool arrayHeader(const ObjectStart& start, ArrayHeader& header);
+    bool arrayHeader(const ObjectStart& start, ArrayHeader& header) {
+        header.recordType = static_cast<RecordType>(start.recordType);
+        header.elementType = PrimitiveType::None;
+        if (!arrayLength(header.length))
+            return false;
+        return header.recordType != RecordType::ArraySinglePrimitive || primitiveType(header.elementType);
+    }
 
     // The next member value of a class record, declared of type. Inline: a file is mostly primitive
     // members.
@@ -154,7 +160,15 @@ private:
     }
     bool otherRecord(std::uint8_t recordType, bool inArray, Value& value);
     bool failReference(std::int32_t id);
-    bool primitiveType(PrimitiveType& type);
+    bool primitiveType(PrimitiveType& type) {
+        std::uint8_t value = 0;
+        if (!in_.byte(value))
+            return truncated();
+        if (PrimitiveSize(static_cast<PrimitiveType>(value)) == 0)
+            return failPrimitiveType(value);
+        type = static_cast<PrimitiveType>(value);
+        return true;
+    }
     bool text(std::string_view& out);
     bool textRecord(std::int32_t id, Value& value);
     bool objectId(std::int32_t& id) {
@@ -164,7 +178,13 @@ private:
         return (id > 0 && static_cast<std::size_t>(id) < bytes().size()) || failId(id);
     }
     bool failId(std::int32_t id);
-    bool arrayLength(std::int32_t& length);
+    bool arrayLength(std::int32_t& length) {
+        if (!in_.int32(length))
+            return truncated();
+        if (length < 0 || static_cast<std::size_t>(length) > limits_->maxArrayLength)
+            return failArrayLength(length);
+        return true;
+    }
     bool countElements(std::size_t count) {
         elements_ += count;
         return elements_ <= limits_->maxElements || failElements();

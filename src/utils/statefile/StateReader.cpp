@@ -141,15 +141,8 @@ bool StateReader::readDeferred(std::uint32_t index, const Nrbf::ObjectStart& sta
     return deferred.read(*this, out, start, deferred.count);
 }
 
-bool StateReader::held(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count) {
+bool StateReader::heldHere(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count) {
     switch (value.kind) {
-    case Nrbf::Value::Kind::Reference: {
-        std::uint32_t& objectUse = use(value.idOrCount);
-        if (objectUse != kFree)
-            return failUse(value.idOrCount, objectUse, false);
-        objectUse = kWaitingTag | defer(value.idOrCount, out, read, count);
-        return true;
-    }
     case Nrbf::Value::Kind::Inline: {
         std::uint32_t& objectUse = use(value.idOrCount);
         if (objectUse != kFree)
@@ -259,11 +252,8 @@ bool StateReader::otherText(const Nrbf::Value& value, std::optional<std::string_
     return fail("a primitive value where a text is expected");
 }
 
-bool StateReader::classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected, FoundClass& found) {
-    if (!Nrbf::Parser::IsClassRecord(start.recordType))
-        return fail(std::string(KindName(start.recordType)) + " where a " + expected.name + " is expected");
-    found.layout = parser_.classHeader(start, found.index);
-    return found.layout != nullptr;
+bool StateReader::failClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected) {
+    return fail(std::string(KindName(start.recordType)) + " where a " + expected.name + " is expected");
 }
 
 const StateReader::Binding* StateReader::bindAgain(const FoundClass& found, const Nrbf::ClassLayout& expected) {
@@ -321,16 +311,9 @@ bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::Cla
     return true;
 }
 
-bool StateReader::checkArray(const Nrbf::ObjectStart& start, Nrbf::RecordType kind, Nrbf::PrimitiveType elementType,
-                             Nrbf::ArrayHeader& array) {
-    if (start.recordType != static_cast<std::uint8_t>(kind))
-        return fail(std::string(KindName(start.recordType)) + " where " + KindName(static_cast<std::uint8_t>(kind)) +
-                    " is expected");
-    if (!parser_.arrayHeader(start, array))
-        return false;
-    if (array.elementType != elementType)
-        return fail("a primitive array of another item type");
-    return true;
+bool StateReader::failArray(const Nrbf::ObjectStart& start, Nrbf::RecordType kind) {
+    return fail(std::string(KindName(start.recordType)) + " where " + KindName(static_cast<std::uint8_t>(kind)) +
+                " is expected");
 }
 
 bool StateReader::skip(const Nrbf::MemberType& type) {

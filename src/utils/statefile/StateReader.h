@@ -42,7 +42,17 @@ public:
 
     // An object held by value, read into out by read: now when it is written in the value's place,
     // else when its record comes.
-    bool held(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count = 0);
+    bool held(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count = 0) {
+        // Nearly always a reference to an object that follows.
+        if (value.kind == Nrbf::Value::Kind::Reference) {
+            std::uint32_t& objectUse = use(value.idOrCount);
+            if (objectUse != kFree)
+                return failUse(value.idOrCount, objectUse, false);
+            objectUse = kWaitingTag | defer(value.idOrCount, out, read, count);
+            return true;
+        }
+        return heldHere(value, out, read, count);
+    }
     // A shared object: tag tells apart the types it may be asked for under; make reads it when its
     // record comes, its out being the object's slot; assign hands it to out once the stream is read.
     bool shared(const Nrbf::Value& value, void* out, SharedAssign assign, const void* tag, ObjectRead make);
@@ -93,7 +103,12 @@ public:
         const Nrbf::ClassLayout* layout = nullptr;
         std::uint32_t index = 0;
     };
-    bool classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected, FoundClass& found);
+    bool classHeader(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected, FoundClass& found) {
+        if (!Nrbf::Parser::IsClassRecord(start.recordType))
+            return failClass(start, expected);
+        found.layout = parser_.classHeader(start, found.index);
+        return found.layout != nullptr;
+    }
     // How the class found binds to expected; nullptr on a fault. A file's class is bound to one
     // class of this build nearly always, and that binding is found at once.
     const Binding* bind(const FoundClass& found, const Nrbf::ClassLayout& expected) {
@@ -108,7 +123,13 @@ public:
     bool checkClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected);
     // The rest of an array record's header, which must be of kind (and elementType).
     bool checkArray(const Nrbf::ObjectStart& start, Nrbf::RecordType kind, Nrbf::PrimitiveType elementType,
-                    Nrbf::ArrayHeader& array);
+                    Nrbf::ArrayHeader& array) {
+        if (start.recordType != static_cast<std::uint8_t>(kind))
+            return failArray(start, kind);
+        if (!parser_.arrayHeader(start, array))
+            return false;
+        return array.elementType == elementType || fail("a primitive array of another item type");
+    }
     // Reads and drops a member value this build has no member for, or an item no list holds.
     bool skip(const Nrbf::MemberType& type);
     bool skip(const Nrbf::Value& value) { return parser_.skip(value, depth_); }
@@ -204,6 +225,10 @@ private:
     std::uint32_t defer(std::int32_t id, void* out, ObjectRead read, std::int32_t count);
     bool readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start);
     Slot& newSlot(std::int32_t id, const void* tag);
+    // The same for an object written in the value's place, or none.
+    bool heldHere(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count);
+    bool failArray(const Nrbf::ObjectStart& start, Nrbf::RecordType kind);
+    bool failClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLayout& expected);
     bool failHeld(const Nrbf::Value& value);
     bool failUse(std::int32_t id, std::uint32_t use, bool shared);
     bool failPrimitive(Nrbf::PrimitiveType expected);
