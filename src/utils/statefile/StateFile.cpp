@@ -14,7 +14,7 @@ bool StateFile::ReportUnwritable(const std::filesystem::path& path) {
     return false;
 }
 
-bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, std::string& bytes) {
+bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes) {
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utils/ThreadKept.h"
+#include "utils/statefile/AlignedBytes.h"
 #include "utils/statefile/AtomicFileWriter.h"
 #include "utils/statefile/NrbfParser.h"
 #include "utils/statefile/StateDictionaryType.h"
@@ -46,10 +47,10 @@ public:
 
     template <typename T>
     static std::optional<T> Read(const std::filesystem::path& path, const StateFileLimits& limits = {}) {
-        return ThreadKept<std::string>::With([&](std::string& bytes) -> std::optional<T> {
+        return ThreadKept<AlignedBytes>::With([&](AlignedBytes& bytes) -> std::optional<T> {
             if (!ReadBytes(path, limits, bytes))
                 return std::nullopt;
-            return Decode<T>(bytes, path.string(), limits);
+            return Decode<T>(bytes.view(), path.string(), limits);
         });
     }
 
@@ -101,5 +102,5 @@ private:
     static void LogUnreadable(const std::string& source, const std::string& error);
     static bool ReportUnwritable(const std::filesystem::path& path);
     // The whole file into bytes.
-    static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, std::string& bytes);
+    static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes);
 };

@@ -114,6 +114,23 @@ TEST(StateFileWriteRead, AWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
     EXPECT_TRUE(Others(folder, path).empty());
 }
 
+// A read keeps its buffer for the next: a smaller file read after a larger one reads as itself.
+TEST(StateFileWriteRead, FilesReadOneAfterAnotherReadWholeWhateverTheirSizes) {
+    const fs::path large = DataFolder() / "savedGames.dat";
+    const fs::path small = DataFolder() / "GameSettings.dat";
+    const std::vector<TestSavedGame> saves = MakeTestSavedGames(2, 2, 10);
+    ASSERT_TRUE(StateFile::Write(large, saves));
+    ASSERT_TRUE(StateFile::Write(small, MakeTestProfile()));
+    for (int round = 0; round < 2; ++round) {
+        std::optional<std::vector<TestSavedGame>> readLarge = StateFile::Read<std::vector<TestSavedGame>>(large);
+        ASSERT_TRUE(readLarge);
+        EXPECT_EQ(StateFile::EncodeToBytes(*readLarge), StateFile::EncodeToBytes(saves));
+        std::optional<TestProfile> readSmall = StateFile::Read<TestProfile>(small);
+        ASSERT_TRUE(readSmall);
+        EXPECT_EQ(readSmall->achievementDreams, MakeTestProfile().achievementDreams);
+    }
+}
+
 TEST(StateFileWriteRead, AMissingOrOversizedFileIsAReadFailure) {
     fs::path path = DataFolder() / "GameSettings.dat";
     Debug::Capture capture;
