@@ -65,6 +65,19 @@ bool StateReader::read(std::string_view bytes, const StateFileLimits& limits, st
 
 void StateReader::growPath() { path_.resize(path_.size() * 2 + 16); }
 
+// Inline in the reading of the stream, once for every object of the file.
+[[gnu::always_inline]] inline bool StateReader::readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start) {
+    // Read out first: the list grows while the object is read.
+    Deferred& deferred = deferred_[index];
+    void* const out = deferred.out;
+    deferred.out = nullptr;
+    --waiting_;
+    current_ = index;
+    owner_ = deferred.owner;
+    depth_ = deferred.depth;
+    steps_ = 0;
+    return deferred.read(*this, out, start, deferred.count);
+}
 
 bool StateReader::readStream(void* root, ObjectRead readRoot) {
     std::int32_t rootId = 0;
@@ -83,20 +96,21 @@ bool StateReader::readStream(void* root, ObjectRead readRoot) {
             break;
         std::uint32_t& objectUse = use(start.id);
         const std::uint32_t tag = objectUse & kTagMask;
+        std::uint32_t deferred = kNone;
         if (objectUse != kFree && tag == kWaitingTag) {
-            const std::uint32_t index = objectUse & kIndexMask;
+            deferred = objectUse & kIndexMask;
             objectUse = kRead;
-            if (!readDeferred(index, start))
-                return false;
         } else if (objectUse != kFree && tag == kSharedTag) {
-            if (!readDeferred(slots_[objectUse & kIndexMask].deferred, start))
-                return false;
+            deferred = slots_[objectUse & kIndexMask].deferred;
         } else {
             // Held by no member yet: a member that refers to it later fails.
             objectUse = kUnheld;
             if (!parser_.skip(start, 0))
                 return false;
+            continue;
         }
+        if (!readDeferred(deferred, start))
+            return false;
     }
     if (waiting_ != 0)
         return failMissing();
@@ -126,19 +140,6 @@ std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, st
     }
     ++waiting_;
     return index;
-}
-
-bool StateReader::readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start) {
-    // Read out first: the list grows while the object is read.
-    Deferred& deferred = deferred_[index];
-    void* const out = deferred.out;
-    deferred.out = nullptr;
-    --waiting_;
-    current_ = index;
-    owner_ = deferred.owner;
-    depth_ = deferred.depth;
-    steps_ = 0;
-    return deferred.read(*this, out, start, deferred.count);
 }
 
 bool StateReader::heldHere(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count) {

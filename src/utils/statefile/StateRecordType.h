@@ -156,11 +156,13 @@ private:
             if (found.layout->name != StateRecordTraits<Made>::name)
                 return false;
         }
-        auto made = std::make_shared<Made>();
-        StateReader::Making making(reader, slot, std::shared_ptr<T>(made));
+        std::shared_ptr<Made> made = std::make_shared<Made>();
+        Made& object = *made;
+        // Kept as the base: the pointers it is handed to cast back from there.
+        StateReader::Making making(reader, slot, std::shared_ptr<T>(std::move(made)));
         read = reader.enter();
         if (read) {
-            read = StateType<Made>::readClass(reader, found, *made);
+            read = StateType<Made>::readClass(reader, found, object);
             reader.leave();
         }
         return true;
