@@ -117,7 +117,7 @@ bool StateReader::readStream(void* root, ObjectRead readRoot) {
     if (!checkCycles())
         return false;
     for (const Waiter& waiter : waiters_)
-        waiter.assign(waiter.out, slots_[waiter.slot].object);
+        waiter.assign(waiter.out, waiter.slot->object);
     return true;
 }
 
@@ -182,7 +182,7 @@ bool StateReader::shared(const Nrbf::Value& value, void* out, SharedAssign assig
     if (objectUse == kFree) {
         Slot& slot = newSlot(value.idOrCount, tag);
         objectUse = kSharedTag | slot.index;
-        waiters_.push_back({out, assign, slot.index});
+        waiters_.push_back({out, assign, &slot});
         if (owner_ != kNone)
             edges_.push_back({owner_, slot.index});
         if (value.kind == Nrbf::Value::Kind::Inline)
@@ -197,7 +197,7 @@ bool StateReader::shared(const Nrbf::Value& value, void* out, SharedAssign assig
         return fail("the object " + std::to_string(value.idOrCount) + " is shared under two types");
     if (slot.state == Slot::State::Reading)
         return fail("the object " + std::to_string(value.idOrCount) + " contains itself");
-    waiters_.push_back({out, assign, slot.index});
+    waiters_.push_back({out, assign, &slot});
     if (owner_ != kNone)
         edges_.push_back({owner_, slot.index});
     return true;
@@ -240,9 +240,8 @@ bool StateReader::failTextBytes() {
     return fail("the file's texts add up to more than " + std::to_string(limits_->maxTextBytes) + " bytes");
 }
 
-bool StateReader::otherText(const Nrbf::Value& value, std::optional<std::string_view>& out) {
+bool StateReader::failText(const Nrbf::Value& value) {
     switch (value.kind) {
-    case Nrbf::Value::Kind::Null: out.reset(); return true;
     case Nrbf::Value::Kind::Reference:
         if (parser_.isRead(value.idOrCount))
             return fail("an object where a text is expected");

@@ -78,8 +78,12 @@ public:
     }
     // A text member as a view into the stream; null for a null.
     bool text(const Nrbf::Value& value, std::optional<std::string_view>& out) {
-        if (value.kind != Nrbf::Value::Kind::Text)
-            return otherText(value, out);
+        if (value.kind != Nrbf::Value::Kind::Text) {
+            if (value.kind != Nrbf::Value::Kind::Null)
+                return failText(value);
+            out.reset();
+            return true;
+        }
         const std::string_view bytes = parser_.text(value);
         textBytes_ += bytes.size();
         if (textBytes_ > limits_->maxTextBytes)
@@ -199,7 +203,7 @@ private:
     struct Waiter {
         void* out;
         SharedAssign assign;
-        std::uint32_t slot;
+        const Slot* slot;
     };
     // A shared object that refers to another: the graph a cycle would show in.
     struct Edge {
@@ -233,7 +237,7 @@ private:
     bool failUse(std::int32_t id, std::uint32_t use, bool shared);
     bool failPrimitive(Nrbf::PrimitiveType expected);
     bool failDepth();
-    bool otherText(const Nrbf::Value& value, std::optional<std::string_view>& out);
+    bool failText(const Nrbf::Value& value);
     bool failTextBytes();
     bool failMissing();
     bool checkCycles();
