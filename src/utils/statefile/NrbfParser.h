@@ -122,11 +122,6 @@ private:
     bool memberTypeInfo(ClassLayout& layout);
     // The id of an object record whose type byte was read, and a text whole.
     bool objectStart(std::uint8_t recordType, ObjectStart& start, Value& text);
-    // The messages of faults, built apart from the reads that find them.
-    bool failRecordType(std::uint8_t recordType);
-    bool failMetadata(std::int32_t metadataId);
-    bool failPrimitiveType(std::uint8_t type);
-    bool failArrayLength(std::int32_t length);
     // A value record, its type byte not read yet. References and nulls, most of a file's values,
     // are read inline.
     bool record(bool inArray, Value& value) {
@@ -140,6 +135,7 @@ private:
         value.kind = Value::Kind::Null;
         return true;
     }
+    // A member reference record, its type byte read.
     bool reference(Value& value) {
         std::int32_t id = 0;
         if (!in_.int32(id))
@@ -158,8 +154,14 @@ private:
         }
         return true;
     }
+    // The other value records, and a record type that is none.
     bool otherRecord(std::uint8_t recordType, bool inArray, Value& value);
+    // The messages of faults, built apart from the reads that find them.
     bool failReference(std::int32_t id);
+    bool failRecordType(std::uint8_t recordType);
+    bool failMetadata(std::int32_t metadataId);
+    bool failPrimitiveType(std::uint8_t type);
+    bool failArrayLength(std::int32_t length);
     bool primitiveType(PrimitiveType& type) {
         std::uint8_t value = 0;
         if (!in_.byte(value))

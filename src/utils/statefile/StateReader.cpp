@@ -328,8 +328,8 @@ void StateReader::placeAt(std::uint32_t deferred) {
     current_ = missing.holder;
     path_.clear();
     if (missing.stepsCount > 0) {
-        path_.assign(savedSteps_.begin() + missing.stepsBegin,
-                     savedSteps_.begin() + missing.stepsBegin + missing.stepsCount - 1);
+        const auto steps = savedSteps_.begin() + missing.stepsBegin;
+        path_.assign(steps, steps + (missing.stepsCount - 1));
         path_.push_back(missing.lastStep);
     }
     steps_ = path_.size();
@@ -413,7 +413,7 @@ void StateReader::appendPath(std::string& where, std::uint32_t deferred) const {
     if (object.stepsCount == 0)
         return;
     const Step* steps = savedSteps_.data() + object.stepsBegin;
-    AppendSteps(where, steps, steps + object.stepsCount - 1);
+    AppendSteps(where, steps, steps + (object.stepsCount - 1));
     AppendSteps(where, &object.lastStep, &object.lastStep + 1);
 }
 

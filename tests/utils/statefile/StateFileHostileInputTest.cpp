@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -400,6 +401,21 @@ TEST(StateFileHostileInput, TheStreamsTheCasesChangeAreReadable) {
     EXPECT_TRUE(StateFile::DecodeFromBytes<Probe>(Stream(ProbeChain(60, true))));
     EXPECT_TRUE(StateFile::DecodeFromBytes<Probe>(Stream(ProbeChain(60, false))));
     EXPECT_EQ(StateFile::DecodeFromBytes<Counts>(Stream(RootCounts({{"a", 1}, {"b", 2}}))), (Counts{{"a", 1}, {"b", 2}}));
+}
+
+// A thread's first read has a reader of its own with empty tables: a fault's path is built from them.
+TEST(StateFileHostileInput, AFaultOnAThreadsFirstReadSaysWhereItIs) {
+    ProbeRecord dangling;
+    dangling.next = Reference(99);
+    const std::string bytes = Stream(dangling);
+    std::vector<Debug::Line> lines;
+    std::thread([&] {
+        Debug::Capture capture;
+        EXPECT_FALSE(StateFile::DecodeFromBytes<Probe>(bytes));
+        lines = capture.lines();
+    }).join();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().text.find("a reference to the missing object 99 (at next)"), std::string::npos) << lines.back().text;
 }
 
 // Another writer may give the class of a list once for the lists of two types this build tells apart.
