@@ -9,6 +9,9 @@
 namespace {
 
 constexpr std::size_t kFetchAhead = 8;
+// What is fetched of it: a record's members, or the items after it in its list, which the queue
+// holds next.
+constexpr std::size_t kFetchedBytes = 512;
 
 }  // namespace
 
@@ -40,8 +43,8 @@ bool StateWriter::write(const void* root, ObjectWriter writeRoot, const std::fun
         // start of one some steps ahead is fetched while this one is written.
         if (pendingCount_ > kFetchAhead) {
             const auto* ahead = static_cast<const char*>(pending_[(firstPending_ + kFetchAhead) & (pending_.size() - 1)].object);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
+            for (std::size_t line = 0; line < kFetchedBytes; line += 64)
+                __builtin_prefetch(ahead + line);
         }
         next.writeObject(*this, next.id, next.object);
     }
