@@ -84,8 +84,8 @@ void ReadMember(const JsonFields& fields, const std::string& key, const JsonValu
             character.avatarName = CharacterAvatars::kDefault;
         }
     } else if (key == "money") {
-        // Starting money is 64 bits: only the float the reader gives bounds it.
-        character.money = SafeConvert::ToInt64(fields.numberOf(value, key));
+        // A character file's money is a 32-bit amount, widened to the player's 64-bit cash.
+        character.money = SafeConvert::ToInt32(fields.numberOf(value, key));
     } else if (key == "cell") {
         const float cell = std::clamp(fields.numberOf(value, key), 0.0f, static_cast<float>(boardCellCount));
         character.cellNumber = SafeConvert::ToInt32(cell);

@@ -59,7 +59,8 @@ TEST_F(CharacterTest, KeysAreReadByTheirRules) {
         {"a negative cell is 0", R"({"cell": -5})", 0, 0, GameDifficulty::Tutorial},
         {"a cell is truncated", R"({"cell": 40.7})", 40, 0, GameDifficulty::Tutorial},
         {"seven digits of money come through", R"({"money": 1234567})", 0, 1234567, GameDifficulty::Tutorial},
-        {"money past 32 bits keeps its 64 bits", R"({"money": 3000000000})", 0, 3000000000, GameDifficulty::Tutorial},
+        {"money past 32 bits stops at the 32-bit top", R"({"money": 5000000000})", 0, 2147483647, GameDifficulty::Tutorial},
+        {"a debt past 32 bits stops at the 32-bit bottom", R"({"money": -3000000000})", 0, -2147483648LL, GameDifficulty::Tutorial},
         {"a difficulty by number", R"({"gameDifficulty": "3"})", 0, 0, GameDifficulty::High},
         {"a difficulty by name", R"({"gameDifficulty": "High"})", 0, 0, GameDifficulty::High},
         {"a key given twice is applied twice", R"({"money": 5, "money": 7})", 0, 7, GameDifficulty::Tutorial},
@@ -153,7 +154,7 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
     EXPECT_EQ(seven.Difficulty, GameDifficulty::High);
     EXPECT_TRUE(seven.IsCustom);
     const CharacterCard& five = deck_->characterCards[0];
-    EXPECT_EQ(five.money, 3000000000);
+    EXPECT_EQ(five.money, 2147483647);
     EXPECT_EQ(five.avatarName, "1");
     EXPECT_EQ(five.cellNumber, 0);
     EXPECT_TRUE(five.cardIDs.empty());
