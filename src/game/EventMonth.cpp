@@ -5,7 +5,6 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -18,23 +17,9 @@ bool HasRealDescription(const Card& card) {
 
 }  // namespace
 
-void EventMonth::ShowTutorialMonth() {
-    // The tutorial's steps at a month cell wait for its month card and for no other offer: no draw
-    // and no work event there.
-    if (const CardsDeck* deck = CardsDeck::instance())
-        deck->ShowMonthCard(month);
-    const UIManager* ui = UIManager::instance();
-    if (!ui || !ui->OpenWindow())
-        Resume();
-}
-
 void EventMonth::PrepareCards(Player& player) { PrepareAllowedDeck(player, CardCategory::MonthAction); }
 
 void EventMonth::ActivateEvent(Player& player) {
-    if (TutorialManager::TutorialEnabled) {
-        ShowTutorialMonth();
-        return;
-    }
     if (!player.cardPerTurn || player.cardPerTurn->empty()) {
         Resume();
         return;

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// A month cell: a drawn month card and the job's work event; in the tutorial, the month's own card.
+// A month cell: a drawn month action card and the job's work event. The tutorial's month card comes
+// through the draw too: a "месяц" action shows the month's card, which in the tutorial is its own.
 class EventMonth : public EventAbstract {
 public:
     // The month the cell opens, 1 (January) to 12.
@@ -12,7 +13,4 @@ public:
 
     void ActivateEvent(Player& player) override;
     void PrepareCards(Player& player) override;
-
-private:
-    void ShowTutorialMonth();
 };

@@ -95,6 +95,7 @@ void GameManager::ShowPartyBegins() {
 }
 
 void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) {
+    TutorialManager::EndBeforeOrdinaryParty();
     // Players of the old party that the new one takes over are not destroyed.
     std::erase_if(players, [&party](Player* old) { return std::find(party.begin(), party.end(), old) != party.end(); });
     ResetParty();
@@ -187,6 +188,7 @@ void GameManager::RestartGame() {
                                  Localization::StringForKey("notification_restatGameText"));
         return;
     }
+    TutorialManager::EndBeforeOrdinaryParty();
     ResetParty();
     ProcessState::ResetForParty();
     gameId = Helpers::RandomString(8);

@@ -368,6 +368,18 @@ void TutorialManager::DisableTutorial() {
     IsReplayTutorial = false;
 }
 
+void TutorialManager::EndBeforeOrdinaryParty() {
+    if (!TutorialEnabled)
+        return;
+    TutorialManager* tutorial = instance();
+    if (!tutorial) {
+        TutorialEnabled = false;
+        return;
+    }
+    if (tutorial->CurrentTutorialStep == -1)
+        tutorial->DisableTutorial();
+}
+
 void TutorialManager::ActiveButtons() {
     buttonsOfTheActiveScreen.clear();
     // Only what the tutorial switched goes back, to what it was: a button its window turned off for

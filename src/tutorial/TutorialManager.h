@@ -79,6 +79,9 @@ public:
     void ReplayTutorial();
     // Tutorial mode from the profile's flag, the step back to -1.
     void ApplyProfileFlag();
+    // Ends tutorial mode for a party that is not the tutorial's own (its script has not begun): the
+    // offer may stand armed before a party, but only the tutorial's party plays with it.
+    static void EndBeforeOrdinaryParty();
 
     // The loan panel's marks: the pointer on the sum, the term or the checkout, each once until
     // another is shown.

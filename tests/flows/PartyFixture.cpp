@@ -47,8 +47,6 @@ void PartyFixture::SetUp() {
     resources.write("Database/boards.json", kLooks);
     // Start-up waits for the version check, which has nothing to say here.
     Prefs::SetInt("NeedGameUpdate", 0);
-    // A profile that has been through the tutorial: these parties are ordinary ones.
-    GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
     capture_ = std::make_unique<Debug::Capture>();
 }
 

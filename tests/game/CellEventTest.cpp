@@ -204,20 +204,18 @@ TEST_F(CellEventTest, TheCardFixedAtTheTutorialsDicePressComesOnceOnANewsCell) {
     EXPECT_EQ(Offered(), "новость");
 }
 
-TEST_F(CellEventTest, InTheTutorialAMonthCellOffersItsTutorialMonthCardAndNoWorkEvent) {
+TEST_F(CellEventTest, InTheTutorialAMonthCellsDrawnMonthActionShowsTheTutorialMonthCardAndTheWorkCounterMoves) {
     managers->addComponent<TutorialManager>();
     TutorialManager::TutorialEnabled = true;
     anna->decks[CategoryIndex(CardCategory::Work)].Add(MakeCard(CardCategory::Work, "повар"));
-    anna->kLastActionWork = 100;
-    // A drawn work event would open no window: the month's card is shown instead.
-    auto work = MakeCard(CardCategory::MonthAction, "работа");
-    work->action = std::make_shared<ActionCard>("работа", std::vector<CardActionKind>{CardActionKind::Work});
-    anna->cardPerTurn = Cards({work});
-    Debug::Capture capture;
+    anna->kLastActionWork = 0;
+    anna->cellIndex = 8;
+    auto month = MakeCard(CardCategory::MonthAction, "месяц");
+    month->action = std::make_shared<ActionCard>("месяц", std::vector<CardActionKind>{CardActionKind::Month});
+    anna->cardPerTurn = Cards({month});
     EventOn(8)->ActivateEvent(*anna);
     EXPECT_EQ(Offered(), "февраль tutorial");
-    EXPECT_EQ(anna->kLastActionWork, 100);
-    EXPECT_FALSE(capture.contains("событие работы"));
+    EXPECT_EQ(anna->kLastActionWork, 1);
 }
 
 TEST(BoardCellTest, TheHighlightFadesInByFrameTimeAndSpeedAndStops) {

@@ -2,7 +2,9 @@
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
+#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +195,36 @@ TEST_F(PartySetupTest, RestartAfterLoadingAnOlderSaveReplaysThatPartyNotTheNewes
     game->RestartGame();
     ASSERT_EQ(game->players.size(), 2u);
     EXPECT_EQ(game->players[0]->title, "Старая");
+}
+
+TEST_F(PartySetupTest, OnlyThePartyTheTutorialsScriptStartedPlaysInTutorialMode) {
+    TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    struct Case {
+        const char* what;
+        int32_t step;
+        bool restart;
+        bool tutorialMode;
+    };
+    const Case cases[] = {
+        {"a new party while the offer stands armed", -1, false, false},
+        {"a restart while the offer stands armed", -1, true, false},
+        {"the party of the tutorial's script", 12, false, true},
+    };
+    for (const Case& c : cases) {
+        SaveLoad::savedGames.assign(1, RestartableSave({0}, {"Ира"}, {false}));
+        GameSettings::GameSettingsManager::Settings().TutorialEnabled = true;
+        TutorialManager::TutorialEnabled = true;
+        tutorial->CurrentTutorialStep = c.step;
+        if (c.restart)
+            game->RestartGame();
+        else
+            game->SetupParty(Tokens(1), nullptr);
+        ASSERT_EQ(game->players.size(), 1u) << c.what;
+        EXPECT_EQ(TutorialManager::TutorialEnabled, c.tutorialMode) << c.what;
+        EXPECT_EQ(GameSettings::GameSettingsManager::Settings().TutorialEnabled, c.tutorialMode) << c.what;
+        game->ResetParty();
+        Scene::current().step(0.025);
+    }
 }
 
 TEST_F(PartySetupTest, ResetPartyEndsThePartyAndRemovesItsPlayersAtTheEndOfTheFrame) {

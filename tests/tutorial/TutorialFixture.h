@@ -72,7 +72,13 @@ protected:
         ASSERT_TRUE(deck->tutorialCharacterCard);
         Player* player = game->GetInstantiatedPlayer();
         player->SetupFromCharacterCard(*deck->tutorialCharacterCard, 0);
+        // Only a party its script has begun plays in tutorial mode; the tests then set the step
+        // they are about.
+        const int32_t step = tutorial->CurrentTutorialStep;
+        if (step == -1)
+            At(TutorialManager::NextStepId(-1));
         game->SetupParty({player}, nullptr);
+        At(step);
         StepFrames(2);
     }
 
