@@ -17,6 +17,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("LifeGame");
     Debug::SetLogFile((DataFolder::Path() / "log.txt").string());
+    std::unique_ptr<DataFolderLock> dataFolderLock;
+    if (!AppStart::ClaimDataFolder(dataFolderLock)) {
+        AppStart::TellAlreadyRunning();
+        return 1;
+    }
     Random::SeedFromClock();
     Random::Presentation().SeedFromClock();
 

@@ -3,6 +3,7 @@
 #include "cards/CardFileError.h"
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
+#include "cards/CharacterUids.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -207,17 +208,19 @@ void CardsDeck::AddToPickLists(const std::shared_ptr<Card>& card) {
 
 void CardsDeck::LoadCharacters(int32_t boardCellCount) {
     characterCards = LoadCustomCharacters(boardCellCount);
+    const std::size_t customCount = characterCards.size();
     std::optional<Resources::TextAsset> builtIn = Resources::LoadTextAsset(kCharactersResource);
-    if (!builtIn) {
+    if (builtIn) {
+        const SourceText source = SourceText::WithoutComments(std::move(builtIn->name), std::move(builtIn->text));
+        std::vector<CharacterCard> characters = LoadCharactersData(source, boardCellCount);
+        if (characters.empty())
+            Debug::LogError(source.name() + " gives no character: no built-in character is loaded");
+        for (CharacterCard& character : characters)
+            characterCards.push_back(std::move(character));
+    } else {
         Debug::LogError("The built-in characters are missing");
-        return;
     }
-    const SourceText source = SourceText::WithoutComments(std::move(builtIn->name), std::move(builtIn->text));
-    std::vector<CharacterCard> characters = LoadCharactersData(source, boardCellCount);
-    if (characters.empty())
-        Debug::LogError(source.name() + " gives no character: no built-in character is loaded");
-    for (CharacterCard& character : characters)
-        characterCards.push_back(std::move(character));
+    CharacterUids::GiveFreeUids(characterCards, customCount, tutorialCharacterCard);
 }
 
 std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCount) {
@@ -233,6 +236,7 @@ std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCoun
             Debug::LogError("Custom character file " + path.filename().string() + " gives no character, skipped");
         for (CharacterCard& character : characters) {
             UnescapeTexts(character);
+            character.fileName = path.filename().string();
             custom.push_back(std::move(character));
         }
     }

@@ -32,6 +32,9 @@ public:
     bool IsTutorialCharacter = false;
     std::vector<std::string> cardIDs;
     OrderedMap<std::string, int32_t> variables;
+    // The data folder's file a custom character was read from ("customCharacter_3.json"); empty
+    // for a built-in one. It may differ from the UID's own file name when the UID was given anew.
+    std::string fileName;
 
     // The texts of the current language, with "#", the language and ":name" or ":description"
     // when missing.

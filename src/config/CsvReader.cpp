@@ -19,6 +19,8 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
     std::string field;
     bool quoted = false;
     std::size_t quoteOpened = 0;
+    bool quotedLineBreak = false;
+    std::size_t rowStart = i;
     // A quote opens a quoted field only as the field's first character; elsewhere it is text.
     bool fieldStarted = false;
     auto endField = [&] {
@@ -29,6 +31,7 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
     auto endRow = [&] {
         endField();
         rows.push_back(std::move(row));
+        table.rowStarts.push_back(rowStart);
         row.clear();
     };
 
@@ -42,19 +45,26 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
                 i = size;
                 break;
             }
-            field.append(text.substr(i, quote - i));
+            const std::string_view run = text.substr(i, quote - i);
+            quotedLineBreak = quotedLineBreak || run.find('\n') != std::string_view::npos;
+            field.append(run);
             if (quote + 1 < size && text[quote + 1] == '"') {
                 field += '"';
                 i = quote + 2;
             } else {
                 quoted = false;
+                if (quotedLineBreak)
+                    table.spanningFields.push_back({quoteOpened, quote});
                 i = quote + 1;
             }
             continue;
         }
         const char c = text[i];
+        if (!fieldStarted && row.empty())
+            rowStart = i;
         if (c == '"' && !fieldStarted) {
             quoted = true;
+            quotedLineBreak = false;
             fieldStarted = true;
             quoteOpened = i;
             ++i;

@@ -22,9 +22,18 @@ public:
         std::size_t row = 0;
     };
 
+    // A quoted field that holds a line break, from its opening to its closing quote (byte offsets).
+    struct SpanningField {
+        std::size_t opened = 0;
+        std::size_t closed = 0;
+    };
+
     struct Table {
         std::vector<Row> rows;
+        // Where each row starts (a byte offset of the text given), parallel to rows.
+        std::vector<std::size_t> rowStarts;
         std::optional<UnclosedQuote> unclosedQuote;
+        std::vector<SpanningField> spanningFields;
     };
 
     static Table Read(std::string_view text);

@@ -12,18 +12,41 @@
 #include "utils/UnicodeText.h"
 
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace {
 
 std::string MissingKeyText(const std::string& language, const std::string& key) { return "#" + language + "=" + key; }
 
+// A row of another field count than the header's, or a text over several lines (the table's
+// texts are one line each; "\n" stands for a line break), is nearly always a quote too many or
+// too few, which shifts or swallows the rows after it.
+void ReportMisshapenRows(const std::string& name, const std::string& csvText, const CsvReader::Table& read) {
+    std::optional<SourceText> source;
+    auto where = [&](std::size_t offset) {
+        if (!source)
+            source.emplace(SourceText::AsWritten(name, csvText));
+        return source->Where(offset);
+    };
+    const std::size_t columns = read.rows.front().size();
+    for (std::size_t i = 1; i < read.rows.size(); ++i)
+        if (read.rows[i].size() != columns)
+            Debug::LogWarning(where(read.rowStarts[i]) + ": the row has " + std::to_string(read.rows[i].size()) +
+                              " fields, the header " + std::to_string(columns));
+    for (const CsvReader::SpanningField& field : read.spanningFields) {
+        const std::string closed = where(field.closed);
+        Debug::LogWarning(where(field.opened) + ": a quoted field runs over several lines, to " + closed +
+                          ": the rows between are read as its text; a quote may be missing here");
+    }
+}
+
 // The rows of the table by the names of its header row; a short row gives empty texts. A quote
 // that never closes swallows the rest of the file: the log says where it opened and what is lost.
 std::vector<LocalizationData> ReadTable(const std::string& name, std::string csvText) {
     const CsvReader::Table read = CsvReader::Read(csvText);
     if (read.unclosedQuote) {
-        const SourceText source = SourceText::AsWritten(name, std::move(csvText));
+        const SourceText source = SourceText::AsWritten(name, csvText);
         const std::size_t lastLine = source.PositionOf(source.text().size()).line;
         const std::size_t line = source.PositionOf(read.unclosedQuote->offset).line;
         Debug::LogError(source.Where(read.unclosedQuote->offset) + ": the quote that opens a field of row " +
@@ -36,6 +59,7 @@ std::vector<LocalizationData> ReadTable(const std::string& name, std::string csv
     if (rows.empty())
         return table;
     const CsvReader::Row& header = rows.front();
+    ReportMisshapenRows(name, csvText, read);
     auto column = [&header](std::string_view name) {
         const auto found = std::find(header.begin(), header.end(), name);
         return found == header.end() ? header.size() : static_cast<std::size_t>(found - header.begin());

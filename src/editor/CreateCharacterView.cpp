@@ -417,6 +417,7 @@ void CreateCharacterView::OnClosedDialog(bool done) {
             windows->ShowNewNotification("", Localization::StringForKey("error_CharacterNotSaved"), [this] { Unblocked(); });
         return;
     }
+    character.fileName = CustomCharacterData::FilePath(character).filename().string();
     customCharacter_ = character;
     if (onCharacterSaved)
         onCharacterSaved(character);

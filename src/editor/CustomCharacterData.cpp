@@ -223,7 +223,17 @@ std::string CustomCharacterData::FileText(const CharacterCard& characterCard) {
 bool CustomCharacterData::Save(const CharacterCard& characterCard) {
     std::error_code error;
     std::filesystem::create_directories(DataFolder::Path(), error);
-    return AtomicFileWriter::Write(FilePath(characterCard), FileText(characterCard));
+    const std::filesystem::path path = FilePath(characterCard);
+    if (!AtomicFileWriter::Write(path, FileText(characterCard)))
+        return false;
+    // A character whose UID was given anew at loading leaves the file it came from: at the next
+    // start it would come back as a second character.
+    if (!characterCard.fileName.empty() && characterCard.fileName != path.filename().string()) {
+        const std::filesystem::path old = DataFolder::Path() / characterCard.fileName;
+        if (!std::filesystem::remove(old, error) && error)
+            Debug::LogError("CustomCharacterData: could not delete " + old.string() + ": " + error.message());
+    }
+    return true;
 }
 
 std::filesystem::path CustomCharacterData::FilePath(const CharacterCard& characterCard) {
@@ -231,7 +241,8 @@ std::filesystem::path CustomCharacterData::FilePath(const CharacterCard& charact
 }
 
 void CustomCharacterData::Delete(const CharacterCard& characterCard) {
-    const std::filesystem::path path = FilePath(characterCard);
+    const std::filesystem::path path =
+        characterCard.fileName.empty() ? FilePath(characterCard) : DataFolder::Path() / characterCard.fileName;
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return;

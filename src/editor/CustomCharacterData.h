@@ -65,13 +65,15 @@ public:
     static uint32_t NextUID();
     // The text of the card's file, with the record's held cards (the no-work card left out).
     static std::string FileText(const CharacterCard& characterCard);
-    // Writes the file whole or not at all; false, logged, when it cannot be written.
+    // Writes the file whole or not at all; false, logged, when it cannot be written. The file the
+    // character was read from, when it had another name, is removed once the new one is written.
     static bool Save(const CharacterCard& characterCard);
 
     // The file of a character: named from its numeric UID alone, so no text of the character
     // can lead outside the data folder.
     static std::filesystem::path FilePath(const CharacterCard& characterCard);
-    // Deletes the character's file when it exists; a file that cannot be removed is logged.
+    // Deletes the character's file (the one it was read from, when known) when it exists; a file
+    // that cannot be removed is logged.
     static void Delete(const CharacterCard& characterCard);
     // The held card ids, one a line, to the diagnostics log.
     static void Log();

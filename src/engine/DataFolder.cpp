@@ -13,7 +13,10 @@ std::filesystem::path DataFolder::Path() {
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const std::filesystem::path path(folder.toStdString());
     std::error_code error;
-    std::filesystem::create_directories(path, error);
+    // The player's games and the device's name are the player's: a folder the game makes is its
+    // owner's alone.
+    if (std::filesystem::create_directories(path, error))
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
     if (error)
         Debug::LogError("Data folder '" + path.string() + "' cannot be made: " + error.message());
     return path;

@@ -1,13 +1,15 @@
 #include "engine/Debug.h"
 
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Debug {
 namespace {
 
 struct Sinks {
-    std::ofstream file;
+    int file = -1;
     bool echo = true;
     Capture* capture = nullptr;
 };
@@ -35,9 +37,12 @@ void Write(Level level, std::string_view message) {
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(message.size()), message.data());
     }
-    if (s.file.is_open()) {
-        s.file << prefix(level) << message << '\n';
-        s.file.flush();
+    if (s.file >= 0) {
+        // One write a line, so that the file never holds half a line of a process that was killed.
+        std::string line = prefix(level);
+        line.append(message).push_back('\n');
+        if (::write(s.file, line.data(), line.size()) < 0 && s.echo)
+            std::fprintf(stderr, "[error] the log file cannot be written\n");
     }
 }
 
@@ -47,10 +52,15 @@ void LogError(std::string_view message) { Write(Level::Error, message); }
 
 void SetLogFile(const std::string& path) {
     Sinks& s = sinks();
-    if (s.file.is_open())
-        s.file.close();
-    if (!path.empty())
-        s.file.open(path, std::ios::app);
+    if (s.file >= 0)
+        ::close(s.file);
+    s.file = -1;
+    if (path.empty())
+        return;
+    // The log names the player's games and device: readable by its owner alone, an older file too.
+    s.file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (s.file < 0 || ::fchmod(s.file, 0600) != 0)
+        std::fprintf(stderr, "[error] the log file %s cannot be opened\n", path.c_str());
 }
 
 void SetEchoToStderr(bool echo) { sinks().echo = echo; }

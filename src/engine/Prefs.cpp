@@ -2,72 +2,82 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/IniText.h"
+#include "engine/RegularFile.h"
+#include "utils/statefile/AtomicFileWriter.h"
 
-#include <QSettings>
-#include <QString>
-
-#include <memory>
+#include <charconv>
+#include <optional>
 
 namespace {
 
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// A few dozen flags; anything far larger is not a preferences file of this game.
+constexpr std::size_t kMaxFileBytes = 1 << 20;
 
-// The store of the current data folder; made again when the folder changes (each test has its own).
-QSettings& store() {
-    static std::unique_ptr<QSettings> settings;
-    const QString file = QString::fromStdString((DataFolder::Path() / "prefs.ini").string());
-    if (!settings || settings->fileName() != file)
-        settings = std::make_unique<QSettings>(file, QSettings::IniFormat);
-    return *settings;
+struct Store {
+    std::filesystem::path file;
+    IniText::Values values;
+};
+
+// Read from the file on first use; read again when the data folder changes (each test has its own).
+Store& store() {
+    static std::optional<Store> current;
+    const std::filesystem::path file = DataFolder::Path() / "prefs.ini";
+    if (current && current->file == file)
+        return *current;
+    current.emplace(Store{file, {}});
+    const RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
+    if (read.bytes)
+        current->values = IniText::Parse(*read.bytes);
+    else if (!read.missing)
+        // The next change writes a new file in its place; whatever stands there is not followed.
+        Debug::LogError("Prefs: '" + file.string() + "' " + read.problem +
+                        "; it is not read, and the stored preferences start empty");
+    return *current;
 }
 
-void writeThrough(QSettings& settings) {
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        Debug::LogError("Prefs: cannot write '" + settings.fileName().toStdString() + "'");
+void writeThrough(const Store& current) {
+    if (!AtomicFileWriter::Write(current.file, IniText::Format(current.values)))
+        Debug::LogError("Prefs: cannot write '" + current.file.string() + "'");
 }
 
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    const QVariant value = store().value(qText(key));
-    bool isInteger = false;
-    const int stored = value.toInt(&isInteger);
-    return isInteger ? stored : defaultValue;
+    const auto found = store().values.find(std::string(key));
+    if (found == store().values.end())
+        return defaultValue;
+    const std::string& text = found->second;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : defaultValue;
 }
 
-void Prefs::SetInt(std::string_view key, int value) {
-    QSettings& settings = store();
-    settings.setValue(qText(key), value);
-    writeThrough(settings);
-}
+void Prefs::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    QSettings& settings = store();
-    const QString name = qText(key);
-    if (!settings.contains(name))
-        return std::string(defaultValue);
-    return settings.value(name).toString().toStdString();
+    const auto found = store().values.find(std::string(key));
+    return found == store().values.end() ? std::string(defaultValue) : found->second;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-    QSettings& settings = store();
-    settings.setValue(qText(key), qText(value));
-    writeThrough(settings);
+    Store& current = store();
+    current.values.insert_or_assign(std::string(key), std::string(value));
+    writeThrough(current);
 }
 
-bool Prefs::HasKey(std::string_view key) { return store().contains(qText(key)); }
+bool Prefs::HasKey(std::string_view key) { return store().values.contains(std::string(key)); }
 
 void Prefs::DeleteKey(std::string_view key) {
-    QSettings& settings = store();
-    settings.remove(qText(key));
-    writeThrough(settings);
+    Store& current = store();
+    current.values.erase(std::string(key));
+    writeThrough(current);
 }
 
 void Prefs::DeleteAll() {
-    QSettings& settings = store();
-    settings.clear();
-    writeThrough(settings);
+    Store& current = store();
+    current.values.clear();
+    writeThrough(current);
 }
 
 void Prefs::Save() { writeThrough(store()); }

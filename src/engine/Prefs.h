@@ -4,8 +4,10 @@
 #include <string_view>
 
 // The stored preferences: a few keyed integers and texts ("NeedGameUpdate", "DivDebug", an
-// achievement id followed by "_Recieved") in one INI file, prefs.ini, in the data folder. Every
-// change is written through at once, so no stored flag is lost when the game stops abruptly.
+// achievement id followed by "_Recieved") in one INI file, prefs.ini, in the data folder, read on
+// first use. Every change is written through at once, as the state files are (a new file renamed
+// over the old one), so no stored flag is lost when the game stops abruptly. A prefs.ini that is
+// not a plain file (a link, a pipe) is never read or written through: it is logged and replaced.
 class Prefs {
 public:
     // The stored integer, or the default when the key is missing or holds no integer.
@@ -17,6 +19,6 @@ public:
     static void DeleteKey(std::string_view key);
     // Every stored preference, as the full reset of the saves wants.
     static void DeleteAll();
-    // Flushes the store to its file and takes in changes made to the file meanwhile.
+    // Writes the store to its file again.
     static void Save();
 };

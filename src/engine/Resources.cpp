@@ -1,6 +1,7 @@
 #include "engine/Resources.h"
 
 #include "engine/Debug.h"
+#include "utils/Utf8.h"
 
 #include <QCoreApplication>
 
@@ -93,6 +94,12 @@ std::optional<Resources::TextAsset> Resources::LoadTextAsset(std::string_view re
     if (error || !stream.read(asset.text.data(), static_cast<std::streamsize>(asset.text.size()))) {
         Debug::LogWarning("Resources: cannot read '" + file->string() + "'");
         return std::nullopt;
+    }
+    // The readers take the text as it is; the log says where it stops being text.
+    if (const std::size_t bad = Utf8::FirstInvalid(asset.text); bad != std::string::npos) {
+        const auto line = 1 + std::count(asset.text.begin(), asset.text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+        Debug::LogError("Resources: " + asset.name + ":" + std::to_string(line) +
+                        ": bytes that are not UTF-8 text; what they stand for is lost (the file must be saved as UTF-8)");
     }
     return asset;
 }

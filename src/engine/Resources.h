@@ -25,7 +25,8 @@ public:
     static std::filesystem::path Root();
 
     // The UTF-8 bytes of the text asset (.json, .csv or .txt); a warning and nullopt when missing,
-    // an error and nullopt when larger than kMaxTextSize.
+    // an error and nullopt when larger than kMaxTextSize. Bytes that are not UTF-8 are logged
+    // with the file and line and given as they are.
     static std::optional<std::string> LoadText(std::string_view resourcePath);
     // The same with the file's name.
     static std::optional<TextAsset> LoadTextAsset(std::string_view resourcePath);

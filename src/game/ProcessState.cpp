@@ -31,6 +31,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     TutorialManager::TutorialEnabled = false;
     CustomExtentions::SeedShuffle(seed);
     SaveLoad::savedGames.clear();
+    SaveLoad::maxFileBytes = StateFileLimits{}.maxFileBytes;
     GameSettings::GameSettingsManager::Unload();
     BalnithEngine::EventManager::Quit();
     BalnithEngine::EventManager::limitQueueProcesing = false;

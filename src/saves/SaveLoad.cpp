@@ -21,7 +21,9 @@ void SaveLoad::InitFromBinary() {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return;
-    std::optional<std::vector<SavedGame>> read = StateFile::Read<std::vector<SavedGame>>(path);
+    StateFileLimits limits;
+    limits.maxFileBytes = maxFileBytes;
+    std::optional<std::vector<SavedGame>> read = StateFile::Read<std::vector<SavedGame>>(path, limits);
     if (read) {
         savedGames = std::move(*read);
         return;
@@ -42,11 +44,35 @@ void SaveLoad::TellOfUnreadableSaves() {
                          Localization::StringForKey("savesUnreadable_Text"));
 }
 
-bool SaveLoad::SaveToBinary() {
-    if (StateFile::Write(savesPath(), savedGames))
-        return true;
+bool SaveLoad::SaveToBinary() { return WriteList() == StateFile::Written::Yes; }
+
+StateFile::Written SaveLoad::WriteList() {
+    const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, maxFileBytes);
+    if (written == StateFile::Written::Yes)
+        return written;
     Debug::LogWarning("Ошибка сохранения");
-    return false;
+    if (written == StateFile::Written::TooLarge) {
+        if (UIManager* ui = UIManager::instance())
+            ui->ShowNotification(Localization::StringForKey("savesFull_Title"), Localization::StringForKey("savesFull_Text"));
+        else
+            Debug::LogError("SaveLoad: no window can tell the player that there are too many saved games");
+    }
+    return written;
+}
+
+bool SaveLoad::SaveWithNewSnapshot() {
+    const StateFile::Written written = WriteList();
+    if (written == StateFile::Written::TooLarge) {
+        const std::size_t withNewSave = savedGames.size();
+        std::error_code error;
+        if (std::filesystem::exists(savesPath(), error))
+            InitFromBinary();
+        else
+            savedGames.clear();
+        Debug::LogWarning("SaveLoad: the new save is dropped; the list keeps the " + std::to_string(savedGames.size()) +
+                          " saves of the file (" + std::to_string(withNewSave) + " with the new one)");
+    }
+    return written == StateFile::Written::Yes;
 }
 
 bool SaveLoad::Autosave() {
@@ -60,7 +86,7 @@ bool SaveLoad::Autosave() {
         savedGames.front() = std::move(snapshot);
     else
         savedGames.insert(savedGames.begin(), std::move(snapshot));
-    return SaveToBinary();
+    return SaveWithNewSnapshot();
 }
 
 bool SaveLoad::SaveGame() {
@@ -78,7 +104,7 @@ bool SaveLoad::SaveGame() {
         *own = std::move(snapshot);
     else
         savedGames.push_back(std::move(snapshot));
-    const bool written = SaveToBinary();
+    const bool written = SaveWithNewSnapshot();
     // The player relies on this line: it says saved only when the file holds the save.
     if (LogManager* log = LogManager::instance())
         log->Message(Localization::StringForKey(written ? "logGameSaved" : "logGameSaveFailed"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "saves/SavedGame.h"
+#include "utils/statefile/StateFile.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,10 +20,16 @@ public:
 
     static std::filesystem::path savesPath();
 
+    // The largest savedGames.dat that is read, and so the largest that is written: a save that
+    // would make the file larger is refused, the file and every earlier save stay, and the player
+    // is told to delete old saves.
+    static inline std::size_t maxFileBytes = StateFileLimits{}.maxFileBytes;
+
     // Replaces the list by the file's. A missing file leaves the list as it is; a file that cannot
     // be read is logged and moved aside, the list starts empty, and the player is told once.
     static void InitFromBinary();
-    // Writes the whole list; false (logged) when it cannot, the list in memory unchanged.
+    // Writes the whole list; false (logged) when it cannot, the list in memory unchanged. A list
+    // too large for the file is not written, and the player is told.
     static bool SaveToBinary();
     // Snapshots the running party into the autosave slot, replacing the autosave of any party.
     static bool Autosave();
@@ -45,5 +52,10 @@ public:
 
 private:
     static Player* RebuildPlayer(const SavedPlayer& saved);
+    // Writes the list with its new save; a list too large for the file goes back to what the file
+    // holds, so that the load list shows only saves that are there.
+    static bool SaveWithNewSnapshot();
+    // Writes the list and tells of a failure: the log, and the player when the list is too large.
+    static StateFile::Written WriteList();
     static inline bool unreadableToTell_ = false;
 };

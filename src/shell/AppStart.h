@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/DataFolderLock.h"
+
+#include <memory>
+
 class GameScreen;
 class SceneLoader;
 
@@ -10,4 +14,12 @@ public:
     AppStart() = delete;
 
     static SceneLoader* OpenLoader(GameScreen& window);
+
+    // The first step of the start, before anything reads or writes the data folder: the folder's
+    // lock for this copy, then the temporary files that killed saves left. False (logged) when
+    // another copy of the game runs on the folder: this copy must quit without touching it. The
+    // lock is held while the returned pointer lives; it is null when the folder cannot be locked.
+    static bool ClaimDataFolder(std::unique_ptr<DataFolderLock>& lock);
+    // Tells the player that the game is already running; returns when the message is closed.
+    static void TellAlreadyRunning();
 };

@@ -2,16 +2,18 @@
 
 #include "ui/AudioSource.h"
 
+#include <cstdint>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class AudioThread;
 
-// An audio source on QtMultimedia. The media player is made only when something is played, so
-// setting a clip or a volume never starts an audio backend.
+// An audio source on QtMultimedia. The media player lives on the audio thread and is made there
+// only when something is played, so setting a clip or a volume never starts an audio backend and
+// no call here waits for the audio system: the source answers from what it was told, and from what
+// the player last reported of its position and of a clip that played to its end.
 class MediaAudioSource : public AudioSource {
 public:
-    MediaAudioSource();
+    explicit MediaAudioSource(std::shared_ptr<AudioThread> thread);
     ~MediaAudioSource() override;
 
     void setClip(std::optional<AudioClip> clip) override;
@@ -26,11 +28,18 @@ public:
     double time() const override;
     void setLooping(bool looping) override;
 
-private:
-    QMediaPlayer& player();
+    // The audio thread's side: the player and what it reports.
+    struct Voice;
 
+private:
+    // Plays the clip from its start, or on from where it was paused.
+    void Start(bool fromStart);
+
+    std::shared_ptr<AudioThread> thread_;
+    std::shared_ptr<Voice> voice_;
     std::optional<AudioClip> clip_;
     float volume_ = 1;
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    bool playing_ = false;
+    // Numbers each play and unpause, so that the end of an earlier clip is never taken for this one's.
+    std::uint64_t start_ = 0;
 };

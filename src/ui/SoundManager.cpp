@@ -6,6 +6,7 @@
 #include "game/GameManager.h"
 #include "ui/AssetNames.h"
 #include "ui/AudioClipLoader.h"
+#include "ui/AudioThread.h"
 #include "ui/MediaAudioSource.h"
 
 #include <algorithm>
@@ -16,12 +17,16 @@ constexpr const char* endOfSongTimer = "EndOfSongEvent";
 constexpr int effectPoolSize = 15;
 constexpr double effectSeconds = 0.5;
 
-std::unique_ptr<AudioSource> MakeMediaSource() { return std::make_unique<MediaAudioSource>(); }
+// The platform's sources, all on one audio thread, which goes with the last of them.
+SoundManager::SourceMaker MediaSources() {
+    auto thread = std::make_shared<AudioThread>();
+    return [thread] { return std::make_unique<MediaAudioSource>(thread); };
+}
 
 }  // namespace
 
 SoundManager::SoundManager(const SourceMaker& makeSource)
-    : makeSource_(makeSource ? makeSource : SourceMaker(MakeMediaSource)) {
+    : makeSource_(makeSource ? makeSource : MediaSources()) {
     musicSource_ = makeSource_();
     environmentSource_ = makeSource_();
     environmentSource_->setLooping(true);

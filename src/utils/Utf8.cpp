@@ -124,3 +124,19 @@ bool Utf8::IsValid(std::string_view bytes) {
         state = kNext[state][*at++];
     return state == kBetween;
 }
+
+std::size_t Utf8::FirstInvalid(std::string_view bytes) {
+    if (IsValid(bytes))
+        return std::string_view::npos;
+    std::uint8_t state = kBetween;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (state == kBetween)
+            start = i;
+        state = kNext[state][static_cast<unsigned char>(bytes[i])];
+        if (state == kInvalid)
+            return start;
+    }
+    // A character cut off by the end of the text.
+    return start;
+}

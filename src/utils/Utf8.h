@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Well-formed UTF-8 as the standard defines it: no overlong forms, no surrogates, nothing above
@@ -12,4 +13,6 @@ public:
     Utf8() = delete;
 
     static bool IsValid(std::string_view bytes);
+    // Where the first character that is not well-formed starts; npos for valid text.
+    static std::size_t FirstInvalid(std::string_view bytes);
 };

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,8 +142,10 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
     std::vector<uint32_t> uids;
     for (const CharacterCard& character : deck_->characterCards)
         uids.push_back(character.UID);
-    // The two readable custom characters, then the built-in ones in document order.
-    std::vector<uint32_t> expected{5, 7};
+    // The two readable custom characters, then the built-in ones in document order. Their files'
+    // UIDs 5 and 7 are built-in characters' too: they take the next free ones.
+    const uint32_t largest = std::max(*std::max_element(builtIn.begin(), builtIn.end()), deck_->tutorialCharacterCard->UID);
+    std::vector<uint32_t> expected{largest + 1, largest + 2};
     expected.insert(expected.end(), builtIn.begin(), builtIn.end());
     EXPECT_EQ(uids, expected);
     EXPECT_TRUE(capture.contains("customCharacter_6.json"));
@@ -158,6 +162,49 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
     EXPECT_EQ(five.avatarName, "1");
     EXPECT_EQ(five.cellNumber, 0);
     EXPECT_TRUE(five.cardIDs.empty());
+}
+
+TEST_F(CharacterTest, ACustomFileWhoseUidIsHeldOrNegativeTakesAFreeUidNamedInTheLog) {
+    const std::vector<uint32_t> builtIn = BuiltInUids(*deck_, kBoardCells);
+    ASSERT_NE(std::find(builtIn.begin(), builtIn.end(), 1u), builtIn.end());
+    auto write = [](const std::string& file, const std::string& uid, const std::string& name) {
+        std::ofstream(DataFolder::Path() / file) << R"({"CustomChar": {"UID": )" << uid << R"(, "title": {"ru": ")" << name
+                                                 << R"(", "en": ")" << name << R"("}, "customCharacter": true}})";
+    };
+    write("customCharacter_1.json", "1", "Builtin twin");
+    write("customCharacter_40.json", "40", "Forty");
+    write("customCharacter_41.json", "40", "Custom twin");
+    write("customCharacter_42.json", "-1", "Negative");
+    Debug::Capture capture;
+    deck_->LoadCharacters(kBoardCells);
+
+    ASSERT_EQ(deck_->characterCards.size(), builtIn.size() + 4);
+    std::vector<uint32_t> uids;
+    for (const CharacterCard& character : deck_->characterCards)
+        uids.push_back(character.UID);
+    std::vector<uint32_t> sorted = uids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a UID is held twice";
+    EXPECT_EQ(std::count(uids.begin(), uids.end(), 0u), 0);
+    // Custom first, the built-in ones after them as they were.
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_TRUE(deck_->characterCards[i].IsCustom);
+    EXPECT_EQ(std::vector<uint32_t>(uids.begin() + 4, uids.end()), builtIn);
+    auto uidOf = [this](const std::string& title) {
+        for (const CharacterCard& character : deck_->characterCards)
+            if (character.title() == title)
+                return character.UID;
+        return 0u;
+    };
+    EXPECT_EQ(uidOf("Forty"), 40u);
+    EXPECT_GT(uidOf("Builtin twin"), 41u);
+    EXPECT_GT(uidOf("Custom twin"), 41u);
+    EXPECT_GT(uidOf("Negative"), 41u);
+    for (const char* file : {"customCharacter_1.json", "customCharacter_41.json", "customCharacter_42.json"})
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, file)) << file;
+    // The first of the two files of UID 40 keeps it; only the other one is named as given a new UID.
+    EXPECT_FALSE(capture.contains("file customCharacter_40.json"));
+    EXPECT_TRUE(capture.contains("of the custom character of customCharacter_40.json"));
 }
 
 TEST_F(CharacterTest, ADanglingLinkInTheDataFolderIsNoListingFailure) {

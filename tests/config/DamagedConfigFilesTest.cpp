@@ -126,3 +126,53 @@ TEST(PackagedResources, AFileOverTheSizeCapIsNotReadAndTheLogSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PackagedResources, BytesThatAreNotUtf8AreToldWithTheFileAndLine) {
+    TemporaryResources resources;
+    resources.write("Database/Cards/Work.json", "{\n\"Work\": {\"a\": {\"title\": {\"ru\": \"\xFF\xFE\"}}}\n}\n");
+    resources.write("Database/boards.json", "{\"boards\": []}\n");
+    Debug::Capture capture;
+    ASSERT_TRUE(Resources::LoadTextAsset("Database/Cards/Work"));
+    ASSERT_TRUE(Resources::LoadTextAsset("Database/boards"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Database/Cards/Work.json:2: bytes that are not UTF-8"));
+    EXPECT_EQ(capture.count("not UTF-8"), 1);
+}
+
+TEST_F(SettingsTest, AStrayQuoteAndARowOfTheWrongLengthInTheTextTableAreToldWithTheirLines) {
+    TemporaryResources resources;
+    resources.write("Database/settings.json", "{}");
+    resources.write("Database/newLocalization.csv",
+                    "Key,Ru,En\n"
+                    "time,ч,h\n"
+                    "short,Только\n"
+                    "year_1,\"год,year\n"
+                    "mood0,Депрессия,Depressed\n"
+                    "quoted,\"с, запятой\",\"with, comma\"\n"
+                    "last,Последний,Last\n");
+    Localization::UnloadLocalization();
+    Debug::Capture capture;
+    CreateSettings();
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Database/newLocalization.csv:3:1: the row has 2 fields, the header 3"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Database/newLocalization.csv:4:8: a quoted field runs over "
+                                                          "several lines, to Database/newLocalization.csv:6:8"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Database/newLocalization.csv:4:1: the row has 4 fields"));
+    // What the stray quote swallowed is lost; the rows after it load.
+    EXPECT_EQ(Localization::StringForKey("mood0"), "#" + Localization::currentLanguage() + "=mood0");
+    EXPECT_EQ(Localization::StringForKey("time"), Localization::currentLanguage() == "ru" ? "ч" : "h");
+    EXPECT_NE(Localization::StringForKey("last").front(), '#');
+}
+
+TEST_F(SettingsTest, AWellFormedTextTableIsReadWithoutAWarning) {
+    TemporaryResources resources;
+    resources.write("Database/settings.json", "{}");
+    resources.write("Database/newLocalization.csv", "Key,Ru,En\nquoted,\"с, запятой\",\"with \"\"quotes\"\"\"\n,,\n");
+    Localization::UnloadLocalization();
+    Debug::Capture capture;
+    CreateSettings();
+    EXPECT_FALSE(capture.contains("fields, the header"));
+    EXPECT_FALSE(capture.contains("several lines"));
+}
+
+}  // namespace

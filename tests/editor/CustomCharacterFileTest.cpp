@@ -86,6 +86,39 @@ TEST_F(CustomCharacterFileTest, ANameWithAQuoteAndABackslashAndBigMoneyComeBackA
     EXPECT_EQ(read.UID, card.UID);
 }
 
+TEST_F(CustomCharacterFileTest, ACharacterGivenANewUidAtLoadingMovesToItsOwnFileWhenSavedAndLoadsOnce) {
+    const CharacterCard first = Filled("Первый", 1000, {}, GameDifficulty::Easy);
+    ASSERT_TRUE(CustomCharacterData::Save(first));
+    // A second file that claims the first one's UID.
+    const std::filesystem::path twin = DataFolder::Path() / "customCharacter_77.json";
+    {
+        std::string text = ReadAll(CustomCharacterData::FilePath(first));
+        text.replace(text.find("Первый"), std::string("Первый").size(), "Двойник");
+        std::ofstream(twin) << text;
+    }
+    deck->characterCards.clear();
+    deck->LoadCharacters(game->cellCount());
+    ASSERT_EQ(deck->characterCards.size(), 2u);
+    CharacterCard moved = deck->characterCards[1];
+    ASSERT_EQ(moved.fileName, "customCharacter_77.json");
+    ASSERT_NE(moved.UID, first.UID);
+
+    ASSERT_TRUE(CustomCharacterData::Save(moved));
+    EXPECT_FALSE(std::filesystem::exists(twin));
+    EXPECT_TRUE(std::filesystem::exists(CustomCharacterData::FilePath(moved)));
+    deck->characterCards.clear();
+    Debug::Capture capture;
+    deck->LoadCharacters(game->cellCount());
+    ASSERT_EQ(deck->characterCards.size(), 2u);
+    EXPECT_EQ(deck->characterCards[1].UID, moved.UID);
+    EXPECT_FALSE(capture.contains("free UID"));
+
+    // Deleting it removes the file it now lives in.
+    CustomCharacterData::Delete(deck->characterCards[1]);
+    EXPECT_FALSE(std::filesystem::exists(CustomCharacterData::FilePath(moved)));
+    EXPECT_TRUE(std::filesystem::exists(CustomCharacterData::FilePath(first)));
+}
+
 TEST_F(CustomCharacterFileTest, ANewUidIsAboveEveryLoadedCharacterAndEveryCustomFileEvenAfterADeletion) {
     CharacterCard a;
     a.UID = 4;

@@ -1,9 +1,14 @@
 #include "engine/DataFolder.h"
+#include "engine/Debug.h"
 #include "engine/Prefs.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +45,51 @@ TEST(Prefs, MissingKeysGiveTheDefaultAndDeletedKeysAreGone) {
     EXPECT_FALSE(Prefs::HasKey("winner_Recieved"));
     EXPECT_FALSE(storedValue("winner_Recieved").isValid());
 }
+
+TEST(Prefs, AFileWrittenByQSettingsInEarlierBuildsReadsBack) {
+    {
+        QSettings file(QString::fromStdString((DataFolder::Path() / "prefs.ini").string()), QSettings::IniFormat);
+        file.setValue("NeedUpdateGPS", 1);
+        file.setValue("12_Recieved", "True");
+        file.setValue("note", "a, b; c=d \"quoted\" @x");
+        file.setValue("@odd key/part", "  Лайфгейм  ");
+    }
+    EXPECT_EQ(Prefs::GetInt("NeedUpdateGPS", 0), 1);
+    EXPECT_EQ(Prefs::GetString("12_Recieved"), "True");
+    EXPECT_EQ(Prefs::GetString("note"), "a, b; c=d \"quoted\" @x");
+    EXPECT_EQ(Prefs::GetString("@odd key/part"), "  Лайфгейм  ");
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A link or a pipe standing where prefs.ini goes is never read or written through: the game logs
+// it, starts with no stored preference and puts a plain file of its own in its place.
+void ExpectRefusedAndReplaced(bool link) {
+    const std::filesystem::path prefs = DataFolder::Path() / "prefs.ini";
+    QTemporaryDir elsewhere;
+    const std::filesystem::path target = std::filesystem::path(elsewhere.path().toStdString()) / "precious.ini";
+    std::ofstream(target) << "[General]\nDivDebug=7\n";
+    if (link)
+        std::filesystem::create_symlink(target, prefs);
+    else
+        ASSERT_EQ(::mkfifo(prefs.c_str(), 0600), 0);
+
+    Debug::Capture log;
+    EXPECT_EQ(Prefs::GetInt("DivDebug", -5), -5);
+    EXPECT_TRUE(log.containsAt(Debug::Level::Error, "prefs.ini"));
+    Prefs::SetInt("DivDebug", 1);
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(prefs)));
+    EXPECT_EQ(storedValue("DivDebug").toInt(), 1);
+    EXPECT_EQ(FileText(target), "[General]\nDivDebug=7\n");
+}
+
+TEST(Prefs, ASymbolicLinkNamedPrefsIsNotWrittenThroughButReplaced) { ExpectRefusedAndReplaced(true); }
+
+TEST(Prefs, APipeNamedPrefsNeitherHangsTheStartNorStays) { ExpectRefusedAndReplaced(false); }
 
 TEST(DataFolder, IsTakenFromTheEnvironmentAtEachCallAndMadeWhenMissing) {
     const QByteArray caseFolder = qgetenv("LIFEGAME_DATA_DIR");

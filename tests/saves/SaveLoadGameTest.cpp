@@ -333,6 +333,48 @@ TEST_F(SaveLoadGameTest, AFailedSaveSaysSoAndTheFileKeepsTheOldList) {
     EXPECT_EQ(gameLog[0].find(Localization::StringForKey("logGameSaved")), std::string::npos);
 }
 
+TEST_F(SaveLoadGameTest, ASavePastTheFileLimitIsRefusedWithANoticeAndEveryEarlierSaveStaysReadable) {
+    FullSeat("Анна");
+    Seat("Bot", true);
+    game->state = GameState::Waiting;
+    game->gameId = "PARTY000";
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    // The limit the reader and the writer share, a few saves past this one.
+    SaveLoad::maxFileBytes = fs::file_size(SaveLoad::savesPath()) * 4;
+
+    std::vector<std::string> saved = {"PARTY000"};
+    for (int party = 1; party < 50; ++party) {
+        game->gameId = "PARTY" + std::to_string(100 + party);
+        if (!SaveLoad::SaveGame())
+            break;
+        saved.push_back(game->gameId);
+    }
+    ASSERT_GE(saved.size(), 3u);
+    ASSERT_LT(saved.size(), 49u);
+    ASSERT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesFull_Text"));
+    // An autosave that would pass the limit too.
+    EXPECT_FALSE(SaveLoad::Autosave());
+
+    auto ids = [] {
+        std::vector<std::string> list;
+        for (const SavedGame& save : SaveLoad::savedGames)
+            list.push_back(save.gameId + (save.isAuto ? "/auto" : ""));
+        return list;
+    };
+    EXPECT_EQ(ids(), saved);
+    EXPECT_LE(fs::file_size(SaveLoad::savesPath()), SaveLoad::maxFileBytes);
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    EXPECT_EQ(ids(), saved);
+    for (const SavedGame& save : SaveLoad::savedGames)
+        EXPECT_EQ(save.players.size(), 2u);
+
+    // Deleting an old save makes room again.
+    ASSERT_TRUE(SaveLoad::ResetSelectedSaves(0));
+    EXPECT_TRUE(SaveLoad::SaveGame());
+}
+
 TEST_F(SaveLoadGameTest, TheTitleOfASaveNamesItsPlayersDateAndTurn) {
     Seat("A");
     Player* b = Seat("B");

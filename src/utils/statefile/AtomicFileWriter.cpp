@@ -41,6 +41,19 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
     return temporary;
 }
 
+// A new temporary file, readable by its owner alone: the player's files hold the player's games
+// and the device's name. A name already taken (left by a killed process of the same id) is passed
+// over for the next one.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    constexpr int kMaxNamesTaken = 100;
+    for (int attempt = 0;; ++attempt) {
+        temporary = TemporaryFor(path);
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (descriptor >= 0 || errno != EEXIST || attempt == kMaxNamesTaken)
+            return descriptor;
+    }
+}
+
 // The rename is durable only once the folder's entry is on disk too. A folder that cannot be
 // flushed leaves the new file in place; it is only less sure to survive a power cut.
 void SyncFolder(const std::filesystem::path& path) {
@@ -61,8 +74,8 @@ void SyncFolder(const std::filesystem::path& path) {
 bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes) {
     if (!path.has_filename())
         return Fail(path, "the path names no file", EINVAL);
-    const std::filesystem::path temporary = TemporaryFor(path);
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    std::filesystem::path temporary;
+    int descriptor = CreateTemporary(path, temporary);
     if (descriptor < 0)
         return Fail(path, "cannot create " + temporary.string(), errno);
     bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;

@@ -14,6 +14,12 @@ bool StateFile::ReportUnwritable(const std::filesystem::path& path) {
     return false;
 }
 
+bool StateFile::ReportTooLarge(const std::filesystem::path& path, std::size_t bytes, std::size_t maxBytes) {
+    Debug::LogError("State file " + path.string() + " not written: it would be " + std::to_string(bytes) +
+                    " bytes, more than the " + std::to_string(maxBytes) + " its reader takes; the old file stays");
+    return false;
+}
+
 bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes) {
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(path, error);

@@ -13,6 +13,7 @@
 #include "utils/statefile/StateTextTypes.h"
 #include "utils/statefile/StateWriter.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,13 +37,28 @@ class StateFile {
 public:
     template <typename T>
     static bool Write(const std::filesystem::path& path, const T& root) {
+        return WriteWithin(path, root, SIZE_MAX) == Written::Yes;
+    }
+
+    enum class Written { Yes, No, TooLarge };
+
+    // The same, but a graph that encodes to more than maxBytes is not written (logged), so that a
+    // file is never made larger than its reader takes.
+    template <typename T>
+    static Written WriteWithin(const std::filesystem::path& path, const T& root, std::size_t maxBytes) {
         static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
         bool encoded = false;
+        bool tooLarge = false;
         const bool written = StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, [&](std::string_view bytes) {
             encoded = true;
-            return AtomicFileWriter::Write(path, bytes);
+            tooLarge = bytes.size() > maxBytes;
+            return tooLarge ? ReportTooLarge(path, bytes.size(), maxBytes) : AtomicFileWriter::Write(path, bytes);
         });
-        return encoded ? written : ReportUnwritable(path);
+        if (!encoded) {
+            ReportUnwritable(path);
+            return Written::No;
+        }
+        return written ? Written::Yes : tooLarge ? Written::TooLarge : Written::No;
     }
 
     template <typename T>
@@ -101,6 +117,7 @@ private:
 
     static void LogUnreadable(const std::string& source, const std::string& error);
     static bool ReportUnwritable(const std::filesystem::path& path);
+    static bool ReportTooLarge(const std::filesystem::path& path, std::size_t bytes, std::size_t maxBytes);
     // The whole file into bytes.
     static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes);
 };

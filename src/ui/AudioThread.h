@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+// The audio system's own thread. Every call into it (opening a clip, starting, pausing) runs
+// there, in the order posted, so that an audio system that is slow to answer, or never answers
+// (a sound server that accepts and then says nothing), never holds a frame. A job that waits
+// longer than the bound gives the audio system up: one log line, and from then on nothing more
+// is run, so the game plays on silently.
+class AudioThread {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    static constexpr std::chrono::milliseconds kDefaultBound{3000};
+
+    explicit AudioThread(std::chrono::milliseconds bound = kDefaultBound, Clock now = &std::chrono::steady_clock::now);
+    // Runs what was posted, then stops the thread; a thread still held by the audio system after
+    // the bound is left to the end of the process (logged).
+    ~AudioThread();
+    AudioThread(const AudioThread&) = delete;
+    AudioThread& operator=(const AudioThread&) = delete;
+
+    // Queues the job for the audio thread and returns at once; nothing once given up.
+    void post(std::function<void()> job);
+    // False once the audio system is given up.
+    bool answering();
+
+private:
+    struct Posted {
+        std::uint64_t number;
+        std::chrono::steady_clock::time_point at;
+    };
+
+    void GiveUpWhenStalled();
+
+    std::chrono::milliseconds bound_;
+    Clock now_;
+    QThread* thread_;
+    QObject* context_;
+    // The jobs posted and not yet seen done, oldest first (frame thread only).
+    std::deque<Posted> waiting_;
+    std::uint64_t posted_ = 0;
+    std::shared_ptr<std::atomic<std::uint64_t>> done_ = std::make_shared<std::atomic<std::uint64_t>>(0);
+    std::shared_ptr<std::atomic<bool>> givenUp_ = std::make_shared<std::atomic<bool>>(false);
+};
