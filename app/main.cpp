@@ -26,9 +26,8 @@ int main(int argc, char** argv) {
     Random::Presentation().SeedFromClock();
 
     GameScreen window;
-    window.resize(1280, 720);
     window.setWindowTitle("Life Game");
-    window.show();
+    WindowDisplay::OpenWindow(window, WindowDisplay::AvailableArea(window));
 
     // The settings come first: every later screen reads them, and the text table is loaded in
     // their language. Both services outlive screen changes.

@@ -30,15 +30,20 @@ QString NumberFormat::GroupedDigits(QLocale locale, uint64_t magnitude) {
     return digits;
 }
 
-std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
-    // The magnitude as unsigned, so that the smallest 64-bit value has one too.
-    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+QString NumberFormat::GroupedDecimal(QLocale locale, uint64_t scaledMagnitude, int decimals) {
     uint64_t unit = 1;
     for (int i = 0; i < decimals; ++i)
         unit *= 10;
-    QString number = GroupedDigits(locale_, magnitude / unit);
+    QString number = GroupedDigits(locale, scaledMagnitude / unit);
     if (decimals > 0)
-        number += locale_.decimalPoint() + QString::number(magnitude % unit).rightJustified(decimals, u'0');
+        number += locale.decimalPoint() + QString::number(scaledMagnitude % unit).rightJustified(decimals, u'0');
+    return number;
+}
+
+std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
+    // The magnitude as unsigned, so that the smallest 64-bit value has one too.
+    const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    const QString number = GroupedDecimal(locale_, magnitude, decimals);
 
     const QString symbol = QString::fromStdString(currencySymbol_);
     QString text;

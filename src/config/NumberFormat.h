@@ -22,6 +22,9 @@ public:
     // A whole number grouped by the locale's conventions (the C locale's too, which Qt leaves
     // ungrouped by default), in Western digits whatever digits the language writes.
     static QString GroupedDigits(QLocale locale, uint64_t magnitude);
+    // The same with that many decimals after the locale's decimal point; the magnitude is in
+    // units of 10^-decimals.
+    static QString GroupedDecimal(QLocale locale, uint64_t scaledMagnitude, int decimals);
 
     // scaled is the amount in units of 10^-decimals.
     std::string FormatCurrency(int64_t scaled, int decimals) const;

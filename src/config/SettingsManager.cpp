@@ -104,7 +104,7 @@ bool SettingsManager::SaveSettings() const { return StateFile::Write(SettingsPat
 void SettingsManager::FillAllowedResolutions() {
     allowedResolutions.clear();
     for (const ScreenResolution& resolution : display_->Resolutions()) {
-        if (resolution.width >= 1024 && resolution.height >= 600)
+        if (resolution.width >= minimumResolution.width && resolution.height >= minimumResolution.height)
             allowedResolutions.push_back(resolution);
     }
     if (allowedResolutions.empty())

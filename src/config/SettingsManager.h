@@ -176,6 +176,9 @@ public:
 
     // The screen resolutions the settings screen offers, filled at creation.
     static inline std::vector<ScreenResolution> allowedResolutions;
+    // The least size the game is laid out for: no smaller resolution is offered, and the game
+    // window cannot be made smaller.
+    static constexpr ScreenResolution minimumResolution{1024, 600};
     static inline const std::string settingsFilename = "settings.dat";
 
     // The user's settings of this device.

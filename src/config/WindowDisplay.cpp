@@ -1,5 +1,6 @@
 #include "config/WindowDisplay.h"
 
+#include "config/SettingsManager.h"
 #include "engine/Debug.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,37 @@ QScreen* ScreenOf(const QWidget* window) {
 int32_t RefreshRate(const QScreen* screen) { return screen ? static_cast<int32_t>(std::lround(screen->refreshRate())) : 0; }
 
 }  // namespace
+
+std::optional<QSize> WindowDisplay::FirstWindowSize(QSize available) {
+    const QSize least(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height);
+    for (const QSize size : {QSize(1280, 720), least})
+        if (size.width() <= available.width() && size.height() <= available.height())
+            return size;
+    return std::nullopt;
+}
+
+void WindowDisplay::OpenWindow(QWidget& window, const QRect& available) {
+    const QSize least(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height);
+    window.setMinimumSize(least);
+    const std::optional<QSize> size = FirstWindowSize(available.size());
+    if (!size) {
+        Debug::LogWarning("WindowDisplay: a screen area of " + std::to_string(available.width()) + "x" +
+                          std::to_string(available.height()) + " has no room for a game window of " +
+                          std::to_string(least.width()) + "x" + std::to_string(least.height()) +
+                          "; the game opens full screen");
+        window.showFullScreen();
+        return;
+    }
+    window.resize(*size);
+    window.move(available.x() + (available.width() - size->width()) / 2,
+                available.y() + (available.height() - size->height()) / 2);
+    window.show();
+}
+
+QRect WindowDisplay::AvailableArea(const QWidget& window) {
+    const QScreen* screen = ScreenOf(&window);
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 std::vector<ScreenResolution> WindowDisplay::Resolutions() const {
     const QScreen* screen = ScreenOf(window_);

@@ -3,7 +3,11 @@
 #include "config/GameDisplay.h"
 
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
+
+#include <optional>
 
 // The desktop's display: Qt cannot list or switch the screen's modes, so the resolutions offered
 // are the common window sizes that fit the screen's available area, and switching resizes the game
@@ -12,6 +16,15 @@
 class WindowDisplay : public GameDisplay {
 public:
     explicit WindowDisplay(QWidget* window = nullptr) : window_(window) {}
+
+    // The game window's first size on a screen with that much free area: 1280 by 720 when it
+    // fits, else the least resolution; none when not even that fits.
+    static std::optional<QSize> FirstWindowSize(QSize available);
+    // Shows the game window for the first time inside the free area of its screen: at its first
+    // size and centred, or full screen when no size fits; never smaller than the least resolution.
+    static void OpenWindow(QWidget& window, const QRect& available);
+    // The free area of the window's screen (without task bars), or nothing without a screen.
+    static QRect AvailableArea(const QWidget& window);
 
     std::vector<ScreenResolution> Resolutions() const override;
     ScreenResolution CurrentResolution() const override;

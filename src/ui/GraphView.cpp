@@ -13,15 +13,28 @@
 
 namespace {
 
-QString LabelText(double value, bool percents, int64_t baseValue, bool stepAddition) {
-    double shown = value;
-    if (percents) {
-        shown = baseValue == 0 ? 0 : value / static_cast<double>(baseValue) * 100;
-    } else if (!stepAddition) {
-        const SettingsManager* settings = SettingsManager::instance();
-        shown = value * (settings ? settings->currentCurrencyMod : 1.0f);
-    }
-    return QString::fromStdString(Helpers::GroupedNumber(std::llround(shown)));
+// What a label shows of a value: in percent of the base value, in hours as they are, or in money
+// of the display currency.
+double Shown(double value, bool percents, int64_t baseValue, bool stepAddition) {
+    if (percents)
+        return baseValue == 0 ? 0 : value / static_cast<double>(baseValue) * 100;
+    if (stepAddition)
+        return value;
+    const SettingsManager* settings = SettingsManager::instance();
+    return value * (settings ? settings->currentCurrencyMod : 1.0f);
+}
+
+// The fewest decimals that keep labels a step apart distinct: none for a step of 1 or more.
+int DecimalsFor(double shownStep) {
+    constexpr int kMostDecimals = 6;
+    int decimals = 0;
+    while (shownStep > 0 && shownStep * std::pow(10.0, decimals) < 1 - 1e-9 && decimals < kMostDecimals)
+        ++decimals;
+    return decimals;
+}
+
+QString LabelText(double shown, int decimals) {
+    return QString::fromStdString(Helpers::GroupedNumber(std::llround(shown * std::pow(10.0, decimals)), decimals));
 }
 
 }  // namespace
@@ -64,10 +77,11 @@ GraphChart GraphView::Compute(const std::vector<int64_t>& series, bool percents,
     chart.stepYOffset = allZero ? 0 : static_cast<int64_t>(std::ceil(static_cast<double>(chart.bottom) / chart.stepYSize));
 
     const auto heightOf = [&](double value) { return H * (value - static_cast<double>(chart.bottom)) / range; };
+    const int decimals = DecimalsFor(std::fabs(Shown(chart.stepYSize, percents, chart.baseValue, stepAddition)));
     for (int i = 0; i <= chart.stepYCount; ++i) {
         GraphChart::Label label;
         label.value = chart.stepYSize * static_cast<double>(i + chart.stepYOffset);
-        label.text = LabelText(label.value, percents, chart.baseValue, stepAddition);
+        label.text = LabelText(Shown(label.value, percents, chart.baseValue, stepAddition), decimals);
         label.y = allZero ? chart.stepYPixels * i : heightOf(label.value);
         chart.labels.push_back(label);
     }
@@ -80,8 +94,18 @@ GraphChart GraphView::Compute(const std::vector<int64_t>& series, bool percents,
 }
 
 void GraphView::Setup(const std::vector<int64_t>& series, bool percents, int stepXCount, int stepYCount, bool stepAddition) {
+    request_ = {series, percents, stepXCount, stepYCount, stepAddition};
     chart_ = Compute(series, percents, stepXCount, stepYCount, stepAddition, plotSize());
     update();
+}
+
+void GraphView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window sets its chart up before its layout gives the chart its size: drawn for the size
+    // it had, the line would run past the axes of the size it has.
+    if (request_.series.size() >= 2)
+        chart_ = Compute(request_.series, request_.percents, request_.stepXCount, request_.stepYCount,
+                         request_.stepAddition, plotSize());
 }
 
 void GraphView::paintEvent(QPaintEvent*) {

@@ -57,7 +57,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // What the last Setup was given, drawn again at every size.
+    struct Request {
+        std::vector<int64_t> series;
+        bool percents = false;
+        int stepXCount = 0;
+        int stepYCount = 0;
+        bool stepAddition = false;
+    };
+
+    Request request_;
     GraphChart chart_;
 };

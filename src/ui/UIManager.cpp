@@ -207,6 +207,10 @@ void UIManager::FitToLayer() {
     // height: left as it was, a smaller game window would cut it off (its own placing, reached as
     // any window's).
     static_cast<BaseView*>(balanceView)->MoveToOrigin();
+    // So is the log's, along the bottom: the safe area keeps it on the screen, but only its own
+    // placing brings it back after a smaller size pushed it up.
+    if (LogManager* log = LogManager::instance())
+        log->UpdateWindowSize();
 }
 
 void UIManager::MakeHud() {

@@ -191,12 +191,14 @@ std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool rand
     return low == high ? lowText : lowText + "-" + GroupedNumber(high);
 }
 
-std::string Helpers::GroupedNumber(int64_t value) {
+std::string Helpers::GroupedNumber(int64_t value) { return GroupedNumber(value, 0); }
+
+std::string Helpers::GroupedNumber(int64_t scaled, int decimals) {
     const QLocale locale;
     // The magnitude of the most negative value does not fit a signed 64-bit integer.
-    const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    const QString digits = NumberFormat::GroupedDigits(locale, magnitude);
-    return (value < 0 ? locale.negativeSign() + digits : digits).toStdString();
+    const uint64_t magnitude = scaled < 0 ? uint64_t{0} - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
+    const QString digits = NumberFormat::GroupedDecimal(locale, magnitude, decimals);
+    return (scaled < 0 ? locale.negativeSign() + digits : digits).toStdString();
 }
 
 float Helpers::levelForMoney(float money, float factor) {

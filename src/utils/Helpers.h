@@ -43,6 +43,8 @@ public:
 
     // A whole number grouped by the process locale's conventions, as "{0:n0}" writes it.
     static std::string GroupedNumber(int64_t value);
+    // The same with that many decimals ("{0:nD}"); scaled is the value in units of 10^-decimals.
+    static std::string GroupedNumber(int64_t scaled, int decimals);
 
     // The rounding step of an amount: the factor times ten for each of the thresholds 100,
     // 10,000, 100,000 and 1,000,000 that the absolute amount reaches.

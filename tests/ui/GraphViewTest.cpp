@@ -53,13 +53,13 @@ TEST_F(GraphViewTest, ChartsAsDataFollowTheirSeries) {
     } cases[] = {
         {"two values", {100, 200}, 2, false, 1, 100, 200, 200, "100", "200", 0},
         {"the last 20 of 30", Range(1, 30), 20, false, 19, 11, 30, 2, "11", "30", 0},
-        {"flat fives", {5, 5, 5, 5, 5}, 5, false, 4, 5, 5, 5, "5", "10", 0},
-        {"flat minus fives", {-5, -5, -5}, 3, false, 2, -5, -5, -5, "-5", "0", 0},
+        {"flat fives", {5, 5, 5, 5, 5}, 5, false, 4, 5, 5, 5, "5.0", "10.0", 0},
+        {"flat minus fives", {-5, -5, -5}, 3, false, 2, -5, -5, -5, "-5.0", "0.0", 0},
         {"all zeros", {0, 0, 0}, 3, false, 2, 0, 0, 0, "0", "0", 0},
         {"mixed negatives", {-100, 50, -30, 20}, 4, false, 3, -100, 50, 50, "-90", "60", 0},
         {"percent of 200", {250, 200, 300, 220}, 4, true, 3, 200, 300, 200, "100", "150", kHeight / 2},
         {"percent of 0", {10, 0, 20}, 3, true, 2, 0, 20, 0, "0", "0", kHeight / 2},
-        {"5 values at 20 steps", Range(1, 5), 20, false, 4, 1, 5, 2, "1", "5", 0},
+        {"5 values at 20 steps", Range(1, 5), 20, false, 4, 1, 5, 2, "1.2", "5.2", 0},
     };
     for (const Case& c : cases) {
         const GraphChart chart = Chart(c.series, c.stepX, 10, c.percents);
@@ -98,6 +98,55 @@ TEST_F(GraphViewTest, HoursSkipTheDisplayCurrencyFactorAndMoneyTakesIt) {
     settings->currentCurrencyMod = 0.3f;
     EXPECT_EQ(Texts(Chart({100, 200}, 2, 10, false, /*hours=*/true)).back(), "200");
     EXPECT_EQ(Texts(Chart({100, 200}, 2, 10, false, /*hours=*/false)).back(), "60");
+}
+
+TEST_F(GraphViewTest, NeighbouringLabelsNeverReadTheSame) {
+    SettingsManager* settings = Scene::current().createObject("Settings")->addComponent<SettingsManager>();
+    settings->currentCurrencyMod = 0.1f;
+    const struct Case {
+        const char* name;
+        std::vector<int64_t> series;
+        bool percents;
+        bool hours;
+        std::string firstLabel;
+    } cases[] = {
+        // Prices of 140 to 160 in a currency of a tenth: 14 to 16 on the screen, a step of 0.2.
+        {"a tenth of a small range", {150, 140, 160, 150}, false, false, "14.0"},
+        {"hours 0 to 5", {0, 5, 3}, false, true, "0.0"},
+        {"percent of 1000 from 990 to 1010", {990, 1000, 1010}, true, false, "99.0"},
+        // A step of a whole shown unit or more keeps whole numbers.
+        {"a tenth of 100 to 200", {100, 200}, false, false, "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> texts =
+            Texts(Chart(c.series, static_cast<int>(c.series.size()), 10, c.percents, c.hours));
+        ASSERT_EQ(texts.size(), 11u);
+        EXPECT_EQ(texts.front(), c.firstLabel);
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            EXPECT_NE(texts[i], texts[i - 1]) << "labels " << i - 1 << " and " << i;
+    }
+}
+
+TEST_F(GraphViewTest, TheLineStaysInsideThePlotOfTheSizeTheChartIsGivenAfterItsSetup) {
+    GraphView view;
+    view.resize(600, 400);
+    view.Setup({300, 100, 500, 200, 400}, false, 5, 10, false);
+    // The window's layout gives the shown chart its size after the window set it up.
+    view.show();
+    view.resize(300, 150);
+    const QSizeF plot = view.plotSize();
+    ASSERT_EQ(view.chart().segments.size(), 4u);
+    for (const auto& segment : view.chart().segments)
+        for (const QPointF& end : {segment.start, segment.end}) {
+            EXPECT_GE(end.x(), 0);
+            EXPECT_LE(end.x(), plot.width() + 1e-9);
+            EXPECT_GE(end.y(), 0);
+            EXPECT_LE(end.y(), plot.height() + 1e-9);
+        }
+    EXPECT_DOUBLE_EQ(view.chart().segments.back().end.x(), plot.width());
+    // The largest value touches the plot's top edge at its new size.
+    EXPECT_DOUBLE_EQ(view.chart().segments[1].end.y(), plot.height());
 }
 
 TEST_F(GraphViewTest, FewerThanTwoValuesLogAndClearTheChartOnShow) {

@@ -4,6 +4,7 @@
 #include "support/WindowFitChecks.h"
 
 #include "support/GameScreenSetup.h"
+#include "support/PackagedParty.h"
 #include "support/Screenshots.h"
 
 #include "cards/CardsDeck.h"
@@ -52,12 +53,9 @@
 #include "utils/Helpers.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEnterEvent>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,15 +123,7 @@ protected:
     // A human and a computer opponent of the first two packaged characters; the human moves first.
     void StartParty() {
         Random::Seed(20261218);
-        const CardsDeck* deck = CardsDeck::instance();
-        std::vector<Player*> party;
-        for (std::size_t i = 0; i < 2; ++i) {
-            Player* player = game->GetInstantiatedPlayer();
-            player->SetupFromCharacterCard(deck->characterCards.at(i), static_cast<int32_t>(i));
-            player->isBot = i == 1;
-            party.push_back(player);
-        }
-        game->SetupParty(party, nullptr);
+        StartPackagedParty({false, true});
         StepSeconds(1.0);
         human = game->players.at(0);
     }
@@ -433,28 +423,6 @@ protected:
     Player* human = nullptr;
 };
 
-// Rewritten after each case from the pictures there, so the last case to end lists them all.
-void WriteIndexPage() {
-    const QString folder = QStringLiteral(LIFEGAME_BUILD_DIR "/screenshots/tour");
-    const QStringList shots = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    QString page = QStringLiteral("<!doctype html><meta charset=utf-8><title>Window tour</title><h1>Window tour</h1>\n");
-    QString window;
-    for (const QString& shot : shots) {
-        const QString name = shot.section(u'_', 0, 0);
-        if (name != window) {
-            window = name;
-            page += QStringLiteral("<h2>%1</h2>\n").arg(name);
-        }
-        page += QStringLiteral("<figure><img src=\"%1\" width=480><figcaption>%2</figcaption></figure>\n")
-                    .arg(shot, shot.section(u'_', 1).chopped(4));
-    }
-    QSaveFile file(folder + QStringLiteral("/index.html"));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(page.toUtf8());
-        file.commit();
-    }
-}
-
 TEST_P(WindowTourTest, EveryWindowAndPanelFitsTheGameWindow) {
     std::set<std::string> known;
     std::set<std::string> toured;
@@ -495,7 +463,7 @@ TEST_P(WindowTourTest, EveryWindowAndPanelFitsTheGameWindow) {
         EXPECT_TRUE(toured.count(name) || kLeftOut.count(name)) << name << " was neither toured nor listed as left out";
     for (const auto& [name, reason] : kLeftOut)
         EXPECT_TRUE(known.count(name)) << name << " is listed as left out (" << reason << ") but is no window or panel";
-    WriteIndexPage();
+    WriteTourIndexPage();
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, WindowTourTest,

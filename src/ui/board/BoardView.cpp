@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -44,6 +45,17 @@ constexpr double kGlideSpeedPixels = 300;
 constexpr double kArrivalSquarePixels = 50;
 // Tokens on one cell stand apart, one corner each (reference pixels).
 constexpr std::array<QPointF, 4> kSeatOffsets = {QPointF(-11, -9), QPointF(11, -9), QPointF(-11, 9), QPointF(11, 9)};
+
+// How far the cells' centres reach from the board's middle on each axis, in board units: the
+// camera's collider is centred there.
+QVector2D CellReach(const std::vector<const BoardCell*>& cells) {
+    QVector2D reach;
+    for (const BoardCell* cell : cells) {
+        const QVector3D at = cell->localPosition();
+        reach = QVector2D(std::max(reach.x(), std::abs(at.x())), std::max(reach.y(), std::abs(at.y())));
+    }
+    return reach;
+}
 
 QString CellLabel(const BoardCell& cell) {
     if (const EventMonth* month = cell.monthEvent(); month && month->month >= 1 && month->month <= 12)
@@ -92,16 +104,13 @@ void BoardView::SyncCells() {
             delete item;
         cellItems_.clear();
         cells_ = cells;
-        boardRect_ = QRectF();
         for (const BoardCell* cell : cells_) {
             auto* item = new CellItem();
-            const QVector3D position = cell->localPosition();
-            item->setPos(ToScene(position));
+            item->setPos(ToScene(cell->localPosition()));
             scene_.addItem(item);
             cellItems_.push_back(item);
-            boardRect_ |= QRectF(position.x() - 0.25, position.y() - 0.25, 0.5, 0.5);
         }
-        boardRect_.adjust(-BoardPicture::kMargin, -BoardPicture::kMargin, BoardPicture::kMargin, BoardPicture::kMargin);
+        cellReach_ = CellReach(cells_);
         configured_ = nullptr;
         RelabelCells();
     }
@@ -187,7 +196,6 @@ void BoardView::ConfigureCamera(CameraMovement& camera) {
     camera.cameraSize = ToUnits(kReferenceHeight / 2);
     camera.autoMoveSpeed = ToUnits(kGlideSpeedPixels);
     camera.endPointShift = ToUnits(kArrivalSquarePixels);
-    camera.boardSize = QVector2D(static_cast<float>(boardRect_.width()), static_cast<float>(boardRect_.height()));
     camera.viewSize = viewport()->size();
     // The camera's size is fitted to the window's shape from this size, and zoomed around it.
     if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>()) {
@@ -200,8 +208,24 @@ void BoardView::ConfigureCamera(CameraMovement& camera) {
         zoom->sensZoomPC = camera.cameraSize * 0.08f;
         zoom->sensZoomPhone = camera.cameraSize / 720.0f;
     }
-    camera.UpdateCameraSettings(viewport()->width(), viewport()->height());
     configured_ = &camera;
+    FitCameraToView(camera);
+}
+
+void BoardView::FitCameraToView(CameraMovement& camera) {
+    const QSize view = viewport()->size();
+    camera.viewSize = view;
+    if (view.isEmpty())
+        return;
+    // The board's collider reaches half a view past the outermost cells on every side: the camera
+    // can then bring any cell to the view's centre, clear of the panels along the window's edges,
+    // and the ground drawn round the board fills the rest. Half the view is taken at the camera's
+    // size fitted to this shape, so a zoom does not change how far the board pans.
+    AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>();
+    const float halfHeight = fit ? fit->CameraSizeFor(view.width(), view.height()) : camera.cameraSize;
+    const float halfWidth = halfHeight * static_cast<float>(view.width()) / static_cast<float>(view.height());
+    camera.boardSize = 2 * (cellReach_ + QVector2D(halfWidth, halfHeight));
+    camera.UpdateCameraSettings(view.width(), view.height());
 }
 
 CameraMovement* BoardView::Camera() const {
@@ -282,6 +306,6 @@ void BoardView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     GameManager* game = GameManager::instance();
     if (CameraMovement* camera = game ? game->gameObject()->getComponent<CameraMovement>() : nullptr; camera && configured_ == camera)
-        camera->UpdateCameraSettings(viewport()->width(), viewport()->height());
+        FitCameraToView(*camera);
     SyncCamera();
 }

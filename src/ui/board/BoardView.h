@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QPixmap>
+#include <QVector2D>
 
 #include <map>
 #include <memory>
@@ -60,6 +61,8 @@ private:
     // The camera's scene values for this board: its size in board units and the extent of the
     // board; once per camera.
     void ConfigureCamera(CameraMovement& camera);
+    // The board's extent and the pan limits for the view's size, at every change of it.
+    void FitCameraToView(CameraMovement& camera);
     CameraMovement* Camera() const;
     const QPixmap& Badge(const QString& avatarName);
 
@@ -75,7 +78,7 @@ private:
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;
     qreal scale_ = 1;
-    // Board extent in board units, from the cells.
-    QRectF boardRect_;
+    // How far the cells' centres reach from the board's middle, in board units.
+    QVector2D cellReach_;
     Subscription languageChanged_;
 };

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "game/BoardCell.h"
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
@@ -143,7 +144,7 @@ TEST_F(BoardViewTest, ATokenPerPlayerFollowsItsPlayerAndGoesWhenThePlayerLeaves)
 
 TEST_F(BoardViewTest, TheViewFollowsTheCamerasGlideFrameByFrame) {
     const BoardView& view = *screen->boardView();
-    // The board is larger than the view: a corner cell can be brought only as far as the limits.
+    // A corner cell, from the board's middle: a long glide.
     const QVector3D corner = game->boardCells[0]->localPosition();
     camera->MoveTo(corner);
     ASSERT_GT(camera->journeyLength, 0);
@@ -177,6 +178,45 @@ TEST_F(BoardViewTest, TheCameraShowsTheSameShareOfTheBoardAtEverySize) {
     // The limits follow the new view: the board still fills it.
     ASSERT_TRUE(camera->boundary().has_value());
     EXPECT_LT(camera->boundary()->xMin, 0);
+}
+
+TEST_F(BoardViewTest, AGlideBringsEveryCornerCellToTheViewsCentreAtEverySize) {
+    const BoardView& view = *screen->boardView();
+    // The cells farthest out on both axes, one per corner of the ring.
+    std::vector<QVector3D> corners;
+    for (const float sx : {-1.0f, 1.0f})
+        for (const float sy : {-1.0f, 1.0f}) {
+            QVector3D best = game->boardCells.front()->localPosition();
+            for (const BoardCell* cell : game->boardCells) {
+                const QVector3D at = cell->localPosition();
+                if (sx * at.x() + sy * at.y() > sx * best.x() + sy * best.y())
+                    best = at;
+            }
+            corners.push_back(best);
+        }
+    for (const QSize size : {QSize(1024, 600), QSize(1920, 1080), QSize(1280, 800), QSize(1280, 720)}) {
+        screen->resize(size);
+        QCoreApplication::sendPostedEvents();
+        Scene::current().step(kFrame);
+        for (const QVector3D& corner : corners) {
+            SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()) + " at " +
+                         std::to_string(corner.x()) + "," + std::to_string(corner.y()));
+            camera->MoveTo(corner);
+            // The limits leave the glide's end where it was asked for.
+            EXPECT_FLOAT_EQ(camera->endMarker.x(), -corner.x());
+            EXPECT_FLOAT_EQ(camera->endMarker.y(), -corner.y());
+            for (int frame = 0; frame < 400 && camera->autoMoving; ++frame)
+                Scene::current().step(kFrame);
+            ASSERT_FALSE(camera->autoMoving);
+            // The glide stops within a tenth of a board unit of its end.
+            EXPECT_NEAR(view.viewCentre().x(), corner.x(), 0.1);
+            EXPECT_NEAR(view.viewCentre().y(), corner.y(), 0.1);
+        }
+        // No farther: past the outermost cells the glide's end is held at the limits.
+        camera->MoveTo(corners.front() * 2);
+        EXPECT_FLOAT_EQ(camera->endMarker.x(), -corners.front().x());
+        EXPECT_FLOAT_EQ(camera->endMarker.y(), -corners.front().y());
+    }
 }
 
 TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {

@@ -1,0 +1,190 @@
+// The current player's token is where the player can see it: at the start of a party and at every
+// hand-over of a year of turns it lies clear of the heads-up panels, and the board's drag brings
+// every corner of the ring there too, at each window size the game is laid out for.
+#include "FlowCards.h"
+#include "PartyFixture.h"
+
+#include "game/BoardCell.h"
+#include "support/Screenshots.h"
+#include "ui/BalanceView.h"
+#include "ui/CameraMovement.h"
+#include "ui/HudPanel.h"
+#include "ui/LogManager.h"
+#include "ui/LogPanel.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/CellItem.h"
+#include "ui/board/TokenItem.h"
+
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCharacters = R"({
+    "инженер": {"UID": 1, "title": {"ru": "Инженер", "en": "Engineer"}, "money": 300000, "avatar": "1", "cell": 1,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["инженер"]},
+    "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 40,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []}
+})";
+
+std::string SizeName(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+std::string Describe(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+class TokenInViewFlowTest : public PartyFixture, public testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override {
+        PartyFixture::SetUp();
+        WriteResources(FlowCards(), kCharacters);
+        screenSize = GetParam();
+    }
+
+    BoardView& Board() const { return *screen->boardView(); }
+    CameraMovement& Camera() const { return *game->gameObject()->getComponent<CameraMovement>(); }
+
+    // What the heads-up display covers of the game window: the balance sheet, the game log and
+    // the bar of service buttons, those shown.
+    std::vector<std::pair<std::string, QRect>> Panels() const {
+        std::vector<std::pair<std::string, QWidget*>> widgets = {
+            {"BalanceView", ui->balanceView->root()}, {"LogPanel", LogManager::instance()->panel()}, {"HudPanel", ui->hud()}};
+        std::vector<std::pair<std::string, QRect>> panels;
+        for (const auto& [name, widget] : widgets)
+            if (widget && widget->isVisible())
+                panels.emplace_back(name, QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()));
+        return panels;
+    }
+    // Why the rectangle of the game window is not in its free part, or nothing when it is.
+    std::string NotFree(const QRect& rect) const {
+        if (!screen->rect().contains(rect))
+            return Describe(rect) + " leaves the game window";
+        for (const auto& [name, panel] : Panels())
+            if (panel.intersects(rect))
+                return Describe(rect) + " lies under the " + name + " at " + Describe(panel);
+        return {};
+    }
+    // A board item's rectangle in the game window.
+    QRect OnScreen(const QGraphicsItem& item) const {
+        const QRect inView = Board().mapFromScene(item.sceneBoundingRect()).boundingRect();
+        return {Board().viewport()->mapTo(screen.get(), inView.topLeft()), inView.size()};
+    }
+    CellItem& CellItemOf(const BoardCell* cell) const {
+        const auto& cells = game->boardCells;
+        const auto index = static_cast<std::size_t>(std::find(cells.begin(), cells.end(), cell) - cells.begin());
+        return *Board().cellItems().at(index);
+    }
+
+    // The cell farthest out toward the corner of that direction (board units, y up).
+    const BoardCell* CornerCell(QPointF direction) const {
+        const BoardCell* best = game->boardCells.front();
+        const auto reach = [&](const BoardCell* cell) {
+            const QVector3D at = cell->localPosition();
+            return direction.x() * at.x() + direction.y() * at.y();
+        };
+        for (const BoardCell* cell : game->boardCells)
+            if (reach(cell) > reach(best))
+                best = cell;
+        return best;
+    }
+
+    // A point of the game window where a press reaches the board and no token: clear of the
+    // panels and of the edge-scroll zones, near the point wanted.
+    QPoint PressPoint(QPoint wanted) const {
+        const int border = Camera().scrollBorderSize + 10;
+        for (int radius = 0; radius < 400; radius += 20)
+            for (const QPoint& offset : {QPoint(0, 0), QPoint(radius, 0), QPoint(-radius, 0), QPoint(0, radius), QPoint(0, -radius)}) {
+                const QPoint at = wanted + offset;
+                const QRect spot(at - QPoint(4, 4), QSize(9, 9));
+                if (!screen->rect().adjusted(border, border, -border, -border).contains(spot) || !NotFree(spot).empty())
+                    continue;
+                const QGraphicsItem* item = Board().itemAt(Board().viewport()->mapFrom(screen.get(), at));
+                if (!dynamic_cast<const TokenItem*>(item) && !(item && dynamic_cast<const TokenItem*>(item->parentItem())))
+                    return at;
+            }
+        ADD_FAILURE() << "no free point to press near " << wanted.x() << "," << wanted.y();
+        return wanted;
+    }
+
+    // The player drags the board toward the corner in strokes of the pointer until the view stops
+    // moving; answers whether the corner's cell lay in the free part after some move.
+    bool DragToCorner(QPointF direction) {
+        const BoardCell* corner = CornerCell(direction);
+        const CellItem& item = CellItemOf(corner);
+        QWindow* window = screen->windowHandle();
+        // The board moves with the pointer: toward the middle, away from the corner (y down on
+        // the screen, up on the board).
+        const QPoint stroke(static_cast<int>(-direction.x() * 240), static_cast<int>(direction.y() * 160));
+        bool found = false;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            const QPointF before = Board().viewCentre();
+            const QPoint from = PressPoint(screen->rect().center() - stroke / 2);
+            QTest::mousePress(window, Qt::LeftButton, {}, from);
+            EXPECT_TRUE(Camera().dragging) << "the press at " << from.x() << "," << from.y() << " did not grab the board";
+            for (int step = 1; step <= 8; ++step) {
+                QTest::mouseMove(window, from + stroke * step / 8);
+                found = found || NotFree(OnScreen(item)).empty();
+            }
+            QTest::mouseRelease(window, Qt::LeftButton, {}, from + stroke);
+            Step();
+            if (Board().viewCentre() == before)
+                break;
+        }
+        EXPECT_TRUE(SaveScreenshot(*screen, "token_in_view/corner_" + std::to_string(static_cast<int>(direction.x())) +
+                                                "_" + std::to_string(static_cast<int>(direction.y())) + "_" +
+                                                SizeName(GetParam())));
+        return found;
+    }
+};
+
+TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAndTheDragReachesEveryCorner) {
+    script.throwDice = false;
+    StartParty({0, 1});
+    Player* first = Seat(0);
+    const int32_t startCells = first->cellsPassed();
+    const Player* checked = nullptr;
+    int32_t handOvers = 0;
+    for (int32_t frame = 0; frame < 60000; ++frame) {
+        const Player* current = game->currentPlayerScript;
+        // The glide to the new current player is over: the player looks for the token.
+        if (current && current != checked && !Camera().autoMoving) {
+            checked = current;
+            ++handOvers;
+            const TokenItem* token = Board().tokenOf(current);
+            ASSERT_NE(token, nullptr);
+            const std::string fault = NotFree(OnScreen(*token));
+            if (!fault.empty()) {
+                SaveScreenshot(*screen, "token_in_view/fault_" + std::to_string(handOvers) + "_" + SizeName(GetParam()));
+                ADD_FAILURE() << "hand-over " << handOvers << " to " << current->title << " on cell "
+                              << current->cellIndex << ": the token at " << fault;
+            }
+            if (handOvers == 1) {
+                EXPECT_TRUE(SaveScreenshot(*screen, "token_in_view/start_" + SizeName(GetParam())));
+            }
+        }
+        // The dice wait for the look at the token.
+        script.throwDice = current && current == checked;
+        if (first->cellsPassed() - startCells >= 96 && game->state == GameState::Waiting && current == checked)
+            break;
+        Step();
+    }
+    ASSERT_GE(first->cellsPassed() - startCells, 96) << "the year did not end";
+    EXPECT_GT(handOvers, 20);
+
+    script.throwDice = false;
+    for (const QPointF direction : {QPointF(-1, 1), QPointF(1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
+        SCOPED_TRACE("toward " + std::to_string(direction.x()) + "," + std::to_string(direction.y()));
+        EXPECT_TRUE(DragToCorner(direction)) << "the corner's cell never came clear of the panels";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TourSizes, TokenInViewFlowTest,
+                         testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& info) { return SizeName(info.param); });
+
+}  // namespace
