@@ -21,7 +21,7 @@ std::string MissingKeyText(const std::string& language, const std::string& key) 
 // The rows of the table by the names of its header row; a short row gives empty texts. A quote
 // that never closes swallows the rest of the file: the log says where it opened and what is lost.
 std::vector<LocalizationData> ReadTable(const std::string& name, std::string csvText) {
-    const CsvReader::Table read = CsvReader::Read(csvText);
+    CsvReader::Table read = CsvReader::Read(csvText);
     if (read.unclosedQuote) {
         const SourceText source = SourceText::AsWritten(name, std::move(csvText));
         const std::size_t lastLine = source.PositionOf(source.text().size()).line;
@@ -31,7 +31,7 @@ std::vector<LocalizationData> ReadTable(const std::string& name, std::string csv
                         std::to_string(line) + " to " + std::to_string(lastLine) +
                         ") is read as that one field, and every key after it is lost");
     }
-    const std::vector<CsvReader::Row>& rows = read.rows;
+    std::vector<CsvReader::Row>& rows = read.rows;
     std::vector<LocalizationData> table;
     if (rows.empty())
         return table;
@@ -45,10 +45,22 @@ std::vector<LocalizationData> ReadTable(const std::string& name, std::string csv
     const std::size_t enColumn = column("En");
     if (keyColumn == header.size())
         Debug::LogError("Localization: the text table " + name + " has no Key column");
-    auto field = [](const CsvReader::Row& row, std::size_t index) { return index < row.size() ? row[index] : std::string(); };
+    // The fields are moved out of the rows read, which are dropped. A column the header lacks
+    // stands past its end, where the columns missing share a row's extra field: that one is copied.
+    auto take = [missing = header.size()](CsvReader::Row& row, std::size_t index) {
+        if (index >= row.size())
+            return std::string();
+        if (index == missing)
+            return row[index];
+        return std::move(row[index]);
+    };
     table.reserve(rows.size() - 1);
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        table.push_back({field(rows[i], keyColumn), field(rows[i], ruColumn), field(rows[i], enColumn)});
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        std::string key = take(rows[i], keyColumn);
+        std::string ru = take(rows[i], ruColumn);
+        std::string en = take(rows[i], enColumn);
+        table.push_back({std::move(key), std::move(ru), std::move(en)});
+    }
     return table;
 }
 
@@ -101,8 +113,9 @@ void Localization::BuildTexts() {
     texts_->reserve(rows_.size());
     for (const LocalizationData& row : rows_) {
         // A key met again keeps its first row's text: convert only the first.
-        if (!texts_->contains(row.Key))
-            texts_->emplace(row.Key, RichStrFromTaggedStr(russian ? row.Ru : row.En));
+        const auto [entry, added] = texts_->try_emplace(row.Key);
+        if (added)
+            entry->second = RichStrFromTaggedStr(russian ? row.Ru : row.En);
     }
     textsLanguage_ = language;
     textsColorTags_ = SettingsManager::colorTags;
