@@ -100,9 +100,6 @@ void Localization::LoadLocalization() {
         Debug::LogError("Localization: the text table " + name + " gives no key: every text shows its key");
     rowOfKey_.clear();
     sharedDictionaries_.clear();
-    rowOfKey_.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rowOfKey_.try_emplace(rows_[i].Key, i);
     BuildTexts();
 }
 
@@ -159,6 +156,13 @@ std::string Localization::StringForKey(const std::string& key) {
 }
 
 OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::string& key) {
+    // The index of rows by key is made when a dictionary is first asked for: the start needs
+    // none, only the cards made during play.
+    if (rowOfKey_.empty()) {
+        rowOfKey_.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rowOfKey_.try_emplace(rows_[i].Key, i);
+    }
     const auto index = rowOfKey_.find(key);
     const LocalizationData* row = index == rowOfKey_.end() ? nullptr : &rows_[index->second];
     OrderedMap<std::string, std::string> texts;
