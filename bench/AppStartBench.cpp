@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -161,7 +162,19 @@ void AppStart(benchmark::State& state, bool cold) {
     fs::remove_all(dataFolder, error);
 }
 
+// One start per repetition: the aggregates give the quickest and the median start.
+double Quickest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+void OneStartARepetition(benchmark::internal::Benchmark* run) {
+    run->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(15)
+        ->ComputeStatistics("min", Quickest)
+        ->ReportAggregatesOnly(true);
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(AppStart, warm, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(AppStart, cold, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(AppStart, warm, false)->Apply(OneStartARepetition);
+BENCHMARK_CAPTURE(AppStart, cold, true)->Apply(OneStartARepetition);
