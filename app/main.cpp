@@ -10,10 +10,15 @@
 #include "game/LinkOpener.h"
 #include "shell/AppStart.h"
 #include "shell/DesktopLinkOpener.h"
+#include "shell/StartupTiming.h"
 #include "ui/SoundManager.h"
 #include "ui/board/GameScreen.h"
 
+#include <memory>
+
 int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("LifeGame");
     Debug::SetLogFile((DataFolder::Path() / "log.txt").string());
@@ -42,6 +47,10 @@ int main(int argc, char** argv) {
     // game screen with the title menu.
     LinkOpener::SetOpener(std::make_unique<DesktopLinkOpener>());
     AppStart::OpenLoader(window);
+
+    std::unique_ptr<StartupTiming> startupTiming;
+    if (QCoreApplication::arguments().contains(StartupTiming::kOption))
+        startupTiming = std::make_unique<StartupTiming>(window, sinceMain);
 
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
     FrameDriver driver;

@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "LoadScene.h"
 #include "support/LargeCardDatabase.h"
 #include "cards/CardsDeck.h"
-#include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 
@@ -41,25 +40,19 @@ const std::filesystem::path& LargeDatabase() {
 std::filesystem::path PackagedData() { return LIFEGAME_SOURCE_DATA_DIR; }
 
 // A scene with the managers the load reads; the text table is read once, as at a start.
-class LoadScene {
+class DeckScene {
 public:
-    explicit LoadScene(const std::filesystem::path& resources) {
-        qputenv("LIFEGAME_RESOURCES", QByteArray::fromStdString(resources.string()));
-        qputenv("LIFEGAME_DATA_DIR", dataFolder_.path().toUtf8());
-        Debug::SetEchoToStderr(false);
-        Scene::resetCurrent();
-        Localization::UnloadLocalization();
+    explicit DeckScene(const std::filesystem::path& resources) : scene_(resources) {
         GameObject* managers = Scene::current().createObject("Managers");
         managers->addComponent<SettingsManager>();
         managers->addComponent<GameManager>();
         deck = managers->addComponent<CardsDeck>();
     }
-    ~LoadScene() { Scene::resetCurrent(); }
 
     CardsDeck* deck = nullptr;
 
 private:
-    QTemporaryDir dataFolder_;
+    LoadScene scene_;
 };
 
 std::size_t CardCount(const CardsDeck& deck) {
@@ -75,7 +68,7 @@ void OurLoad(benchmark::State& state, const std::filesystem::path& resources) {
     std::size_t cards = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto scene = std::make_unique<LoadScene>(resources);
+        auto scene = std::make_unique<DeckScene>(resources);
         state.ResumeTiming();
         scene->deck->LoadDatabase();
         benchmark::DoNotOptimize(scene->deck->characterCards.data());
@@ -89,7 +82,7 @@ void OurLoad(benchmark::State& state, const std::filesystem::path& resources) {
 
 // A load again over a loaded database, which drops the old cards as it starts.
 void OurReload(benchmark::State& state, const std::filesystem::path& resources) {
-    LoadScene scene(resources);
+    DeckScene scene(resources);
     scene.deck->LoadDatabase();
     for (auto _ : state) {
         scene.deck->LoadDatabase();
@@ -126,14 +119,6 @@ void RapidJsonReference(benchmark::State& state, const std::filesystem::path& re
     state.counters["rootMembers"] = static_cast<double>(members);
 }
 
-void TextTableLoad(benchmark::State& state) {
-    LoadScene scene(PackagedData());
-    for (auto _ : state) {
-        Localization::UpdateLanguageForAllItems();
-        benchmark::DoNotOptimize(Localization::StringForKey("mood0"));
-    }
-}
-
 }  // namespace
 
 BENCHMARK_CAPTURE(OurLoad, packaged, PackagedData())->Unit(benchmark::kMillisecond);
@@ -141,4 +126,3 @@ BENCHMARK_CAPTURE(RapidJsonReference, packaged, PackagedData())->Unit(benchmark:
 BENCHMARK_CAPTURE(OurLoad, cards1500, LargeDatabase())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RapidJsonReference, cards1500, LargeDatabase())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OurReload, cards1500, LargeDatabase())->Unit(benchmark::kMillisecond);
-BENCHMARK(TextTableLoad)->Unit(benchmark::kMillisecond);

@@ -4,10 +4,10 @@
 // its flushes to disk) and read through the file.
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
 #include "KeptReads.h"
 #include "../tests/saves/SavedGameSamples.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -27,15 +27,7 @@ void Report(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Bytes().size()));
 }
 
-// The folder of the written file: LIFEGAME_BENCH_DIR, to compare disks (a tmpfs has no flush cost),
-// or the temporary folder.
-std::filesystem::path BenchFile() {
-    const char* chosen = std::getenv("LIFEGAME_BENCH_DIR");
-    const std::filesystem::path folder =
-        (chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path()) / "lifegame-saves-bench";
-    std::filesystem::create_directories(folder);
-    return folder / "savedGames.dat";
-}
+std::filesystem::path BenchFile() { return BenchFolder("lifegame-saves-bench") / "savedGames.dat"; }
 
 }  // namespace
 

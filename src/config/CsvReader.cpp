@@ -30,9 +30,12 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
     };
     auto endRow = [&] {
         endField();
+        const std::size_t width = row.size();
         rows.push_back(std::move(row));
         table.rowStarts.push_back(rowStart);
         row.clear();
+        // Rows of a table are as wide as the one before: room for their fields at once.
+        row.reserve(width);
     };
 
     // Text is copied a run at a time, up to the next character that means something.

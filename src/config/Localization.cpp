@@ -44,7 +44,7 @@ void ReportMisshapenRows(const std::string& name, const std::string& csvText, co
 // The rows of the table by the names of its header row; a short row gives empty texts. A quote
 // that never closes swallows the rest of the file: the log says where it opened and what is lost.
 std::vector<LocalizationData> ReadTable(const std::string& name, std::string csvText) {
-    const CsvReader::Table read = CsvReader::Read(csvText);
+    CsvReader::Table read = CsvReader::Read(csvText);
     if (read.unclosedQuote) {
         const SourceText source = SourceText::AsWritten(name, csvText);
         const std::size_t lastLine = source.PositionOf(source.text().size()).line;
@@ -54,7 +54,7 @@ std::vector<LocalizationData> ReadTable(const std::string& name, std::string csv
                         std::to_string(line) + " to " + std::to_string(lastLine) +
                         ") is read as that one field, and every key after it is lost");
     }
-    const std::vector<CsvReader::Row>& rows = read.rows;
+    std::vector<CsvReader::Row>& rows = read.rows;
     std::vector<LocalizationData> table;
     if (rows.empty())
         return table;
@@ -69,10 +69,22 @@ std::vector<LocalizationData> ReadTable(const std::string& name, std::string csv
     const std::size_t enColumn = column("En");
     if (keyColumn == header.size())
         Debug::LogError("Localization: the text table " + name + " has no Key column");
-    auto field = [](const CsvReader::Row& row, std::size_t index) { return index < row.size() ? row[index] : std::string(); };
+    // The fields are moved out of the rows read, which are dropped. A column the header lacks
+    // stands past its end, where the columns missing share a row's extra field: that one is copied.
+    auto take = [missing = header.size()](CsvReader::Row& row, std::size_t index) {
+        if (index >= row.size())
+            return std::string();
+        if (index == missing)
+            return row[index];
+        return std::move(row[index]);
+    };
     table.reserve(rows.size() - 1);
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        table.push_back({field(rows[i], keyColumn), field(rows[i], ruColumn), field(rows[i], enColumn)});
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        std::string key = take(rows[i], keyColumn);
+        std::string ru = take(rows[i], ruColumn);
+        std::string en = take(rows[i], enColumn);
+        table.push_back({std::move(key), std::move(ru), std::move(en)});
+    }
     return table;
 }
 
@@ -112,9 +124,6 @@ void Localization::LoadLocalization() {
         Debug::LogError("Localization: the text table " + name + " gives no key: every text shows its key");
     rowOfKey_.clear();
     sharedDictionaries_.clear();
-    rowOfKey_.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i)
-        rowOfKey_.try_emplace(rows_[i].Key, i);
     BuildTexts();
 }
 
@@ -125,8 +134,9 @@ void Localization::BuildTexts() {
     texts_->reserve(rows_.size());
     for (const LocalizationData& row : rows_) {
         // A key met again keeps its first row's text: convert only the first.
-        if (!texts_->contains(row.Key))
-            texts_->emplace(row.Key, RichStrFromTaggedStr(russian ? row.Ru : row.En));
+        const auto [entry, added] = texts_->try_emplace(row.Key);
+        if (added)
+            entry->second = RichStrFromTaggedStr(russian ? row.Ru : row.En);
     }
     textsLanguage_ = language;
     textsColorTags_ = SettingsManager::colorTags;
@@ -170,6 +180,13 @@ std::string Localization::StringForKey(const std::string& key) {
 }
 
 OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::string& key) {
+    // The index of rows by key is made when a dictionary is first asked for: the start needs
+    // none, only the cards made during play.
+    if (rowOfKey_.empty()) {
+        rowOfKey_.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            rowOfKey_.try_emplace(rows_[i].Key, i);
+    }
     const auto index = rowOfKey_.find(key);
     const LocalizationData* row = index == rowOfKey_.end() ? nullptr : &rows_[index->second];
     OrderedMap<std::string, std::string> texts;

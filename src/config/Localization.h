@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -74,13 +75,14 @@ private:
     static void RelabelAll();
 
     static inline std::vector<LocalizationData> rows_;
-    // Each key's first row.
-    static inline std::unordered_map<std::string, std::size_t> rowOfKey_;
+    // Each key's first row. The keys of this map and of the texts below are the rows' own keys,
+    // which stay in place until the rows are read again, when both maps are made again.
+    static inline std::unordered_map<std::string_view, std::size_t> rowOfKey_;
     // The dictionaries handed out by SharedDictionaryForKey for the rows above.
     static inline std::unordered_map<std::string, std::shared_ptr<const OrderedMap<std::string, std::string>>>
         sharedDictionaries_;
     // Key to converted text in the language it was loaded in; absent until the first load.
-    static inline std::optional<std::unordered_map<std::string, std::string>> texts_;
+    static inline std::optional<std::unordered_map<std::string_view, std::string>> texts_;
     // The language and colour tags the texts were converted with.
     static inline std::string textsLanguage_;
     static inline std::map<std::string, std::string> textsColorTags_;

@@ -116,7 +116,10 @@ void UIManager::OnCreate() {
     dreamImages = Resources::SpritePathsIn(AssetNames::kDreamsFolder);
     eventImages = Resources::SpritePathsIn(AssetNames::kEventsFolder);
     uiKitImages = Resources::SpritePathsIn(AssetNames::kUiKitFolder);
-    LoadSprites();
+    // A picture is decoded when it is first drawn, not here: the title menu shows few of them, and
+    // decoding the whole art took half of the start. Once decoded it stays: the default cache is
+    // smaller than the art.
+    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kSpriteCacheKilobytes));
     Draggable::SetCanvas(canvas());
 
     // The heads-up display first, then the block layer over it: every window's face is drawn
@@ -731,18 +734,6 @@ QPixmap UIManager::Sprite(const std::string& resourcePath) {
     else
         Debug::LogWarning("Resources: no picture '" + resourcePath + "'");
     return QPixmap();
-}
-
-void UIManager::LoadSprites() const {
-    // Every picture the windows draw with stays loaded: the default cache is smaller than the art.
-    QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kSpriteCacheKilobytes));
-    for (const std::vector<std::string>* folder : {&dreamImages, &eventImages, &uiKitImages})
-        for (const std::string& path : *folder)
-            Sprite(path);
-    for (int avatar = 1; avatar <= AssetNames::kAvatarCount; ++avatar) {
-        Sprite(AssetNames::InFolder(AssetNames::kAvatarsFolder, std::to_string(avatar)));
-        Sprite(AssetNames::InFolder(AssetNames::kAvatarsMiniFolder, std::to_string(avatar)));
-    }
 }
 
 QPixmap UIManager::SpriteShown(const std::string& resourcePath, QSize shown) {

@@ -304,8 +304,6 @@ private:
     View* MakeWindow(const char* name);
     void MakeHud();
     void SwitchOffPartyButtons();
-    // The sprites of the three folders and the avatars, into the picture cache.
-    void LoadSprites() const;
     static constexpr int kSpriteCacheKilobytes = 64 * 1024;
     Task WaitFreeState();
     bool FreeForTheDice() const;

@@ -1,4 +1,5 @@
 #include "ui/SoundManager.h"
+#include "config/TemporaryResources.h"
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -231,8 +232,9 @@ TEST(SoundClipsTest, EveryClipAndTheSongsAreInTheDataFolder) {
     EXPECT_TRUE(sources.music().clip()->resourcePath.starts_with("Music/"));
 }
 
-TEST(SoundClipsTest, AClipsLengthIsReadFromItsWavHeader) {
-    // 8,000 bytes a second, an unknown chunk before the data, and a data chunk of 4,000 bytes.
+// 8,000 bytes a second, an unknown chunk before the data, and a data chunk that says it holds
+// claimed bytes and holds held.
+std::string EightKilobytesASecondWav(uint32_t claimed, std::size_t held) {
     std::string wav = "RIFF____WAVE";
     const auto u32 = [&wav](uint32_t v) {
         for (int i = 0; i < 4; ++i)
@@ -255,11 +257,25 @@ TEST(SoundClipsTest, AClipsLengthIsReadFromItsWavHeader) {
     wav += "abc";
     wav.push_back(0);  // padding to an even size
     wav += "data";
-    u32(4000);
-    wav += std::string(4000, '\x80');
-    EXPECT_DOUBLE_EQ(AudioClipLoader::WavLengthSeconds(wav).value_or(-1), 0.5);
+    u32(claimed);
+    wav += std::string(held, '\x80');
+    return wav;
+}
+
+TEST(SoundClipsTest, AClipsLengthIsReadFromItsWavHeader) {
+    EXPECT_DOUBLE_EQ(AudioClipLoader::WavLengthSeconds(EightKilobytesASecondWav(4000, 4000)).value_or(-1), 0.5);
     EXPECT_FALSE(AudioClipLoader::WavLengthSeconds("RIFF____WAVEdata").has_value());
     EXPECT_FALSE(AudioClipLoader::WavLengthSeconds("ID3 not a wave file").has_value());
+}
+
+TEST(SoundClipsTest, AClipFileIsTimedByItsHeaderAndTheDataItHolds) {
+    TemporaryResources resources;
+    resources.write("Sounds/whole.wav", EightKilobytesASecondWav(4000, 4000));
+    resources.write("Sounds/cut.wav", EightKilobytesASecondWav(4000, 2000));
+    resources.write("Sounds/headless.wav", "RIFF____WAVEdata");
+    EXPECT_DOUBLE_EQ(AudioClipLoader::Load("Sounds/whole").value_or(AudioClip{}).lengthSeconds, 0.5);
+    EXPECT_DOUBLE_EQ(AudioClipLoader::Load("Sounds/cut").value_or(AudioClip{}).lengthSeconds, 0.25);
+    EXPECT_FALSE(AudioClipLoader::Load("Sounds/headless"));
 }
 
 }  // namespace
