@@ -136,8 +136,8 @@ std::string CardsSelectorView::detailsTime() const { return selectedCard_ ? std:
 void CardsSelectorView::ShowDetails() {
     if (!cardTitle_ || !selectedCard_)
         return;
-    cardTitle_->setText(RichText::FromModel(selectedCard_->title()));
-    cardDescription_->setText(RichText::FromModel(selectedCard_->description()));
+    RichText::SetOn(cardTitle_, RichText::FromModel(selectedCard_->title()));
+    RichText::SetOn(cardDescription_, RichText::FromModel(selectedCard_->description()));
     cardPoints_->setText(QString::fromStdString(detailsPoints()));
     cardTime_->setText(QString::fromStdString(detailsTime()));
 }

@@ -289,11 +289,11 @@ void CharacterView::Setup() {
     player->title = NameForSeat(player->title, playerIndex);
     difficultyText_ = Key(LowerAscii(GameDifficultyName(player->Difficulty)).c_str());
     if (face_) {
-        seatLabel_->setText(RichText::Literal(seatText_));
+        RichText::SetOn(seatLabel_, RichText::Literal(seatText_));
         nameField_->setText(QString::fromStdString(player->title));
         nameField_->setStyleSheet(QStringLiteral("background: rgb(212, 212, 212);"));
-        description_->setText(RichText::FromModel(player->description));
-        difficulty_->setText(RichText::Literal(difficultyText_));
+        RichText::SetOn(description_, RichText::FromModel(player->description));
+        RichText::SetOn(difficulty_, RichText::Literal(difficultyText_));
     }
     SetupCardsList();
     UpdateUI();
@@ -308,11 +308,11 @@ void CharacterView::AddRow(const std::string& title, const std::string& value, b
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(4, 0, 4, 0);
     QLabel* left = MakeLabel(row, header ? "CategoryRow" : "Title");
-    left->setText(RichText::FromModel(title));
+    RichText::SetOn(left, RichText::FromModel(title));
     line->addWidget(left, 1);
     if (!header) {
         QLabel* right = MakeLabel(row, "Value", false);
-        right->setText(RichText::Literal(value));
+        RichText::SetOn(right, RichText::Literal(value));
         line->addWidget(right);
     }
     list_->insertWidget(list_->count() - 1, row);
@@ -488,11 +488,11 @@ void CharacterView::UpdateDreamUI() {
         return;
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("player", _character->title);
-    dreamHeader_->setText(RichText::FromModel(Helpers::StringWithVars(Key("char_dreamTitle"), vars)));
+    RichText::SetOn(dreamHeader_, RichText::FromModel(Helpers::StringWithVars(Key("char_dreamTitle"), vars)));
     const Card* dream = _character->dream.get();
     if (!dream) {
         // Without dream cards the party goes on without one.
-        dreamTitle_->setText(RichText::Literal(Key("character_noDream")));
+        RichText::SetOn(dreamTitle_, RichText::Literal(Key("character_noDream")));
         dreamPrice_->clear();
         dreamDescription_->clear();
         dreamImage_->clear();
@@ -504,9 +504,9 @@ void CharacterView::UpdateDreamUI() {
         dreamImage_->setPixmap(UIManager::Sprite(*image));
     else
         dreamImage_->clear();
-    dreamTitle_->setText(RichText::FromModel(dream->title()));
-    dreamPrice_->setText(RichText::Literal(Localization::units::CurrencyFormat(-static_cast<int64_t>(dream->price()))));
-    dreamDescription_->setText(RichText::FromModel(dream->description()));
+    RichText::SetOn(dreamTitle_, RichText::FromModel(dream->title()));
+    RichText::SetOn(dreamPrice_, RichText::Literal(Localization::units::CurrencyFormat(-static_cast<int64_t>(dream->price()))));
+    RichText::SetOn(dreamDescription_, RichText::FromModel(dream->description()));
 }
 
 void CharacterView::ChangeDream(bool prev) {

@@ -176,7 +176,7 @@ void BalanceView::PutOut(const char* pool) {
             };
         }
     } else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(RichText::FromModel(row.title));
+        RichText::SetOn(label, RichText::FromModel(row.title));
     auto* layout = static_cast<QVBoxLayout*>(content_->layout());
     layout->removeWidget(widget);
     // Before the closing stretch.

@@ -673,7 +673,7 @@ std::string UIManager::DebugGetOpenWindows() const {
     line(marketView, "");
     line(stockView, "");
     line(cardView, cardView->GetDebugInfo());
-    line(bookKeeper, bookKeeper->isOn() ? " " + bookKeeper->GetDebugInfo() : "");
+    line(bookKeeper, bookKeeper->GetDebugInfo());
     line(timeView, "");
     line(dividendsNotificationView, "");
     if (!tempWindowsData.empty()) {

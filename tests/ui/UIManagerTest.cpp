@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/BookkeeperView.h"
 #include "ui/LogManager.h"
 #include "ui/NotificationView.h"
 #include "ui/turn/BankView.h"
@@ -78,7 +79,9 @@ TEST(UIManager, TheOpenWindowsReportListsTheOnesOnInItsOrder) {
     auto* ui = MakeManager();
     ui->eventView->BaseView::Show();
     ui->bankView->BaseView::Show();
-    EXPECT_EQ(ui->DebugGetOpenWindows(), "BankView [Tab: Loan]\nEventView [Card: None, optionIndex: 0]\n");
+    ui->bookKeeper->BaseView::Show();
+    EXPECT_EQ(ui->DebugGetOpenWindows(),
+              "BankView [Tab: Loan]\nEventView [Card: None, optionIndex: 0]\nBookkeeperView [Card: None, Mode: ?]\n");
 }
 
 struct ScaleCase {

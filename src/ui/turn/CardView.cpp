@@ -42,7 +42,7 @@ constexpr int kHeight = 560;
 // A chance this close to the price's own keeps the price: rounding must not pull the slider back.
 constexpr float kChanceTolerance = 0.01f;
 
-void SetText(QLabel* label, const std::string& text) { label->setText(RichText::FromModel(text)); }
+void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
 
 bool IsAsset(const Card& card) { return card.isBusiness() || card.isRealty(); }
 

@@ -65,6 +65,6 @@ void DepositPanel::FieldValueChanged(int64_t /*value*/) { UpdateUI(); }
 
 void DepositPanel::SetTexts(const std::string& sumKey, const std::string& descriptionKey,
                             const OrderedMap<std::string, std::string>& vars) {
-    sum_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(sumKey), vars)));
-    description_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(descriptionKey), vars)));
+    RichText::SetOn(sum_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(sumKey), vars)));
+    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(descriptionKey), vars)));
 }

@@ -205,7 +205,7 @@ void StockView::UpdateForStockCard(const std::shared_ptr<Card>& stock) {
         titleText = selectedCard->title() + ": " + Localization::units::CurrencyFormat(-int64_t{selectedCard->price()}) + " " +
                     Localization::StringForKey("stock_forItem");
     if (titleLabel_)
-        titleLabel_->setText(RichText::FromModel(titleText));
+        RichText::SetOn(titleLabel_, RichText::FromModel(titleText));
 
     playerCards.clear();
     if (const Player* player = CurrentPlayer())
@@ -303,7 +303,7 @@ void StockView::SellStockCountChanged() {
     sellButton_->setProperty("loses", sellLoses);
     sellButton_->style()->unpolish(sellButton_);
     sellButton_->style()->polish(sellButton_);
-    sellSumLabel_->setText(RichText::Literal(sellSumText));
+    RichText::SetOn(sellSumLabel_, RichText::Literal(sellSumText));
 }
 
 void StockView::SellStocks() {
