@@ -15,6 +15,7 @@
 #include "editor/CardsSelectorView.h"
 #include "editor/CreateCharacterView.h"
 #include "editor/EducationSelectView.h"
+#include "shell/AchievementsView.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
 #include "shell/CurrencySetupView.h"
@@ -164,6 +165,7 @@ void UIManager::OnCreate() {
     dividendsNotificationView = MakeWindow<NotificationView>("DividendsNotificationView");
     currencySetupView = MakeWindow<CurrencySetupView>("CurrencySetupView");
     boardFieldsSelector = MakeWindow<BoardFieldsSelector>("BoardFieldsSelector");
+    achievementsView = MakeWindow<AchievementsView>("AchievementsView");
 
     GameObject* banner = scene().createObject("TurnMessageView");
     windowObjects_.push_back(banner);
@@ -279,7 +281,7 @@ std::vector<BaseView*> UIManager::AllWindows() const {
             timeView,         bookKeeper,          notificationView,  newNotificationView,
             dialogYesNoView,  dialogCustom,        bankView,          stockView,
             marketView,       failView,            gameOverView,      nameForCardsView,
-            rateUsView,       dividendsNotificationView, currencySetupView, boardFieldsSelector};
+            rateUsView,       dividendsNotificationView, currencySetupView, boardFieldsSelector, achievementsView};
 }
 
 void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
@@ -440,6 +442,11 @@ void UIManager::ShowMenu() {
 void UIManager::ShowCurrencySetup(std::function<void()> onClosed) { currencySetupView->Show(std::move(onClosed)); }
 
 void UIManager::ShowBoardsSelector(std::function<void()> onClosed) { boardFieldsSelector->Show(std::move(onClosed)); }
+
+void UIManager::ShowAchievements() {
+    achievementsView->Show();
+    achievementsView->BringToFront();
+}
 
 void UIManager::OfferBoardsSelector(std::function<void()> then) {
     const SettingsManager* settings = SettingsManager::instance();

@@ -40,7 +40,7 @@ TEST(UIManager, ShowEventOffersACopyOrANewEmptyCard) {
 TEST(UIManager, HoldsAllThirtyWindowFields) {
     auto* ui = MakeManager();
     // The editor's education kind picker among them.
-    EXPECT_EQ(ui->AllWindows().size(), 29u);  // and the game log's and the turn banner's fader panels
+    EXPECT_EQ(ui->AllWindows().size(), 30u);  // and the game log's and the turn banner's fader panels
     for (BaseView* view : ui->AllWindows())
         EXPECT_NE(view, nullptr);
     EXPECT_NE(ui->turnMessageView, nullptr);
