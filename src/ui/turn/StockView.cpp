@@ -200,7 +200,7 @@ void StockView::UpdateForStockCard(const std::shared_ptr<Card>& stock) {
     if (graph_)
         graph_->Setup({prices.begin(), prices.end()}, realtyIndex, 0, 0, false);
     if (realtyIndex)
-        titleText = selectedCard->title() + ": " + std::to_string(std::lround(StockManager::realtyFactor() * 100)) + "%";
+        titleText = selectedCard->title() + ": " + Helpers::PercentText(StockManager::realtyFactor());
     else
         titleText = selectedCard->title() + ": " + Localization::units::CurrencyFormat(-int64_t{selectedCard->price()}) + " " +
                     Localization::StringForKey("stock_forItem");
