@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
 #include "ui/turn/BankTexts.h"
@@ -25,7 +26,7 @@ DepositPanel::DepositPanel(QWidget* parent, BankView& bank, const char* objectNa
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
     title_ = CardPropertyRows::Label(this, "PanelTitle");
-    title_->setText(RichText::FromModel(Localization::StringForKey(captionKey)));
+    KeyedText::Set(title_, captionKey);
     sum_ = CardPropertyRows::Label(this, "sum");
     description_ = CardPropertyRows::Label(this, "description");
     layout->addWidget(title_);
@@ -33,7 +34,8 @@ DepositPanel::DepositPanel(QWidget* parent, BankView& bank, const char* objectNa
     layout->addWidget(description_);
     auto* controls = new QHBoxLayout;
     const auto button = [this](const char* name, const char* key) {
-        auto* made = new QPushButton(RichText::Caption(Localization::StringForKey(key)), this);
+        auto* made = new QPushButton(this);
+        KeyedText::Set(made, key);
         made->setObjectName(name);
         made->setMinimumSize(110, 32);
         ButtonPressing::Attach(made);

@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "ui/BaseView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/turn/BankTexts.h"
 #include "ui/turn/BankView.h"
@@ -39,7 +40,8 @@ LoanItemView::LoanItemView(QWidget* parent, BankView& bank) : QFrame(parent), ba
     monthsSlider_->setObjectName("monthsSlider");
     monthsSlider_->setPageStep(1);
     months_ = CardPropertyRows::Label(this, "months");
-    payButton_ = new QPushButton(RichText::Caption(Localization::StringForKey("bank_loanPay")), this);
+    payButton_ = new QPushButton(this);
+    KeyedText::Set(payButton_, "bank_loanPay");
     payButton_->setObjectName("payButton");
     payButton_->setMinimumSize(110, 32);
     ButtonPressing::Attach(payButton_);

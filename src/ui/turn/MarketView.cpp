@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "player/Marketplace.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/turn/CloseButton.h"
 #include "ui/turn/MarketRow.h"
@@ -32,7 +33,8 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     layout->setContentsMargins(16, 12, 16, 14);
     layout->setSpacing(8);
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(RichText::FromModel(Localization::StringForKey("market_title")), face);
+    auto* title = new QLabel(face);
+    KeyedText::Set(title, "market_title");
     title->setObjectName("MarketTitle");
     header->addWidget(title, 1);
     QPushButton* close = CloseButton::Make(face, "marketClose", [this] { Hide(); });
@@ -47,7 +49,8 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     const std::pair<const char*, int> heads[] = {
         {"market_type", 3}, {"market_card", 4}, {"market_seller", 3}, {"market_price", 2}};
     for (const auto& [key, stretch] : heads) {
-        auto* caption = new QLabel(QString::fromStdString(Localization::StringForKey(key)), columns);
+        auto* caption = new QLabel(columns);
+        KeyedText::Set(caption, key);
         captions->addWidget(caption, stretch);
         if (stretch == 2)
             caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
