@@ -67,6 +67,12 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     list_ = new QVBoxLayout(content_);
     list_->setContentsMargins(0, 0, 6, 0);
     list_->setSpacing(4);
+    emptyNotice_ = new QLabel(content_);
+    emptyNotice_->setObjectName("MarketEmpty");
+    emptyNotice_->setAlignment(Qt::AlignCenter);
+    emptyNotice_->setWordWrap(true);
+    KeyedText::Set(emptyNotice_, "market_empty");
+    list_->addWidget(emptyNotice_);
     list_->addStretch(1);
     scroll_->setWidget(content_);
     layout->addWidget(scroll_, 1);
@@ -105,9 +111,13 @@ void MarketView::Setup(bool /*inBackground*/) {
             row->show();
             rows_.push_back(row);
         }
+    if (emptyNotice_)
+        emptyNotice_->setVisible(lots.empty());
     if (scroll_)
         scroll_->verticalScrollBar()->setValue(0);
 }
+
+QLabel* MarketView::emptyNotice() const { return emptyNotice_; }
 
 std::vector<MarketRow*> MarketView::rows() const {
     std::vector<MarketRow*> shown;
