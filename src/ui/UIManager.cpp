@@ -26,6 +26,7 @@
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ArtPalette.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
@@ -119,6 +120,8 @@ void UIManager::OnCreate() {
     uiKitImages = Resources::SpritePathsIn(AssetNames::kUiKitFolder);
     LoadSprites();
     Draggable::SetCanvas(canvas());
+    if (QWidget* layer = canvas())
+        layer->setStyleSheet(ArtPalette::ScrollBarStyle());
 
     // The heads-up display first, then the block layer over it: every window's face is drawn
     // over both.
