@@ -16,6 +16,7 @@
 #include "utils/UnicodeText.h"
 
 #include <cstdlib>
+#include <type_traits>
 
 using namespace Achievements;
 
@@ -156,6 +157,37 @@ void AchievementsManager::ReportPending() {
 void AchievementsManager::ShowAchievementsUI() {
     if (signedIn())
         service_->ShowAchievements();
+}
+
+std::vector<AchievementsManager::Entry> AchievementsManager::Entries() {
+    const GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
+    const auto counter = [&profile](const std::string& key) {
+        const int32_t* value = profile.AchievementCount.find(key);
+        return value ? *value : 0;
+    };
+    std::vector<Entry> entries;
+    ForEachRecord([&](auto& record) {
+        if (record.achievementId.serviceId.empty())
+            return;
+        Entry entry{record.name, record.Recieved()};
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, AchievementData>) {
+            const std::string id = std::to_string(record.achievementId.internalId);
+            if (record.logicType == "One" && record.count > 1) {
+                // The counted cards, then the one that unlocks.
+                entry.needed = record.count + 1;
+                entry.done = std::clamp(counter(id), 0, record.count);
+            } else if (record.logicType == "All" && !record.gives.empty()) {
+                entry.needed = static_cast<int32_t>(record.gives.size());
+                entry.done = static_cast<int32_t>(std::count_if(record.gives.begin(), record.gives.end(), [&](const std::string& give) {
+                    return counter(id + "_" + give) > 0;
+                }));
+            }
+        }
+        if (entry.received)
+            entry.done = entry.needed;
+        entries.push_back(std::move(entry));
+    });
+    return entries;
 }
 
 BaseAchievementData* AchievementsManager::GetAchievement(int32_t internalId) {

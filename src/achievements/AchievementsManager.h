@@ -43,8 +43,20 @@ public:
     void SignIn();
     void UpdateAchievements();
     void UpdateAchievement(const std::string& serviceId, bool completed);
-    // The service's own achievements screen, when signed in; nothing in the game calls it.
+    // The service's own achievements screen, when signed in; the title menu's achievements button.
     void ShowAchievementsUI();
+    // One line of an achievements screen: the name's text key, whether the service confirmed it,
+    // and the steps made toward it of the steps it takes (cards counted, gives seen; one step for
+    // an achievement of a single occasion).
+    struct Entry {
+        std::string nameKey;
+        bool received = false;
+        int32_t done = 0;
+        int32_t needed = 1;
+    };
+    // Every achievement the games service knows (those with a service id): the card and condition
+    // ones, then the wins, then the special ones, each in its list's order.
+    std::vector<Entry> Entries();
     // The first record with that internal id among the card, win and special lists, or null.
     Achievements::BaseAchievementData* GetAchievement(int32_t internalId);
     void UnlockAchievement(Achievements::BaseAchievementData* record);

@@ -1,6 +1,7 @@
 #include "achievements/LocalGamesService.h"
 
 #include "engine/Debug.h"
+#include "ui/UIManager.h"
 #include "utils/statefile/AtomicFileWriter.h"
 
 #include <fstream>
@@ -68,10 +69,12 @@ void LocalGamesService::ReportProgress(const std::string& id, double progress, R
 }
 
 void LocalGamesService::ShowAchievements() {
-    std::string list;
-    for (const std::string& id : completed_)
-        list += (list.empty() ? "" : ", ") + id;
-    Debug::Log("Achievements unlocked: " + (list.empty() ? std::string("none") : list));
+    UIManager* ui = UIManager::instance();
+    if (!ui) {
+        Debug::LogWarning("Achievements: no game screen to show the achievements on");
+        return;
+    }
+    ui->ShowAchievements();
 }
 
 void LocalGamesService::ResetProgress() {

@@ -22,7 +22,7 @@ public:
     bool IsSignedIn() const override { return signedIn_; }
     void ListAchievements(ListAnswer answer) override;
     void ReportProgress(const std::string& id, double progress, ReportAnswer answer) override;
-    // There is no screen of its own: the unlocked list goes to the diagnostics log.
+    // The game's own achievements window.
     void ShowAchievements() override;
     void SignOut() override { signedIn_ = false; }
     void ResetProgress() override;

@@ -46,19 +46,21 @@ std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
     const QString number = GroupedDecimal(locale_, magnitude, decimals);
 
     const QString symbol = QString::fromStdString(currencySymbol_);
+    // A line never breaks between an amount and its symbol.
+    constexpr QChar kNoBreakSpace(0x00A0);
     QString text;
     if (scaled < 0) {
-        text = locale_.negativeSign() + (currencyPosition_ == 3 ? number + u' ' + symbol : symbol + number);
+        text = locale_.negativeSign() + (currencyPosition_ == 3 ? number + kNoBreakSpace + symbol : symbol + number);
     } else {
         switch (currencyPosition_) {
         case 0:
             text = symbol + number;
             break;
         case 2:
-            text = symbol + u' ' + number;
+            text = symbol + kNoBreakSpace + number;
             break;
         case 3:
-            text = number + u' ' + symbol;
+            text = number + kNoBreakSpace + symbol;
             break;
         default:
             text = number + symbol;

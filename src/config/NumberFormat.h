@@ -10,6 +10,7 @@
 // separators, minus sign; the digits stay Western) with a currency symbol placed by one of four positions:
 //   0 symbol number, 1 number symbol, 2 symbol space number, 3 number space symbol.
 // Negative amounts are minus, symbol, number, except position 3: minus, number, space, symbol.
+// The space is a no-break one (U+00A0).
 // Any other position writes as position 1.
 class NumberFormat {
 public:

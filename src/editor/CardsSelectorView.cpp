@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "editor/CardSelectView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 
@@ -31,10 +32,14 @@ void CardsSelectorView::FillData(const std::vector<std::shared_ptr<Card>>& cards
     for (const std::shared_ptr<Card>& card : cards)
         for (const DefaultCardsGroup& group : groups)
             if (std::find(group.cards.begin(), group.cards.end(), card->id()) != group.cards.end())
-                groupOf[card->id()] = Localization::StringForKey(group.name);
+                groupOf[card->id()] = group.name;
+    const auto keyOf = [&](const std::shared_ptr<Card>& card) {
+        const auto found = groupOf.find(card->id());
+        return found != groupOf.end() ? found->second : std::string();
+    };
     const auto headerOf = [&](const std::shared_ptr<Card>& card) -> std::optional<std::string> {
-        if (const auto found = groupOf.find(card->id()); found != groupOf.end())
-            return found->second;
+        if (const std::string key = keyOf(card); !key.empty())
+            return Localization::StringForKey(key);
         if (card->hasSubcategory())
             return card->subcategory();
         return std::nullopt;
@@ -49,7 +54,7 @@ void CardsSelectorView::FillData(const std::vector<std::shared_ptr<Card>>& cards
             continue;
         if (std::find(seen.begin(), seen.end(), *header) == seen.end()) {
             seen.push_back(*header);
-            entries_.push_back({*header, nullptr});
+            entries_.push_back({*header, nullptr, keyOf(card)});
         }
         entries_.push_back({{}, card});
     }
@@ -95,7 +100,11 @@ void CardsSelectorView::BuildRows() {
         return;
     for (const Entry& entry : entries_) {
         if (!entry.card) {
-            auto* header = new QLabel(QString::fromStdString(entry.header), cardsParent_);
+            auto* header = new QLabel(cardsParent_);
+            if (entry.headerKey.empty())
+                header->setText(QString::fromStdString(entry.header));
+            else
+                KeyedText::Set(header, entry.headerKey);
             header->setObjectName("CardCategory");
             cardsLayout_->addWidget(header);
             continue;
@@ -133,11 +142,18 @@ std::string CardsSelectorView::detailsPoints() const {
 
 std::string CardsSelectorView::detailsTime() const { return selectedCard_ ? std::to_string(selectedCard_->time) : std::string(); }
 
+void CardsSelectorView::Relabel() {
+    BaseView::Relabel();
+    for (CardSelectView* row : views_)
+        row->FillData(row->card());
+    ShowDetails();
+}
+
 void CardsSelectorView::ShowDetails() {
     if (!cardTitle_ || !selectedCard_)
         return;
-    cardTitle_->setText(RichText::FromModel(selectedCard_->title()));
-    cardDescription_->setText(RichText::FromModel(selectedCard_->description()));
+    RichText::SetOn(cardTitle_, RichText::FromModel(selectedCard_->title()));
+    RichText::SetOn(cardDescription_, RichText::FromModel(selectedCard_->description()));
     cardPoints_->setText(QString::fromStdString(detailsPoints()));
     cardTime_->setText(QString::fromStdString(detailsTime()));
 }
@@ -204,10 +220,15 @@ QWidget* CardsSelectorView::MakeWidget(QWidget* canvas) {
     cardPoints_->setObjectName("CardPoints");
     cardTime_ = new QLabel(panel);
     cardTime_->setObjectName("CardTime");
-    numbers->addWidget(new QLabel(QString::fromStdString(Localization::StringForKey("editor_points")), panel));
+    const auto keyedLabel = [panel](const char* key) {
+        auto* label = new QLabel(panel);
+        KeyedText::Set(label, key);
+        return label;
+    };
+    numbers->addWidget(keyedLabel("editor_points"));
     numbers->addWidget(cardPoints_);
     numbers->addSpacing(12);
-    numbers->addWidget(new QLabel(QString::fromStdString(Localization::StringForKey("editor_hours")), panel));
+    numbers->addWidget(keyedLabel("editor_hours"));
     numbers->addWidget(cardTime_);
     numbers->addStretch(1);
     numbers->addWidget(viewModeIcon_);
@@ -215,9 +236,11 @@ QWidget* CardsSelectorView::MakeWidget(QWidget* canvas) {
     details->addWidget(cardDescription_, 1);
     details->addLayout(numbers);
     auto* buttons = new QHBoxLayout;
-    closeBtn_ = new QPushButton(QString::fromStdString(Localization::StringForKey("editor_close")), panel);
+    closeBtn_ = new QPushButton(panel);
+    KeyedText::Set(closeBtn_, "editor_close");
     closeBtn_->setObjectName("CloseButton");
-    selectBtn_ = new QPushButton(QString::fromStdString(Localization::StringForKey("editor_select")), panel);
+    selectBtn_ = new QPushButton(panel);
+    KeyedText::Set(selectBtn_, "editor_select");
     selectBtn_->setObjectName("SelectButton");
     for (QPushButton* button : {closeBtn_, selectBtn_}) {
         button->setMinimumSize(120, 40);

@@ -29,6 +29,9 @@ public:
     struct Entry {
         std::string header;
         std::shared_ptr<Card> card;
+        // The text key of a group's header, which follows a change of language; "" for a card's
+        // own subcategory.
+        std::string headerKey;
     };
 
     void FillData(const std::vector<std::shared_ptr<Card>>& cards, const std::vector<DefaultCardsGroup>& groups,
@@ -41,6 +44,8 @@ public:
     // The close button: hides and answers with nothing.
     void Close();
     void SetMode(CharacterEditorViewMode mode);
+    // The captions, the headers, the rows' and the details' card titles in the new language.
+    void Relabel() override;
 
     const std::vector<Entry>& entries() const { return entries_; }
     const std::shared_ptr<Card>& selectedCard() const { return selectedCard_; }

@@ -39,6 +39,8 @@ public:
     // notice) when the rules cannot be read or fail their check: the editor does not open.
     bool FillData(const CharacterCard* characterCard);
     void Hide() override;
+    // Every keyed text and the texts made from the record follow a change of language at once.
+    void Relabel() override;
     using BaseView::Hide;
 
     // The character choice's part, set by it: the saved character for the list and the seat, the

@@ -8,6 +8,7 @@
 #include "engine/Tween.h"
 #include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/UIManager.h"
 
@@ -29,6 +30,13 @@ namespace {
 
 QString Text(const std::string& key) { return QString::fromStdString(Localization::StringForKey(key)); }
 
+// Page two's kinds of higher education, each shown by its title key until it holds a course.
+constexpr std::array<const char*, CharacterEditorTabTwo::KindCount> kEducationKeys = {
+    "editor_economic", "editor_technical", "editor_humanitarian", "editor_managerial", "editor_marketing", "editor_mba"};
+
+// The difficulty dropdown's options, easiest first.
+constexpr std::array<const char*, 3> kDifficultyKeys = {"dLevel_Easy", "dLevel_Medium", "dLevel_High"};
+
 QColor ColourOf(ScoreInfoView::Colour colour) { return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a); }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
@@ -37,6 +45,19 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) 
     button->setMinimumSize(40, 36);
     ButtonPressing::Attach(button);
     return button;
+}
+
+// A caption given by text key follows a change of language.
+QPushButton* MakeKeyedButton(QWidget* parent, const char* name, const char* key) {
+    QPushButton* button = MakeButton(parent, name, {});
+    KeyedText::Set(button, key);
+    return button;
+}
+
+QLabel* KeyedLabel(QWidget* parent, const char* key) {
+    auto* label = new QLabel(parent);
+    KeyedText::Set(label, key);
+    return label;
 }
 
 // A cost badge: the value and the mode's icon, drawn from its ScoreInfoView.
@@ -201,7 +222,7 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     };
     f.scoreBackground = total("ScoreBackground", f.score, f.scoreTxt);
     f.timeBackground = total("TimeBackground", f.time, f.timeTxt);
-    f.cashFlowTxt = new QLabel(Text("editor_cashflow"), panel);
+    f.cashFlowTxt = KeyedLabel(panel, "editor_cashflow");
     f.cashFlow = new QLabel(panel);
     f.cashFlow->setObjectName("CashFlow");
     top->addWidget(f.cashFlowTxt);
@@ -212,23 +233,23 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     layout->addLayout(top);
 
     auto* shared = new QHBoxLayout;
-    shared->addWidget(new QLabel(Text("editor_name"), panel));
+    shared->addWidget(KeyedLabel(panel, "editor_name"));
     f.name = new QLineEdit(panel);
     f.name->setObjectName("Name");
     f.name->setMaxLength(24);
     shared->addWidget(f.name, 2);
-    shared->addWidget(new QLabel(Text("editor_age"), panel));
+    shared->addWidget(KeyedLabel(panel, "editor_age"));
     f.age = new NumberFieldButtons(panel);
     f.age->setObjectName("Age");
     f.age->SetMinMax(18, 70);
     shared->addWidget(f.age);
     f.ageBadge = Badge::Make(panel, "AgeScore");
     shared->addWidget(f.ageBadge.box);
-    shared->addWidget(new QLabel(Text("editor_difficulty"), panel));
+    shared->addWidget(KeyedLabel(panel, "editor_difficulty"));
     f.difficult = new QComboBox(panel);
     f.difficult->setObjectName("Difficulty");
-    for (const char* key : {"dLevel_Easy", "dLevel_Medium", "dLevel_High"})
-        f.difficult->addItem(Text(key));
+    for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i)
+        f.difficult->addItem({});
     shared->addWidget(f.difficult);
     f.difficultBadge = Badge::Make(panel, "DifficultyScore");
     shared->addWidget(f.difficultBadge.box);
@@ -253,7 +274,7 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     avatarRow->addWidget(f.avatar);
     avatarRow->addWidget(nextAvatar);
     oneGrid->addLayout(avatarRow, 0, 0, 3, 1);
-    oneGrid->addWidget(new QLabel(Text("editor_cash"), one), 0, 1);
+    oneGrid->addWidget(KeyedLabel(one, "editor_cash"), 0, 1);
     auto* cashRow = new QHBoxLayout;
     auto* cashPrev = MakeButton(one, "CashPrev", "-");
     f.cash = new QComboBox(one);
@@ -265,18 +286,19 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     cashRow->addWidget(cashNext);
     cashRow->addWidget(f.cashBadge.box);
     oneGrid->addLayout(cashRow, 0, 2);
-    oneGrid->addWidget(new QLabel(Text("editor_career"), one), 1, 1);
+    oneGrid->addWidget(KeyedLabel(one, "editor_career"), 1, 1);
     auto* careerRow = new QHBoxLayout;
     f.career = new QLabel(one);
     f.career->setObjectName("Career");
-    f.careerBtn = MakeButton(one, "CareerButton", Text("editor_changeCareer"));
+    f.careerBtn = MakeKeyedButton(one, "CareerButton", "editor_changeCareer");
     f.careerBadge = Badge::Make(one, "CareerScore");
     careerRow->addWidget(f.career, 1);
     careerRow->addWidget(f.careerBadge.box);
     careerRow->addWidget(f.careerBtn);
     oneGrid->addLayout(careerRow, 1, 2);
     const auto toggleRow = [&](int row, const char* name, const char* key, QCheckBox*& box, Badge& badge, const char* badgeName) {
-        box = new QCheckBox(Text(key), one);
+        box = new QCheckBox(one);
+        KeyedText::Set(box, key);
         box->setObjectName(name);
         ButtonPressing::Attach(box);
         badge = Badge::Make(one, badgeName);
@@ -303,14 +325,12 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     auto* two = new QWidget;
     two->setObjectName("PageTwo");
     auto* twoGrid = new QGridLayout(two);
-    const std::array<const char*, CharacterEditorTabTwo::KindCount> educationKeys = {
-        "editor_economic", "editor_technical", "editor_humanitarian", "editor_managerial", "editor_marketing", "editor_mba"};
     const std::array<const char*, CharacterEditorTabTwo::KindCount> educationNames = {"Economic", "Technical", "Humanitarian",
                                                                                      "Managerial", "Marketing", "Mba"};
-    twoGrid->addWidget(new QLabel(Text("editor_highEducation"), two), 0, 0);
-    twoGrid->addWidget(new QLabel(Text("editor_addEducation"), two), 0, 1);
+    twoGrid->addWidget(KeyedLabel(two, "editor_highEducation"), 0, 0);
+    twoGrid->addWidget(KeyedLabel(two, "editor_addEducation"), 0, 1);
     for (int k = 0; k < CharacterEditorTabTwo::KindCount; ++k) {
-        auto* box = new QCheckBox(Text(educationKeys[static_cast<std::size_t>(k)]), two);
+        auto* box = new QCheckBox(two);
         box->setObjectName(educationNames[static_cast<std::size_t>(k)]);
         ButtonPressing::Attach(box);
         f.educations[static_cast<std::size_t>(k)] = box;
@@ -324,12 +344,12 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
                 pageTwo_.OnToggleChanged(static_cast<CharacterEditorTabTwo::Kind>(k), on);
         });
     }
-    twoGrid->addWidget(new QLabel(Text("editor_seminars"), two), 4, 0, 1, 2);
+    twoGrid->addWidget(KeyedLabel(two, "editor_seminars"), 4, 0, 1, 2);
     f.seminars = CardRows::Make(two, "Seminars");
     twoGrid->addWidget(f.seminars.scroll, 5, 0, 1, 2);
     auto* seminarButtons = new QHBoxLayout;
-    auto* addSeminar = MakeButton(two, "AddSeminar", Text("editor_add"));
-    auto* removeSeminar = MakeButton(two, "RemoveSeminar", Text("editor_remove"));
+    auto* addSeminar = MakeKeyedButton(two, "AddSeminar", "editor_add");
+    auto* removeSeminar = MakeKeyedButton(two, "RemoveSeminar", "editor_remove");
     seminarButtons->addStretch(1);
     seminarButtons->addWidget(addSeminar);
     seminarButtons->addWidget(removeSeminar);
@@ -341,16 +361,16 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     auto* three = new QWidget;
     three->setObjectName("PageThree");
     auto* threeGrid = new QGridLayout(three);
-    threeGrid->addWidget(new QLabel(Text("editor_others"), three), 0, 0);
-    threeGrid->addWidget(new QLabel(Text("editor_badHabits"), three), 0, 1);
+    threeGrid->addWidget(KeyedLabel(three, "editor_others"), 0, 0);
+    threeGrid->addWidget(KeyedLabel(three, "editor_badHabits"), 0, 1);
     f.others = CardRows::Make(three, "Others");
     f.habits = CardRows::Make(three, "BadHabits");
     threeGrid->addWidget(f.others.scroll, 1, 0);
     threeGrid->addWidget(f.habits.scroll, 1, 1);
-    auto* addOther = MakeButton(three, "AddOther", Text("editor_add"));
-    auto* removeOther = MakeButton(three, "RemoveOther", Text("editor_remove"));
-    auto* addHabit = MakeButton(three, "AddBadHabit", Text("editor_add"));
-    auto* removeHabit = MakeButton(three, "RemoveBadHabit", Text("editor_remove"));
+    auto* addOther = MakeKeyedButton(three, "AddOther", "editor_add");
+    auto* removeOther = MakeKeyedButton(three, "RemoveOther", "editor_remove");
+    auto* addHabit = MakeKeyedButton(three, "AddBadHabit", "editor_add");
+    auto* removeHabit = MakeKeyedButton(three, "RemoveBadHabit", "editor_remove");
     auto* otherButtons = new QHBoxLayout;
     otherButtons->addWidget(addOther);
     otherButtons->addWidget(removeOther);
@@ -363,11 +383,11 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     f.pages->addWidget(three);
 
     auto* bottom = new QHBoxLayout;
-    f.cancel = MakeButton(panel, "CancelButton", Text("editor_cancel"));
-    f.prev = MakeButton(panel, "PrevButton", Text("editor_prev"));
-    f.remove = MakeButton(panel, "DeleteButton", Text("editor_delete"));
-    f.next = MakeButton(panel, "NextButton", Text("editor_next"));
-    f.done = MakeButton(panel, "DoneButton", Text("editor_done"));
+    f.cancel = MakeKeyedButton(panel, "CancelButton", "editor_cancel");
+    f.prev = MakeKeyedButton(panel, "PrevButton", "editor_prev");
+    f.remove = MakeKeyedButton(panel, "DeleteButton", "editor_delete");
+    f.next = MakeKeyedButton(panel, "NextButton", "editor_next");
+    f.done = MakeKeyedButton(panel, "DoneButton", "editor_done");
     for (QPushButton* button : {f.cancel, f.prev, f.remove, f.next, f.done})
         button->setMinimumWidth(120);
     bottom->addWidget(f.cancel);
@@ -436,12 +456,20 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     return panel;
 }
 
+void CreateCharacterView::Relabel() {
+    BaseView::Relabel();
+    // The texts the face makes from the record: the title, the difficulties, the word forms.
+    Refresh();
+}
+
 void CreateCharacterView::Refresh() {
     if (!face_)
         return;
     Face& f = *face_;
     f.updating = true;
-    f.windowTitle->setText(Text(isCustom() ? "characterEditorTitle" : "characterCreatorTitle"));
+    KeyedText::Set(f.windowTitle, isCustom() ? "characterEditorTitle" : "characterCreatorTitle");
+    for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i)
+        f.difficult->setItemText(static_cast<int>(i), Text(kDifficultyKeys[i]));
     if (!f.name->hasFocus())
         f.name->setText(QString::fromStdString(CustomCharacterData::Name));
     f.age->SetValue(CustomCharacterData::Age);
@@ -496,8 +524,7 @@ void CreateCharacterView::Refresh() {
         QCheckBox* box = f.educations[static_cast<std::size_t>(k)];
         box->setChecked(education.on);
         box->setEnabled(education.interactable);
-        if (education.card)
-            box->setText(QString::fromStdString(education.card->title()));
+        box->setText(education.card ? QString::fromStdString(education.card->title()) : Text(kEducationKeys[static_cast<std::size_t>(k)]));
         f.educationBadges[static_cast<std::size_t>(k)].Show(education.score, education.scoreShown);
     }
     f.seminars.Show(pageTwo_.seminars(), pageTwo_.selectedSeminar(), editorViewMode_,

@@ -1,8 +1,8 @@
 #include "editor/EducationSelectView.h"
 
-#include "config/Localization.h"
 #include "editor/MultiToggle.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -55,14 +55,16 @@ QWidget* EducationSelectView::MakeWidget(QWidget* canvas) {
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(10);
-    auto* title = new QLabel(QString::fromStdString(Localization::StringForKey("editor_chooseEducation")), panel);
+    auto* title = new QLabel(panel);
+    KeyedText::Set(title, "editor_chooseEducation");
     title->setWordWrap(true);
     layout->addWidget(title);
     // One kind: the career asks for any one of the three.
     group_.maxAllowed = 1;
     group_.SetAllowSwitchOff(true);
     for (std::size_t i = 0; i < toggles_.size(); ++i) {
-        auto* toggle = new MultiToggle(QString::fromStdString(Localization::StringForKey(kTitles[i])), panel);
+        auto* toggle = new MultiToggle(QString(), panel);
+        KeyedText::Set(toggle, kTitles[i]);
         toggle->setObjectName(kKinds[i]);
         toggle->SetGroup(&group_);
         ButtonPressing::Attach(toggle);
@@ -71,7 +73,8 @@ QWidget* EducationSelectView::MakeWidget(QWidget* canvas) {
         layout->addWidget(toggle);
         toggles_[i] = toggle;
     }
-    doneBtn_ = new QPushButton(QString::fromStdString(Localization::StringForKey("editor_done")), panel);
+    doneBtn_ = new QPushButton(panel);
+    KeyedText::Set(doneBtn_, "editor_done");
     doneBtn_->setObjectName("DoneButton");
     doneBtn_->setMinimumSize(120, 40);
     ButtonPressing::Attach(doneBtn_);

@@ -104,8 +104,8 @@ void BoardFieldsSelector::ShowBoard() {
     if (boards_.empty() || !face_)
         return;
     const BoardData& board = boards_[static_cast<std::size_t>(selectedFieldIndex_)];
-    fieldName_->setText(RichText::FromModel(Localization::StringForKey(board.NameKey)));
-    fieldDescription_->setText(RichText::FromModel(Localization::StringForKey(board.DescriptionKey)));
+    RichText::SetOn(fieldName_, RichText::FromModel(Localization::StringForKey(board.NameKey)));
+    RichText::SetOn(fieldDescription_, RichText::FromModel(Localization::StringForKey(board.DescriptionKey)));
     const QPixmap preview = UIManager::Sprite(board.Preview);
     if (preview.isNull()) {
         fieldPreview_->setPixmap(QPixmap());

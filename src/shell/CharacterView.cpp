@@ -17,6 +17,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/DialogKeys.h"
 #include "ui/InputRecord.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "utils/GameDifficulty.h"
@@ -50,10 +51,13 @@ QLabel* MakeLabel(QWidget* parent, const char* name, bool wrap = true) {
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const std::string& caption) {
+// A button captioned by text key, so that it follows a change of language; an empty key leaves the
+// caption to the caller.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* captionKey) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    button->setText(RichText::Caption(caption));
+    if (*captionKey)
+        KeyedText::Set(button, captionKey);
     button->setMinimumHeight(36);
     ButtonPressing::Attach(button);
     return button;
@@ -141,9 +145,11 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     description_ = MakeLabel(face, "Description");
     left->addWidget(description_, 1);
     auto* browse = new QHBoxLayout;
-    QPushButton* prev = MakeButton(face, "PrevCharacterButton", "‹");
-    QPushButton* random = MakeButton(face, "RandomCharacterButton", Key("character_random"));
-    QPushButton* next = MakeButton(face, "NextCharacterButton", "›");
+    QPushButton* prev = MakeButton(face, "PrevCharacterButton", "");
+    prev->setText(QStringLiteral("‹"));
+    QPushButton* random = MakeButton(face, "RandomCharacterButton", "character_random");
+    QPushButton* next = MakeButton(face, "NextCharacterButton", "");
+    next->setText(QStringLiteral("›"));
     QObject::connect(prev, &QPushButton::clicked, [this] { ChangeCharacter(true); });
     QObject::connect(random, &QPushButton::clicked, [this] { RandomizeCharacter(); });
     QObject::connect(next, &QPushButton::clicked, [this] { ChangeCharacter(false); });
@@ -152,10 +158,10 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     browse->addWidget(next);
     left->addLayout(browse);
     auto* own = new QHBoxLayout;
-    QPushButton* create = MakeButton(face, "CreateCharacterButton", Key("character_create"));
-    QPushButton* edit = MakeButton(face, "EditCharacterButton", Key("character_edit"));
-    QPushButton* remove = MakeButton(face, "DeleteCustomCharacterButton", Key("character_delete"));
-    QObject::connect(create, &QPushButton::clicked, [this] { OpenEditor(false); });
+    QPushButton* create = MakeButton(face, "CreateCharacterButton", "character_create");
+    QPushButton* edit = MakeButton(face, "EditCharacterButton", "character_edit");
+    QPushButton* remove = MakeButton(face, "DeleteCustomCharacterButton", "character_delete");
+    QObject::connect(create, &QPushButton::clicked, [this] { CreateCharacter(); });
     QObject::connect(edit, &QPushButton::clicked, [this] { OpenEditor(true); });
     QObject::connect(remove, &QPushButton::clicked, [this] { DeleteCurrentCustomCharacter(); });
     own->addWidget(create);
@@ -177,8 +183,8 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     grid->setColumnStretch(1, 3);
 
     auto* seats = new QHBoxLayout;
-    QPushButton* back = MakeButton(face, "BackButton", Key("character_back"));
-    QPushButton* confirm = MakeButton(face, "ConfirmButton", Key("character_confirm"));
+    QPushButton* back = MakeButton(face, "BackButton", "character_back");
+    QPushButton* confirm = MakeButton(face, "ConfirmButton", "character_confirm");
     QObject::connect(back, &QPushButton::clicked, [this] { PrevCharacter(); });
     QObject::connect(confirm, &QPushButton::clicked, [this] { ShowDream(); });
     seats->addWidget(back);
@@ -208,10 +214,12 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     dreamDescription_ = MakeLabel(dreamPanel_, "DreamDescription");
     dream->addWidget(dreamDescription_, 1);
     auto* dreamButtons = new QHBoxLayout;
-    QPushButton* dreamBack = MakeButton(dreamPanel_, "DreamBackButton", Key("character_back"));
-    QPushButton* dreamPrev = MakeButton(dreamPanel_, "DreamPrevButton", "‹");
-    QPushButton* dreamNext = MakeButton(dreamPanel_, "DreamNextButton", "›");
-    QPushButton* dreamConfirm = MakeButton(dreamPanel_, "DreamConfirmButton", Key("character_confirm"));
+    QPushButton* dreamBack = MakeButton(dreamPanel_, "DreamBackButton", "character_back");
+    QPushButton* dreamPrev = MakeButton(dreamPanel_, "DreamPrevButton", "");
+    dreamPrev->setText(QStringLiteral("‹"));
+    QPushButton* dreamNext = MakeButton(dreamPanel_, "DreamNextButton", "");
+    dreamNext->setText(QStringLiteral("›"));
+    QPushButton* dreamConfirm = MakeButton(dreamPanel_, "DreamConfirmButton", "character_confirm");
     QObject::connect(dreamBack, &QPushButton::clicked, [this] { DreamSelected(false); });
     QObject::connect(dreamPrev, &QPushButton::clicked, [this] { ChangeDream(true); });
     QObject::connect(dreamNext, &QPushButton::clicked, [this] { ChangeDream(false); });
@@ -242,6 +250,15 @@ void CharacterView::Show() {
     _blocked = false;
     if (face_)
         MoveToOrigin();
+}
+
+void CharacterView::Relabel() {
+    BaseView::Relabel();
+    if (!isOn() || !SeatPlayer())
+        return;
+    Setup();
+    if (dreamOpen_)
+        UpdateDreamUI();
 }
 
 void CharacterView::Hide() {
@@ -289,11 +306,11 @@ void CharacterView::Setup() {
     player->title = NameForSeat(player->title, playerIndex);
     difficultyText_ = Key(LowerAscii(GameDifficultyName(player->Difficulty)).c_str());
     if (face_) {
-        seatLabel_->setText(RichText::Literal(seatText_));
+        RichText::SetOn(seatLabel_, RichText::Literal(seatText_));
         nameField_->setText(QString::fromStdString(player->title));
         nameField_->setStyleSheet(QStringLiteral("background: rgb(212, 212, 212);"));
-        description_->setText(RichText::FromModel(player->description));
-        difficulty_->setText(RichText::Literal(difficultyText_));
+        RichText::SetOn(description_, RichText::FromModel(player->description));
+        RichText::SetOn(difficulty_, RichText::Literal(difficultyText_));
     }
     SetupCardsList();
     UpdateUI();
@@ -308,11 +325,11 @@ void CharacterView::AddRow(const std::string& title, const std::string& value, b
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(4, 0, 4, 0);
     QLabel* left = MakeLabel(row, header ? "CategoryRow" : "Title");
-    left->setText(RichText::FromModel(title));
+    RichText::SetOn(left, RichText::FromModel(title));
     line->addWidget(left, 1);
     if (!header) {
         QLabel* right = MakeLabel(row, "Value", false);
-        right->setText(RichText::Literal(value));
+        RichText::SetOn(right, RichText::Literal(value));
         line->addWidget(right);
     }
     list_->insertWidget(list_->count() - 1, row);
@@ -361,9 +378,45 @@ void CharacterView::UpdateUI() {
     else
         avatar_->clear();
     const CharacterCard* card = SeatCharacterCard();
+    const bool custom = card && card->IsCustom;
     for (const char* own : {"DeleteCustomCharacterButton", "EditCharacterButton"})
         if (QPushButton* ownButton = button(own))
-            ownButton->setVisible(card && card->IsCustom);
+            ownButton->setVisible(custom);
+    if (QPushButton* create = button("CreateCharacterButton"))
+        create->setVisible(!custom);
+}
+
+void CharacterView::CreateCharacter() {
+    UIManager* ui = UIManager::instance();
+    if (!ui || !isOn() || _blocked)
+        return;
+    const GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
+    if (profile.IsWasWin || profile.TryCreateCharacter) {
+        OnCreateCharacterWarningClosed(true);
+        return;
+    }
+    ui->ShowCustomYesNoDialog(Key("question_CreateCharacterWarningText"),
+                              [this](bool yes) { OnCreateCharacterWarningClosed(yes); });
+}
+
+void CharacterView::OnCreateCharacterWarningClosed(bool yes) {
+    UIManager* ui = UIManager::instance();
+    if (!yes || !ui)
+        return;
+    GameSettings::GameSettingsManager::Settings().TryCreateCharacter = true;
+    if (const CharacterCard* card = SeatCharacterCard(); card && card->IsCustom) {
+        OpenEditor(true);
+        return;
+    }
+    // The seat's page takes nothing while the question is open.
+    _blocked = true;
+    ui->ShowCustomDialog(Key("question_CreateCharacter"), Key("question_chLeftBtnTxt"), Key("question_chRightBtnTxt"),
+                         [this](bool right) { OnCreateCharacterDialogClosed(right); });
+}
+
+void CharacterView::OnCreateCharacterDialogClosed(bool right) {
+    _blocked = false;
+    OpenEditor(!right);
 }
 
 void CharacterView::OpenEditor(bool editSeatCharacter) {
@@ -371,7 +424,7 @@ void CharacterView::OpenEditor(bool editSeatCharacter) {
     if (!ui || !isOn())
         return;
     const CharacterCard* card = editSeatCharacter ? SeatCharacterCard() : nullptr;
-    if (editSeatCharacter && (!card || !card->IsCustom))
+    if (editSeatCharacter && !card)
         return;
     // The editor hands its result back here: the saved or deleted character, or the way back.
     CreateCharacterView& editor = *ui->createCharacterView;
@@ -488,11 +541,11 @@ void CharacterView::UpdateDreamUI() {
         return;
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("player", _character->title);
-    dreamHeader_->setText(RichText::FromModel(Helpers::StringWithVars(Key("char_dreamTitle"), vars)));
+    RichText::SetOn(dreamHeader_, RichText::FromModel(Helpers::StringWithVars(Key("char_dreamTitle"), vars)));
     const Card* dream = _character->dream.get();
     if (!dream) {
         // Without dream cards the party goes on without one.
-        dreamTitle_->setText(RichText::Literal(Key("character_noDream")));
+        RichText::SetOn(dreamTitle_, RichText::Literal(Key("character_noDream")));
         dreamPrice_->clear();
         dreamDescription_->clear();
         dreamImage_->clear();
@@ -504,9 +557,9 @@ void CharacterView::UpdateDreamUI() {
         dreamImage_->setPixmap(UIManager::Sprite(*image));
     else
         dreamImage_->clear();
-    dreamTitle_->setText(RichText::FromModel(dream->title()));
-    dreamPrice_->setText(RichText::Literal(Localization::units::CurrencyFormat(-static_cast<int64_t>(dream->price()))));
-    dreamDescription_->setText(RichText::FromModel(dream->description()));
+    RichText::SetOn(dreamTitle_, RichText::FromModel(dream->title()));
+    RichText::SetOn(dreamPrice_, RichText::Literal(Localization::units::CurrencyFormat(-static_cast<int64_t>(dream->price()))));
+    RichText::SetOn(dreamDescription_, RichText::FromModel(dream->description()));
 }
 
 void CharacterView::ChangeDream(bool prev) {

@@ -36,6 +36,8 @@ public:
     void Show() override;
     void Hide() override;
     using BaseView::Hide;
+    // The captions, and on a shown page its texts made from keys, follow a change of language.
+    void Relabel() override;
     void Setup();
     void SetupCardsList();
     void UpdateUI();
@@ -52,7 +54,13 @@ public:
     void PrevCharacter();
     void Close();
     void DeleteCurrentCustomCharacter();
-    // The character editor on a new character, or on the seat's own custom one; the choice comes
+    // The create button: a player who has neither won nor tried the editor before is warned
+    // first, then offered a new character or one started from the seat's.
+    void CreateCharacter();
+    void OnCreateCharacterWarningClosed(bool yes);
+    // The right answer makes a new character, the left one starts from the seat's.
+    void OnCreateCharacterDialogClosed(bool right);
+    // The character editor on a new character, or on (a copy of) the seat's own; the choice comes
     // back when the editor closes.
     void OpenEditor(bool editSeatCharacter);
     // Both take their own copy: the card given may be an entry of the very list they change.

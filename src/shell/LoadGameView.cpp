@@ -19,18 +19,9 @@
 QWidget* LoadGameView::MakeWidget(QWidget* canvas) {
     face_ = new ShellPanel(canvas, "LoadGameView");
     face_->SetTitle("loadGame_title");
-    auto* scroll = new QScrollArea(face_);
-    scroll->setObjectName("Content");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumHeight(260);
-    content_ = new QWidget(scroll);
-    rows_ = new QVBoxLayout(content_);
-    rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(6);
-    rows_->addStretch(1);
-    scroll->setWidget(content_);
-    face_->column()->addWidget(scroll);
+    const ShellPanel::List list = face_->AddList(260, 6);
+    content_ = list.content;
+    rows_ = list.rows;
     cancel_ = face_->AddButton("CancelButton", "loadGame_cancel");
     QObject::connect(cancel_, &QPushButton::clicked, [this] { Cancel(); });
     return face_;

@@ -1,5 +1,6 @@
 #include "shell/MenuView.h"
 
+#include "achievements/AchievementsManager.h"
 #include "ai/AIDecision.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
@@ -41,6 +42,7 @@ constexpr std::array<ButtonFace, MenuView::kButtonCount> kFaces = {{
     {MenuView::Button::RestartGame, "RestartGameButton", "menu_restartGame"},
     {MenuView::Button::Settings, "SettingsButton", "menu_settings"},
     {MenuView::Button::Wiki, "WikiButton", "menu_wiki"},
+    {MenuView::Button::Achievements, "AchievementsButton", "menu_achievements"},
     {MenuView::Button::SendReport, "SendReportButton", "menu_sendReport"},
     {MenuView::Button::Back, "BackButton", "menu_back"},
     {MenuView::Button::QuitInMenu, "QuitInMenuButton", "menu_quitToMenu"},
@@ -54,7 +56,7 @@ UIManager* Windows() { return UIManager::instance(); }
 std::vector<MenuView::Button> MenuView::VisibleButtons(MenuState state) {
     std::vector<Button> buttons;
     switch (state) {
-    case MenuState::Main: buttons = {Button::StartGame, Button::Settings, Button::Wiki, Button::Quit}; break;
+    case MenuState::Main: buttons = {Button::StartGame, Button::Settings, Button::Wiki, Button::Achievements, Button::Quit}; break;
     case MenuState::StartGame: buttons = {Button::NewGame, Button::LoadGame, Button::ReplayTutorial, Button::Back}; break;
     case MenuState::InGame:
         buttons = {Button::Continue, Button::SaveGame,   Button::LoadGame,  Button::RestartGame,
@@ -74,7 +76,8 @@ QWidget* MenuView::MakeWidget(QWidget* canvas) {
         &MenuView::OnStartGameBtnPressed, &MenuView::OnBackBtnPressed, &MenuView::ContinueGame,
         &MenuView::NewGame,               &MenuView::OnTutorialBtnPressed, &MenuView::SaveGame,
         &MenuView::LoadGame,              &MenuView::OnRestartGameBtnPressed, &MenuView::Settings,
-        &MenuView::Wikipedia,             &MenuView::SendReport, &MenuView::QuitGame, &MenuView::QuitToMenu};
+        &MenuView::Wikipedia,             &MenuView::SendReport, &MenuView::QuitGame, &MenuView::QuitToMenu,
+        &MenuView::ShowAchievements};
     for (const ButtonFace& face : kFaces) {
         QPushButton* made = face_->AddButton(face.objectName, face.captionKey);
         buttons_[static_cast<std::size_t>(face.button)] = made;
@@ -257,17 +260,40 @@ void MenuView::Settings() {
 }
 
 void MenuView::SendReport() {
-    Hide();
-    if (UIManager* ui = Windows())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_sendReportTitle"),
-                            Localization::StringForKey("question_sendReportText"), [ui](bool yes) {
-                                if (yes)
-                                    IssueReporter::SendReport();
-                                ui->ShowMenu();
-                            });
+    UIManager* ui = Windows();
+    if (!ui)
+        return;
+    // The menu closes as Continue closes it: whatever the answer, the game goes on.
+    ui->HideMenu();
+    ui->ShowDialogYesNo(Localization::StringForKey("question_sendReportTitle"),
+                        Localization::StringForKey("question_sendReportText"), [](bool yes) {
+                            if (yes)
+                                IssueReporter::SendReport();
+                        });
 }
 
-void MenuView::Wikipedia() { LinkOpener::Open(Localization::StringForKey("wikiLink")); }
+void MenuView::Wikipedia() {
+    if (LinkOpener::Open(Localization::StringForKey("wikiLink")))
+        return;
+    // The opener has logged why; the player is told that nothing will come up.
+    if (UIManager* ui = Windows())
+        ui->ShowNewNotification("", Localization::StringForKey("wikiNotOpened"), nullptr);
+}
+
+void MenuView::ShowAchievements() {
+    UIManager* ui = Windows();
+    AchievementsManager* achievements = AchievementsManager::instance();
+    if (!ui)
+        return;
+    if (!achievements || !achievements->signedIn()) {
+        Debug::LogWarning("MenuView: no games service signed in; the achievements cannot be shown");
+        ui->ShowNewNotification(Localization::StringForKey("userNotSignedIn_Title"),
+                                Localization::StringForKey("userNotSignedIn_Text"), nullptr);
+        return;
+    }
+    Hide();
+    achievements->ShowAchievementsUI();
+}
 
 void MenuView::QuitGame() {
     Hide();

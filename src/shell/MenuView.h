@@ -12,7 +12,7 @@ class ShellPanel;
 
 // The title menu before a party and the pause menu during one: one window in four states, each
 // showing its own buttons. From it a party is started, loaded, saved or restarted, the wiki page
-// opened, the party left for the title menu and the app quit.
+// opened, the achievements looked at, the party left for the title menu and the app quit.
 class MenuView : public BaseView {
 public:
     enum class MenuState { Main = 0, StartGame = 1, InGame = 2, InTutorial = 3 };
@@ -30,8 +30,9 @@ public:
         SendReport,
         Quit,
         QuitInMenu,
+        Achievements,
     };
-    static constexpr std::size_t kButtonCount = 13;
+    static constexpr std::size_t kButtonCount = 14;
 
     // The buttons of a state, in the order of the column.
     static std::vector<Button> VisibleButtons(MenuState state);
@@ -62,6 +63,9 @@ public:
     // Asks first, then mails an issue report through the link opener.
     void SendReport();
     void Wikipedia();
+    // The games service's achievements screen, in place of the title menu; a player the service
+    // has not signed in is told so and the menu stays.
+    void ShowAchievements();
     void QuitGame();
     void QuitToMenu();
 

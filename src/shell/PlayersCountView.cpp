@@ -74,9 +74,10 @@ QWidget* PlayersCountView::MakeWidget(QWidget* canvas) {
 
 void PlayersCountView::UpdateLabels() {
     for (std::size_t seat = 0; seat < playerButtons_.size() && seat < playerTypes.size(); ++seat) {
+        // The seat's number, then what sits there: an empty seat has no text of its own.
         const char* key = LabelKey(playerTypes[seat]);
-        const std::string seatText = std::to_string(seat + 1) + ". ";
-        playerButtons_[seat]->setText(RichText::Caption(seatText + (*key ? Localization::StringForKey(key) : std::string("—"))));
+        const std::string number = std::to_string(seat + 1) + ".";
+        playerButtons_[seat]->setText(RichText::Caption(*key ? number + " " + Localization::StringForKey(key) : number));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,6 +25,23 @@ ShellPanel::ShellPanel(QWidget* canvas, const std::string& objectName) : QFrame(
     title_->setAlignment(Qt::AlignCenter);
     column_->addWidget(title_);
     Fit();
+}
+
+ShellPanel::List ShellPanel::AddList(int minimumHeight, int spacing) {
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Content");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumHeight(minimumHeight);
+    List list;
+    list.content = new QWidget(scroll);
+    list.rows = new QVBoxLayout(list.content);
+    list.rows->setContentsMargins(0, 0, 0, 0);
+    list.rows->setSpacing(spacing);
+    list.rows->addStretch(1);
+    scroll->setWidget(list.content);
+    column_->addWidget(scroll);
+    return list;
 }
 
 void ShellPanel::SetTitle(const std::string& key) {

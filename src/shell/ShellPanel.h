@@ -24,6 +24,13 @@ public:
     QPushButton* AddButton(const std::string& objectName, const std::string& captionKey);
     // The column, for rows and lists of a window's own.
     QVBoxLayout* column() const { return column_; }
+    // A scrolled list at the end of the column ("Content", at least that tall): its content widget
+    // and the layout its rows go into, before the layout's closing stretch.
+    struct List {
+        QWidget* content = nullptr;
+        QVBoxLayout* rows = nullptr;
+    };
+    List AddList(int minimumHeight, int spacing);
     // Fits the panel to its contents, no larger than the layer.
     void Fit();
 

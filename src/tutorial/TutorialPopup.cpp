@@ -40,7 +40,7 @@ void TutorialPopup::setupPopup(int32_t key) {
     text_ = key <= 0 ? "Can't find string with key " + std::to_string(key)
                      : Localization::StringForKey("tutorial" + std::to_string(key));
     if (label_) {
-        label_->setText(RichText::FromModel(text_));
+        RichText::SetOn(label_, RichText::FromModel(text_));
         label_->adjustSize();
         label_->raise();
     }

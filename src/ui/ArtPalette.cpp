@@ -88,6 +88,18 @@ QColor ArtPalette::CategoryBackground(CardCategory category) {
     return QColor::fromHsv(colour.hsvHue() < 0 ? 0 : colour.hsvHue(), colour.hsvSaturation() / 6, 246);
 }
 
+QString ArtPalette::ScrollBarStyle() {
+    return Style(QStringLiteral(
+        "QScrollBar:vertical { background: @row; border: 1px solid @edge; border-radius: 6px; width: 12px; margin: 0; }"
+        "QScrollBar:horizontal { background: @row; border: 1px solid @edge; border-radius: 6px; height: 12px; margin: 0; }"
+        "QScrollBar::handle { background: @stone; border-radius: 5px; }"
+        "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: @slate; }"
+        "QScrollBar::handle:vertical { min-height: 28px; }"
+        "QScrollBar::handle:horizontal { min-width: 28px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+}
+
 QString ArtPalette::Style(const QString& sheet) {
     QString styled = sheet;
     std::array<Named, std::size(kNames)> names{};

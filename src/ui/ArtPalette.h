@@ -60,6 +60,9 @@ public:
     // A style sheet whose "@name" words (the names above without their k, in lower case:
     // "@paper", "@slate", "@noticered") are the palette's colours.
     static QString Style(const QString& sheet);
+    // The scroll bars of every window: a plain light track and a dark handle, so that the part
+    // that moves with the list is the one that looks like it does.
+    static QString ScrollBarStyle();
     // The category's colour: the offered card's border and the ground of its picture. Kinds that
     // belong together share a hue and grow darker with their size.
     static QColor Category(CardCategory category);

@@ -32,8 +32,8 @@ BalanceRowWidget::BalanceRowWidget(QWidget* parent, Draggable* handle)
 
 void BalanceRowWidget::Show(const BalanceRow& row) {
     row_ = row;
-    title_->setText(RichText::FromModel(row.title));
-    value_->setText(RichText::FromModel(row.value));
+    RichText::SetOn(title_, RichText::FromModel(row.title));
+    RichText::SetOn(value_, RichText::FromModel(row.value));
     value_->setVisible(!row.value.empty());
     if (handle_)
         handle_->SetOn(row.draggable);

@@ -39,6 +39,7 @@ public:
     // Docked beside the board at the layer's present size, then faded in.
     void Show() override;
     using BaseView::Show;
+    void Relabel() override;
 
     // The tab shown.
     BalanceState state = BalanceState::Common;
@@ -115,6 +116,8 @@ private:
     // The row widget for the row just put out, from its pool, at the end of the list.
     void PutOut(const char* pool);
     void ShowTabLooks();
+    // Each tab's caption in the current language.
+    void ShowTabTitles();
     // Refresh steps 1 and 2: every row back to its pool, the list at its top.
     void ClearRows();
     // Handheld devices widen the list strip by `scrollWidthOffset`.

@@ -59,6 +59,19 @@ PoolSettings BalanceView::RowPools(BalanceView& sheet) {
     return settings;
 }
 
+void BalanceView::ShowTabTitles() {
+    for (std::size_t index = 0; index < tabImages_.size(); ++index)
+        if (QPushButton* button = tabImages_[index])
+            button->setText(RichText::Caption(TitleForState(static_cast<BalanceState>(index + 1))));
+}
+
+void BalanceView::Relabel() {
+    BaseView::Relabel();
+    // The tab captions and every row are made from text keys: all of them in the new language.
+    ShowTabTitles();
+    UpdateUI(BalanceState::Undefined);
+}
+
 QWidget* BalanceView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BalanceView");
@@ -77,7 +90,6 @@ QWidget* BalanceView::MakeWidget(QWidget* canvas) {
         auto* button = new QPushButton(face);
         button->setObjectName("tab");
         button->setMinimumHeight(kTabHeight);
-        button->setText(RichText::Caption(TitleForState(tab)));
         ButtonPressing::Attach(button);
         QObject::connect(button, &QPushButton::clicked, [this, tab] { UpdateUIFromButton(static_cast<int32_t>(tab)); });
         tabs->addWidget(button, index / 4, index % 4);
@@ -121,6 +133,7 @@ QWidget* BalanceView::MakeWidget(QWidget* canvas) {
     content_ = content;
     scrollRect_ = scroll;
     face->setFixedWidth(kListWidth + 16);
+    ShowTabTitles();
     ShowTabLooks();
     // The pools fill from their first run on, a row a frame.
     if (PoolObjects* pools = PoolObjects::instance())
@@ -176,7 +189,7 @@ void BalanceView::PutOut(const char* pool) {
             };
         }
     } else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(RichText::FromModel(row.title));
+        RichText::SetOn(label, RichText::FromModel(row.title));
     auto* layout = static_cast<QVBoxLayout*>(content_->layout());
     layout->removeWidget(widget);
     // Before the closing stretch.

@@ -139,9 +139,9 @@ void BookkeeperView::ShowRowBooked(int32_t index) {
 
 void BookkeeperView::ShowTexts() {
     if (headerText_)
-        headerText_->setText(RichText::FromModel(header));
+        RichText::SetOn(headerText_, RichText::FromModel(header));
     if (messageText_)
-        messageText_->setText(RichText::FromModel(message));
+        RichText::SetOn(messageText_, RichText::FromModel(message));
     if (doneButton_)
         ButtonPressing::Of(doneButton_)->toggleInteractable(doneInteractable);
     if (wizardButton_)

@@ -53,13 +53,13 @@ DialogFace::DialogFace(QWidget* canvas) : QFrame(canvas) {
 }
 
 void DialogFace::SetHeader(const std::string& text) {
-    header_->setText(RichText::FromModel(text));
+    RichText::SetOn(header_, RichText::FromModel(text));
     header_->setVisible(!text.empty());
     Fit();
 }
 
 void DialogFace::SetMessage(const std::string& text) {
-    message_->setText(RichText::FromModel(text));
+    RichText::SetOn(message_, RichText::FromModel(text));
     Fit();
 }
 

@@ -139,11 +139,11 @@ void HintBubble::OnPointerEnter(const QPointF& canvasPoint) {
     const std::string shownTitle = Shown(title);
     const std::string shownDescription = Shown(description);
     if (titleText_) {
-        titleText_->setText(RichText::FromModel(shownTitle));
+        RichText::SetOn(titleText_, RichText::FromModel(shownTitle));
         titleText_->setVisible(!shownTitle.empty());
     }
     if (descriptionText_) {
-        descriptionText_->setText(RichText::FromModel(shownDescription));
+        RichText::SetOn(descriptionText_, RichText::FromModel(shownDescription));
         descriptionText_->setVisible(!shownDescription.empty());
     }
     if (fitter_)

@@ -17,7 +17,7 @@ void Relabel(QWidget* widget) {
     if (key.empty())
         return;
     if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(RichText::FromModel(Localization::StringForKey(key)));
+        RichText::SetOn(label, RichText::FromModel(Localization::StringForKey(key)));
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(RichText::Caption(Localization::StringForKey(key)));
 }

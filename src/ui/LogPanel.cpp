@@ -50,7 +50,7 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void LogPanel::SetLog(const QString& modelText) {
-    text_->setText(RichText::FromModel(modelText.toStdString()));
+    RichText::SetOn(text_, RichText::FromModel(modelText.toStdString()));
     if (QLayout* layout = content_->layout())
         layout->activate();
     content_->adjustSize();

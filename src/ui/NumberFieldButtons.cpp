@@ -116,11 +116,11 @@ void NumberFieldButtons::AutoStep(int32_t price) {
 }
 
 int64_t NumberFieldButtons::Clamp(int64_t value, int64_t min, int64_t max) {
-    // The lower bound wins when the two cross.
-    if (value < min)
-        return min;
+    // The lower bound wins when the two cross: it is applied last.
     if (value > max)
-        return max;
+        value = max;
+    if (value < min)
+        value = min;
     return value;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/RichText.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 
 #include <vector>
@@ -65,4 +66,9 @@ QString RichText::FromModel(const std::string& text) {
 
 QString RichText::LiteralCaption(const std::string& text) {
     return QString::fromStdString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+void RichText::SetOn(QLabel* label, const QString& rich) {
+    label->setTextFormat(Qt::RichText);
+    label->setText(rich);
 }

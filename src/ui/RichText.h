@@ -4,6 +4,8 @@
 
 #include <string>
 
+class QLabel;
+
 // The one way a window turns a text into the Qt rich text of its labels. The model keeps its own
 // text forms ("<color=#RRGGBB>…</color>", "<b>…</b>", "<i>…</i>", line feeds); everything else in a
 // text is shown as written, so a "<" or "&" a player typed or a file supplied never becomes markup.
@@ -21,4 +23,7 @@ public:
     static QString Literal(const std::string& text);
     // A text as a button caption exactly as written: only "&" doubled, no tag taken out.
     static QString LiteralCaption(const std::string& text);
+    // Puts one of the texts above into the label as rich text: a label left to guess would show a
+    // text without tags as written, entities ("&quot;") and all.
+    static void SetOn(QLabel* label, const QString& rich);
 };

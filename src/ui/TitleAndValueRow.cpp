@@ -17,7 +17,7 @@ void TitleAndValueRow::Setup(int32_t index, const std::string& title, int32_t va
 void TitleAndValueRow::SetTitle(const std::string& title) {
     title_ = title;
     if (titleText)
-        titleText->setText(RichText::FromModel(title));
+        RichText::SetOn(titleText, RichText::FromModel(title));
 }
 
 void TitleAndValueRow::SetValue(int32_t value, const std::string& unit, bool sign) {
@@ -31,7 +31,7 @@ void TitleAndValueRow::SetValue(int32_t value, const std::string& unit, bool sig
 void TitleAndValueRow::SetValue(const std::string& text) {
     value_ = text;
     if (valueText)
-        valueText->setText(RichText::FromModel(text));
+        RichText::SetOn(valueText, RichText::FromModel(text));
 }
 
 void TitleAndValueRow::setIsDone(bool done) {

@@ -38,7 +38,7 @@ void TurnMessageView::Place() {
 void TurnMessageView::Show(std::string text) {
     title = std::move(text);
     if (label_) {
-        label_->setText(RichText::FromModel(title));
+        RichText::SetOn(label_, RichText::FromModel(title));
         Place();
         label_->raise();
     }

@@ -15,6 +15,7 @@
 #include "editor/CardsSelectorView.h"
 #include "editor/CreateCharacterView.h"
 #include "editor/EducationSelectView.h"
+#include "shell/AchievementsView.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
 #include "shell/CurrencySetupView.h"
@@ -25,6 +26,7 @@
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ArtPalette.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
@@ -121,6 +123,8 @@ void UIManager::OnCreate() {
     // smaller than the art.
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kSpriteCacheKilobytes));
     Draggable::SetCanvas(canvas());
+    if (QWidget* layer = canvas())
+        layer->setStyleSheet(ArtPalette::ScrollBarStyle());
 
     // The heads-up display first, then the block layer over it: every window's face is drawn
     // over both.
@@ -167,6 +171,7 @@ void UIManager::OnCreate() {
     dividendsNotificationView = MakeWindow<NotificationView>("DividendsNotificationView");
     currencySetupView = MakeWindow<CurrencySetupView>("CurrencySetupView");
     boardFieldsSelector = MakeWindow<BoardFieldsSelector>("BoardFieldsSelector");
+    achievementsView = MakeWindow<AchievementsView>("AchievementsView");
 
     GameObject* banner = scene().createObject("TurnMessageView");
     windowObjects_.push_back(banner);
@@ -286,7 +291,7 @@ std::vector<BaseView*> UIManager::AllWindows() const {
             timeView,         bookKeeper,          notificationView,  newNotificationView,
             dialogYesNoView,  dialogCustom,        bankView,          stockView,
             marketView,       failView,            gameOverView,      nameForCardsView,
-            rateUsView,       dividendsNotificationView, currencySetupView, boardFieldsSelector};
+            rateUsView,       dividendsNotificationView, currencySetupView, boardFieldsSelector, achievementsView};
 }
 
 void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
@@ -447,6 +452,11 @@ void UIManager::ShowMenu() {
 void UIManager::ShowCurrencySetup(std::function<void()> onClosed) { currencySetupView->Show(std::move(onClosed)); }
 
 void UIManager::ShowBoardsSelector(std::function<void()> onClosed) { boardFieldsSelector->Show(std::move(onClosed)); }
+
+void UIManager::ShowAchievements() {
+    achievementsView->Show();
+    achievementsView->BringToFront();
+}
 
 void UIManager::OfferBoardsSelector(std::function<void()> then) {
     const SettingsManager* settings = SettingsManager::instance();
@@ -680,7 +690,7 @@ std::string UIManager::DebugGetOpenWindows() const {
     line(marketView, "");
     line(stockView, "");
     line(cardView, cardView->GetDebugInfo());
-    line(bookKeeper, bookKeeper->isOn() ? " " + bookKeeper->GetDebugInfo() : "");
+    line(bookKeeper, bookKeeper->GetDebugInfo());
     line(timeView, "");
     line(dividendsNotificationView, "");
     if (!tempWindowsData.empty()) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+class AchievementsView;
 class BalanceView;
 class BankView;
 class BaseView;
@@ -133,6 +134,8 @@ public:
     NotificationView* dividendsNotificationView = nullptr;
     CurrencySetupView* currencySetupView = nullptr;
     BoardFieldsSelector* boardFieldsSelector = nullptr;
+    // The local games service's achievements screen.
+    AchievementsView* achievementsView = nullptr;
     StockDebugView* stockDebugView = nullptr;
     // The testers' overlay; its object is off outside a debug build.
     DebugView* debugView = nullptr;
@@ -215,6 +218,8 @@ public:
     void ShowCurrencySetup(std::function<void()> onClosed);
     // The board looks to choose from; `onClosed` runs once when it closes, with or without a choice.
     void ShowBoardsSelector(std::function<void()> onClosed);
+    // The achievements with their names, received marks and progress; closing it opens the menu.
+    void ShowAchievements();
     // Before a new party: the board selector while the settings say to offer it, then `then`;
     // otherwise `then` at once.
     void OfferBoardsSelector(std::function<void()> then);

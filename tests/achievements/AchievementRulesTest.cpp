@@ -45,6 +45,37 @@ TEST_F(AchievementRules, AOneRecordUnlocksAfterItsCountOfMatchingCards) {
     EXPECT_EQ(*GameSettingsManager::Settings().AchievementCount.find("3"), 3);
 }
 
+TEST_F(AchievementRules, TheScreensLinesShowTheStepsMadeAndTheReceivedMarks) {
+    Start(List("achievements", Record(3, R"("logicType": "One", "gives": ["спорт"], "count": 3)") + "," +
+                                   Record(4, R"("logicType": "All", "gives": ["дом", "машина"])") + "," +
+                                   Record(6, R"("logicType": "One", "gives": ["дом"], "count": 0)") + "," +
+                                   R"({"achievementId": {"internalId": 7, "serviceId": ""}, "name": "ach7", "log": "log7"})"),
+          List("winAchievements", Record(8, R"("players": 2)")), List("specialAchievements", Record(9, R"("type": "Loan10")")));
+    for (int taken = 0; taken < 2; ++taken)
+        manager->CheckIncomingCard(*CardGiving("спорт"));
+    manager->CheckIncomingCard(*CardGiving("дом"));
+    Confirm();
+    const std::vector<AchievementsManager::Entry> entries = manager->Entries();
+    struct Expected {
+        std::string name;
+        bool received;
+        int32_t done;
+        int32_t needed;
+    };
+    // Two of the four cards record 3 takes; one of the two gives; a single occasion, received; a
+    // record without a service id is no line; a win and a special occasion not met yet.
+    const std::vector<Expected> expected = {
+        {"ach3", false, 2, 4}, {"ach4", false, 1, 2}, {"ach6", true, 1, 1}, {"ach8", false, 0, 1}, {"ach9", false, 0, 1}};
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(entries[i].nameKey, expected[i].name);
+        EXPECT_EQ(entries[i].received, expected[i].received);
+        EXPECT_EQ(entries[i].done, expected[i].done);
+        EXPECT_EQ(entries[i].needed, expected[i].needed);
+    }
+}
+
 TEST_F(AchievementRules, AnAllRecordCollectsItsGivesAcrossGamesThroughTheProfileFile) {
     Start(List("achievements", Record(4, R"("logicType": "All", "gives": ["дом", "машина"])")));
     manager->CheckIncomingCard(*CardGiving("дом"));

@@ -179,6 +179,22 @@ TEST_F(PackagedCardsTest, EveryCardSpeaksBothLanguages) {
     }
 }
 
+TEST_F(PackagedCardsTest, NoTwoCoursesOfOneCatalogueShareATitle) {
+    // The education catalogue lists a kind's courses by title: two of one title could not be told apart.
+    for (CardCategory category : {CardCategory::HighEducation, CardCategory::Workshop, CardCategory::TimeManagement})
+        for (const std::string& language : kLanguages) {
+            std::map<std::string, std::string> idOfTitle;
+            for (const auto& card : Deck(category)) {
+                const std::string* title = card->GetTitleDict().find(language);
+                if (!title || title->empty())
+                    continue;
+                const auto [at, fresh] = idOfTitle.emplace(*title, card->id());
+                EXPECT_TRUE(fresh) << CardCategoryName(category) << " " << language << ": \"" << *title << "\" is both "
+                                   << at->second << " and " << card->id();
+            }
+        }
+}
+
 TEST_F(PackagedCardsTest, EveryFlagAConditionNamesIsGivenBySomeCardOrIsADifficultyOrAMonth) {
     std::set<std::string> known = FlagsOfAllCards();
     for (const GameDifficulty difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::High,

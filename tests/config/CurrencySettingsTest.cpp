@@ -55,15 +55,15 @@ TEST_F(CurrencySettingsTest, MoneyTextsUseTheMultiplierAndTheDeviceConventions) 
         std::string text;
         std::string withoutSymbol;
     } cases[] = {
-        {0.1f, 3, "₽", 1000000, "100" + nbsp + "000 ₽", "100" + nbsp + "000 "},
-        {0.1f, 3, "₽", -1000000, "-100" + nbsp + "000 ₽", "-100" + nbsp + "000 "},
+        {0.1f, 3, "₽", 1000000, "100" + nbsp + "000" + nbsp + "₽", "100" + nbsp + "000" + nbsp},
+        {0.1f, 3, "₽", -1000000, "-100" + nbsp + "000" + nbsp + "₽", "-100" + nbsp + "000" + nbsp},
         {1.0f, 1, "$", 1500, "1" + nbsp + "500$", "1" + nbsp + "500"},
         {1.0f, 1, "$", -1500, "-$1" + nbsp + "500", "-1" + nbsp + "500"},
-        {0.7f, 2, "$", 45, "$ 32", " 32"},
+        {0.7f, 2, "$", 45, "$" + nbsp + "32", nbsp + "32"},
         {0.7f, 2, "$", -45, "-$32", "-32"},
-        {1.0f, 3, "₽", 12345678, "12" + nbsp + "345" + nbsp + "678 ₽", "12" + nbsp + "345" + nbsp + "678 "},
-        {0.1f, 3, "₽", 5, "1 ₽", "1 "},
-        {0.1f, 3, "₽", 4, "0 ₽", "0 "},
+        {1.0f, 3, "₽", 12345678, "12" + nbsp + "345" + nbsp + "678" + nbsp + "₽", "12" + nbsp + "345" + nbsp + "678" + nbsp},
+        {0.1f, 3, "₽", 5, "1" + nbsp + "₽", "1" + nbsp},
+        {0.1f, 3, "₽", 4, "0" + nbsp + "₽", "0" + nbsp},
     };
     for (const auto& c : cases) {
         settings->currentCurrencyMod = c.mod;

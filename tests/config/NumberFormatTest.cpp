@@ -19,9 +19,9 @@ TEST(NumberFormat, PlacesTheSymbolByPosition) {
     } cases[] = {
         {0, "$", 1500, "$1,500"},    {0, "$", -1500, "-$1,500"},
         {1, "$", 1500, "1,500$"},    {1, "$", -1500, "-$1,500"},
-        {2, "$", 1500, "$ 1,500"},   {2, "$", -1500, "-$1,500"},
-        {3, "$", 1500, "1,500 $"},   {3, "$", -1500, "-1,500 $"},
-        {3, "", 1500, "1,500 "},     {2, "", 1500, " 1,500"},
+        {2, "$", 1500, "$" + nbsp + "1,500"},   {2, "$", -1500, "-$1,500"},
+        {3, "$", 1500, "1,500" + nbsp + "$"},   {3, "$", -1500, "-1,500" + nbsp + "$"},
+        {3, "", 1500, "1,500" + nbsp},          {2, "", 1500, nbsp + "1,500"},
         {7, "$", 1500, "1,500$"},    {1, "$", 0, "0$"},
     };
     for (const auto& c : cases)
@@ -31,9 +31,9 @@ TEST(NumberFormat, PlacesTheSymbolByPosition) {
 
 TEST(NumberFormat, GroupsByTheLanguageConventions) {
     const NumberFormat russian(NumberFormat::LocaleForLanguageCode("ru"), 3, "₽");
-    EXPECT_EQ(russian.FormatCurrency(100000, 0), "100" + nbsp + "000 ₽");
-    EXPECT_EQ(russian.FormatCurrency(-123456789, 2), "-1" + nbsp + "234" + nbsp + "567,89 ₽");
-    EXPECT_EQ(russian.FormatCurrency(5, 1), "0,5 ₽");
+    EXPECT_EQ(russian.FormatCurrency(100000, 0), "100" + nbsp + "000" + nbsp + "₽");
+    EXPECT_EQ(russian.FormatCurrency(-123456789, 2), "-1" + nbsp + "234" + nbsp + "567,89" + nbsp + "₽");
+    EXPECT_EQ(russian.FormatCurrency(5, 1), "0,5" + nbsp + "₽");
     EXPECT_EQ(russian.cultureName(), "ru_RU");
 
     // The language's separators, but Western digits where the language has digits of its own.

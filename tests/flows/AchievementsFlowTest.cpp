@@ -166,14 +166,15 @@ TEST_F(AchievementsFlowTest, AHumansFineAndWinUnlockOnScreenAndASecondRunRestore
     EXPECT_EQ(UnlockedFile(), unlocked);
 }
 
-// With no games service to sign in to, the player is told once, and an unlock still reaches the log.
+// With no games service to sign in to, the player is told once on the title menu, and an unlock
+// still reaches the log.
 class AchievementsOnScreen : public AchievementsFlowTest, public testing::WithParamInterface<QSize> {};
 
 TEST_P(AchievementsOnScreen, TheSignInFailureNoticeAndTheUnlockLineFitTheScreen) {
     screenSize = GetParam();
     AchievementsManager::SetGamesServiceFactory([] { return std::make_unique<OfflineGamesService>(); });
     script.closeNotices = false;
-    StartParty({0, 1}, {false, true});
+    BuildScreen();
     const std::string size = std::to_string(GetParam().width()) + "x" + std::to_string(GetParam().height());
     NotificationView* notice = ui->notificationView;
     ASSERT_TRUE(StepUntil([&] { return notice->isOn() && notice->alpha() >= 1; }, 200));
@@ -181,6 +182,7 @@ TEST_P(AchievementsOnScreen, TheSignInFailureNoticeAndTheUnlockLineFitTheScreen)
     EXPECT_TRUE(screen->rect().contains(notice->root()->geometry()));
     SaveScreenshot(*screen, "achievements_signin_failed_" + size);
     script.closeNotices = true;
+    SeatParty({0, 1}, {false, true});
     Player* human = Seat(0);
     ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && game->currentPlayerScript == Seat(1); }, 2000));
     EXPECT_EQ(LogLines("First fine"), 1);

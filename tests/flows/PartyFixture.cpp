@@ -56,6 +56,11 @@ void PartyFixture::WriteResources(const std::string& cards, const std::string& c
 }
 
 void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots) {
+    BuildScreen();
+    SeatParty(characters, bots);
+}
+
+void PartyFixture::BuildScreen() {
     if (screenSize) {
         screen = MakeGameScreen(screenSize->width(), screenSize->height(), "", onWindowDisplay);
     } else {
@@ -71,7 +76,9 @@ void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std:
     Scene::current().step(kFrame);
 
     audit_ = std::make_unique<PartyAudit>(*game);
+}
 
+void PartyFixture::SeatParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots) {
     std::vector<Player*> party;
     const CardsDeck* deck = CardsDeck::instance();
     for (std::size_t i = 0; i < characters.size(); ++i) {

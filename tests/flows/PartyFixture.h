@@ -60,6 +60,10 @@ protected:
     // A new party of the characters at those indexes of the character list; humans unless said.
     // With a screen size set before, the party plays on the real game screen at that size.
     void StartParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots = {});
+    // The two halves of StartParty: the game screen (or the model alone) up to its first frame,
+    // then the party seated on it.
+    void BuildScreen();
+    void SeatParty(const std::vector<int32_t>& characters, const std::vector<bool>& bots = {});
 
     // One frame: the answers, the dice, the frame itself and the checks.
     void Step();

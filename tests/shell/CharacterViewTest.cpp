@@ -268,13 +268,70 @@ TEST_F(CharacterViewTest, DeletingTheCustomCharacterOfSeatTwoOfThreeAfterTheList
 
 namespace {
 
+TEST_F(CharacterViewTest, TheFirstCreateWarnsThenOffersANewCharacterOrOneStartedFromTheSeats) {
+    SeatParty({});
+    GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
+    profile.IsWasWin = false;
+    profile.TryCreateCharacter = false;
+    const uint32_t seatCharacter = view().playersObjects[0]->UID;
+    // A player who has neither won nor tried is warned; no leaves the page as it was.
+    Click(view().button("CreateCharacterButton"));
+    ASSERT_TRUE(ui->dialogCustom->isOn());
+    EXPECT_EQ(ui->dialogCustom->layout(), DialogCustom::Layout::YesNo);
+    EXPECT_EQ(ui->dialogCustom->_msgText, Localization::StringForKey("question_CreateCharacterWarningText"));
+    Click(ui->dialogCustom->noIconButton());
+    StepSeconds(0.6);
+    EXPECT_FALSE(ui->dialogCustom->isOn());
+    EXPECT_FALSE(ui->createCharacterView->isOn());
+    EXPECT_FALSE(profile.TryCreateCharacter);
+
+    // Yes is remembered, and the way to start is asked: the right answer is a new character.
+    Click(view().button("CreateCharacterButton"));
+    Click(ui->dialogCustom->yesIconButton());
+    StepSeconds(0.6);
+    EXPECT_TRUE(profile.TryCreateCharacter);
+    ASSERT_TRUE(ui->dialogCustom->isOn());
+    EXPECT_EQ(ui->dialogCustom->layout(), DialogCustom::Layout::Text);
+    EXPECT_EQ(ui->dialogCustom->_msgText, Localization::StringForKey("question_CreateCharacter"));
+    EXPECT_EQ(ui->dialogCustom->_leftBtnText, Localization::StringForKey("question_chLeftBtnTxt"));
+    EXPECT_EQ(ui->dialogCustom->_rigthBtnText, Localization::StringForKey("question_chRightBtnTxt"));
+    Click(ui->dialogCustom->yesTextButton());
+    StepSeconds(1.2);
+    ASSERT_TRUE(ui->createCharacterView->isOn());
+    ASSERT_TRUE(ui->createCharacterView->customCharacter().has_value());
+    EXPECT_NE(ui->createCharacterView->customCharacter()->UID, seatCharacter);
+    ui->createCharacterView->ForceHide();
+    view().Show();
+    StepSeconds(0.6);
+
+    // Once tried, or once won, nothing is asked before the way to start; the left answer starts
+    // from the seat's character.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won);
+        profile.IsWasWin = won;
+        profile.TryCreateCharacter = !won;
+        Click(view().button("CreateCharacterButton"));
+        ASSERT_TRUE(ui->dialogCustom->isOn());
+        EXPECT_EQ(ui->dialogCustom->layout(), DialogCustom::Layout::Text);
+        Click(ui->dialogCustom->noTextButton());
+        StepSeconds(1.2);
+        ASSERT_TRUE(ui->createCharacterView->isOn());
+        EXPECT_EQ(ui->createCharacterView->customCharacter()->UID, seatCharacter);
+        ui->createCharacterView->ForceHide();
+        view().Show();
+        StepSeconds(0.6);
+    }
+}
+
 TEST_F(CharacterViewTest, TheCreateButtonOpensTheEditorAndItsAnswersComeBackToTheSeat) {
     SeatParty({});
+    GameSettings::GameSettingsManager::Settings().TryCreateCharacter = true;
     const std::size_t before = deck()->characterCards.size();
     // A built-in character offers no edit; a new one may always be made.
     EXPECT_FALSE(view().button("EditCharacterButton")->isVisible());
     Click(view().button("CreateCharacterButton"));
-    StepSeconds(0.6);
+    Click(ui->dialogCustom->yesTextButton());
+    StepSeconds(1.2);
     ASSERT_TRUE(ui->createCharacterView->isOn());
     EXPECT_FALSE(view().isOn());
     // Cancel, and yes to leaving: the choice comes back with the seat as it was.
@@ -288,7 +345,8 @@ TEST_F(CharacterViewTest, TheCreateButtonOpensTheEditorAndItsAnswersComeBackToTh
 
     // A character the editor saves takes the seat, and then can be edited from the choice.
     Click(view().button("CreateCharacterButton"));
-    StepSeconds(0.6);
+    Click(ui->dialogCustom->yesTextButton());
+    StepSeconds(1.2);
     ASSERT_TRUE(ui->createCharacterView->isOn());
     // As the editor's Done hands it over.
     ui->createCharacterView->Hide();
@@ -297,6 +355,7 @@ TEST_F(CharacterViewTest, TheCreateButtonOpensTheEditorAndItsAnswersComeBackToTh
     ASSERT_TRUE(view().isOn());
     EXPECT_EQ(view().playersObjects[0]->UID, 91u);
     EXPECT_TRUE(view().button("EditCharacterButton")->isVisible());
+    EXPECT_FALSE(view().button("CreateCharacterButton")->isVisible()) << "a custom character is edited, not created";
     Click(view().button("EditCharacterButton"));
     StepSeconds(0.6);
     EXPECT_TRUE(ui->createCharacterView->isOn());

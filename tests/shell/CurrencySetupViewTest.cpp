@@ -25,7 +25,8 @@ namespace {
 
 using GameSettings::GameSettingsManager;
 
-constexpr char kBlank[] = " ";
+// Between an amount and its symbol: a no-break space.
+constexpr char kBlank[] = "\u00A0";
 
 class CurrencySetupViewTest : public ScreenFixture {
 protected:
@@ -75,7 +76,7 @@ protected:
 TEST_F(CurrencySetupViewTest, TheSlider01WithTheSignOnTheRightShowsTheThreeSalaries) {
     Open();
     EXPECT_EQ(Find<QSlider>("Modificator")->value(), 1);
-    EXPECT_EQ(Shown("PerHour"), std::string("5") + kBlank + "$") << "a blank between, as the money texts have it";
+    EXPECT_EQ(Shown("PerHour"), std::string("5") + kBlank + "$") << "a no-break blank between, as the money texts have it";
     EXPECT_EQ(Shown("PerMonth"), std::string("850") + kBlank + "$");
     EXPECT_EQ(Shown("PerYear"), std::string("10,400") + kBlank + "$");
     QTest::mouseClick(Find("LeftPosition"), Qt::LeftButton);

@@ -13,6 +13,7 @@
 #include "support/Screenshots.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogYesNo.h"
+#include "ui/NotificationView.h"
 
 #include <set>
 
@@ -42,7 +43,7 @@ TEST_F(MenuViewTest, EachStateShowsItsButtonsAndNoOther) {
         MenuState state;
         std::set<Button> shown;
     } cases[] = {
-        {MenuState::Main, {Button::StartGame, Button::Settings, Button::Wiki, Button::Quit}},
+        {MenuState::Main, {Button::StartGame, Button::Settings, Button::Wiki, Button::Achievements, Button::Quit}},
         {MenuState::StartGame, {Button::NewGame, Button::LoadGame, Button::ReplayTutorial, Button::Back}},
         {MenuState::InGame,
          {Button::Continue, Button::SaveGame, Button::LoadGame, Button::RestartGame, Button::Settings, Button::Wiki,
@@ -171,6 +172,28 @@ TEST_F(MenuViewTest, TheWikiOpensThePagePackagedForTheLanguage) {
         << opener.opened[0];
 }
 
+TEST_F(MenuViewTest, TheWikiTellsThePlayerWhenNoProgramOpensThePage) {
+    RecordingLinkOpener& opener = RecordingLinkOpener::Install();
+    const struct {
+        bool opens;
+        bool notice;
+    } systems[] = {{true, false}, {false, true}};
+    for (const auto& system : systems) {
+        SCOPED_TRACE(system.opens);
+        opener.opens = system.opens;
+        OpenMenu();
+        Click(menu().button(Button::Wiki));
+        StepSeconds(0.6);
+        EXPECT_EQ(ui->newNotificationView->isOn(), system.notice);
+        if (system.notice) {
+            EXPECT_EQ(ui->newNotificationView->text, Localization::StringForKey("wikiNotOpened"));
+            ui->newNotificationView->Done();
+            StepSeconds(0.6);
+        }
+    }
+    EXPECT_EQ(opener.opened.size(), 2u);
+}
+
 TEST_F(MenuViewTest, TheFirstNewGameOfAFreshProfileSetsUpTheCurrencyFirstThenTheSeats) {
     GameSettings::GameSettingsManager::Settings().CurrencySetuped = false;
     OpenMenu();
@@ -255,8 +278,10 @@ TEST_F(MenuServicesTest, TheSettingsButtonOpensTheSettingsAndTheReportButtonMail
         Click(answer.yes ? ui->dialogYesNoView->yesButton() : ui->dialogYesNoView->noButton());
         StepSeconds(0.6);
         EXPECT_EQ(opener.opened.size(), answer.mails);
-        // The pause menu comes back either way.
-        EXPECT_TRUE(menu().IsShowing());
+        // Either way the menu stays closed and the game goes on.
+        EXPECT_FALSE(menu().IsShowing());
+        EXPECT_FALSE(menu().isOn());
+        EXPECT_EQ(ui->state, UIState::Free);
     }
     ASSERT_FALSE(opener.opened.empty());
     EXPECT_EQ(opener.opened.back().rfind("mailto:reports@example.org", 0), 0u) << opener.opened.back();

@@ -51,8 +51,10 @@ TEST_F(PlayersCountViewTest, AFreshWindowSeatsOneHumanAndPressingASeatCyclesItsL
     Open();
     ASSERT_EQ(seats().playerButtons().size(), 4u);
     EXPECT_NE(Label(0).find(Localization::StringForKey("human")), std::string::npos);
-    for (std::size_t seat = 1; seat < 4; ++seat)
+    for (std::size_t seat = 1; seat < 4; ++seat) {
         EXPECT_EQ(seats().playerTypes[seat], Choice::Empty);
+        EXPECT_EQ(Label(seat), std::to_string(seat + 1) + ".") << "an empty seat shows its number and no text";
+    }
     EXPECT_TRUE(SaveScreenshot(canvas(), "PlayersCountView_fresh"));
     const Choice expected[] = {Choice::Human, Choice::Bot, Choice::Empty};
     for (const Choice choice : expected) {

@@ -1,5 +1,7 @@
 #include "support/WindowFitChecks.h"
 
+#include "support/ShownText.h"
+
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -85,6 +87,22 @@ void CheckLabels(QWidget& window, std::vector<std::string>& faults) {
     }
 }
 
+// A label draws its text, never the markup of it: a rich text given to a label left to guess
+// shows its entities and tags as written.
+void CheckDrawnTexts(QWidget& window, std::vector<std::string>& faults) {
+    static const char* const kMarkup[] = {"&quot;", "&amp;", "&lt;", "&gt;", "&#", "<br>", "<span", "</"};
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window))
+            continue;
+        const QString shown = ShownText(*label);
+        for (const char* markup : kMarkup)
+            if (shown.contains(QLatin1String(markup))) {
+                faults.push_back(Describe(*label) + " draws the markup " + markup + " as text");
+                break;
+            }
+    }
+}
+
 // Every row of every scrolled list comes into view when scrolled to.
 void CheckScrolledRows(QWidget& window, std::vector<std::string>& faults) {
     for (QScrollArea* area : window.findChildren<QScrollArea*>()) {
@@ -126,6 +144,7 @@ std::vector<std::string> WindowFitFaults(QWidget& window, const QWidget& gameWin
         faults.push_back(Describe(window) + " at " + Describe(onScreen) + " lies outside the game window " + Describe(game));
     CheckControls(window, faults);
     CheckLabels(window, faults);
+    CheckDrawnTexts(window, faults);
     CheckScrolledRows(window, faults);
     return faults;
 }

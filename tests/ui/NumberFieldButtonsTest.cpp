@@ -53,6 +53,8 @@ TEST_F(NumberFieldButtonsTest, TypedAmountsAsAPlayerEndsThem) {
         {"unparsable text keeps the value", NumberFieldUnit::FCurrency, 1.0f, 0, 100000, 700, "12abc", 700, "700"},
         {"empty text keeps the value", NumberFieldUnit::FCurrency, 1.0f, 0, 100000, 700, "", 700, "700"},
         {"crossed bounds: the lower wins", NumberFieldUnit::None, 1.0f, 100, 50, 0, "75", 100, "100"},
+        {"crossed bounds, typed above both: the lower wins", NumberFieldUnit::None, 1.0f, 10, 5, 0, "20", 10, "10"},
+        {"crossed money bounds, typed above both: the lower wins", NumberFieldUnit::FCurrency, 1.0f, 10, 5, 0, "20", 10, "10"},
         {"a plain number with a sign", NumberFieldUnit::None, 1.0f, -100, 100, 0, " -42 ", -42, "-42"},
         {"a plain number refuses grouping", NumberFieldUnit::None, 1.0f, 0, 100000, 5, "1,000", 5, "5"},
     };
@@ -107,6 +109,9 @@ TEST_F(NumberFieldButtonsTest, PressesAtTheBoundsStillReport) {
     field.SetValue(5);
     field.Operation(false);
     EXPECT_EQ(field.Value(), 8) << "crossed bounds at a press: the lower wins";
+    field.SetValue(20);
+    field.Operation(true);
+    EXPECT_EQ(field.Value(), 8) << "crossed bounds at a press above both: the lower wins";
 }
 
 TEST_F(NumberFieldButtonsTest, MoneyBoundsConvertInSixtyFourBits) {

@@ -10,6 +10,7 @@
 #include "ui/GraphView.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/turn/StockView.h"
+#include "utils/Helpers.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -82,7 +83,7 @@ TEST_F(StockViewTest, TheRealtyIndexShowsItsFactorInPercent) {
     ASSERT_NE(market->realty, nullptr);
     ui->ShowStock(market->realty);
     EXPECT_EQ(view().selectedCard, market->realty);
-    EXPECT_NE(view().titleText.find("%"), std::string::npos);
+    EXPECT_EQ(view().titleText, market->realty->title() + ": " + Helpers::PercentText(StockManager::realtyFactor()));
     EXPECT_FALSE(view().sellPanelShown);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/BookkeeperView.h"
 #include "ui/LogManager.h"
 #include "ui/NotificationView.h"
 #include "ui/turn/BankView.h"
@@ -39,7 +40,7 @@ TEST(UIManager, ShowEventOffersACopyOrANewEmptyCard) {
 TEST(UIManager, HoldsAllThirtyWindowFields) {
     auto* ui = MakeManager();
     // The editor's education kind picker among them.
-    EXPECT_EQ(ui->AllWindows().size(), 29u);  // and the game log's and the turn banner's fader panels
+    EXPECT_EQ(ui->AllWindows().size(), 30u);  // and the game log's and the turn banner's fader panels
     for (BaseView* view : ui->AllWindows())
         EXPECT_NE(view, nullptr);
     EXPECT_NE(ui->turnMessageView, nullptr);
@@ -78,7 +79,9 @@ TEST(UIManager, TheOpenWindowsReportListsTheOnesOnInItsOrder) {
     auto* ui = MakeManager();
     ui->eventView->BaseView::Show();
     ui->bankView->BaseView::Show();
-    EXPECT_EQ(ui->DebugGetOpenWindows(), "BankView [Tab: Loan]\nEventView [Card: None, optionIndex: 0]\n");
+    ui->bookKeeper->BaseView::Show();
+    EXPECT_EQ(ui->DebugGetOpenWindows(),
+              "BankView [Tab: Loan]\nEventView [Card: None, optionIndex: 0]\nBookkeeperView [Card: None, Mode: ?]\n");
 }
 
 struct ScaleCase {

@@ -259,6 +259,8 @@ protected:
                                   CharacterEditorViewMode::Points);
         } else if (name == "NameForCardsView")
             ui->ShowNameForCards(3, [](const std::vector<std::string>&) {});
+        else if (name == "AchievementsView")
+            ui->ShowAchievements();
         else
             view.Show();
         view.BringToFront();

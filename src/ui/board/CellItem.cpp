@@ -14,17 +14,33 @@ namespace {
 
 constexpr qreal kGap = 3;
 constexpr qreal kTile = BoardGeometry::kCellSide - kGap;
-constexpr qreal kLabelMargin = 4;
+constexpr qreal kLabelMargin = 2;
 constexpr qreal kLargestFont = 10;
-constexpr qreal kSmallestFont = 5;
+constexpr qreal kSmallestFont = 7;
+// A long word is set narrower before it is set smaller: the board is seen zoomed out, and the
+// height of its letters is what makes a label readable there.
+constexpr int kStretches[] = {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed};
 // The highlight is painted in 8-bit alpha: a change within one step is not worth a repaint.
 int AlphaStep(float alpha) { return static_cast<int>(std::lround(alpha * 255)); }
 
-QFont LabelFont(qreal size, bool bold) {
+QFont LabelFont(qreal size, bool bold, int stretch) {
     QFont font;
     font.setPointSizeF(size);
     font.setBold(bold);
+    font.setStretch(stretch);
     return font;
+}
+
+// The largest size, and at it the widest setting, at which the text fits the room; the smallest
+// and narrowest when none does.
+QFont FittingFont(const QString& text, bool bold, qreal room) {
+    for (qreal size = kLargestFont; size >= kSmallestFont; size -= 0.5)
+        for (const int stretch : kStretches) {
+            QFont font = LabelFont(size, bold, stretch);
+            if (QFontMetricsF(font).horizontalAdvance(text) <= room)
+                return font;
+        }
+    return LabelFont(kSmallestFont, bold, QFont::Condensed);
 }
 
 }  // namespace
@@ -43,10 +59,7 @@ void CellItem::setLabel(const QString& label, bool isMonth) {
         return;
     label_ = label;
     isMonth_ = isMonth;
-    fontSize_ = kLargestFont;
-    const qreal room = kTile - 2 * kLabelMargin;
-    while (fontSize_ > kSmallestFont && QFontMetricsF(LabelFont(fontSize_, isMonth_)).horizontalAdvance(label_) > room)
-        fontSize_ -= 0.5;
+    font_ = FittingFont(label_, isMonth_, LabelRoom());
     update();
 }
 
@@ -57,6 +70,8 @@ void CellItem::setHighlight(float alpha) {
     if (visible)
         update();
 }
+
+qreal CellItem::LabelRoom() { return kTile - 2 * kLabelMargin; }
 
 QRectF CellItem::boundingRect() const { return {-kTile / 2 - 2, -kTile / 2 - 2, kTile + 4, kTile + 4}; }
 
@@ -80,7 +95,7 @@ void CellItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         painter->drawRoundedRect(tile.adjusted(-0.5, -0.5, 0.5, 0.5), 7, 7);
     }
     painter->setPen(ArtPalette::Colour(colour_.lightness() > 150 ? ArtPalette::kInk : ArtPalette::kPaper));
-    painter->setFont(LabelFont(fontSize_, isMonth_));
+    painter->setFont(font_);
     painter->drawText(tile.adjusted(kLabelMargin, kLabelMargin, -kLabelMargin, -kLabelMargin),
                       Qt::AlignCenter | Qt::TextSingleLine, label_);
 }

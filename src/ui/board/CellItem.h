@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGraphicsItem>
 #include <QString>
 
@@ -17,6 +18,9 @@ public:
     void setHighlight(float alpha);
 
     const QString& label() const { return label_; }
+    // The font the label is drawn in, and the width it may take inside the tile.
+    const QFont& labelFont() const { return font_; }
+    static qreal LabelRoom();
     float highlight() const { return highlight_; }
 
     QRectF boundingRect() const override;
@@ -27,6 +31,6 @@ private:
     QString label_;
     bool isMonth_ = false;
     float highlight_ = 0;
-    // The label's point size, chosen once per text so that it fits the tile.
-    qreal fontSize_ = 9;
+    // Chosen once per text so that the label fits the tile.
+    QFont font_;
 };

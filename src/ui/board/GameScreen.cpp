@@ -1,5 +1,6 @@
 #include "ui/board/GameScreen.h"
 
+#include "achievements/AchievementsManager.h"
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -76,6 +77,9 @@ void GameScreen::Build() {
     UIManager::SetCanvas(layer_);
     qApp->installEventFilter(this);
     GameScene::Build();
+    // The games service signs its player in while the title menu shows, so the menu's achievements
+    // button finds the achievements loaded and signed in.
+    AchievementsManager::instance();
     // Made after the managers: its update follows theirs within a frame.
     GameObject* sync = Scene::current().createObject("BoardView");
     auto* follower = sync->addComponent<BoardViewSync>();

@@ -7,6 +7,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/HintBubble.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/turn/CloseButton.h"
 #include "ui/UIManager.h"
@@ -82,12 +83,14 @@ QWidget* BankView::MakeWidget(QWidget* canvas) {
     layout->setSpacing(8);
 
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(RichText::FromModel(Localization::StringForKey("card_bank")), face);
+    auto* title = new QLabel(face);
+    KeyedText::Set(title, "card_bank");
     title->setObjectName("BankTitle");
     header->addWidget(title);
     header->addSpacing(16);
     const auto tabButton = [face](const char* name, const char* key) {
-        auto* button = new QPushButton(RichText::Caption(Localization::StringForKey(key)), face);
+        auto* button = new QPushButton(face);
+        KeyedText::Set(button, key);
         button->setObjectName(name);
         button->setProperty("bankTab", true);
         ButtonPressing::Attach(button);

@@ -56,8 +56,8 @@ CardFaceParts CardFaceParts::Build(QWidget* face, QVBoxLayout* layout) {
 
 void CardFaceParts::Draw(const std::string& titleText, const std::string& descriptionText, const std::string& picture,
                          bool dreamShown, const std::string& dreamPicture) const {
-    title->setText(RichText::FromModel(titleText));
-    description->setText(RichText::FromModel(descriptionText));
+    RichText::SetOn(title, RichText::FromModel(titleText));
+    RichText::SetOn(description, RichText::FromModel(descriptionText));
     const UIManager* ui = UIManager::instance();
     static const std::vector<std::string> none;
     image->setPixmap(TurnArt::Picture(picture, ui ? ui->eventImages : none, kPicture));

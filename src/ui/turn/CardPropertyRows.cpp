@@ -49,8 +49,8 @@ QWidget* CardPropertyRows::AddRow(QWidget* content, QVBoxLayout* list, int at, c
     columns->setContentsMargins(4, 2, 4, 2);
     QLabel* titleLabel = Label(line, "RowTitle", false);
     QLabel* valueLabel = Label(line, "RowValue", false);
-    titleLabel->setText(RichText::FromModel(title));
-    valueLabel->setText(RichText::FromModel(value));
+    RichText::SetOn(titleLabel, RichText::FromModel(title));
+    RichText::SetOn(valueLabel, RichText::FromModel(value));
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valueLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
     columns->addWidget(titleLabel);

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "ui/ArtPalette.h"
+#include "ui/AssetNames.h"
 #include "engine/Debug.h"
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
@@ -11,6 +12,7 @@
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/turn/CardFaceParts.h"
@@ -28,7 +30,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -42,7 +43,7 @@ constexpr int kHeight = 560;
 // A chance this close to the price's own keeps the price: rounding must not pull the slider back.
 constexpr float kChanceTolerance = 0.01f;
 
-void SetText(QLabel* label, const std::string& text) { label->setText(RichText::FromModel(text)); }
+void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
 
 bool IsAsset(const Card& card) { return card.isBusiness() || card.isRealty(); }
 
@@ -58,7 +59,8 @@ void CardView::OnCreate() {
 }
 
 QPushButton* CardView::Button(QWidget* parent, const char* objectName, const char* captionKey) {
-    auto* button = new QPushButton(RichText::Caption(Localization::StringForKey(captionKey)), parent);
+    auto* button = new QPushButton(parent);
+    KeyedText::Set(button, captionKey);
     button->setObjectName(objectName);
     button->setMinimumHeight(34);
     ButtonPressing::Attach(button);
@@ -336,9 +338,12 @@ void CardView::UpdateUI() {
     const bool droppable = card->isWork() || card->isEducationInProcess() || card->canBeDropped();
     dropButton_->setVisible(!tutorial && holds && droppable);
     const char* caption = card->isWork() ? "card_abandonWork" : card->isEducational() ? "card_abandonEducation" : "card_dropCard";
-    dropButton_->setText(RichText::Caption(Localization::StringForKey(caption)));
-    dropButton_->setIcon(face_->style()->standardIcon(card->isWork() || card->isEducational() ? QStyle::SP_ArrowBack
-                                                                                             : QStyle::SP_DialogCloseButton));
+    KeyedText::Set(dropButton_, caption);
+    const UIManager* ui = UIManager::instance();
+    const std::string_view icon = card->isWork() || card->isEducational() ? AssetNames::kButtonExit : AssetNames::kButtonClose;
+    dropButton_->setIcon(TurnArt::Picture(std::string(icon), ui ? ui->uiKitImages : std::vector<std::string>{},
+                                          QSize(AssetNames::kDropIconSide, AssetNames::kDropIconSide)));
+    dropButton_->setIconSize(QSize(AssetNames::kDropIconSide, AssetNames::kDropIconSide));
     confirmButton_->setEnabled(sellPrice_ > 0);
     uncontestedConfirm_->setEnabled(sellPrice_ > 0);
 }

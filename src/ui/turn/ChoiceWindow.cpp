@@ -86,7 +86,7 @@ ChoiceWindow::ChoiceWindow(QWidget* canvas, ChoiceView& view) : QFrame(canvas), 
 }
 
 void ChoiceWindow::Draw() {
-    title_->setText(RichText::FromModel(view_.title));
+    RichText::SetOn(title_, RichText::FromModel(view_.title));
     declineButton_->setIcon(view_.backPicture ? TurnArt::BackIcon(kDecline) : TurnArt::CloseIcon(kDecline));
     const UIManager* ui = UIManager::instance();
     static const std::vector<std::string> none;
@@ -95,7 +95,7 @@ void ChoiceWindow::Draw() {
         buttons_[i]->setEnabled(option.interactable);
         images_[i]->setPixmap(
             TurnArt::Picture(std::string(CardCategoryName(option.picture)), ui ? ui->uiKitImages : none, kPicture));
-        titles_[i]->setText(RichText::FromModel(option.title));
+        RichText::SetOn(titles_[i], RichText::FromModel(option.title));
         blockIcons_[i]->setVisible(option.locked);
         blockIcons_[i]->raise();
     }

@@ -74,9 +74,9 @@ void CourseDetailsFace::FillRows(QVBoxLayout* layout, QWidget* content, const st
         auto* cells = new QHBoxLayout(line);
         cells->setContentsMargins(0, 0, 0, 0);
         QLabel* caption = CardPropertyRows::Label(line, "caption");
-        caption->setText(RichText::FromModel(row.caption));
+        RichText::SetOn(caption, RichText::FromModel(row.caption));
         QLabel* value = CardPropertyRows::Label(line, "value");
-        value->setText(RichText::FromModel(row.value));
+        RichText::SetOn(value, RichText::FromModel(row.value));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cells->addWidget(caption, 1);
         cells->addWidget(value);

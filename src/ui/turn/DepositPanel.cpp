@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
 #include "ui/turn/BankTexts.h"
@@ -25,7 +26,7 @@ DepositPanel::DepositPanel(QWidget* parent, BankView& bank, const char* objectNa
     layout->setContentsMargins(12, 8, 12, 8);
     layout->setSpacing(4);
     title_ = CardPropertyRows::Label(this, "PanelTitle");
-    title_->setText(RichText::FromModel(Localization::StringForKey(captionKey)));
+    KeyedText::Set(title_, captionKey);
     sum_ = CardPropertyRows::Label(this, "sum");
     description_ = CardPropertyRows::Label(this, "description");
     layout->addWidget(title_);
@@ -33,7 +34,8 @@ DepositPanel::DepositPanel(QWidget* parent, BankView& bank, const char* objectNa
     layout->addWidget(description_);
     auto* controls = new QHBoxLayout;
     const auto button = [this](const char* name, const char* key) {
-        auto* made = new QPushButton(RichText::Caption(Localization::StringForKey(key)), this);
+        auto* made = new QPushButton(this);
+        KeyedText::Set(made, key);
         made->setObjectName(name);
         made->setMinimumSize(110, 32);
         ButtonPressing::Attach(made);
@@ -65,6 +67,6 @@ void DepositPanel::FieldValueChanged(int64_t /*value*/) { UpdateUI(); }
 
 void DepositPanel::SetTexts(const std::string& sumKey, const std::string& descriptionKey,
                             const OrderedMap<std::string, std::string>& vars) {
-    sum_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(sumKey), vars)));
-    description_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(descriptionKey), vars)));
+    RichText::SetOn(sum_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(sumKey), vars)));
+    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(descriptionKey), vars)));
 }

@@ -90,12 +90,12 @@ void EducationView::Draw(bool rebuildList) {
         button->style()->unpolish(button);
         button->style()->polish(button);
     }
-    titleText_->setText(RichText::FromModel(title));
-    descriptionText_->setText(RichText::FromModel(description));
+    RichText::SetOn(titleText_, RichText::FromModel(title));
+    RichText::SetOn(descriptionText_, RichText::FromModel(description));
     CourseDetailsFace::FillRows(detailRows_, content_, details);
-    redNotif_->setText(RichText::FromModel(redNotice));
+    RichText::SetOn(redNotif_, RichText::FromModel(redNotice));
     redNotif_->setVisible(redNoticeShown);
-    yellowNotif_->setText(RichText::FromModel(Localization::StringForKey("card_noLoan")));
+    RichText::SetOn(yellowNotif_, RichText::FromModel(Localization::StringForKey("card_noLoan")));
     yellowNotif_->setVisible(yellowNoticeShown);
     bankButton_->setVisible(bankShown);
     CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
@@ -111,7 +111,7 @@ void EducationView::DrawList() {
         const Row& row = rows[i];
         if (!row.card) {
             QLabel* header = CardPropertyRows::Label(listContent_, "categoryView");
-            header->setText(RichText::FromModel(row.text));
+            RichText::SetOn(header, RichText::FromModel(row.text));
             list_->addWidget(header);
             header->show();
             rowButtons.emplace_back();

@@ -26,7 +26,7 @@
 
 namespace {
 
-void SetText(QLabel* label, const std::string& text) { label->setText(RichText::FromModel(text)); }
+void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
 
 void Apply(QPushButton* button, const EventViewState::Control& control) {
     button->setVisible(control.shown);

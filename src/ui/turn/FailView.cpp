@@ -133,9 +133,9 @@ void FailView::UpdateUI() {
     continueInteractable = cash >= 0;
     if (!totalSumLabel_)
         return;
-    totalSumLabel_->setText(RichText::Literal(Localization::units::CurrencyFormat(totalSum)));
-    closedSumLabel_->setText(RichText::Literal(Localization::units::CurrencyFormat(closedSum)));
-    remainSumLabel_->setText(RichText::Literal(Localization::units::CurrencyFormat(remainSum)));
+    RichText::SetOn(totalSumLabel_, RichText::Literal(Localization::units::CurrencyFormat(totalSum)));
+    RichText::SetOn(closedSumLabel_, RichText::Literal(Localization::units::CurrencyFormat(closedSum)));
+    RichText::SetOn(remainSumLabel_, RichText::Literal(Localization::units::CurrencyFormat(remainSum)));
     if (ButtonPressing* pressing = ButtonPressing::Of(continueButton_))
         pressing->toggleInteractable(continueInteractable);
 }

@@ -197,8 +197,8 @@ void GameOverView::Setup(bool win) {
 void GameOverView::ShowTexts() {
     if (!titleLabel_)
         return;
-    titleLabel_->setText(RichText::FromModel(title));
-    descriptionLabel_->setText(RichText::FromModel(description));
+    RichText::SetOn(titleLabel_, RichText::FromModel(title));
+    RichText::SetOn(descriptionLabel_, RichText::FromModel(description));
 }
 
 void GameOverView::ReportResult(bool win) const {
@@ -232,7 +232,7 @@ void GameOverView::ListItemSelected(int32_t index) {
     if (graph_) {
         const std::vector<int64_t>& series = listData[static_cast<std::size_t>(index)];
         graph_->Setup(series, false, static_cast<int>(series.size()), 10, index == kFreeTimeRow);
-        graphTitleLabel_->setText(RichText::FromModel(graphTitle));
+        RichText::SetOn(graphTitleLabel_, RichText::FromModel(graphTitle));
     }
     // The selected row opaque white, the others transparent.
     for (std::size_t i = 0; i < rows_.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "ui/BaseView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/turn/BankTexts.h"
 #include "ui/turn/BankView.h"
@@ -39,7 +40,8 @@ LoanItemView::LoanItemView(QWidget* parent, BankView& bank) : QFrame(parent), ba
     monthsSlider_->setObjectName("monthsSlider");
     monthsSlider_->setPageStep(1);
     months_ = CardPropertyRows::Label(this, "months");
-    payButton_ = new QPushButton(RichText::Caption(Localization::StringForKey("bank_loanPay")), this);
+    payButton_ = new QPushButton(this);
+    KeyedText::Set(payButton_, "bank_loanPay");
     payButton_->setObjectName("payButton");
     payButton_->setMinimumSize(110, 32);
     ButtonPressing::Attach(payButton_);
@@ -59,12 +61,12 @@ void LoanItemView::Setup(const std::shared_ptr<Card>& loan) {
     card = loan;
     if (!card)
         return;
-    title_->setText(RichText::FromModel(card->title() + " (" + Units::CurrencyFormat(-int64_t{card->price()}) + ")"));
+    RichText::SetOn(title_, RichText::FromModel(card->title() + " (" + Units::CurrencyFormat(-int64_t{card->price()}) + ")"));
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("percent", BankTexts::PercentOneDecimal(card->loanPercent));
     vars.insert_or_assign("duration", BankTexts::Counted(card->duration, Units::month()));
     vars.insert_or_assign("expense", Units::CurrencyPerMonthFormat(-int64_t{card->RealIncome()}));
-    description_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemText"), vars)));
+    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemText"), vars)));
 
     const int32_t left = std::max(1, card->duration);
     const int64_t principal = card->loanMonthlyMain;
@@ -95,7 +97,7 @@ void LoanItemView::UpdateUI() {
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("sum1", Units::CurrencyFormat(sum()));
     vars.insert_or_assign("sum2", Units::CurrencyFormat(monthly));
-    months_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemClose"), vars)));
+    RichText::SetOn(months_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemClose"), vars)));
     const Player* player = BaseView::CurrentPlayer();
     payButton_->setEnabled(player && player->money() >= sum());
 }

@@ -115,14 +115,14 @@ void LoanNewView::Setup(const std::shared_ptr<Card>& forCard, const std::shared_
     int32_t yearsMin = SettingsManager::loanYearsMin;
     int32_t yearsMax = SettingsManager::loanYearsMax;
     if (card) {
-        title_->setText(RichText::FromModel(
+        RichText::SetOn(title_, RichText::FromModel(
             Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"), Helpers::VarsDictWithCard(*card))));
         steps = Helpers::MoneySteps(bound(card->loanSumMin), bound(card->loanSumMax()), factor);
         yearsMin = card->loanYearsMin;
         yearsMax = card->loanYearsMax;
         percent = card->loanPercent;
     } else {
-        title_->setText(RichText::FromModel(Localization::StringForKey("bank_loanCommon")));
+        RichText::SetOn(title_, RichText::FromModel(Localization::StringForKey("bank_loanCommon")));
         steps = Helpers::MoneySteps(bound(SettingsManager::loanSumMin), bound(SettingsManager::loanSumMax), factor);
         percent = SettingsManager::loanPercent;
     }
@@ -159,7 +159,7 @@ void LoanNewView::UpdateUI() {
     const Player* player = BaseView::CurrentPlayer();
     const int32_t s = Helpers::MoneyCeil(sumValue(), 1.0f);
     const int32_t y = years();
-    sum_->setText(RichText::FromModel(Units::CurrencyFormat(s)));
+    RichText::SetOn(sum_, RichText::FromModel(Units::CurrencyFormat(s)));
 
     const float years = static_cast<float>(std::max(1, y));
     OrderedMap<std::string, std::string> vars;
@@ -169,8 +169,8 @@ void LoanNewView::UpdateUI() {
                           Units::CurrencyPerMonthFormat(Helpers::MoneyCeil(static_cast<float>(s) / years / 12.0f, 1.0f)));
     vars.insert_or_assign("monthlyPercent",
                           Units::CurrencyPerMonthFormat(Helpers::MoneyCeil(percent * static_cast<float>(s) / 12.0f, 1.0f)));
-    years_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewDuration"), vars)));
-    description_->setText(RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewInfo"), vars)));
+    RichText::SetOn(years_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewDuration"), vars)));
+    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewInfo"), vars)));
 
     bool interactable = player && minAllowedSums.count(y) != 0 && s >= minAllowedSums.at(y) && s <= AtOrZero(maxAllowedSums, y);
     if (interactable && card)

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "player/Marketplace.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/turn/CloseButton.h"
 #include "ui/turn/MarketRow.h"
@@ -32,7 +33,8 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     layout->setContentsMargins(16, 12, 16, 14);
     layout->setSpacing(8);
     auto* header = new QHBoxLayout;
-    auto* title = new QLabel(RichText::FromModel(Localization::StringForKey("market_title")), face);
+    auto* title = new QLabel(face);
+    KeyedText::Set(title, "market_title");
     title->setObjectName("MarketTitle");
     header->addWidget(title, 1);
     QPushButton* close = CloseButton::Make(face, "marketClose", [this] { Hide(); });
@@ -47,7 +49,8 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     const std::pair<const char*, int> heads[] = {
         {"market_type", 3}, {"market_card", 4}, {"market_seller", 3}, {"market_price", 2}};
     for (const auto& [key, stretch] : heads) {
-        auto* caption = new QLabel(QString::fromStdString(Localization::StringForKey(key)), columns);
+        auto* caption = new QLabel(columns);
+        KeyedText::Set(caption, key);
         captions->addWidget(caption, stretch);
         if (stretch == 2)
             caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -64,6 +67,12 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     list_ = new QVBoxLayout(content_);
     list_->setContentsMargins(0, 0, 6, 0);
     list_->setSpacing(4);
+    emptyNotice_ = new QLabel(content_);
+    emptyNotice_->setObjectName("MarketEmpty");
+    emptyNotice_->setAlignment(Qt::AlignCenter);
+    emptyNotice_->setWordWrap(true);
+    KeyedText::Set(emptyNotice_, "market_empty");
+    list_->addWidget(emptyNotice_);
     list_->addStretch(1);
     scroll_->setWidget(content_);
     layout->addWidget(scroll_, 1);
@@ -102,9 +111,13 @@ void MarketView::Setup(bool /*inBackground*/) {
             row->show();
             rows_.push_back(row);
         }
+    if (emptyNotice_)
+        emptyNotice_->setVisible(lots.empty());
     if (scroll_)
         scroll_->verticalScrollBar()->setValue(0);
 }
+
+QLabel* MarketView::emptyNotice() const { return emptyNotice_; }
 
 std::vector<MarketRow*> MarketView::rows() const {
     std::vector<MarketRow*> shown;

@@ -3,6 +3,7 @@
 #include "player/MarketLot.h"
 #include "ui/BaseView.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -28,6 +29,8 @@ public:
     // The rows as listed; empty without a face.
     std::vector<MarketRow*> rows() const;
     QScrollArea* scroll() const { return scroll_; }
+    // The line that says the list is empty, shown while no lot is listed; null without a face.
+    QLabel* emptyNotice() const;
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
@@ -36,5 +39,6 @@ private:
     QPointer<QScrollArea> scroll_;
     QPointer<QWidget> content_;
     QVBoxLayout* list_ = nullptr;
+    QPointer<QLabel> emptyNotice_;
     std::vector<QPointer<MarketRow>> rows_;
 };

@@ -200,12 +200,12 @@ void StockView::UpdateForStockCard(const std::shared_ptr<Card>& stock) {
     if (graph_)
         graph_->Setup({prices.begin(), prices.end()}, realtyIndex, 0, 0, false);
     if (realtyIndex)
-        titleText = selectedCard->title() + ": " + std::to_string(std::lround(StockManager::realtyFactor() * 100)) + "%";
+        titleText = selectedCard->title() + ": " + Helpers::PercentText(StockManager::realtyFactor());
     else
         titleText = selectedCard->title() + ": " + Localization::units::CurrencyFormat(-int64_t{selectedCard->price()}) + " " +
                     Localization::StringForKey("stock_forItem");
     if (titleLabel_)
-        titleLabel_->setText(RichText::FromModel(titleText));
+        RichText::SetOn(titleLabel_, RichText::FromModel(titleText));
 
     playerCards.clear();
     if (const Player* player = CurrentPlayer())
@@ -303,7 +303,7 @@ void StockView::SellStockCountChanged() {
     sellButton_->setProperty("loses", sellLoses);
     sellButton_->style()->unpolish(sellButton_);
     sellButton_->style()->polish(sellButton_);
-    sellSumLabel_->setText(RichText::Literal(sellSumText));
+    RichText::SetOn(sellSumLabel_, RichText::Literal(sellSumText));
 }
 
 void StockView::SellStocks() {

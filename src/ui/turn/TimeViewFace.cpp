@@ -118,7 +118,8 @@ void TimeView::BuildTreeButtons() {
         button->setObjectName("course");
         button->setProperty("course", QString::fromStdString(course.nameBtn));
         // A title of two lines does not fit a button's own caption: a wrapped label carries it.
-        auto* caption = new QLabel(RichText::Literal(card ? card->title() : course.nameBtn), button);
+        auto* caption = new QLabel(button);
+        RichText::SetOn(caption, RichText::Literal(card ? card->title() : course.nameBtn));
         caption->setObjectName("caption");
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignCenter);
@@ -166,8 +167,8 @@ void TimeView::Draw() {
         button->style()->unpolish(button);
         button->style()->polish(button);
     }
-    titleText_->setText(RichText::FromModel(title));
-    descriptionText_->setText(RichText::FromModel(description));
+    RichText::SetOn(titleText_, RichText::FromModel(title));
+    RichText::SetOn(descriptionText_, RichText::FromModel(description));
     CourseDetailsFace::FillRows(detailRows_, content_, details);
     CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
                                                     {cancelButton_, cancelInteractable},

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/AssetNames.h"
 #include "ui/NotificationView.h"
 #include "ui/RichText.h"
 #include "ui/turn/EventView.h"
@@ -11,6 +12,7 @@
 #include "ui/turn/MarketView.h"
 #include "utils/Helpers.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +52,12 @@ protected:
         return "(none)";
     }
     QString Red(const char* key) const { return RichText::FromModel(Localization::StringForKey(key)); }
+    // The button's icon is the interface kit's picture of that name, pixel for pixel.
+    static bool ShowsKitIcon(const QPushButton& button, std::string_view name) {
+        const QSize side(AssetNames::kDropIconSide, AssetNames::kDropIconSide);
+        const QImage kit = UIManager::SpriteShown(AssetNames::InFolder(AssetNames::kUiKitFolder, name), side).toImage();
+        return !kit.isNull() && button.icon().pixmap(side).toImage().convertToFormat(kit.format()) == kit;
+    }
 };
 
 TEST_F(CardViewTest, ALotOfAnotherPlayerShowsWhyItCannotBeBoughtInEachCase) {
@@ -307,6 +315,7 @@ TEST_F(CardViewTest, AJobIsQuitAndInTheTutorialNothingIsSoldOrDropped) {
     Open(job);
     ASSERT_TRUE(Pressable(cardWindow().dropButton(), cardWindow()));
     EXPECT_EQ(cardWindow().dropButton()->text(), RichText::Caption(Localization::StringForKey("card_abandonWork")));
+    EXPECT_TRUE(ShowsKitIcon(*cardWindow().dropButton(), AssetNames::kButtonExit));
     Click(cardWindow().dropButton());
     EXPECT_FALSE(anna->HasCard("инженер"));
     EXPECT_FALSE(cardWindow().isOn());
@@ -314,6 +323,7 @@ TEST_F(CardViewTest, AJobIsQuitAndInTheTutorialNothingIsSoldOrDropped) {
     const auto hobby = Hold(*anna, "хобби");
     Open(hobby);
     EXPECT_EQ(cardWindow().dropButton()->text(), RichText::Caption(Localization::StringForKey("card_dropCard")));
+    EXPECT_TRUE(ShowsKitIcon(*cardWindow().dropButton(), AssetNames::kButtonClose));
     EXPECT_EQ(cardWindow().GetDebugInfo(), " [Card: хобби]");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/turn/BankFixture.h"
 
 #include "config/Localization.h"
+#include "ui/RichText.h"
 #include "ui/turn/MarketRow.h"
 #include "ui/turn/MarketView.h"
 
@@ -53,12 +54,20 @@ TEST_F(MarketViewTest, RowsFollowTheSellersTurnOrderThenTheOrderOfOfferingWhatev
 TEST_F(MarketViewTest, AnEmptyOrAllSoldMarketListsNothingAndShowsItsTop) {
     OpenMarket();
     EXPECT_TRUE(market().rows().empty());
+    ASSERT_NE(market().emptyNotice(), nullptr);
+    EXPECT_TRUE(market().emptyNotice()->isVisible()) << "an empty list says so";
+    EXPECT_EQ(market().emptyNotice()->text(), RichText::FromModel(Localization::StringForKey("market_empty")));
     ui->ShowMarket();
     StepSeconds(0.6);
     AssetLot(*boris, "булочная", 300000)->onTransit = true;
     OpenMarket();
     EXPECT_TRUE(market().rows().empty());
+    EXPECT_TRUE(market().emptyNotice()->isVisible());
     EXPECT_EQ(market().scroll()->verticalScrollBar()->value(), 0);
+    // A lot for sale takes the notice's place.
+    AssetLot(*boris, "домик", 90000);
+    market().Setup(false);
+    EXPECT_FALSE(market().emptyNotice()->isVisible());
 }
 
 TEST_F(MarketViewTest, ARebuildWhileHiddenLeavesTheListHiddenAndCurrent) {

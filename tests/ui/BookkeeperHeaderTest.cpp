@@ -1,0 +1,37 @@
+#include "support/ScreenFixture.h"
+#include "support/ShownText.h"
+
+#include "cards/Card.h"
+#include "cards/LanguageTexts.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+#include "ui/BookkeeperView.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BookkeeperHeaderTest : public ScreenFixture {};
+
+TEST_F(BookkeeperHeaderTest, ALoansHeaderDrawsItsQuotationMarksAsMarks) {
+    SettingsManager::instance()->SetLanguage("en");
+    GameManager* game = GameManager::instance();
+    Player* player = Scene::current().createObject("Anna")->addComponent<Player>();
+    game->players.push_back(player);
+    game->currentPlayerScript = player;
+    game->state = GameState::Waiting;
+    auto loan = std::make_shared<Card>("@loan_target#abcdefgh");
+    loan->category = CardCategory::Loan;
+    loan->setPrice(-1100);
+    loan->SetTitleDict(NewLanguageTexts({{"ru", "Потребительский кредит"}, {"en", "Personal loan"}}));
+    QueueItem step(QueueItemType::BookkeeperTaking, player, loan);
+    step.bookItems.insert_or_assign(BalanceState::Expense, -1100);
+    ui->ShowBookkeeper(step);
+    StepSeconds(0.6);
+    const auto* header = ui->bookKeeper->root()->findChild<QLabel*>("header");
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(ShownText(*header), "Loan for \"Personal loan\"");
+}
+
+}  // namespace
