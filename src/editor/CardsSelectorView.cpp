@@ -46,7 +46,7 @@ void CardsSelectorView::FillData(const std::vector<std::shared_ptr<Card>>& cards
     };
     for (const std::shared_ptr<Card>& card : cards)
         if (!headerOf(card))
-            entries_.push_back({{}, card});
+            entries_.push_back({{}, card, {}});
     std::vector<std::string> seen;
     for (const std::shared_ptr<Card>& card : cards) {
         const std::optional<std::string> header = headerOf(card);
@@ -56,7 +56,7 @@ void CardsSelectorView::FillData(const std::vector<std::shared_ptr<Card>>& cards
             seen.push_back(*header);
             entries_.push_back({*header, nullptr, keyOf(card)});
         }
-        entries_.push_back({{}, card});
+        entries_.push_back({{}, card, {}});
     }
     BuildRows();
     if (selectBtn_)
