@@ -20,7 +20,6 @@
 #include "ui/AspectRatio.h"
 #include "ui/AssetNames.h"
 #include "ui/board/BoardPicture.h"
-#include "ui/ZoomCamera.h"
 #include "ui/board/BoardInput.h"
 
 #include <QMouseEvent>
@@ -39,9 +38,6 @@ using namespace BoardGeometry;
 
 // The scene reaches this far past the board, so the view can always centre on any board point.
 constexpr double kSceneSlack = 4000;
-// The camera's defaults are given for a view 720 pixels high; on this board they are these.
-constexpr double kGlideSpeedPixels = 300;
-constexpr double kArrivalSquarePixels = 50;
 // Tokens on one cell stand apart, one corner each (reference pixels).
 constexpr std::array<QPointF, 4> kSeatOffsets = {QPointF(-11, -9), QPointF(11, -9), QPointF(-11, 9), QPointF(11, 9)};
 
@@ -92,16 +88,12 @@ void BoardView::SyncCells() {
             delete item;
         cellItems_.clear();
         cells_ = cells;
-        boardRect_ = QRectF();
         for (const BoardCell* cell : cells_) {
             auto* item = new CellItem();
-            const QVector3D position = cell->localPosition();
-            item->setPos(ToScene(position));
+            item->setPos(ToScene(cell->localPosition()));
             scene_.addItem(item);
             cellItems_.push_back(item);
-            boardRect_ |= QRectF(position.x() - 0.25, position.y() - 0.25, 0.5, 0.5);
         }
-        boardRect_.adjust(-BoardPicture::kMargin, -BoardPicture::kMargin, BoardPicture::kMargin, BoardPicture::kMargin);
         configured_ = nullptr;
         RelabelCells();
     }
@@ -184,22 +176,10 @@ TokenItem* BoardView::tokenOf(const Player* player) const {
 }
 
 void BoardView::ConfigureCamera(CameraMovement& camera) {
-    camera.cameraSize = ToUnits(kReferenceHeight / 2);
-    camera.autoMoveSpeed = ToUnits(kGlideSpeedPixels);
-    camera.endPointShift = ToUnits(kArrivalSquarePixels);
-    camera.boardSize = QVector2D(static_cast<float>(boardRect_.width()), static_cast<float>(boardRect_.height()));
+    // The rest of the camera's values are the game scene's (BoardCamera); the view gives its size.
     camera.viewSize = viewport()->size();
-    // The camera's size is fitted to the window's shape from this size, and zoomed around it.
-    if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>()) {
-        fit->originalCamSize = camera.cameraSize;
+    if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>())
         fit->resolution = camera.viewSize;
-    }
-    if (ZoomCamera* zoom = camera.gameObject()->getComponent<ZoomCamera>()) {
-        zoom->minZoom = camera.cameraSize * 0.6f;
-        zoom->maxZoom = camera.cameraSize * 1.5f;
-        zoom->sensZoomPC = camera.cameraSize * 0.08f;
-        zoom->sensZoomPhone = camera.cameraSize / 720.0f;
-    }
     camera.UpdateCameraSettings(viewport()->width(), viewport()->height());
     configured_ = &camera;
 }

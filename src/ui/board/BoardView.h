@@ -57,8 +57,7 @@ private:
     void RelabelCells();
     void SyncTokens();
     void SyncCamera();
-    // The camera's scene values for this board: its size in board units and the extent of the
-    // board; once per camera.
+    // Tells the camera the view's size; once per camera.
     void ConfigureCamera(CameraMovement& camera);
     CameraMovement* Camera() const;
     const QPixmap& Badge(const QString& avatarName);
@@ -75,7 +74,5 @@ private:
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;
     qreal scale_ = 1;
-    // Board extent in board units, from the cells.
-    QRectF boardRect_;
     Subscription languageChanged_;
 };
