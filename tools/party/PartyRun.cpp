@@ -254,6 +254,10 @@ bool PartyRun::Step() {
         result_ = "ended";
         return false;
     }
+    if (frameLimit_ > 0 && frames_ >= frameLimit_) {
+        result_ = "cut";
+        return false;
+    }
     const int64_t progress = Progress();
     stillFrames_ = progress == lastProgress_ ? stillFrames_ + 1 : 0;
     lastProgress_ = progress;
@@ -288,7 +292,7 @@ PartyRun::Outcome PartyRun::Play() {
         while (Step()) {
         }
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (result_ != "ended" || faultCount_ > 0)
+    if ((result_ != "ended" && result_ != "cut") || faultCount_ > 0)
         DumpLogTail();
     return Report();
 }
@@ -422,6 +426,6 @@ PartyRun::Outcome PartyRun::Report() const {
     }
     Outcome outcome;
     outcome.json = QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
-    outcome.exitCode = result_ == "nostart" ? 1 : (result_ == "ended" && faultCount_ == 0 ? 0 : 2);
+    outcome.exitCode = result_ == "nostart" ? 1 : ((result_ == "ended" || result_ == "cut") && faultCount_ == 0 ? 0 : 2);
     return outcome;
 }

@@ -38,6 +38,8 @@ public:
     // offscreen Qt as well), which is painted after every frame, and each frame's model work and
     // painting are timed.
     explicit PartyRun(uint32_t seed, std::string logFile = {}, bool audit = true, bool onScreen = false);
+    // Ends the party as "cut" after that many frames (0: no limit), to time a stretch of a long one.
+    void LimitFrames(int64_t frames) { frameLimit_ = frames; }
     ~PartyRun();
     PartyRun(const PartyRun&) = delete;
     PartyRun& operator=(const PartyRun&) = delete;
@@ -108,6 +110,7 @@ private:
     const Player* currentBefore_ = nullptr;
     std::string result_ = "playing";
     int64_t frames_ = 0;
+    int64_t frameLimit_ = 0;
     int64_t lastProgress_ = -1;
     int64_t stillFrames_ = 0;
     int64_t faultCount_ = 0;
