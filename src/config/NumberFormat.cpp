@@ -41,6 +41,14 @@ QString NumberFormat::GroupedDecimal(QLocale locale, uint64_t scaledMagnitude, i
 }
 
 std::string NumberFormat::FormatCurrency(int64_t scaled, int decimals) const {
+    const auto hash = static_cast<uint64_t>(scaled) * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(decimals);
+    Formatted& slot = formatted_[(hash >> 57) % formatted_.size()];
+    if (slot.decimals != decimals || slot.scaled != scaled)
+        slot = {scaled, decimals, Format(scaled, decimals)};
+    return slot.text;
+}
+
+std::string NumberFormat::Format(int64_t scaled, int decimals) const {
     // The magnitude as unsigned, so that the smallest 64-bit value has one too.
     const uint64_t magnitude = scaled < 0 ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
     const QString number = GroupedDecimal(locale_, magnitude, decimals);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,7 +41,17 @@ public:
     std::string cultureName() const;
 
 private:
+    std::string Format(int64_t scaled, int decimals) const;
+
     QLocale locale_;
     int32_t currencyPosition_;
     std::string currencySymbol_;
+    // The amounts formatted last, by a hash of the amount: a turn writes the same prices and sums
+    // over and over (offers, the balance sheet, the game log), and the locale's grouping is slow.
+    struct Formatted {
+        int64_t scaled = 0;
+        int decimals = -1;
+        std::string text;
+    };
+    mutable std::array<Formatted, 128> formatted_;
 };

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/GuardedCall.h"
+#include "engine/PhaseList.h"
 #include "engine/Scene.h"
 #include "engine/TypeName.h"
 
@@ -24,6 +25,12 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return !destroyed_ && enabled_ && object_ && object_->isActive(); }
 
+void Component::setUpdating(bool updating) {
+    updatesPaused_ = !updating;
+    if (object_)
+        syncPhases();
+}
+
 void Component::destroy() {
     if (!destroyed_)
         scene().queueDestruction(this);
@@ -39,6 +46,7 @@ void Component::startTask(Task task) {
     GuardedCall([this] { return describe("task"); }, [&task] { task.resume(); });
     if (!task.done())
         tasks_.push_back(std::move(task));
+    syncPhases();
 }
 
 void Component::invoke(std::string name, double seconds, std::function<void()> operation) {
@@ -49,9 +57,13 @@ void Component::invoke(std::string name, double seconds, std::function<void()> o
     const FrameClock& clock = scene().clock();
     timers_.arm({std::move(name), clock.timeMicros() + FrameClock::ToMicros(seconds), clock.frameCount(),
                  std::move(operation)});
+    syncPhases();
 }
 
-void Component::cancelInvoke(std::string_view name) { timers_.cancel(name); }
+void Component::cancelInvoke(std::string_view name) {
+    timers_.cancel(name);
+    syncPhases();
+}
 
 bool Component::isInvoking(std::string_view name) const { return timers_.isPending(name); }
 
@@ -66,6 +78,7 @@ Tween::Id Component::startTween(double seconds, std::function<void(float)> apply
     GuardedCall([this] { return describe("tween"); }, [&apply] { apply(0.0f); });
     tweens_.emplace_back(id, scene().clock(), FrameClock::ToMicros(seconds), std::move(apply), std::move(onComplete),
                          loops);
+    syncPhases();
     return id;
 }
 
@@ -103,9 +116,20 @@ std::string Component::describe(std::string_view callback) const {
     return text + " on '" + (object_ ? object_->name() : std::string()) + "'";
 }
 
-void Component::attach(GameObject* object, int64_t firstRunFrame) {
+void Component::OnFixedStep() {
+    withoutFixedStep_ = true;
+    syncPhases();
+}
+
+void Component::OnUpdate() {
+    withoutUpdate_ = true;
+    syncPhases();
+}
+
+void Component::attach(GameObject* object, int64_t firstRunFrame, uint64_t sceneOrder) {
     object_ = object;
     firstRunFrame_ = firstRunFrame;
+    sceneOrder_ = sceneOrder;
     GuardedCall([this] { return describe("OnCreate"); }, [this] { OnCreate(); });
     notifyEnabledState();
 }
@@ -115,10 +139,34 @@ void Component::notifyEnabledState() {
     if (nowEnabled == enabledNotified_)
         return;
     enabledNotified_ = nowEnabled;
+    syncPhases();
     if (nowEnabled)
         GuardedCall([this] { return describe("OnEnable"); }, [this] { OnEnable(); });
     else
         GuardedCall([this] { return describe("OnDisable"); }, [this] { OnDisable(); });
+}
+
+void Component::syncPhases() {
+    Scene& scene = object_->scene();
+    const bool live = !destroyed_;
+    const bool switchedOn = isActiveAndEnabled();
+    // The lists are touched only when a membership changes: most calls change nothing.
+    uint8_t bit = 1;
+    const auto member = [this, &bit](PhaseList& phase, bool belongs) {
+        if (belongs != ((phases_ & bit) != 0)) {
+            phases_ ^= bit;
+            if (belongs)
+                phase.join(*this);
+            else
+                phase.leave(*this);
+        }
+        bit = static_cast<uint8_t>(bit << 1);
+    };
+    member(scene.firstRuns_, !started_ && switchedOn);
+    member(scene.fixedSteps_, started_ && switchedOn && !withoutFixedStep_);
+    member(scene.updates_, started_ && switchedOn && !withoutUpdate_ && !updatesPaused_);
+    member(scene.waitingWork_, live && (!tasks_.empty() || !timers_.empty()));
+    member(scene.tweening_, live && !tweens_.empty());
 }
 
 void Component::tearDown() {
@@ -127,6 +175,7 @@ void Component::tearDown() {
     destroyed_ = true;
     scene().removalPending_ = true;
     notifyEnabledState();
+    syncPhases();
     GuardedCall([this] { return describe("OnDestroy"); }, [this] { OnDestroy(); });
 }
 
@@ -142,6 +191,7 @@ bool Component::isDueForFirstRun(int64_t frame) const {
 
 void Component::runFirstRun() {
     started_ = true;
+    syncPhases();
     GuardedCall([this] { return describe("OnFirstRun"); }, [this] { OnFirstRun(); });
 }
 
@@ -161,6 +211,7 @@ void Component::runWaitingWork() {
             break;
         GuardedCall([this, &call] { return describe("timer '" + call->name + "'"); }, call->operation);
     }
+    syncPhases();
 }
 
 void Component::advanceTweens() {
@@ -171,4 +222,5 @@ void Component::advanceTweens() {
             tween->stop();
         tween = tween->isOver() ? tweens_.erase(tween) : std::next(tween);
     }
+    syncPhases();
 }

@@ -44,6 +44,14 @@ public:
     bool isDestroyed() const { return destroyed_; }
     // Destroys the component at the end of the frame.
     void destroy();
+    // Where it stands in each phase of a frame: after the components of objects created before
+    // its own, and after those added to its object before it.
+    uint64_t sceneOrder() const { return sceneOrder_; }
+
+    // A component whose per-frame update has nothing to do until something wakes it (a board cell
+    // with no colour fading) leaves the frame's update phase meanwhile: false takes it out, true
+    // puts it back, in its place, from the next visit of the phase on.
+    void setUpdating(bool updating);
 
     // Runs the task's first step at once; later steps run in the frames its waits name.
     void startTask(Task task);
@@ -96,8 +104,10 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnFirstRun() {}
-    virtual void OnFixedStep() {}
-    virtual void OnUpdate() {}
+    // A component that does not override these has nothing to do in their phases: the first call
+    // takes it out of the phase for good, so later frames do not visit it.
+    virtual void OnFixedStep();
+    virtual void OnUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnQuit() {}
@@ -109,9 +119,12 @@ private:
     // "GameManager::OnUpdate on 'Managers'" (or without the callback): names the component in log lines.
     std::string describe(std::string_view callback = {}) const;
 
-    void attach(GameObject* object, int64_t firstRunFrame);
+    void attach(GameObject* object, int64_t firstRunFrame, uint64_t sceneOrder);
     // Calls OnEnable or OnDisable when being active and enabled has changed since the last call.
     void notifyEnabledState();
+    // Joins the frame's phases in which it has work now and leaves the others: called whenever
+    // that may have changed (started, switched on or off, work added or done, destroyed).
+    void syncPhases();
     void tearDown();
     // Destroys the coroutine frames and pending calls before the component itself goes.
     void dropPendingWork();
@@ -130,7 +143,14 @@ private:
     bool enabledNotified_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    // Its class has no fixed-step or per-frame work (the base callbacks ran).
+    bool withoutFixedStep_ = false;
+    bool withoutUpdate_ = false;
+    bool updatesPaused_ = false;
     int64_t firstRunFrame_ = 0;
+    uint64_t sceneOrder_ = 0;
+    // The phases it is in, one bit each, in the order of syncPhases.
+    uint8_t phases_ = 0;
     // A list keeps each task in place while another task of the component starts a new one.
     std::list<Task> tasks_;
     NamedTimers timers_;

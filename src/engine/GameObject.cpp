@@ -12,7 +12,9 @@ GameObject::~GameObject() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     components_.push_back(std::move(component));
-    added->attach(this, scene_.clock().frameCount() + 1);
+    ++Scene::componentsAttached_;
+    // A component's place among its object's never changes, since components only go.
+    added->attach(this, scene_.clock().frameCount() + 1, (order_ << 32) | (++componentsAdded_));
     // Added to an object already torn down: it goes with it, so its OnCreate still gets its OnDestroy.
     if (destroyed_)
         added->tearDown();

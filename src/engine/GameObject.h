@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -62,7 +63,7 @@ private:
     friend class Scene;
     friend class Component;
 
-    GameObject(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+    GameObject(Scene& scene, std::string name, uint64_t order) : scene_(scene), name_(std::move(name)), order_(order) {}
     void attach(std::unique_ptr<Component> component);
     void tearDown();
     // Drops the components destroyed so far.
@@ -70,6 +71,9 @@ private:
 
     Scene& scene_;
     std::string name_;
+    // Its place in the scene's creation order, and how many components it has been given.
+    uint64_t order_ = 0;
+    uint64_t componentsAdded_ = 0;
     bool active_ = true;
     bool survivesScreenChange_ = false;
     bool destroyed_ = false;

@@ -27,6 +27,7 @@ public:
     // frame that armed it. Taken one at a time, so a call can still cancel the ones after it.
     std::optional<Call> takeNextDue(const FrameClock& clock);
     void clear() { pending_.clear(); }
+    bool empty() const { return pending_.empty(); }
 
 private:
     std::vector<Call> pending_;

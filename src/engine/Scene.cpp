@@ -35,7 +35,7 @@ void Scene::resetCurrent() {
 Scene::~Scene() { tearDownEverything(); }
 
 GameObject* Scene::createObject(std::string name) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), ++objectsCreated_)));
     return objects_.back().get();
 }
 
@@ -66,24 +66,26 @@ void Scene::step(double seconds) {
     if (std::exchange(screenChangePending_, false))
         destroyQueued();
     clock_.beginFrame(FrameClock::ToMicros(seconds));
+    // Each phase visits only the components that have work in it (see Component::syncPhases), and
+    // checks again on the visit, since earlier work of the frame may have changed that.
     for (int fixedSteps = clock_.takeFixedSteps(); fixedSteps > 0; --fixedSteps) {
-        forEachComponent([](Component& component) {
+        fixedSteps_.visit([](Component& component) {
             if (component.runsCallbacks())
                 GuardedCall([&component] { return component.describe("OnFixedStep"); },
                             [&component] { component.OnFixedStep(); });
         });
     }
     const int64_t frame = clock_.frameCount();
-    forEachComponent([frame](Component& component) {
+    firstRuns_.visit([frame](Component& component) {
         if (component.isDueForFirstRun(frame))
             component.runFirstRun();
     });
-    forEachComponent([](Component& component) { component.runWaitingWork(); });
-    forEachComponent([](Component& component) {
+    waitingWork_.visit([](Component& component) { component.runWaitingWork(); });
+    updates_.visit([](Component& component) {
         if (component.runsCallbacks())
             GuardedCall([&component] { return component.describe("OnUpdate"); }, [&component] { component.OnUpdate(); });
     });
-    forEachComponent([](Component& component) { component.advanceTweens(); });
+    tweening_.visit([](Component& component) { component.advanceTweens(); });
     runDeferredWork();
     destroyQueued();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
+#include "engine/PhaseList.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,8 @@
 //   5. tweens;
 //   6. deferred work (`runAtFrameEnd`);
 //   7. destruction, last, so nothing is deleted while something still reads it in the frame.
-// Within a phase components are visited in the order their objects and they were created.
+// Within a phase components are visited in the order their objects and they were created; a phase
+// visits only the components that have work in it.
 class Scene {
 public:
     // The one scene of the game, made on first use.
@@ -35,6 +37,9 @@ public:
     ~Scene();
 
     GameObject* createObject(std::string name);
+    // Components attached so far in this process, in every scene: a look-up that found nothing
+    // finds nothing again until this changes.
+    static uint64_t ComponentsAttached() { return componentsAttached_; }
 
     // Runs one frame that lasts the given seconds of game time.
     void step(double seconds);
@@ -88,6 +93,14 @@ private:
     void tearDownEverything();
 
     FrameClock clock_;
+    // The components with work in each phase of the frame, kept by the components themselves.
+    PhaseList fixedSteps_;
+    PhaseList firstRuns_;
+    PhaseList waitingWork_;
+    PhaseList updates_;
+    PhaseList tweening_;
+    uint64_t objectsCreated_ = 0;
+    static inline uint64_t componentsAttached_ = 0;
     bool inFrame_ = false;
     // Something was torn down and waits to be removed at the end of the frame.
     bool removalPending_ = false;

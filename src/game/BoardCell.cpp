@@ -25,6 +25,8 @@ float Distance(const Color& a, const Color& b) {
 
 }  // namespace
 
+void BoardCell::OnCreate() { setUpdating(false); }
+
 void BoardCell::OnFirstRun() {
     targetColor = color;
     targetColor.a = 0;
@@ -33,17 +35,23 @@ void BoardCell::OnFirstRun() {
 
 void BoardCell::TurnLight(bool turnOn) {
     crossFading = true;
+    // The update has work only while the colour fades.
+    setUpdating(true);
     targetColor.a = turnOn ? 1.0f : 0.0f;
 }
 
 void BoardCell::OnUpdate() {
-    if (!crossFading)
+    if (!crossFading) {
+        setUpdating(false);
         return;
+    }
     const float t = std::min(scene().clock().deltaTime() * speed, 1.0f);
     color = {color.r + (targetColor.r - color.r) * t, color.g + (targetColor.g - color.g) * t,
              color.b + (targetColor.b - color.b) * t, color.a + (targetColor.a - color.a) * t};
-    if (Distance(color, targetColor) < kColorTolerance)
+    if (Distance(color, targetColor) < kColorTolerance) {
         crossFading = false;
+        setUpdating(false);
+    }
 }
 
 Task BoardCell::ActivateCellEvent(Player* player) {

@@ -46,6 +46,7 @@ public:
     bool isDividendsDay() const;
 
 protected:
+    void OnCreate() override;
     void OnFirstRun() override;
     void OnUpdate() override;
 };

@@ -20,3 +20,12 @@ QVector3D BoardRing::Position(int32_t index) {
     return {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kCellSpacing,
             (static_cast<float>(row) - (kRows - 1) / 2.0f) * kCellSpacing, 0};
 }
+
+QRectF BoardRing::Extent(int32_t cellCount) {
+    QRectF extent;
+    for (int32_t i = 0; i < cellCount; ++i) {
+        const QVector3D position = Position(i);
+        extent |= QRectF(position.x() - kCellSpacing / 2, position.y() - kCellSpacing / 2, kCellSpacing, kCellSpacing);
+    }
+    return extent.adjusted(-kRim, -kRim, kRim, kRim);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QVector3D>
 
 #include <cstdint>
@@ -15,5 +16,10 @@ public:
     static constexpr int32_t kColumns = 28;
     static constexpr int32_t kRows = 22;
 
+    // The board's rim around the ring of cells, in board units.
+    static constexpr float kRim = 0.75f;
+
     static QVector3D Position(int32_t index);
+    // The board's extent in board units (y up): its first cells' places, with the rim.
+    static QRectF Extent(int32_t cellCount);
 };

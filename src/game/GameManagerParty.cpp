@@ -362,8 +362,14 @@ void GameManager::MakeTurn() {
 Task GameManager::StartupChecks() {
     AppServices::ReportAppOpen();
     // The offer (whose yes quits) and the notices wait for the title menu: never over a party.
-    while (Prefs::GetInt("NeedGameUpdate", -1) == -1 || !OnTitleMenu())
+    // The version check's answer is read only while the menu is on: each read looks at the
+    // preferences file, and a party that never shows the menu would read it every frame.
+    for (;;) {
+        co_await until([this] { return OnTitleMenu(); });
+        if (Prefs::GetInt("NeedGameUpdate", -1) != -1)
+            break;
         co_await nextFrame();
+    }
     UIManager* ui = UIManager::instance();
     if (Prefs::GetInt("NeedGameUpdate", 0) == 1 && ui)
         ui->ShowDialogYesNo(Localization::StringForKey("newVersionInStore_Title"),

@@ -10,6 +10,7 @@
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AspectRatio.h"
+#include "ui/BoardCamera.h"
 #include "ui/CameraMovement.h"
 #include "ui/ZoomCamera.h"
 #include "ui/LogManager.h"
@@ -19,7 +20,7 @@
 void GameScene::Build() {
     Scene& scene = Scene::current();
     GameObject* game = scene.createObject("GameManager");
-    game->addComponent<GameManager>();
+    const GameManager* manager = game->addComponent<GameManager>();
     // The interface state follows the camera's arrival at a new player.
     game->addComponent<CameraMovement>()->arrived = [] {
         if (UIManager* ui = UIManager::instance())
@@ -28,6 +29,8 @@ void GameScene::Build() {
     // The board camera's zoom and its fitting to the window's shape.
     game->addComponent<ZoomCamera>();
     game->addComponent<AspectRatio>();
+    // The board is built with the manager: the camera fits it before anything first runs.
+    BoardCamera::Fit(*game, manager->cellCount());
     scene.createObject("CardsDeck")->addComponent<CardsDeck>();
     scene.createObject("StockManager")->addComponent<StockManager>();
     scene.createObject("Marketplace")->addComponent<Marketplace>();

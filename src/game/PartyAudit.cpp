@@ -41,7 +41,11 @@ void PartyAudit::CheckBalance(std::vector<std::string>& faults) const {
         return;
     const int32_t income = current->income, expense = current->expense, active = current->active,
                   passive = current->passive, time = current->time;
-    current->UpdateBalance();
+    {
+        // The figures are compared, not shown: the windows hear of the rules' own updates only.
+        const NotificationHub::Muted<BalanceChanged> quiet(NotificationHub::Global());
+        current->UpdateBalance();
+    }
     const struct {
         int32_t before, after;
         const char* what;

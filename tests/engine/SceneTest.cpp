@@ -196,6 +196,55 @@ TEST_F(SceneTest, EnableAndActiveDriveCallbacksAndUpdates) {
                                 "token.update", "token.disable", "token.enable"}));
 }
 
+TEST_F(SceneTest, AComponentSwitchedOnDuringTheUpdatesUpdatesThatFrameOnlyWhenItComesLater) {
+    GameObject* first = scene().createObject("first");
+    auto* before = first->addComponent<JournalComponent>(journal, "before");
+    GameObject* switcher = scene().createObject("switcher");
+    auto* after = scene().createObject("after")->addComponent<JournalComponent>(journal, "after");
+    auto* late = scene().createObject("late")->addComponent<JournalComponent>(journal, "late");
+    // Given to the first object last: its place is still its object's.
+    auto* early = first->addComponent<JournalComponent>(journal, "early");
+    stepFrames(1);
+    for (JournalComponent* component : {before, after, late, early})
+        component->setEnabled(false);
+    switcher->addComponent<Trigger>(Trigger::Phase::Update, [&] {
+        for (JournalComponent* component : {late, after, early, before})
+            component->setEnabled(true);
+    });
+    journal.clear();
+    stepFrames(2);
+    EXPECT_EQ(journal, (Journal{"late.enable", "after.enable", "early.enable", "before.enable", "after.update",
+                                "late.update", "before.update", "early.update", "after.update", "late.update"}));
+}
+
+TEST_F(SceneTest, ComponentsSwitchedOffDuringTheUpdatesLeaveTheRestInOrder) {
+    // Switches another off at its second update and itself off at its third.
+    struct Stopper : JournalComponent {
+        using JournalComponent::JournalComponent;
+        Stopper* other = nullptr;
+        int updates = 0;
+        void OnUpdate() override {
+            JournalComponent::OnUpdate();
+            if (++updates == 2 && other)
+                other->setEnabled(false);
+            if (updates == 3)
+                setEnabled(false);
+        }
+    };
+    auto* a = scene().createObject("a")->addComponent<Stopper>(journal, "a");
+    auto* b = scene().createObject("b")->addComponent<Stopper>(journal, "b");
+    auto* c = scene().createObject("c")->addComponent<Stopper>(journal, "c");
+    scene().createObject("d")->addComponent<Stopper>(journal, "d");
+    // One still to come in the visit, and one already visited.
+    a->other = b;
+    c->other = a;
+    stepFrames(1);
+    journal.clear();
+    stepFrames(3);
+    EXPECT_EQ(journal, (Journal{"a.update", "b.disable", "c.update", "a.disable", "d.update", "c.update", "c.disable",
+                                "d.update", "d.disable"}));
+}
+
 TEST_F(SceneTest, ScreenChangeKeepsOnlySurvivorsAndTearsTheOldScreenDownBeforeTheNewOneRuns) {
     GameObject* settings = scene().createObject("settings");
     settings->setSurvivesScreenChange(true);

@@ -2,6 +2,7 @@
 #include "PartyFixture.h"
 
 #include "engine/Random.h"
+#include "ui/CameraMovement.h"
 
 #include <numeric>
 
@@ -61,6 +62,47 @@ TEST_F(OpponentPartyFlowTest, PartiesOfOpponentsPlayUntilEverySeatHasLeft) {
         EXPECT_EQ(game->state, GameState::NoGame);
         EXPECT_TRUE(Logged("KickPlayer"));
     }
+}
+
+// The frames at which a seeded party's first turns end, and the frames the glide to a new player
+// held its queue.
+class TurnFramesFlowTest : public OpponentPartyFlowTest {
+protected:
+    struct Turns {
+        std::vector<int32_t> ends;
+        int32_t heldFrames = 0;
+    };
+
+    Turns Play(std::size_t turns) {
+        Random::Seed(44);
+        WriteResources(FlowCards(), kCharacters);
+        StartParty({0, 1, 2, 3}, {true, true, true, true});
+        Turns played;
+        int32_t passed = 0;
+        for (int32_t frame = 1; frame <= 40 * 60 * 10 && played.ends.size() < turns; ++frame) {
+            Step();
+            played.heldFrames += CameraMovement::super ? 1 : 0;
+            int32_t now = 0;
+            for (const Player* player : game->players)
+                now += player->turnsPassed;
+            for (; passed < now; ++passed)
+                played.ends.push_back(frame);
+            // A seat that leaves takes its turns along.
+            passed = now;
+        }
+        return played;
+    }
+};
+
+TEST_F(TurnFramesFlowTest, OpponentsOnTheGameScreenEndTheirTurnsInTheFramesTheyTakeWithoutIt) {
+    const Turns headless = Play(24);
+    ASSERT_EQ(headless.ends.size(), 24u);
+    EXPECT_GT(headless.heldFrames, 24);
+    Scene::resetCurrent();
+    screenSize = QSize(1280, 720);
+    const Turns onScreen = Play(24);
+    EXPECT_EQ(onScreen.ends, headless.ends);
+    EXPECT_EQ(onScreen.heldFrames, headless.heldFrames);
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST_F(IssueReporterTest, OnTheTitleMenuTheReportHoldsTheHeaderTheStatesAndNoPla
 TEST_F(IssueReporterTest, APartyDumpsItsPlayersQueueVariablesFlagsAndWindows) {
     std::vector<Player*> party = StartPackagedParty({false, true});
     StepFrames(2);
+    // The board glides to the first player before the turn is free.
+    for (int frame = 0; frame < 400 && CameraMovement::super; ++frame)
+        StepFrames(1);
+    ASSERT_FALSE(CameraMovement::super);
     Player& human = *party[0];
     ASSERT_EQ(BaseView::CurrentPlayer(), &human);
     human.title = "Аня";

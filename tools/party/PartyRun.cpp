@@ -17,11 +17,14 @@
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 #include "ui/UIManager.h"
+#include "ui/board/GameScreen.h"
 #include "ui/turn/EventView.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPaintEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -39,6 +42,47 @@ constexpr std::string_view kKick = "KickPlayer ";
 constexpr std::string_view kNotice = "Notification: ";
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The game window's size the screen party plays at.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+
+// Counts what Qt paints: the paint events of every widget and the pixels they cover.
+class PaintCounter : public QObject {
+public:
+    int64_t events = 0;
+    int64_t pixels = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++events;
+            for (const QRect& rect : static_cast<const QPaintEvent*>(event)->region())
+                pixels += static_cast<int64_t>(rect.width()) * rect.height();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+PaintCounter& Paints() {
+    static PaintCounter counter;
+    return counter;
+}
+
+int64_t MicrosSince(std::chrono::steady_clock::time_point begin) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The percentiles of the durations and the longest, in microseconds.
+QJsonObject Percentiles(std::vector<int64_t> micros) {
+    if (micros.empty())
+        return {};
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&micros](double share) {
+        return static_cast<double>(micros[static_cast<std::size_t>(share * static_cast<double>(micros.size() - 1))]);
+    };
+    return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"p999", at(0.999)}, {"max", static_cast<double>(micros.back())}};
+}
 
 QJsonArray Texts(const std::vector<std::string>& texts) {
     QJsonArray array;
@@ -58,13 +102,20 @@ void Keep(std::vector<std::string>& kept, int64_t& count, std::string text) {
 
 }  // namespace
 
-PartyRun::PartyRun(uint32_t seed, std::string logFile, bool audit)
-    : seed_(seed), logFile_(std::move(logFile)), audited_(audit) {}
+PartyRun::PartyRun(uint32_t seed, std::string logFile, bool audit, bool onScreen)
+    : seed_(seed), logFile_(std::move(logFile)), audited_(audit) {
+    if (onScreen)
+        screen_ = std::make_unique<GameScreen>();
+}
 
 PartyRun::~PartyRun() {
     taken_ = Subscription();
     audit_.reset();
+    // The scene's windows live on the screen's layer: they go first.
     Scene::resetCurrent();
+    if (screen_)
+        qApp->removeEventFilter(&Paints());
+    screen_.reset();
     capture_.reset();
     if (!logFile_.empty())
         Debug::SetLogFile("");
@@ -82,8 +133,16 @@ bool PartyRun::Start() {
 
     GameObject* settings = Scene::current().createObject("SettingsManager");
     settings->setSurvivesScreenChange(true);
-    settings->addComponent<SettingsManager>(std::make_unique<WindowDisplay>());
-    GameScene::Build();
+    if (screen_) {
+        screen_->resize(kScreenWidth, kScreenHeight);
+        screen_->show();
+        settings->addComponent<SettingsManager>(std::make_unique<WindowDisplay>(screen_.get()));
+        screen_->Build();
+        qApp->installEventFilter(&Paints());
+    } else {
+        settings->addComponent<SettingsManager>(std::make_unique<WindowDisplay>());
+        GameScene::Build();
+    }
     game_ = GameManager::instance();
     // The first frame: the card database loads, the windows close.
     Scene::current().step(kFrame);
@@ -175,11 +234,15 @@ void PartyRun::Observe(const Player& player) {
 bool PartyRun::Step() {
     if (ended())
         return false;
-    // What the seats were before the frame: a seat leaves in the frame, and is gone after it.
-    for (const Player* player : game_->players)
-        Observe(*player);
+    // What the seat whose turn it is was before the frame: only it can leave in the frame (the
+    // kick is a step of its turn), and it is gone after it. The others were seen in their turns.
     currentBefore_ = game_->currentPlayerScript;
-    Scene::current().step(kFrame);
+    if (currentBefore_)
+        Observe(*currentBefore_);
+    if (screen_)
+        StepOnScreen();
+    else
+        Scene::current().step(kFrame);
     ++frames_;
     NoteOffer();
     ReadLog();
@@ -189,6 +252,10 @@ bool PartyRun::Step() {
 
     if (game_->players.empty()) {
         result_ = "ended";
+        return false;
+    }
+    if (frameLimit_ > 0 && frames_ >= frameLimit_) {
+        result_ = "cut";
         return false;
     }
     const int64_t progress = Progress();
@@ -208,13 +275,24 @@ bool PartyRun::Step() {
     return true;
 }
 
+void PartyRun::StepOnScreen() {
+    const auto begin = std::chrono::steady_clock::now();
+    Scene::current().step(kFrame);
+    frameMicros_.push_back(MicrosSince(begin));
+    const auto painting = std::chrono::steady_clock::now();
+    const int64_t paintsBefore = Paints().events;
+    QApplication::processEvents();
+    paintMicros_.push_back(MicrosSince(painting));
+    paints_ += Paints().events > paintsBefore ? 1 : 0;
+}
+
 PartyRun::Outcome PartyRun::Play() {
     const auto begin = std::chrono::steady_clock::now();
     if (Start())
         while (Step()) {
         }
     wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    if (result_ != "ended" || faultCount_ > 0)
+    if ((result_ != "ended" && result_ != "cut") || faultCount_ > 0)
         DumpLogTail();
     return Report();
 }
@@ -325,7 +403,7 @@ PartyRun::Outcome PartyRun::Report() const {
         years = std::max(years, seat.years);
     }
     const double gameSeconds = static_cast<double>(frames_) * kFrame;
-    const QJsonObject line{{"seed", static_cast<double>(seed_)},
+    QJsonObject line{{"seed", static_cast<double>(seed_)},
                            {"result", Q(result_)},
                            {"seats", seats},
                            {"years", years},
@@ -338,8 +416,16 @@ PartyRun::Outcome PartyRun::Report() const {
                            {"faults", Texts(faults_)},
                            {"errorCount", static_cast<double>(errorCount_)},
                            {"errors", Texts(errors_)}};
+    if (screen_) {
+        line["frameMicros"] = Percentiles(frameMicros_);
+        line["paintMicros"] = Percentiles(paintMicros_);
+        line["framesPainted"] = static_cast<double>(paints_);
+        line["paintedPixelsPerFrame"] =
+            frames_ > 0 ? static_cast<double>(Paints().pixels) / static_cast<double>(frames_) : 0.0;
+        line["windowPixels"] = static_cast<double>(kScreenWidth) * kScreenHeight;
+    }
     Outcome outcome;
     outcome.json = QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
-    outcome.exitCode = result_ == "nostart" ? 1 : (result_ == "ended" && faultCount_ == 0 ? 0 : 2);
+    outcome.exitCode = result_ == "nostart" ? 1 : ((result_ == "ended" || result_ == "cut") && faultCount_ == 0 ? 0 : 2);
     return outcome;
 }

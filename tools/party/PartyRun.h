@@ -12,6 +12,7 @@
 
 class Card;
 class GameManager;
+class GameScreen;
 class PartyAudit;
 class Player;
 
@@ -33,8 +34,12 @@ public:
     };
 
     // Without the audit the party plays exactly the same; only its invariants go unchecked (the
-    // benchmarks time the game alone that way).
-    explicit PartyRun(uint32_t seed, std::string logFile = {}, bool audit = true);
+    // benchmarks time the game alone that way). On the screen it plays on the game screen (under
+    // offscreen Qt as well), which is painted after every frame, and each frame's model work and
+    // painting are timed.
+    explicit PartyRun(uint32_t seed, std::string logFile = {}, bool audit = true, bool onScreen = false);
+    // Ends the party as "cut" after that many frames (0: no limit), to time a stretch of a long one.
+    void LimitFrames(int64_t frames) { frameLimit_ = frames; }
     ~PartyRun();
     PartyRun(const PartyRun&) = delete;
     PartyRun& operator=(const PartyRun&) = delete;
@@ -84,10 +89,17 @@ private:
     int64_t Progress() const;
     void NoteStall();
     void DumpLogTail() const;
+    // One frame of the game screen: the frame, then the paints it asked for, each timed.
+    void StepOnScreen();
 
     uint32_t seed_;
     std::string logFile_;
     bool audited_ = true;
+    std::unique_ptr<GameScreen> screen_;
+    // Per frame on the screen, in microseconds: the scene's frame, and the painting after it.
+    std::vector<int64_t> frameMicros_;
+    std::vector<int64_t> paintMicros_;
+    int64_t paints_ = 0;
     std::unique_ptr<Debug::Capture> capture_;
     std::unique_ptr<PartyAudit> audit_;
     GameManager* game_ = nullptr;
@@ -98,6 +110,7 @@ private:
     const Player* currentBefore_ = nullptr;
     std::string result_ = "playing";
     int64_t frames_ = 0;
+    int64_t frameLimit_ = 0;
     int64_t lastProgress_ = -1;
     int64_t stillFrames_ = 0;
     int64_t faultCount_ = 0;

@@ -1,9 +1,12 @@
 // One seeded party of four computer opponents on the packaged data, played headless as fast as
 // the machine allows until every seat has left, and told as one JSON line on standard output:
-//   lifegame_party SEED [--log FILE] [--no-audit]
+//   lifegame_party SEED [--log FILE] [--no-audit] [--screen] [--frames N]
 // The data folder is a temporary one, so no save or preference of the user is touched. The
 // diagnostics log goes to FILE when given; on a stall or a broken invariant its last lines go to
 // standard error. --no-audit plays without the invariant checks (to profile the game alone).
+// --screen plays on the game screen at 1280 by 720, painted after every frame, and adds the
+// percentiles of each frame's model work and painting in microseconds, the frames that painted
+// anything and the pixels painted a frame. --frames N stops after N frames (result "cut").
 // Exit status: 0 for a party that ended cleanly, 2 for a stall, an unfinished party or a broken
 // invariant, 1 for bad arguments or a party that could not start.
 #include <QApplication>
@@ -20,7 +23,7 @@
 namespace {
 
 int Usage() {
-    std::cerr << "usage: lifegame_party SEED [--log FILE] [--no-audit]\n";
+    std::cerr << "usage: lifegame_party SEED [--log FILE] [--no-audit] [--screen] [--frames N]\n";
     return 1;
 }
 
@@ -35,12 +38,18 @@ int main(int argc, char** argv) {
         return Usage();
     std::string logFile;
     bool audit = true;
+    bool onScreen = false;
+    long long frameLimit = 0;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--log" && i + 1 < argc)
             logFile = argv[++i];
         else if (arg == "--no-audit")
             audit = false;
+        else if (arg == "--screen")
+            onScreen = true;
+        else if (arg == "--frames" && i + 1 < argc && (frameLimit = std::atoll(argv[++i])) > 0)
+            continue;
         else
             return Usage();
     }
@@ -61,7 +70,8 @@ int main(int argc, char** argv) {
             qputenv("LIFEGAME_RESOURCES", beside.toUtf8());
     }
 
-    PartyRun run(static_cast<uint32_t>(seed), logFile, audit);
+    PartyRun run(static_cast<uint32_t>(seed), logFile, audit, onScreen);
+    run.LimitFrames(frameLimit);
     const PartyRun::Outcome outcome = run.Play();
     std::cout << outcome.json << std::endl;
     return outcome.exitCode;

@@ -18,15 +18,6 @@ QBrush BoardPicture::Ground(const QColor& colour, const QPixmap& tile) {
     return brush;
 }
 
-QRectF BoardPicture::Extent(int cellCount) {
-    QRectF extent;
-    for (int i = 0; i < cellCount; ++i) {
-        const QVector3D position = BoardRing::Position(i);
-        extent |= QRectF(position.x() - 0.25, position.y() - 0.25, 0.5, 0.5);
-    }
-    return extent.adjusted(-kMargin, -kMargin, kMargin, kMargin);
-}
-
 QImage BoardPicture::Preview(const BoardData& look, const QPixmap& tile, const std::vector<BoardCellDefinition>& cells,
                              QSize size) {
     QGraphicsScene scene;
@@ -39,7 +30,7 @@ QImage BoardPicture::Preview(const BoardData& look, const QPixmap& tile, const s
         scene.addItem(item);
     }
     // Board units have y up, the scene y down.
-    const QRectF extent = Extent(static_cast<int>(cells.size()));
+    const QRectF extent = BoardRing::Extent(static_cast<int32_t>(cells.size()));
     const QRectF source(extent.left() * BoardGeometry::kPixelsPerUnit, -extent.bottom() * BoardGeometry::kPixelsPerUnit,
                         extent.width() * BoardGeometry::kPixelsPerUnit, extent.height() * BoardGeometry::kPixelsPerUnit);
     QImage image(size, QImage::Format_ARGB32);

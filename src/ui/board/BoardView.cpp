@@ -18,9 +18,9 @@
 #include "ui/board/TokenOverlay.h"
 #include "ui/ArtPalette.h"
 #include "ui/AspectRatio.h"
+#include "ui/BoardCamera.h"
 #include "ui/AssetNames.h"
 #include "ui/board/BoardPicture.h"
-#include "ui/ZoomCamera.h"
 #include "ui/board/BoardInput.h"
 
 #include <QMouseEvent>
@@ -40,22 +40,8 @@ using namespace BoardGeometry;
 
 // The scene reaches this far past the board, so the view can always centre on any board point.
 constexpr double kSceneSlack = 4000;
-// The camera's defaults are given for a view 720 pixels high; on this board they are these.
-constexpr double kGlideSpeedPixels = 300;
-constexpr double kArrivalSquarePixels = 50;
 // Tokens on one cell stand apart, one corner each (reference pixels).
 constexpr std::array<QPointF, 4> kSeatOffsets = {QPointF(-11, -9), QPointF(11, -9), QPointF(-11, 9), QPointF(11, 9)};
-
-// How far the cells' centres reach from the board's middle on each axis, in board units: the
-// camera's collider is centred there.
-QVector2D CellReach(const std::vector<const BoardCell*>& cells) {
-    QVector2D reach;
-    for (const BoardCell* cell : cells) {
-        const QVector3D at = cell->localPosition();
-        reach = QVector2D(std::max(reach.x(), std::abs(at.x())), std::max(reach.y(), std::abs(at.y())));
-    }
-    return reach;
-}
 
 QString CellLabel(const BoardCell& cell) {
     if (const EventMonth* month = cell.monthEvent(); month && month->month >= 1 && month->month <= 12)
@@ -110,7 +96,6 @@ void BoardView::SyncCells() {
             scene_.addItem(item);
             cellItems_.push_back(item);
         }
-        cellReach_ = CellReach(cells_);
         configured_ = nullptr;
         RelabelCells();
     }
@@ -193,39 +178,16 @@ TokenItem* BoardView::tokenOf(const Player* player) const {
 }
 
 void BoardView::ConfigureCamera(CameraMovement& camera) {
-    camera.cameraSize = ToUnits(kReferenceHeight / 2);
-    camera.autoMoveSpeed = ToUnits(kGlideSpeedPixels);
-    camera.endPointShift = ToUnits(kArrivalSquarePixels);
+    // The rest of the camera's values are the game scene's (BoardCamera); the view gives its size.
     camera.viewSize = viewport()->size();
-    // The camera's size is fitted to the window's shape from this size, and zoomed around it.
-    if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>()) {
-        fit->originalCamSize = camera.cameraSize;
+    if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>())
         fit->resolution = camera.viewSize;
-    }
-    if (ZoomCamera* zoom = camera.gameObject()->getComponent<ZoomCamera>()) {
-        zoom->minZoom = camera.cameraSize * 0.6f;
-        zoom->maxZoom = camera.cameraSize * 1.5f;
-        zoom->sensZoomPC = camera.cameraSize * 0.08f;
-        zoom->sensZoomPhone = camera.cameraSize / 720.0f;
-    }
     configured_ = &camera;
     FitCameraToView(camera);
 }
 
 void BoardView::FitCameraToView(CameraMovement& camera) {
-    const QSize view = viewport()->size();
-    camera.viewSize = view;
-    if (view.isEmpty())
-        return;
-    // The board's collider reaches half a view past the outermost cells on every side: the camera
-    // can then bring any cell to the view's centre, clear of the panels along the window's edges,
-    // and the ground drawn round the board fills the rest. Half the view is taken at the camera's
-    // size fitted to this shape, so a zoom does not change how far the board pans.
-    AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>();
-    const float halfHeight = fit ? fit->CameraSizeFor(view.width(), view.height()) : camera.cameraSize;
-    const float halfWidth = halfHeight * static_cast<float>(view.width()) / static_cast<float>(view.height());
-    camera.boardSize = 2 * (cellReach_ + QVector2D(halfWidth, halfHeight));
-    camera.UpdateCameraSettings(view.width(), view.height());
+    BoardCamera::FitToView(camera, static_cast<int32_t>(cells_.size()), viewport()->size());
 }
 
 CameraMovement* BoardView::Camera() const {

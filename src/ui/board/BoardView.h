@@ -58,8 +58,7 @@ private:
     void RelabelCells();
     void SyncTokens();
     void SyncCamera();
-    // The camera's scene values for this board: its size in board units and the extent of the
-    // board; once per camera.
+    // Tells the camera the view's size; once per camera.
     void ConfigureCamera(CameraMovement& camera);
     // The board's extent and the pan limits for the view's size, at every change of it.
     void FitCameraToView(CameraMovement& camera);
@@ -78,7 +77,5 @@ private:
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;
     qreal scale_ = 1;
-    // How far the cells' centres reach from the board's middle, in board units.
-    QVector2D cellReach_;
     Subscription languageChanged_;
 };
