@@ -185,7 +185,8 @@ TEST_F(PackagedCardsTest, NoTwoCoursesOfOneCatalogueShareATitle) {
         for (const std::string& language : kLanguages) {
             std::map<std::string, std::string> idOfTitle;
             for (const auto& card : Deck(category)) {
-                const std::string* title = card->GetTitleDict().find(language);
+                const auto titles = card->GetTitleDict();
+                const std::string* title = titles.find(language);
                 if (!title || title->empty())
                     continue;
                 const auto [at, fresh] = idOfTitle.emplace(*title, card->id());
