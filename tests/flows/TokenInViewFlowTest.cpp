@@ -6,6 +6,7 @@
 
 #include "game/BoardCell.h"
 #include "support/Screenshots.h"
+#include "support/WindowFitChecks.h"
 #include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/HudPanel.h"
@@ -30,13 +31,6 @@ constexpr const char* kCharacters = R"({
     "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 40,
                 "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []}
 })";
-
-std::string SizeName(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
-
-std::string Describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
 
 class TokenInViewFlowTest : public PartyFixture, public testing::WithParamInterface<QSize> {
 protected:
@@ -63,10 +57,10 @@ protected:
     // Why the rectangle of the game window is not in its free part, or nothing when it is.
     std::string NotFree(const QRect& rect) const {
         if (!screen->rect().contains(rect))
-            return Describe(rect) + " leaves the game window";
+            return RectText(rect) + " leaves the game window";
         for (const auto& [name, panel] : Panels())
             if (panel.intersects(rect))
-                return Describe(rect) + " lies under the " + name + " at " + Describe(panel);
+                return RectText(rect) + " lies under the " + name + " at " + RectText(panel);
         return {};
     }
     // A board item's rectangle in the game window.
@@ -137,7 +131,7 @@ protected:
         }
         EXPECT_TRUE(SaveScreenshot(*screen, "token_in_view/corner_" + std::to_string(static_cast<int>(direction.x())) +
                                                 "_" + std::to_string(static_cast<int>(direction.y())) + "_" +
-                                                SizeName(GetParam())));
+                                                SizeText(GetParam())));
         return found;
     }
 };
@@ -159,12 +153,12 @@ TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAn
             ASSERT_NE(token, nullptr);
             const std::string fault = NotFree(OnScreen(*token));
             if (!fault.empty()) {
-                SaveScreenshot(*screen, "token_in_view/fault_" + std::to_string(handOvers) + "_" + SizeName(GetParam()));
+                SaveScreenshot(*screen, "token_in_view/fault_" + std::to_string(handOvers) + "_" + SizeText(GetParam()));
                 ADD_FAILURE() << "hand-over " << handOvers << " to " << current->title << " on cell "
                               << current->cellIndex << ": the token at " << fault;
             }
             if (handOvers == 1) {
-                EXPECT_TRUE(SaveScreenshot(*screen, "token_in_view/start_" + SizeName(GetParam())));
+                EXPECT_TRUE(SaveScreenshot(*screen, "token_in_view/start_" + SizeText(GetParam())));
             }
         }
         // The dice wait for the look at the token.
@@ -185,6 +179,6 @@ TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAn
 
 INSTANTIATE_TEST_SUITE_P(TourSizes, TokenInViewFlowTest,
                          testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)),
-                         [](const testing::TestParamInfo<QSize>& info) { return SizeName(info.param); });
+                         [](const testing::TestParamInfo<QSize>& info) { return SizeText(info.param); });
 
 }  // namespace

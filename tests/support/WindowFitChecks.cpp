@@ -25,10 +25,7 @@ std::string Describe(const QWidget& widget) {
     return text;
 }
 
-std::string Describe(const QRect& rect) {
-    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x" +
-           std::to_string(rect.height());
-}
+std::string Describe(const QRect& rect) { return RectText(rect); }
 
 // The scroll area whose viewport shows the widget, if any: such a widget may lie outside its
 // window until it is scrolled to.
@@ -148,3 +145,7 @@ std::vector<std::string> WindowFitFaults(QWidget& window, const QWidget& gameWin
     CheckScrolledRows(window, faults);
     return faults;
 }
+
+std::string SizeText(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+std::string RectText(const QRect& rect) { return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + SizeText(rect.size()); }

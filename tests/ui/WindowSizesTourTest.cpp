@@ -30,12 +30,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 40.0;
 
-std::string SizeName(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
-
-std::string Describe(const QRect& r) {
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + SizeName(r.size());
-}
-
 // The game window with a party of a human and a computer opponent of the first two packaged
 // characters under way.
 class WindowSizesTour : public testing::Test {
@@ -95,7 +89,7 @@ TEST_P(WindowFirstSizeTourTest, OnASmallScreenTheGameOpensInsideItAndComesNoSmal
     Open(MakeOpenedGameScreen(smallScreen, language));
     EXPECT_EQ(screen->size(), QSize(1024, 600));
     // Where the platform puts its frame, the window stands at the area's corner.
-    EXPECT_EQ(screen->frameGeometry().topLeft(), smallScreen.topLeft()) << Describe(screen->frameGeometry());
+    EXPECT_EQ(screen->frameGeometry().topLeft(), smallScreen.topLeft()) << RectText(screen->frameGeometry());
     EXPECT_TRUE(SaveScreenshot(*screen, "tour/FirstSize_1024x600_" + language));
     ExpectPanelsFit();
 
@@ -164,10 +158,10 @@ TEST_P(PanelPlacesTourTest, ThePanelsStandWhereAFreshStartPutsThemAfterEverySize
         ASSERT_EQ(screen->size(), size);
         const std::vector<QRect> now = Places();
         for (std::size_t i = 0; i < now.size(); ++i)
-            EXPECT_EQ(now[i], fresh[i]) << Panels()[i].first << " stands at " << Describe(now[i]) << ", on a fresh start at "
-                                        << Describe(fresh[i]);
+            EXPECT_EQ(now[i], fresh[i]) << Panels()[i].first << " stands at " << RectText(now[i]) << ", on a fresh start at "
+                                        << RectText(fresh[i]);
     }
-    EXPECT_TRUE(SaveScreenshot(*screen, "tour/PanelPlaces_" + SizeName(size) + "_" + language));
+    EXPECT_TRUE(SaveScreenshot(*screen, "tour/PanelPlaces_" + SizeText(size) + "_" + language));
     WriteTourIndexPage();
 }
 
@@ -175,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, PanelPlacesTourTest,
                          testing::Combine(testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1920, 1080)),
                                           testing::Values(std::string("ru"), std::string("en"))),
                          [](const testing::TestParamInfo<std::tuple<QSize, std::string>>& info) {
-                             return SizeName(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                             return SizeText(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
                          });
 
 }  // namespace
