@@ -44,8 +44,9 @@ void writeThrough(const Store& current) {
 }  // namespace
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-    const auto found = store().values.find(std::string(key));
-    if (found == store().values.end())
+    const Store& current = store();
+    const auto found = current.values.find(std::string(key));
+    if (found == current.values.end())
         return defaultValue;
     const std::string& text = found->second;
     int value = 0;
@@ -56,8 +57,9 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 void Prefs::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-    const auto found = store().values.find(std::string(key));
-    return found == store().values.end() ? std::string(defaultValue) : found->second;
+    const Store& current = store();
+    const auto found = current.values.find(std::string(key));
+    return found == current.values.end() ? std::string(defaultValue) : found->second;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {

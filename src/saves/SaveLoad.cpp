@@ -64,11 +64,9 @@ bool SaveLoad::SaveWithNewSnapshot() {
     const StateFile::Written written = WriteList();
     if (written == StateFile::Written::TooLarge) {
         const std::size_t withNewSave = savedGames.size();
-        std::error_code error;
-        if (std::filesystem::exists(savesPath(), error))
-            InitFromBinary();
-        else
-            savedGames.clear();
+        // The list goes back to what the file holds: none when there is no file.
+        savedGames.clear();
+        InitFromBinary();
         Debug::LogWarning("SaveLoad: the new save is dropped; the list keeps the " + std::to_string(savedGames.size()) +
                           " saves of the file (" + std::to_string(withNewSave) + " with the new one)");
     }

@@ -71,6 +71,7 @@ MediaAudioSource::~MediaAudioSource() {
 
 void MediaAudioSource::setClip(std::optional<AudioClip> clip) {
     clip_ = std::move(clip);
+    file_.reset();
     playing_ = false;
     thread_->post([voice = voice_] {
         if (voice->player) {
@@ -104,13 +105,14 @@ void MediaAudioSource::unPause() { Start(false); }
 void MediaAudioSource::Start(bool fromStart) {
     if (!clip_)
         return;
-    std::optional<std::string> file;
-    if (const auto found = Resources::Find(clip_->resourcePath))
-        file = found->string();
-    else
-        Debug::LogWarning("MediaAudioSource: no audio file for '" + clip_->resourcePath + "'");
+    if (!file_) {
+        if (const auto found = Resources::Find(clip_->resourcePath))
+            file_ = found->string();
+        else
+            Debug::LogWarning("MediaAudioSource: no audio file for '" + clip_->resourcePath + "'");
+    }
     playing_ = true;
-    thread_->post([voice = voice_, file, volume = volume_, looping = looping(), start = ++start_, fromStart] {
+    thread_->post([voice = voice_, file = file_, volume = volume_, looping = looping(), start = ++start_, fromStart] {
         QMediaPlayer& player = PlayerOf(*voice, volume, looping);
         OpenClip(player, file);
         voice->start = start;

@@ -38,6 +38,8 @@ private:
     std::shared_ptr<AudioThread> thread_;
     std::shared_ptr<Voice> voice_;
     std::optional<AudioClip> clip_;
+    // The clip's file, found at its first start: an effect plays again and again.
+    std::optional<std::string> file_;
     float volume_ = 1;
     bool playing_ = false;
     // Numbers each play and unpause, so that the end of an earlier clip is never taken for this one's.
