@@ -248,8 +248,8 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     shared->addWidget(KeyedLabel(panel, "editor_difficulty"));
     f.difficult = new QComboBox(panel);
     f.difficult->setObjectName("Difficulty");
-    for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i)
-        f.difficult->addItem({});
+    for (const char* key : kDifficultyKeys)
+        f.difficult->addItem(Text(key));
     shared->addWidget(f.difficult);
     f.difficultBadge = Badge::Make(panel, "DifficultyScore");
     shared->addWidget(f.difficultBadge.box);
@@ -458,7 +458,10 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
 
 void CreateCharacterView::Relabel() {
     BaseView::Relabel();
-    // The texts the face makes from the record: the title, the difficulties, the word forms.
+    if (face_)
+        for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i)
+            face_->difficult->setItemText(static_cast<int>(i), Text(kDifficultyKeys[i]));
+    // The texts the face makes from the record: the title and the word forms.
     Refresh();
 }
 
@@ -468,8 +471,6 @@ void CreateCharacterView::Refresh() {
     Face& f = *face_;
     f.updating = true;
     KeyedText::Set(f.windowTitle, isCustom() ? "characterEditorTitle" : "characterCreatorTitle");
-    for (std::size_t i = 0; i < kDifficultyKeys.size(); ++i)
-        f.difficult->setItemText(static_cast<int>(i), Text(kDifficultyKeys[i]));
     if (!f.name->hasFocus())
         f.name->setText(QString::fromStdString(CustomCharacterData::Name));
     f.age->SetValue(CustomCharacterData::Age);

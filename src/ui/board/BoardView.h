@@ -6,7 +6,6 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QPixmap>
-#include <QVector2D>
 
 #include <map>
 #include <memory>
