@@ -129,6 +129,7 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
 
     auto* buttons = new QHBoxLayout;
     dropButton_ = Button(face, "dropButton", "card_dropCard");
+    dropButton_->setIconSize(QSize(AssetNames::kDropIconSide, AssetNames::kDropIconSide));
     bankButton_ = Button(face, "bankButton", "card_bank");
     sellGroup_ = new QWidget(face);
     sellGroup_->setObjectName("sellGroup");
@@ -339,11 +340,7 @@ void CardView::UpdateUI() {
     dropButton_->setVisible(!tutorial && holds && droppable);
     const char* caption = card->isWork() ? "card_abandonWork" : card->isEducational() ? "card_abandonEducation" : "card_dropCard";
     KeyedText::Set(dropButton_, caption);
-    const UIManager* ui = UIManager::instance();
-    const std::string_view icon = card->isWork() || card->isEducational() ? AssetNames::kButtonExit : AssetNames::kButtonClose;
-    dropButton_->setIcon(TurnArt::Picture(std::string(icon), ui ? ui->uiKitImages : std::vector<std::string>{},
-                                          QSize(AssetNames::kDropIconSide, AssetNames::kDropIconSide)));
-    dropButton_->setIconSize(QSize(AssetNames::kDropIconSide, AssetNames::kDropIconSide));
+    dropButton_->setIcon(TurnArt::DropIcon(card->isWork() || card->isEducational(), AssetNames::kDropIconSide));
     confirmButton_->setEnabled(sellPrice_ > 0);
     uncontestedConfirm_->setEnabled(sellPrice_ > 0);
 }

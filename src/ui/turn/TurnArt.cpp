@@ -27,3 +27,7 @@ QPixmap TurnArt::LockIcon(int size) { return KitIcon(AssetNames::kLock, size); }
 QPixmap TurnArt::BackIcon(int size) { return KitIcon(AssetNames::kBack, size); }
 
 QPixmap TurnArt::CloseIcon(int size) { return KitIcon(AssetNames::kClose, size); }
+
+QPixmap TurnArt::DropIcon(bool leaving, int size) {
+    return KitIcon(leaving ? AssetNames::kButtonExit : AssetNames::kButtonClose, size);
+}

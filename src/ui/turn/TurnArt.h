@@ -25,4 +25,6 @@ public:
     static QPixmap LockIcon(int size);
     static QPixmap BackIcon(int size);
     static QPixmap CloseIcon(int size);
+    // The owned card's drop button: leaving a job or a course, or giving up any other card.
+    static QPixmap DropIcon(bool leaving, int size);
 };
