@@ -63,14 +63,12 @@ void CharacterEditorTabOne::FillData(CharacterCard& character, CharacterEditorSe
     OnChildBtnPressed(count);
 
     const std::shared_ptr<Card>& work = CustomCharacterData::Work();
-    career_ = work ? work->title() : std::string();
     careerScore.SetMode(Mode);
     careerScore.FillData(PointsOf(work), work ? work->time : 0);
     NotifyChanged();
 }
 
 void CharacterEditorTabOne::Clear() {
-    career_.clear();
     family_ = guardianship_ = children_ = false;
     for (ScoreInfoView* score : {&cashScore, &careerScore, &familyScore, &childrenScore, &guardianshipScore})
         score->FillData(0, 0);
@@ -224,6 +222,12 @@ void CharacterEditorTabOne::ChargeNeeds(const std::shared_ptr<Card>& work) {
     }
 }
 
+std::string CharacterEditorTabOne::career() {
+    // The title in the current language, so that a change of language relabels it too.
+    const std::shared_ptr<Card>& work = CustomCharacterData::Work();
+    return work ? work->title() : std::string();
+}
+
 bool CharacterEditorTabOne::OnCardSelected(const std::string& cardId, int32_t viewId) {
     (void)viewId;
     if (!settings_)
@@ -232,7 +236,6 @@ bool CharacterEditorTabOne::OnCardSelected(const std::string& cardId, int32_t vi
     const std::shared_ptr<Card> old = CustomCharacterData::Work();
     if (!next)
         return true;
-    career_ = next->title();
     if (old) {
         for (const std::shared_ptr<Card>& card : CardInVars(old->need())) {
             if (!CustomCharacterData::HasCard(card->id()))

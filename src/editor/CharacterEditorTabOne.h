@@ -39,7 +39,7 @@ public:
     // The state the face draws.
     const std::vector<int64_t>& cashValues() const { return realCash_; }
     int32_t cashIndex() const { return cashIndex_; }
-    std::string career() const { return career_; }
+    static std::string career();
     bool family() const { return family_; }
     bool guardianship() const { return guardianship_; }
     bool children() const { return children_; }
@@ -62,6 +62,5 @@ private:
     std::vector<std::string> excludeAddEducation_;
     std::vector<int64_t> realCash_;
     int32_t cashIndex_ = -1;
-    std::string career_;
     bool family_ = false, guardianship_ = false, children_ = false;
 };
