@@ -67,18 +67,18 @@ std::string LoadResource(std::string_view path) {
 
 }  // namespace
 
-std::vector<AchievementData> AchievementLists::ParseAchievements(std::string_view json) {
-    return ParseList<AchievementData>(json, kAchievementsPath, "achievements", [](const JsonRecordReader& reader, AchievementData& record) {
+AchievementsData AchievementLists::ParseAchievements(std::string_view json) {
+    return {ParseList<AchievementData>(json, kAchievementsPath, "achievements", [](const JsonRecordReader& reader, AchievementData& record) {
         reader.Read("logicType", record.logicType);
         reader.Read("gives", record.gives);
         reader.Read("count", record.count);
         reader.Read("need", record.need);
         reader.Read("condition", record.condition);
-    });
+    })};
 }
 
-std::vector<WinAchievementData> AchievementLists::ParseWinAchievements(std::string_view json) {
-    return ParseList<WinAchievementData>(json, kWinAchievementsPath, "winAchievements", [](const JsonRecordReader& reader, WinAchievementData& record) {
+WinAchievementsData AchievementLists::ParseWinAchievements(std::string_view json) {
+    return {ParseList<WinAchievementData>(json, kWinAchievementsPath, "winAchievements", [](const JsonRecordReader& reader, WinAchievementData& record) {
         reader.Read("characterAgeMin", record.characterAgeMin);
         reader.Read("characterAgeMax", record.characterAgeMax);
         reader.Read("gameDuration", record.gameDuration);
@@ -99,15 +99,15 @@ std::vector<WinAchievementData> AchievementLists::ParseWinAchievements(std::stri
             Debug::LogWarning(std::string(kWinAchievementsPath) + ": \"" + record.gameDifficulty +
                               "\" names no difficulty; that rule of record " + std::to_string(record.achievementId.internalId) +
                               " never holds");
-    });
+    })};
 }
 
-std::vector<SpecialAchievementData> AchievementLists::ParseSpecialAchievements(std::string_view json) {
-    return ParseList<SpecialAchievementData>(json, kSpecialAchievementsPath, "specialAchievements",
+SpecialAchievementsData AchievementLists::ParseSpecialAchievements(std::string_view json) {
+    return {ParseList<SpecialAchievementData>(json, kSpecialAchievementsPath, "specialAchievements",
                                              [](const JsonRecordReader& reader, SpecialAchievementData& record) {
                                                  reader.Read("type", record.type);
                                                  reader.Read("gives", record.gives);
-                                             });
+                                             })};
 }
 
 AchievementLists AchievementLists::Load() {

@@ -69,4 +69,19 @@ struct WinAchievementData : BaseAchievementData {
     bool isInvestedInStocks = false;
 };
 
+// The root records of the three lists: each resource is one object that holds its list under
+// the key of the same name. The card and condition list's root is AchievementsData, the namespace
+// having the shorter name.
+struct AchievementsData {
+    std::vector<AchievementData> achievements;
+};
+
+struct WinAchievementsData {
+    std::vector<WinAchievementData> winAchievements;
+};
+
+struct SpecialAchievementsData {
+    std::vector<SpecialAchievementData> specialAchievements;
+};
+
 }  // namespace Achievements

@@ -82,9 +82,9 @@ void AchievementsManager::OnQuit() {
 
 void AchievementsManager::LoadAchievements() {
     AchievementLists lists = AchievementLists::Load();
-    _achievements = std::move(lists.achievements);
-    _winAchievements = std::move(lists.winAchievements);
-    _specialAchievements = std::move(lists.specialAchievements);
+    _achievements = std::move(lists.achievements.achievements);
+    _winAchievements = std::move(lists.winAchievements.winAchievements);
+    _specialAchievements = std::move(lists.specialAchievements.specialAchievements);
     _cardsAchievements.clear();
     _needVarsAchievements.clear();
     for (AchievementData& record : _achievements) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,4 +23,13 @@ public:
     int32_t price = 0;
     // Bought by another player, settled at the seller's next turn begin.
     bool onTransit = false;
+
+    // The saved lot given to a lot of its seller, made without a card. An asset lot finds its card
+    // among the seller's own cards by id: none when the seller no longer holds it.
+    void RebuildInto(MarketLot& lot) const;
+
+private:
+    friend struct StateRecordTraits<SavedMarketLot>;
+
+    static void GiveCard(MarketLot& lot, const SavedMarketLot& saved);
 };

@@ -4,6 +4,7 @@
 #include "player/BalanceHistory.h"
 #include "saves/SavedMarketLot.h"
 #include "utils/OrderedMap.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,8 @@ public:
     // The copy of a player: cards, dream and history are deep copies, so later play does not
     // change a save held in memory.
     explicit SavedPlayer(const Player& player);
+    // The saved state given to a player just made, not yet seated.
+    void RebuildInto(Player& player) const;
 
     // Written as 1; a load takes the other members as they are, whatever it holds.
     int32_t SaveVersion = kSaveVersion;
@@ -64,4 +67,17 @@ public:
     // The character's UID, which stays its own when the character list changes; none in saves of
     // builds before it was kept, which are resolved by characterCardIndex.
     std::optional<uint32_t> characterUID;
+
+private:
+    friend struct StateRecordTraits<SavedPlayer>;
+
+    // The parts of a player whose snapshot or rebuild takes more than a copy.
+    static std::vector<std::vector<std::shared_ptr<Card>>> DecksOf(const Player& player);
+    static std::vector<SavedMarketLot> LotsOf(const Player& player);
+    // An avatar the game does not know shows the default one.
+    static void GiveAvatar(Player& player, const SavedPlayer& saved);
+    // A share whose stock left the game is dropped; a player saved without the basket gets a new one.
+    static void GiveDecks(Player& player, const SavedPlayer& saved);
+    // After the decks: an asset lot sells one of the player's own cards.
+    static void GiveLots(Player& player, const SavedPlayer& saved);
 };

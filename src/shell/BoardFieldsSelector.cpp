@@ -74,7 +74,7 @@ QWidget* BoardFieldsSelector::MakeWidget(QWidget* canvas) {
 void BoardFieldsSelector::Show(std::function<void()> onClosed) {
     onClosed_ = std::move(onClosed);
     const BoardsManager* looks = BoardsManager::instance();
-    boards_ = looks ? looks->_boardsData : std::vector<BoardData>{};
+    boards_ = looks ? looks->_boardsData.Boards : std::vector<BoardData>{};
     if (boards_.empty()) {
         Debug::LogError("BoardFieldsSelector: no board looks to choose from; closed at once");
         if (auto closed = std::exchange(onClosed_, {}))

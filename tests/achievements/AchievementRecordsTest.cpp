@@ -38,7 +38,7 @@ TEST(AchievementRecords, AWinRecordKeepsItsDefaultsAndOnlyTheCyrillicKeySetsTheC
         "{\"achievementId\": {\"internalId\": 1}, \"gameDuration\": 10},"
         "{\"achievementId\": {\"internalId\": 2}, \"\xD1\x81haracterUid\": 5},"
         "{\"achievementId\": {\"internalId\": 3}, \"characterUid\": 5, \"unknownKey\": 1}"
-        "]}");
+        "]}").winAchievements;
     ASSERT_EQ(wins.size(), 3u);
     EXPECT_EQ(wins[0].characterAgeMin, -1);
     EXPECT_EQ(wins[0].characterAgeMax, -1);
@@ -50,10 +50,10 @@ TEST(AchievementRecords, AWinRecordKeepsItsDefaultsAndOnlyTheCyrillicKeySetsTheC
 
 TEST(AchievementRecords, ABrokenListIsAnErrorLineAndAWrongKindKeepsTheDefault) {
     Debug::Capture capture;
-    EXPECT_TRUE(AchievementLists::ParseAchievements("{\"achievements\": [").empty());
+    EXPECT_TRUE(AchievementLists::ParseAchievements("{\"achievements\": [").achievements.empty());
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Database/achievements"));
     const std::vector<AchievementData> read =
-        AchievementLists::ParseAchievements("{\"achievements\": [{\"count\": \"three\", \"logicType\": \"One\"}, 5]}");
+        AchievementLists::ParseAchievements("{\"achievements\": [{\"count\": \"three\", \"logicType\": \"One\"}, 5]}").achievements;
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].count, 0);
     EXPECT_EQ(read[0].logicType, "One");

@@ -47,15 +47,15 @@ protected:
 };
 
 TEST_F(PackagedAchievementsTest, EveryNamedGiveDreamCharacterAndStockExists) {
-    ASSERT_FALSE(lists.achievements.empty());
-    for (const AchievementData& record : lists.achievements) {
+    ASSERT_FALSE(lists.achievements.achievements.empty());
+    for (const AchievementData& record : lists.achievements.achievements) {
         for (const std::string& give : record.gives)
             EXPECT_TRUE(given.count(UnicodeText::ToLower(give))) << record.achievementId.internalId << ": " << give;
         if (!record.need.empty()) {
             EXPECT_TRUE(ConditionComparison::Parse(record.need)) << record.need;
         }
     }
-    for (const SpecialAchievementData& record : lists.specialAchievements)
+    for (const SpecialAchievementData& record : lists.specialAchievements.specialAchievements)
         for (const std::string& give : record.gives)
             EXPECT_TRUE(given.count(give)) << record.achievementId.internalId << ": " << give;
     for (const char* stock : {"золото", "росэнерго", "госбанк", "нанотех"})
@@ -64,7 +64,7 @@ TEST_F(PackagedAchievementsTest, EveryNamedGiveDreamCharacterAndStockExists) {
     std::set<uint32_t> characters;
     for (const CharacterCard& character : deck->characterCards)
         characters.insert(character.UID);
-    for (const WinAchievementData& record : lists.winAchievements) {
+    for (const WinAchievementData& record : lists.winAchievements.winAchievements) {
         if (!record.dreamId.empty()) {
             const auto dream = deck->GetCardByID(record.dreamId);
             ASSERT_NE(dream, nullptr) << record.dreamId;
@@ -87,11 +87,11 @@ TEST_F(PackagedAchievementsTest, ServiceIdsAreUniqueAndTheCharacterKeyIsTheCyril
         EXPECT_TRUE(ids.insert(record.achievementId.serviceId).second) << record.achievementId.serviceId;
         EXPECT_TRUE(internalIds.insert(record.achievementId.internalId).second) << record.achievementId.internalId;
     };
-    for (const auto& record : lists.achievements)
+    for (const auto& record : lists.achievements.achievements)
         check(record);
-    for (const auto& record : lists.winAchievements)
+    for (const auto& record : lists.winAchievements.winAchievements)
         check(record);
-    for (const auto& record : lists.specialAchievements)
+    for (const auto& record : lists.specialAchievements.specialAchievements)
         check(record);
     const std::string wins = Resources::LoadText(AchievementLists::kWinAchievementsPath).value_or("");
     EXPECT_EQ(wins.find("\"characterUid\""), std::string::npos) << "the Latin spelling sets nothing";

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(BoardsManagerTest, ReadsEveryLookWithAnIdInFileOrder) {
     Debug::Capture capture;
-    const auto looks = BoardsManager::Parse(kLooks);
+    const std::vector<BoardData> looks = BoardsData::Parse(kLooks).Boards;
     ASSERT_EQ(looks.size(), 2u);
     EXPECT_EQ(looks[0].Id, "Default");
     EXPECT_EQ(looks[0].NameKey, "boardDefaultName");

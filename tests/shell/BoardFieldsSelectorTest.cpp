@@ -35,8 +35,8 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         looks = BoardsManager::instance();
-        looks->_boardsData = BoardsManager::Parse(kLooks);
-        ASSERT_EQ(looks->_boardsData.size(), 3u);
+        looks->_boardsData = BoardsData::Parse(kLooks);
+        ASSERT_EQ(looks->_boardsData.Boards.size(), 3u);
         settings = SettingsManager::instance();
         settings->boardField = "Night";
         looks->InstantiateBoard();
@@ -110,7 +110,7 @@ TEST_F(BoardFieldsSelectorTest, ABoardFieldNamingNoBoardShowsTheFirstAndAMissing
 }
 
 TEST_F(BoardFieldsSelectorTest, AnEmptyListLogsAndClosesAtOnceWithItsCallback) {
-    looks->_boardsData.clear();
+    looks->_boardsData.Boards.clear();
     int closed = 0;
     Debug::Capture log;
     ui->ShowBoardsSelector([&] { ++closed; });

@@ -10,11 +10,10 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "game/BoardsManager.h"
+#include "game/BoardsData.h"
 #include "game/GameManager.h"
 #include "ui/AssetNames.h"
 #include "ui/AudioClipLoader.h"
-#include "utils/SourceText.h"
 
 #include <QFile>
 #include <QImage>
@@ -78,8 +77,7 @@ protected:
         game->boardCells.resize(96);
         deck_ = Scene::current().createObject("Cards")->addComponent<CardsDeck>();
         deck_->LoadDatabase();
-        if (std::optional<Resources::TextAsset> file = Resources::LoadTextAsset(BoardsManager::kResourcePath))
-            looks_ = BoardsManager::Parse(SourceText::WithoutComments(std::move(file->name), std::move(file->text)));
+        looks_ = BoardsData::Load().Boards;
     }
 
     std::vector<std::shared_ptr<Card>> AllCards() const {

@@ -6,11 +6,10 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "game/BoardDefinition.h"
-#include "game/BoardsManager.h"
+#include "game/BoardsData.h"
 #include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"
 #include "ui/board/BoardPicture.h"
-#include "utils/SourceText.h"
 
 #include <QPixmap>
 
@@ -98,9 +97,7 @@ QImage BoardArt::Tile(const QString& lookId, uint32_t seed) {
 
 void BoardArt::WriteAll(AssetWriter& writer, uint32_t seed) {
     const std::vector<BoardCellDefinition> cells = BoardDefinition::Load();
-    std::vector<BoardData> looks;
-    if (std::optional<Resources::TextAsset> file = Resources::LoadTextAsset(BoardsManager::kResourcePath))
-        looks = BoardsManager::Parse(SourceText::WithoutComments(std::move(file->name), std::move(file->text)));
+    const std::vector<BoardData> looks = BoardsData::Load().Boards;
     if (cells.empty() || looks.empty()) {
         Debug::LogError("assets: no board or no looks to draw in " + Resources::Root().string());
         writer.fail();

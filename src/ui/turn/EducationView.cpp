@@ -99,13 +99,13 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [&TitleLess](const auto& a, const auto& b) { return TitleLess(a.first, b.first); });
-    const auto addGroup = [this](const std::string& name, const std::vector<std::shared_ptr<Card>>& members) {
-        rows.push_back(Row{name, nullptr});
+    const auto addGroup = [this](const std::optional<std::string>& name, const std::vector<std::shared_ptr<Card>>& members) {
+        OutputSubCategoryRow(name);
         for (const auto& course : members)
             rows.push_back(Row{course->title(), course->DeepCopy()});
     };
     if (!common.empty())
-        addGroup(Localization::StringForKey("card_educationCommon"), common);
+        addGroup(std::nullopt, common);
     for (const auto& [name, members] : groups)
         addGroup(name, members);
 
@@ -118,6 +118,10 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
     redNoticeShown = false;
     yellowNoticeShown = false;
     Draw(true);
+}
+
+void EducationView::OutputSubCategoryRow(const std::optional<std::string>& name) {
+    rows.push_back(Row{name ? *name : Localization::StringForKey("card_educationCommon"), nullptr});
 }
 
 void EducationView::ListItemSelected(int32_t index) {

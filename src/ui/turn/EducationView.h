@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ protected:
     QWidget* MakeWidget(QWidget* canvas) override;
 
 private:
+    // A group's header row; the common group of courses without a subcategory has no name.
+    void OutputSubCategoryRow(const std::optional<std::string>& name);
     // The face (EducationViewFace.cpp): the list rebuilt on a new build, the rest redrawn.
     void Draw(bool rebuildList);
     void DrawList();
