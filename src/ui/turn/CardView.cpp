@@ -53,7 +53,7 @@ void CardView::OnCreate() {
     BaseView::OnCreate();
     // The model tells of every recomputed balance; only the current player's concerns the window.
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
-        if (isOn() && &notice.player == CurrentPlayer())
+        if (isOn() && &notice.player == GameManager::CurrentPlayer())
             UpdateUI();
     });
 }
@@ -172,7 +172,7 @@ void CardView::Show(const std::shared_ptr<MarketLot>& shownLot) {
 void CardView::Setup(const std::shared_ptr<Card>& shown, const std::shared_ptr<MarketLot>& shownLot) {
     card = shown;
     lot = shownLot;
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!lot && card && player)
         lot = player->LotForCardOnSale(*card);
     sellPrice_ = 0;
@@ -211,7 +211,7 @@ void CardView::AddRow(const char* key, std::string value) {
 
 void CardView::OutputCardPropertiesToRect(const Card& shown) {
     const auto BonusSuffix = &CardPropertyRows::BonusSuffix;
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const float bonus = player ? player->BonusForCard(shown) : 0;
     const bool plan = player && player->hasBusinessPlan();
     const bool predictable = shown.predictable;
@@ -290,7 +290,7 @@ void CardView::OutputCardPropertiesToRect(const Card& shown) {
 }
 
 void CardView::UpdateUI() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player || !face_)
         return;
     const bool tutorial = TutorialManager::TutorialEnabled;
@@ -366,7 +366,7 @@ void CardView::SetChance(float chance) {
 }
 
 void CardView::OpenSellPanel() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player)
         return;
     if (!player->isBankrupt() && IsAsset(*card)) {
@@ -405,7 +405,7 @@ void CardView::PriceSliderValueChanged(float chance) {
 }
 
 void CardView::ConfirmSell() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!card || !player || sellPrice_ <= 0)
         return;
     const int32_t price = static_cast<int32_t>(std::min<int64_t>(sellPrice_, INT32_MAX));
@@ -426,7 +426,7 @@ void CardView::ConfirmSell() {
 }
 
 void CardView::StopSell() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !lot)
         return;
     player->RemoveLotFromMarket(lot);
@@ -441,7 +441,7 @@ void CardView::StopSell() {
 }
 
 bool CardView::Buy() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !lot)
         return false;
     UIManager* ui = UIManager::instance();
@@ -471,7 +471,7 @@ bool CardView::Buy() {
 }
 
 void CardView::Drop() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !card)
         return;
     const std::shared_ptr<Card> dropped = card;
