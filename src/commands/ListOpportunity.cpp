@@ -6,11 +6,8 @@
 #include "utils/Helpers.h"
 
 std::optional<CommandRefusal> ListOpportunity::check() const {
-    if (const std::optional<CommandRefusal> refusal = SeatAndCard(card_ != nullptr))
-        return refusal;
-    if (markup_ <= 0)
-        return CommandRefusal::NoPrice;
-    return std::nullopt;
+    const std::optional<CommandRefusal> refusal = SeatAndCard(card_ != nullptr);
+    return refusal || markup_ > 0 ? refusal : CommandRefusal::NoPrice;
 }
 
 bool ListOpportunity::apply() {

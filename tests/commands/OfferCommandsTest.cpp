@@ -2,6 +2,7 @@
 
 #include "commands/DeclineOffer.h"
 #include "commands/ListOpportunity.h"
+#include "commands/SellOwnedCard.h"
 #include "commands/TakeOffer.h"
 #include "config/Localization.h"
 #include "player/Marketplace.h"
@@ -104,6 +105,33 @@ TEST_F(OfferCommandsTest, AnOpportunityIsListedForTheWholeMarkupAndTheQueueWaits
     EXPECT_EQ(screen->logLines, std::vector<std::string>{Localization::StringForKey("logLotSaleOnOpportunity")});
     EXPECT_FALSE(game->QueueRuns());
     EXPECT_FALSE(anna->HasCard("стартап"));
+}
+
+TEST_F(OfferCommandsTest, AnOwnedBusinessWaitsOnTheMarketWhileAJobOrABankruptSeatsCardSellsAtOnce) {
+    EXPECT_EQ(Reason(SellOwnedCard(anna, Offered("стартап"), 0).check()), Reason(CommandRefusal::NoPrice));
+    struct Case {
+        const char* name;
+        const char* id;
+        int64_t money;
+        bool listed;
+    };
+    for (const Case& c : {Case{"business", "стартап", 1000, true}, Case{"job", "сторож", 1000, false},
+                          Case{"bankrupt seat's business", "стартап", -1000, false}}) {
+        SCOPED_TRACE(c.name);
+        anna->lots.clear();
+        GiveMoney(*anna, c.money);
+        anna->TakeCard(*Offered(c.id), false);
+        const auto held = anna->FindCard(c.id);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(SellOwnedCard::GoesOnMarket(*anna, *held), c.listed);
+        SellOwnedCard sale(anna, held, 30000);
+        ASSERT_TRUE(sale.run());
+        EXPECT_EQ(anna->lots.size(), c.listed ? 1u : 0u);
+        EXPECT_EQ(anna->money(), c.listed ? c.money : c.money + 30000);
+        EXPECT_EQ(anna->HasCard(c.id), c.listed);
+        anna->RemoveCardWithID(c.id, false, false);
+    }
+    EXPECT_FALSE(game->QueueRuns());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/turn/CardView.h"
 
+#include "commands/SellOwnedCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "ui/ArtPalette.h"
@@ -44,8 +45,6 @@ constexpr int kHeight = 560;
 constexpr float kChanceTolerance = 0.01f;
 
 void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
-
-bool IsAsset(const Card& card) { return card.isBusiness() || card.isRealty(); }
 
 }  // namespace
 
@@ -369,7 +368,7 @@ void CardView::OpenSellPanel() {
     const Player* player = GameManager::CurrentPlayer();
     if (!card || !player)
         return;
-    if (!player->isBankrupt() && IsAsset(*card)) {
+    if (SellOwnedCard::GoesOnMarket(*player, *card)) {
         const int32_t price = Helpers::SafeIntAddition(std::llabs(int64_t{card->price()}), 0);
         SetSellPrice(price);
         SetChance(Marketplace::ChanceForPrice(price, *card));
@@ -406,16 +405,17 @@ void CardView::PriceSliderValueChanged(float chance) {
 
 void CardView::ConfirmSell() {
     Player* player = GameManager::CurrentPlayer();
-    if (!card || !player || sellPrice_ <= 0)
+    SellOwnedCard sale(player, card, static_cast<int32_t>(std::clamp<int64_t>(sellPrice_, 0, INT32_MAX)));
+    if (sale.check())
         return;
-    const int32_t price = static_cast<int32_t>(std::min<int64_t>(sellPrice_, INT32_MAX));
-    lot = std::make_shared<MarketLot>(card, player, price, -1);
-    if (!IsAsset(*card) || player->isBankrupt()) {
+    if (!SellOwnedCard::GoesOnMarket(*player, *card)) {
         Hide();
-        player->SellLot(lot);
+        sale.run();
+        lot = sale.lot();
         return;
     }
-    player->AddLotToMarket(lot);
+    sale.run();
+    lot = sale.lot();
     if (UIManager* ui = UIManager::instance()) {
         ui->marketView->Show();
         ui->marketView->Setup(false);
