@@ -37,7 +37,7 @@ struct Sheet {
         ui = scene.createObject("UI")->addComponent<UIManager>();
         player = scene.createObject("Player")->addComponent<Player>();
         game->players.push_back(player);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         const CardCategory kinds[] = {CardCategory::Work,         CardCategory::Habit,   CardCategory::BusinessSmall,
                                       CardCategory::RealtySmall,  CardCategory::Stock,   CardCategory::Loan,
                                       CardCategory::HighEducation, CardCategory::People, CardCategory::Family,

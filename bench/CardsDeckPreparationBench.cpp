@@ -61,7 +61,7 @@ struct Party {
         cell = Scene::current().createObject("Cell")->addComponent<CellEvent>();
         player = Scene::current().createObject("Token")->addComponent<Player>();
         game->players.push_back(player);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         Scene::current().step(kFrame);
     }
     ~Party() { Scene::resetCurrent(); }

@@ -207,8 +207,7 @@ void AchievementsManager::WriteUnlockLog(const BaseAchievementData& record) {
     const std::string name = Localization::StringForKey(record.name);
     for (size_t at = text.find("@name"); at != std::string::npos; at = text.find("@name", at + name.size()))
         text.replace(at, 5, name);
-    const GameManager* game = GameManager::instance();
-    const Player* player = game ? game->currentPlayerScript : nullptr;
+    const Player* player = GameManager::CurrentPlayer();
     log->Message(text, player ? Helpers::VarsDictWithPlayer(*player) : OrderedMap<std::string, std::string>{});
 }
 

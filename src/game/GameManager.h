@@ -36,13 +36,8 @@ public:
     std::vector<BoardCell*> boardCells;
     // The party in turn order; the first is the first player.
     std::vector<Player*> players;
-    // The player whose turn it is; null outside a party.
-    Player* currentPlayerScript = nullptr;
     // An autosave is due before the next human turn; the autosave clears it.
     bool needForAutosave = false;
-    // The action queue runs only while this is set; a step that waits for a decision clears it and
-    // the decision sets it again.
-    bool checkQueue = false;
     // The pending steps. A turn appends its own; interrupts go to the front, so the newest runs
     // first. An entry may be empty: a bookkeeping step for a card with nothing to book is queued
     // unchecked and skipped when its turn comes.
@@ -52,6 +47,10 @@ public:
 
     // The one answer to who is playing now: the current player of the running party, or null.
     static Player* CurrentPlayer();
+    // Makes the player the current one without handing the turn over (no cell light, camera or
+    // turn begin): a seat is set up as the current player, whose figures its texts read. Null
+    // leaves the party without a current player.
+    void SeatAsCurrent(Player* player) { currentPlayerScript = player; }
 
     // The queue. Puts a notice for every player at the front; it runs whoever's turn it is.
     void NotificateGlobal(const std::string& title, const std::string& text);
@@ -63,6 +62,10 @@ public:
     void Append(QueueItem step);
     // Opens the queue: its next step runs in the next frame.
     void ResumeQueue() { checkQueue = true; }
+    // Stops the queue until something resumes it: a window or a glide waits for its end.
+    void PauseQueue() { checkQueue = false; }
+    // Whether the queue runs steps.
+    bool QueueRuns() const { return checkQueue; }
     // Runs one step.
     void RunQueue(const QueueItem& action);
 
@@ -143,6 +146,11 @@ protected:
     void OnQuit() override;
 
 private:
+    // The player whose turn it is; null outside a party.
+    Player* currentPlayerScript = nullptr;
+    // The action queue runs only while this is set; a step that waits for a decision clears it and
+    // the decision sets it again.
+    bool checkQueue = false;
     // The party set up, loaded or restarted last: what a restart replays.
     std::shared_ptr<const SavedGameSession> partySession_;
     // The pump's pick: the index of the step that may run now, or none.

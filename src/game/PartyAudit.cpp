@@ -36,7 +36,7 @@ void PartyAudit::CheckCash(std::vector<std::string>& faults) {
 }
 
 void PartyAudit::CheckBalance(std::vector<std::string>& faults) const {
-    Player* current = game_.currentPlayerScript;
+    Player* current = GameManager::CurrentPlayer();
     if (!current || BookingPending())
         return;
     const int32_t income = current->income, expense = current->expense, active = current->active,

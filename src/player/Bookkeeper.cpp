@@ -1,21 +1,11 @@
 #include "player/Bookkeeper.h"
 
-#include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/BalanceCategories.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
 
 namespace {
-
-// The steps belong to the current player, whoever's card it is.
-Player* CurrentPlayer() {
-    if (!GameManager::instance()) {
-        Debug::LogError("Bookkeeper: no GameManager in the scene, the bookkeeping step has no player");
-        return nullptr;
-    }
-    return GameManager::CurrentPlayer();
-}
 
 // An asset or a liability is booked as the positive value of its negative price; the lowest
 // 32-bit amount saturates instead of overflowing.
@@ -49,20 +39,20 @@ void Bookkeeper::AddFullCardToDict(const Card& card, BalanceEntries& dict) {
 }
 
 std::optional<QueueItem> Bookkeeper::BookTaking(std::shared_ptr<Card> card) {
-    QueueItem step(QueueItemType::BookkeeperTaking, CurrentPlayer(), card);
+    QueueItem step(QueueItemType::BookkeeperTaking, GameManager::CurrentPlayer(), card);
     AddFullCardToDict(*card, step.bookItems);
     return IfAnythingToBook(std::move(step));
 }
 
 std::optional<QueueItem> Bookkeeper::BookRemoving(std::shared_ptr<Card> card) {
-    QueueItem step(QueueItemType::BookkeeperRemoving, CurrentPlayer(), card);
+    QueueItem step(QueueItemType::BookkeeperRemoving, GameManager::CurrentPlayer(), card);
     AddFullCardToDict(*card, step.balanceItems);
     AddFullCardToDict(*card, step.bookItems);
     return IfAnythingToBook(std::move(step));
 }
 
 std::vector<QueueItem> Bookkeeper::BookDelayed(std::shared_ptr<Card> card, const DelayedEvent& delayedEvent) {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     QueueItem removing(QueueItemType::BookkeeperRemoving, player, card);
     QueueItem taking(QueueItemType::BookkeeperTaking, player, card);
     const auto goesAway = [&removing](BalanceState state, int32_t amount) {

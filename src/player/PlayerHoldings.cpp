@@ -103,5 +103,5 @@ void Player::RejectCard(const Card& card) {
     else
         Debug::LogError("RejectCard: no LogManager in the scene, the declined card is not in the game log");
     if (GameManager* game = GameManager::instance())
-        game->checkQueue = true;
+        game->ResumeQueue();
 }

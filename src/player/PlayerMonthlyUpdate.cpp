@@ -55,7 +55,7 @@ void Player::MonthlyWin() {
         sounds->PlayMessage();
     GameManager* game = GameManager::instance();
     if (game)
-        game->checkQueue = false;
+        game->PauseQueue();
     GameLog(Localization::StringForKey("logWin"), {}, kFrom);
 
     if (!isBot) {
@@ -68,7 +68,8 @@ void Player::MonthlyWin() {
         return;
     }
     // The notice goes in front of the kick, so the others read it before the opponent leaves.
-    Player* current = game && game->currentPlayerScript ? game->currentPlayerScript : this;
+    Player* seated = GameManager::CurrentPlayer();
+    Player* current = seated ? seated : this;
     Interrupt(QueueItem(QueueItemType::Kick, current, nullptr), kFrom);
     if (game)
         game->NotificateGlobal(Localization::StringForKey("notificationBotWinTitle"),
@@ -77,7 +78,8 @@ void Player::MonthlyWin() {
 
 void Player::RecordWin() const {
     const GameManager* game = GameManager::instance();
-    const Player& current = game && game->currentPlayerScript ? *game->currentPlayerScript : *this;
+    const Player* seated = GameManager::CurrentPlayer();
+    const Player& current = seated ? *seated : *this;
     WinnerData winner;
     winner.CharacterAge = current.Age;
     if (game)

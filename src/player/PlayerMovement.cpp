@@ -99,7 +99,7 @@ void Player::MoveEnd() {
                    Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayText")));
     }
     moving = false;
-    game->checkQueue = false;
+    game->PauseQueue();
     if (isFirst() && cell->isDividendsDay()) {
         Debug::Log("Пора платить диведенды");
         StockManager* market = StockManager::instance();

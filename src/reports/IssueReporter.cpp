@@ -78,7 +78,7 @@ void IssueReporter::SendFeedback() { SendEmail(FeedbackText(), true); }
 std::string IssueReporter::GetDebugForPlayer() {
     const GameManager* game = GameManager::instance();
     std::string text = Line("Players:");
-    const Player* current = game ? game->currentPlayerScript : nullptr;
+    const Player* current = GameManager::CurrentPlayer();
     if (game)
         for (const Player* player : game->players) {
             if (!player)
@@ -97,7 +97,7 @@ std::string IssueReporter::GetActionQueue() {
     const GameManager* game = GameManager::instance();
     if (!game)
         return {};
-    std::string text = std::string("\n\n---queue---:\nchecking: ") + Bool(game->checkQueue);
+    std::string text = std::string("\n\n---queue---:\nchecking: ") + Bool(game->QueueRuns());
     int number = 0;
     for (const std::optional<QueueItem>& item : game->actionsQueue)
         text += "\n" + std::to_string(++number) + ") " + (item ? QueueItemTypeName(item->type) : "null");
@@ -105,7 +105,7 @@ std::string IssueReporter::GetActionQueue() {
 }
 
 std::string IssueReporter::GetPlayerVariables() {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!player)
         return {};
     std::string text = "\n\n---vars---:";
@@ -123,7 +123,7 @@ std::string IssueReporter::GetPlayerVariables() {
 }
 
 std::string IssueReporter::GetPlayerGiveCache() {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!player)
         return {};
     std::string text = "\n\n---gives---: ";

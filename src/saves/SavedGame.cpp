@@ -33,7 +33,7 @@ SavedGame SavedGame::Snapshot() {
     if (game) {
         saved.gameId = game->gameId;
         // Without a current player in the list the party is taken up again by its first player.
-        const auto current = std::find(players.begin(), players.end(), game->currentPlayerScript);
+        const auto current = std::find(players.begin(), players.end(), GameManager::CurrentPlayer());
         saved.currentPlayerIndex = current == players.end() ? 0 : static_cast<int32_t>(current - players.begin());
     }
     if (const StockManager* market = StockManager::instance()) {

@@ -283,14 +283,14 @@ const CharacterCard* CharacterView::SeatCharacterCard() const {
 
 void CharacterView::SetupFrom(Player& player, const CharacterCard& card, int32_t index) {
     GameManager* game = GameManager::instance();
-    Player* previous = game ? game->currentPlayerScript : nullptr;
+    Player* previous = GameManager::CurrentPlayer();
     const bool bot = player.isBot;
     if (game)
-        game->currentPlayerScript = &player;
+        game->SeatAsCurrent(&player);
     player.SetupFromCharacterCard(card, index);
     player.isBot = bot;
     if (game)
-        game->currentPlayerScript = previous;
+        game->SeatAsCurrent(previous);
 }
 
 void CharacterView::Setup() {

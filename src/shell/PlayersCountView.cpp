@@ -121,10 +121,10 @@ void PlayersCountView::SkipPlayersSelection() {
     }
     Player* player = game->GetInstantiatedPlayer();
     player->gameObject()->setActive(false);
-    Player* previous = game->currentPlayerScript;
-    game->currentPlayerScript = player;
+    Player* previous = GameManager::CurrentPlayer();
+    game->SeatAsCurrent(player);
     player->SetupFromCharacterCard(*deck->tutorialCharacterCard, 0);
-    game->currentPlayerScript = previous;
+    game->SeatAsCurrent(previous);
     HandOver({player});
 }
 
@@ -172,7 +172,7 @@ void PlayersCountView::ClickOnNextButton() {
     usedCharacterUids.clear();
     std::vector<Player*> party;
     // Each seat is set up as the current player; the running party's current player comes back.
-    Player* previous = game->currentPlayerScript;
+    Player* previous = GameManager::CurrentPlayer();
     for (const PlayerButtonChoice choice : playerTypes) {
         if (choice == PlayerButtonChoice::Empty)
             continue;
@@ -180,14 +180,14 @@ void PlayersCountView::ClickOnNextButton() {
         player->gameObject()->setActive(false);
         party.push_back(player);
         const int32_t index = GetRandomCharacterIndx();
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         if (TutorialManager::TutorialEnabled && deck->tutorialCharacterCard)
             player->SetupFromCharacterCard(*deck->tutorialCharacterCard, 0);
         else
             player->SetupFromCharacterCard(deck->characterCards[static_cast<std::size_t>(index)], index);
         player->isBot = choice == PlayerButtonChoice::Bot;
     }
-    game->currentPlayerScript = previous;
+    game->SeatAsCurrent(previous);
     Hide();
     HandOver(std::move(party));
 }

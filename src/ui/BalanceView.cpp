@@ -64,7 +64,7 @@ BookkeeperView* BalanceView::bookkeeper() const {
     return _bookkeeperView;
 }
 
-Player* BalanceView::shownPlayer() const { return player ? player : CurrentPlayer(); }
+Player* BalanceView::shownPlayer() const { return player ? player : GameManager::CurrentPlayer(); }
 
 bool BalanceView::IsCardForBalanceList(const Card& card, BalanceState state) {
     return BalanceCategories::IsCardForBalanceList(card, state);

@@ -192,11 +192,6 @@ void BaseView::SetAlpha(float alpha) {
     opacity_.Set(alpha_);
 }
 
-Player* BaseView::CurrentPlayer() {
-    const GameManager* game = GameManager::instance();
-    return game ? game->currentPlayerScript : nullptr;
-}
-
 void BaseView::ResumeQueue(const char* from) {
     if (GameManager* game = GameManager::instance())
         game->ResumeQueue();

@@ -58,8 +58,6 @@ public:
     // dialog face fits itself to them again. A window with texts of its own adds them.
     virtual void Relabel();
 
-    // The player whose turn it is, or null outside a party.
-    static Player* CurrentPlayer();
     // Gives control back to the action queue; `from` names the window in the log line when no
     // party runs.
     static void ResumeQueue(const char* from);

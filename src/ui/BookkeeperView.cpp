@@ -56,7 +56,7 @@ void BookkeeperView::Setup(QueueItem step) {
     EndBooking();
     action = std::move(step);
 
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     // The very object the step concerns, not the first card with its id: that card counts nowhere
     // until the booking ends, and stays where it is, so nothing a removal does to a card (its own
     // timers, its lot) happens for a booking.
@@ -131,7 +131,7 @@ void BookkeeperView::BookRow(int32_t index) {
     _rowsData[static_cast<std::size_t>(index)].setIsDone(true);
     ShowRowBooked(index);
     const bool taking = isTaking();
-    if (Player* player = CurrentPlayer())
+    if (Player* player = GameManager::CurrentPlayer())
         player->UpdateBalance();
     if (sheet && taking)
         sheet->UpdateUI(target);
@@ -183,7 +183,7 @@ void BookkeeperView::DropOfRemovedRow(const BalanceRow* row, bool insideWindow) 
         return;
     }
     // The sheet is rebuilt, which puts the dragged row back in its place.
-    if (Player* player = CurrentPlayer())
+    if (Player* player = GameManager::CurrentPlayer())
         player->UpdateBalance();
     Beep();
 }
@@ -242,7 +242,7 @@ void BookkeeperView::EndBooking() {
 }
 
 void BookkeeperView::Done() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player) {
         Debug::LogError("BookkeeperView GameManager.instance.currentPlayerScript is null!");
         if (!action)
@@ -289,7 +289,7 @@ void BookkeeperView::HideWindow(std::function<void()> closing) {
 }
 
 void BookkeeperView::Closing() {
-    if (Player* player = CurrentPlayer())
+    if (Player* player = GameManager::CurrentPlayer())
         player->UpdateBalance();
     if (UIManager* ui = UIManager::instance())
         ui->UpdateState();

@@ -146,7 +146,7 @@ void DebugView::UpdateView() {
     text += std::string("UIState = ") + UIStateName(ui ? ui->state : UIState::Free) + "\n";
     text += std::string("GameState = ") + GameStateName(game ? game->state : GameState::NoGame) + "\n";
     text += std::string("Camera.super = ") + (CameraMovement::super ? "True" : "False") + "\n";
-    if (const Player* player = BaseView::CurrentPlayer()) {
+    if (const Player* player = GameManager::CurrentPlayer()) {
         if (!player->cardPerTurn)
             text += "Подготовка карт - в процессе\n";
         else if (player->cardPerTurn->size() > 0)
@@ -164,7 +164,7 @@ void DebugView::UpdateView() {
 
 void DebugView::MakeTurn(int dicesResult) {
     GameManager* game = GameManager::instance();
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     const UIManager* ui = UIManager::instance();
     // Only where the dice button itself would roll: otherwise the forced value would wait in the
     // cache for a later roll.
@@ -184,12 +184,12 @@ void DebugView::MakeTurn(int dicesResult) {
 }
 
 void DebugView::MakeMoreGold() {
-    if (Player* player = BaseView::CurrentPlayer())
+    if (Player* player = GameManager::CurrentPlayer())
         player->moneyOp(kGoldStep, true);
 }
 
 void DebugView::MakeLessGold() {
-    if (Player* player = BaseView::CurrentPlayer())
+    if (Player* player = GameManager::CurrentPlayer())
         player->moneyOp(-kGoldStep, true);
 }
 
@@ -202,12 +202,12 @@ void DebugView::PokeStock() {
         Debug::LogWarning("DebugView: no stock market to step");
     if (const UIManager* ui = UIManager::instance(); ui && ui->stockView && ui->stockView->gameObject()->isActive())
         ui->stockView->UpdateForStockCard(ui->stockView->selectedCard);
-    if (Player* player = BaseView::CurrentPlayer())
+    if (Player* player = GameManager::CurrentPlayer())
         player->UpdateBalance();
 }
 
 void DebugView::DebugMethod(int method) {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player)
         return;
     if (method == 1)

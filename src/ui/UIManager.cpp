@@ -38,6 +38,7 @@
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
+#include "ui/BaseView.h"
 #include "ui/LogManager.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
@@ -301,6 +302,10 @@ void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
 
 void UIManager::ShowChoice(ChoiceType type) { choiceView->Show(type); }
 
+void UIManager::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
+    BaseView::GameLog(text, vars, "UIManager");
+}
+
 void UIManager::ShowTime(bool edit, const std::shared_ptr<Card>& card) {
     timeView->ShowTime(edit, card);
     UpdateState();
@@ -319,7 +324,7 @@ void UIManager::ShowGameOver(bool win) {
     // Whatever resumes the queue meanwhile (a cell's delay, a closed window), the rest of the turn
     // waits for the player to leave the screen.
     if (GameManager* game = GameManager::instance())
-        game->checkQueue = false;
+        game->PauseQueue();
     gameOverView->Show(win);
     UpdateState();
 }
@@ -605,14 +610,14 @@ UIState UIManager::GetStateForUI() const {
     const GameManager* game = GameManager::instance();
     if (game && game->state == GameState::Moving)
         return UIState::Blocked;
-    if (game && game->currentPlayerScript && game->currentPlayerScript->isBot)
+    if (const Player* current = GameManager::CurrentPlayer(); current && current->isBot)
         return UIState::Blocked;
     return UIState::Free;
 }
 
 void UIManager::UpdateState() {
     const GameManager* game = GameManager::instance();
-    const bool partyRuns = game && game->currentPlayerScript;
+    const bool partyRuns = game && GameManager::CurrentPlayer();
     // The tutorial gives its buttons back when it is declined, before any party.
     if (!partyRuns)
         SwitchOffPartyButtons();
@@ -669,7 +674,7 @@ bool UIManager::OpenWindow() const {
 }
 
 bool UIManager::ReturnToEducation() const {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     return player && player->haveVarCache("returntoeducation");
 }
 

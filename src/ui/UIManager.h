@@ -8,6 +8,7 @@
 #include "engine/Subscription.h"
 #include "game/ChoiceType.h"
 #include "game/QueueItem.h"
+#include "game/TurnScreen.h"
 #include "ui/AssetNames.h"
 #include "ui/CursorState.h"
 #include "ui/DialogYesNo.h"
@@ -67,7 +68,7 @@ class TurnMessageView;
 // The game screen's window manager: the one instance of every window, the operations that open,
 // close and place them, the heads-up display's buttons and the interface state that says whether
 // the player may act. The model reaches the windows only through these operations.
-class UIManager : public SceneInstance<UIManager> {
+class UIManager : public SceneInstance<UIManager, TurnScreen> {
 public:
     using NamesCallback = NameForCardsView::NamesCallback;
     // How many names of windows asked to the front while off are kept for issue reports.
@@ -153,11 +154,13 @@ public:
 
     // Turn windows.
     // Offers the card to the current player; none offers a new empty card.
-    void ShowEvent(const std::shared_ptr<const Card>& card);
-    void ShowChoice(ChoiceType type);
+    void ShowEvent(const std::shared_ptr<const Card>& card) override;
+    void ShowChoice(ChoiceType type) override;
     // The time-management tree, for study (edit) or to look at a course.
-    void ShowTime(bool edit, const std::shared_ptr<Card>& card);
-    void ShowEducationDialog(CardCategory educationCategory);
+    void ShowTime(bool edit, const std::shared_ptr<Card>& card) override;
+    void ShowEducationDialog(CardCategory educationCategory) override;
+    // A line of the game log, for the rules.
+    void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) override;
     // The booking of a bookkeeping step; an opponent's step or one with nothing to book ends at once.
     void ShowBookkeeper(QueueItem action);
     // Closes the turn and service windows and shows the game-over screen, a win or a loss.

@@ -23,7 +23,7 @@ public:
         game = Scene::current().createObject("Game")->addComponent<GameManager>();
         player = Scene::current().createObject("Player")->addComponent<Player>();
         game->players.push_back(player);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
     }
     void TearDown() override { GameSettings::GameSettingsManager::Unload(); }

@@ -56,7 +56,7 @@ TEST_F(AIChoiceRulesTest, EducationKindFollowsFreeTimeCashFlowAndOpenCourses) {
         Scene::resetCurrent();
         PlayerFixture::SetUp();
         player->isBot = true;
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         ai = Scene::current().createObject("AI")->addComponent<AIManager>();
         Courses(c.database);
         Figures(c.cashflow, 0, c.time);

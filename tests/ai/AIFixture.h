@@ -16,7 +16,7 @@ protected:
         PlayerFixture::SetUp();
         player->isBot = true;
         player->title = "Бот";
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         ai = Scene::current().createObject("AI")->addComponent<AIManager>();
         previous_ = AIDecision::SetListener([this](const std::string& text) { traces.push_back(text); });
     }

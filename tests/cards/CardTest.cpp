@@ -242,7 +242,7 @@ TEST(CardTest, ExpenseGrowsToTheBasketShareOfTheIncome) {
     EXPECT_EQ(card->income(), -1000);
     Player* player = objects->addComponent<Player>();
     player->income = 10000;
-    game->currentPlayerScript = player;
+    game->SeatAsCurrent(player);
     EXPECT_EQ(card->income(), -3000);
     EXPECT_EQ(card->RealIncome(), -1000);
 }

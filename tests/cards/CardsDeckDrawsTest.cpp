@@ -133,7 +133,7 @@ TEST_F(CardsDeckDrawsTest, TheCardDrawnLastInARepeatlessCategoryIsNotDrawnNextFo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         human->lastDropCards.clear();
-        game->currentPlayerScript = c.current ? human : nullptr;
+        game->SeatAsCurrent(c.current ? human : nullptr);
         CardList cards;
         for (C category : c.categories)
             cards.push_back(MakeCard(category, "карта" + std::to_string(cards.size())));
@@ -156,7 +156,7 @@ TEST_F(CardsDeckDrawsTest, TheCardDrawnLastInARepeatlessCategoryIsNotDrawnNextFo
 }
 
 TEST_F(CardsDeckDrawsTest, ARepeatlessDrawOfNothingForgetsTheLastCard) {
-    game->currentPlayerScript = human;
+    game->SeatAsCurrent(human);
     const CardList cards = Cards({1, 1}, CardCategory::News);
     ASSERT_NE(CardsDeck::GetRandomCardInList(cards), nullptr);
     EXPECT_EQ(CardsDeck::GetRandomCardInList(Cards({0, 0}, CardCategory::News)), nullptr);
@@ -179,14 +179,14 @@ TEST_F(CardsDeckDrawsTest, TheAllowedDeckHoldsWhatThePlayerMayGetAndBotsDraw) {
         {"outside a party", nullptr, bot, {"уборка", "ремонт", "стирка", "готовка"}},
     };
     for (const Case& c : cases) {
-        game->currentPlayerScript = c.current;
+        game->SeatAsCurrent(c.current);
         EXPECT_EQ(Ids(deck->GetAllowedDeck(CardCategory::Routine, c.given)), c.ids) << c.name;
     }
     EXPECT_TRUE(deck->GetAllowedDeck(CardCategory::Dream, human).empty());
 }
 
 TEST_F(CardsDeckDrawsTest, ARandomCardOfACategoryIsOneOfTheAllowedDeck) {
-    game->currentPlayerScript = human;
+    game->SeatAsCurrent(human);
     for (int i = 0; i < 50; ++i) {
         const std::shared_ptr<Card> drawn = deck->GetRandomCardInCategory(CardCategory::Routine, bot);
         ASSERT_NE(drawn, nullptr);

@@ -35,7 +35,7 @@ protected:
         owner = Scene::current().createObject("Cell")->addComponent<CellEventStub>();
         player = Scene::current().createObject("Token")->addComponent<Player>();
         game->players.push_back(player);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
     }
 
     // A database of the test's cards only: disabled, it never loads the packaged files when the

@@ -145,7 +145,7 @@ TEST_F(CardsDeckWorkTest, ADemotionCardGivesOnlyTheMood) {
 
 TEST_F(CardsDeckWorkTest, APromotionReplacesTheJobWithTheOfferOfTheNextRung) {
     Hire(*player, "стажёр");
-    game->currentPlayerScript = Seat("Other", false);
+    game->SeatAsCurrent(Seat("Other", false));
     EXPECT_TRUE(deck->BoostOnWork(*player, true, false));
     EXPECT_EQ(JobOf(*player), std::nullopt);
     EXPECT_EQ(Offered(), "менеджер");

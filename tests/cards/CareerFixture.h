@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(deck->InitCardsData(kDatabase));
         ui = managers->addComponent<UIManager>();
         player = Seat("Human", false);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
     }
 
     Player* Seat(const std::string& name, bool isBot) {

@@ -123,7 +123,7 @@ TEST_F(AchievementsFlowTest, AHumansFineAndWinUnlockOnScreenAndASecondRunRestore
     StartTheParty();
     Player* human = Seat(0);
     Player* neighbour = Seat(1);
-    ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && game->currentPlayerScript == neighbour; }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && GameManager::CurrentPlayer() == neighbour; }, 2000));
     // The human's first fine: the line in the log panel, the service's file by the next frame.
     EXPECT_EQ(LogLines("First fine"), 1);
     EXPECT_TRUE(PanelShows("First fine"));
@@ -133,7 +133,7 @@ TEST_F(AchievementsFlowTest, AHumansFineAndWinUnlockOnScreenAndASecondRunRestore
 
     // The neighbour's fines count for nobody.
     const int32_t landed = neighbour->cellsPassed();
-    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == human || game->players.empty(); }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == human || game->players.empty(); }, 2000));
     EXPECT_GT(neighbour->cellsPassed(), landed);
     EXPECT_EQ(FinesCounted(), 1);
     EXPECT_EQ(LogLines("Three fines"), 0);
@@ -161,7 +161,7 @@ TEST_F(AchievementsFlowTest, AHumansFineAndWinUnlockOnScreenAndASecondRunRestore
     EXPECT_TRUE(achievements->GetAchievement(1)->Recieved());
     EXPECT_TRUE(achievements->GetAchievement(20)->Recieved());
     human = Seat(0);
-    ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && game->currentPlayerScript == Seat(1); }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && GameManager::CurrentPlayer() == Seat(1); }, 2000));
     EXPECT_EQ(LogLines("First fine"), 0);
     EXPECT_EQ(UnlockedFile(), unlocked);
 }
@@ -184,7 +184,7 @@ TEST_P(AchievementsOnScreen, TheSignInFailureNoticeAndTheUnlockLineFitTheScreen)
     script.closeNotices = true;
     SeatParty({0, 1}, {false, true});
     Player* human = Seat(0);
-    ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && game->currentPlayerScript == Seat(1); }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return human->cellsPassed() > 0 && GameManager::CurrentPlayer() == Seat(1); }, 2000));
     EXPECT_EQ(LogLines("First fine"), 1);
     EXPECT_TRUE(PanelShows("First fine"));
     SaveScreenshot(*screen, "achievements_log_" + size);

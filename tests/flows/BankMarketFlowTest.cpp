@@ -55,7 +55,7 @@ protected:
     // Plays until the seat may throw the dice, and leaves the throw to the test.
     void PlayUntilTheTurnOf(Player* seat) {
         script.throwDice = true;
-        ASSERT_TRUE(StepUntil([this, seat] { return game->currentPlayerScript == seat; }, 20000));
+        ASSERT_TRUE(StepUntil([this, seat] { return GameManager::CurrentPlayer() == seat; }, 20000));
         script.throwDice = false;
         ASSERT_TRUE(StepUntil([this] { return ui->turnButton->IsInteractable() && game->state == GameState::Waiting; }, 6000));
     }
@@ -142,7 +142,7 @@ TEST_F(BankMarketFlowTest, AnotherPlayersLotIsBoughtWithALoanFromTheMarketListAn
     EXPECT_GT(answered["booking"], 0);
     const int64_t sellerBefore = boris->money();
     script.throwDice = true;
-    ASSERT_TRUE(StepUntil([this, boris] { return game->currentPlayerScript == boris; }, 20000));
+    ASSERT_TRUE(StepUntil([this, boris] { return GameManager::CurrentPlayer() == boris; }, 20000));
     // Settled as the seller's turn begins: paid, the lot gone; the buyer keeps the card and its loan.
     EXPECT_EQ(boris->money(), sellerBefore + 100000);
     EXPECT_TRUE(boris->lots.empty());
@@ -210,7 +210,7 @@ TEST_F(BankMarketFlowTest, ADepositIsOpenedToppedUpAndEmptiedAndALoanRepaidInPar
     // The turn goes on: the dice, the move and the hand-over.
     ui->HideServices();
     script.throwDice = true;
-    ASSERT_TRUE(StepUntil([this, anna] { return game->currentPlayerScript != anna; }, 20000));
+    ASSERT_TRUE(StepUntil([this, anna] { return GameManager::CurrentPlayer() != anna; }, 20000));
 }
 
 // A course dearer than the learner's cash, with a loan for it.

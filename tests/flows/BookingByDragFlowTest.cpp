@@ -35,7 +35,7 @@ TEST_F(BookingByDragFlowTest, AnOfferTakenIsBookedByDraggingAndTheTurnPasses) {
     GameManager* game = GameManager::instance();
     Player* anna = Seat("Анна");
     Player* boris = Seat("Борис");
-    game->currentPlayerScript = anna;
+    game->SeatAsCurrent(anna);
     game->state = GameState::Event;
     ui->ShowHUD();
     StepSeconds(3);
@@ -45,7 +45,7 @@ TEST_F(BookingByDragFlowTest, AnOfferTakenIsBookedByDraggingAndTheTurnPasses) {
     job->category = CardCategory::Work;
     job->setIncome(900);
     job->time = -160;
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->ShowEvent(job);
     ui->eventView->Ok();
     StepSeconds(1.5);
@@ -67,7 +67,7 @@ TEST_F(BookingByDragFlowTest, AnOfferTakenIsBookedByDraggingAndTheTurnPasses) {
     EXPECT_FALSE(view->isOn());
     EXPECT_EQ(anna->income, 900);
     EXPECT_EQ(anna->turnsPassed, 1);
-    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
             break;
         ASSERT_NE(game->state, GameState::NoGame) << "the party ended at frame " << frame;
         // Half way through the year the second human fails and is asked whether it plays again.
-        if (!kicked && passed() >= 48 && game->currentPlayerScript == second &&
+        if (!kicked && passed() >= 48 && GameManager::CurrentPlayer() == second &&
             game->state == GameState::Waiting && !ui->OpenWindow()) {
             kicked = true;
             game->KickPlayer(second);

@@ -64,14 +64,14 @@ TEST_F(HumanEndingsFlowTest, ABankruptHumanLeavesAndTheOtherPlaysOn) {
     ASSERT_TRUE(StepUntil([&] { return ui->dialogYesNoView->isOn(); }, 400));
     EXPECT_EQ(answered["bankruptcy"], 1);
     EXPECT_EQ(answered["gameOver"], 1);
-    EXPECT_EQ(game->currentPlayerScript, Seat(0));
+    EXPECT_EQ(GameManager::CurrentPlayer(), Seat(0));
     // The kick question: the debtor does not play again.
     ASSERT_TRUE(StepUntil([&] { return game->players.size() == 1; }, 100));
     EXPECT_EQ(game->players.front(), neighbour);
     EXPECT_TRUE(Logged("KickPlayer " + debtor));
     const int32_t passed = neighbour->cellsPassed();
     ASSERT_TRUE(StepUntil([&] { return neighbour->cellsPassed() > passed + 10; }, 4000));
-    EXPECT_EQ(game->currentPlayerScript, neighbour);
+    EXPECT_EQ(GameManager::CurrentPlayer(), neighbour);
 }
 
 TEST_F(HumanEndingsFlowTest, AKickedHumanWhoPlaysAgainStartsTheCharacterAnew) {
@@ -83,7 +83,7 @@ TEST_F(HumanEndingsFlowTest, AKickedHumanWhoPlaysAgainStartsTheCharacterAnew) {
     EXPECT_EQ(game->players.front(), debtor);
     EXPECT_EQ(debtor->money(), -500000);
     // Set up again from the character: its cash is the character's, not a money operation's.
-    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == Seat(1); }, 400));
+    ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == Seat(1); }, 400));
 }
 
 TEST_F(HumanEndingsFlowTest, OnScreenABankruptHumanWhoGivesUpIsKickedAloneByTheLossScreensMenu) {
@@ -121,7 +121,7 @@ TEST_F(HumanEndingsFlowTest, OnScreenABankruptHumanWhoGivesUpIsKickedAloneByTheL
     EXPECT_FALSE(ui->menuView->IsShowing());
     const int32_t passed = neighbour->cellsPassed();
     ASSERT_TRUE(StepUntil([&] { return neighbour->cellsPassed() > passed + 10; }, 4000));
-    EXPECT_EQ(game->currentPlayerScript, neighbour);
+    EXPECT_EQ(GameManager::CurrentPlayer(), neighbour);
 }
 
 // The endings a lone human meets on the real screen, answered by clicks.
@@ -216,7 +216,7 @@ TEST_F(BankruptcyCoveredFlowTest, ABankruptHumanSellsSharesAndTheBakeryAtOnceThe
     HoldShares(baker, "газ", 200);
     FailView& fail = *ui->failView;
     ASSERT_TRUE(StepUntil([&] { return fail.isOn() && fail.alpha() >= 1; }, 2000));
-    ASSERT_EQ(game->currentPlayerScript, &baker);
+    ASSERT_EQ(GameManager::CurrentPlayer(), &baker);
     ClickAndStep(fail.letsDoItButton());
     ASSERT_TRUE(StepUntil([&] { return fail.continueButton()->isVisible(); }, 80));
     const int64_t debt = fail.totalSum;
@@ -288,7 +288,7 @@ TEST_F(BankruptcyCoveredFlowTest, ABankruptHumanSellsSharesAndTheBakeryAtOnceThe
 
     // Going on: the window fades, the log says so, and the turn goes on to the neighbour with the baker still seated.
     ClickAndStep(fail.continueButton());
-    ASSERT_TRUE(StepUntil([&] { return !fail.isOn() && game->currentPlayerScript == neighbour; }, 4000));
+    ASSERT_TRUE(StepUntil([&] { return !fail.isOn() && GameManager::CurrentPlayer() == neighbour; }, 4000));
     EXPECT_EQ(game->players.size(), 2u);
     EXPECT_FALSE(ui->gameOverView->isOn());
     EXPECT_FALSE(baker.isBankrupt());

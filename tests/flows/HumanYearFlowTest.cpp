@@ -32,7 +32,7 @@ TEST_F(HumanYearFlowTest, TwoHumansPlayAYearThroughTheQueue) {
     const int32_t annaAge = anna->Age;
 
     const auto waitingFor = [this](Player* player) {
-        return [this, player] { return game->currentPlayerScript == player && game->state == GameState::Waiting; };
+        return [this, player] { return GameManager::CurrentPlayer() == player && game->state == GameState::Waiting; };
     };
     // Anna borrows for a year and puts her garage up for sale on her first turn.
     ASSERT_TRUE(StepUntil(waitingFor(anna), 400));

@@ -61,7 +61,7 @@ TEST_F(OfferScreenFlowTest, AHumanAnswersADrawnCardByClicksAndTheTurnEnds) {
     bool optionTaken = false;
     for (int offer = 0; offer < 40 && !optionTaken; ++offer) {
         ASSERT_TRUE(StepUntil([this] { return ui->eventView->isOn() && Face() && Face()->isVisible(); }, 6000));
-        Player* taker = game->currentPlayerScript;
+        Player* taker = GameManager::CurrentPlayer();
         const std::string id = ui->eventView->card->id();
         const auto options = Face()->findChildren<QPushButton*>("OptionButton");
         if (!options.isEmpty() && Pressable(options.front()))
@@ -76,7 +76,7 @@ TEST_F(OfferScreenFlowTest, AHumanAnswersADrawnCardByClicksAndTheTurnEnds) {
         if (!optionTaken)
             continue;
         const int32_t bookings = answered["booking"];
-        ASSERT_TRUE(StepUntil([this, taker] { return game->currentPlayerScript != taker; }, 6000));
+        ASSERT_TRUE(StepUntil([this, taker] { return GameManager::CurrentPlayer() != taker; }, 6000));
         EXPECT_GT(answered["booking"], bookings);
         EXPECT_TRUE(taker->HasCard(id));
         EXPECT_EQ(answered["offerTaken"] + answered["offerDeclined"], 0) << "every offer was answered on screen";

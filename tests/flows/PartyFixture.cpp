@@ -115,9 +115,9 @@ bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t max
         return true;
     for (std::size_t i = journal_.size() > 25 ? journal_.size() - 25 : 0; i < journal_.size(); ++i)
         std::cerr << "  log " << journal_[i] << "\n";
-    std::cerr << "stalled: state " << static_cast<int>(game->state) << " checkQueue " << game->checkQueue << " super "
+    std::cerr << "stalled: state " << static_cast<int>(game->state) << " checkQueue " << game->QueueRuns() << " super "
               << CameraMovement::super << " ui " << static_cast<int>(ui->state) << " current "
-              << (game->currentPlayerScript ? game->currentPlayerScript->title : "-") << "\n";
+              << (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : "-") << "\n";
     for (const auto& step : game->actionsQueue)
         std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (step && step->player ? step->player->title : "-") << "\n";
     for (BaseView* view : ui->AllWindows())

@@ -82,7 +82,7 @@ TEST_F(SaveLoadFlowTest, TheStateLoadedFromASaveEqualsTheSavedStateFieldByField)
 
     EXPECT_EQ(StateLike(saved), savedBytes);
     EXPECT_EQ(game->gameId, saved.gameId);
-    EXPECT_EQ(game->currentPlayerScript, Seat(static_cast<std::size_t>(saved.currentPlayerIndex)));
+    EXPECT_EQ(GameManager::CurrentPlayer(), Seat(static_cast<std::size_t>(saved.currentPlayerIndex)));
     EXPECT_EQ(Seat(1)->UID, 9u);
     EXPECT_TRUE(Seat(0)->ConsumerBasket);
     EXPECT_TRUE(log_.find(Localization::StringForKey("logGameLoaded")) != std::string::npos);

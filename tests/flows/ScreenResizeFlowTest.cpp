@@ -66,7 +66,7 @@ TEST_F(ScreenResizeFlowTest, AnOfferedCardTheSheetAndTheLogFitAgainAfterEachResi
     Player* human = Seat(0);
     // Mid-turn: the human's first offered card on screen, the sheet and the log beside it.
     ASSERT_TRUE(StepUntil([&] { return ui->eventView->isOn() && ui->eventView->alpha() >= 1; }, 4000));
-    ASSERT_EQ(game->currentPlayerScript, human);
+    ASSERT_EQ(GameManager::CurrentPlayer(), human);
     QWidget& offer = *ui->eventView->root();
     const QPoint before = offer.pos();
     DragAside(offer, QPoint(260, 120));
@@ -97,8 +97,8 @@ TEST_F(ScreenResizeFlowTest, AnOfferedCardTheSheetAndTheLogFitAgainAfterEachResi
 
     // The party plays on: the human's turn ends, the opponent's runs, and the human's comes again.
     script.answerOffers = true;
-    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == Seat(1); }, 4000));
-    ASSERT_TRUE(StepUntil([&] { return game->currentPlayerScript == human; }, 4000));
+    ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == Seat(1); }, 4000));
+    ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == human; }, 4000));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
     }
     if (answerOffers && Shown(*ui.eventView) && ui.eventView->card) {
         const Card& offered = *ui.eventView->card;
-        Player& player = *game.currentPlayerScript;
+        Player& player = *GameManager::CurrentPlayer();
         // A careful player buys only what its cash or a loan for the card covers.
         const bool affordable = player.money() + offered.price() >= 0 || player.canTakeLoanForCard(offered);
         const bool take = !offered.reject || (affordable && answers.takeOffer(offered));
@@ -98,8 +98,8 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             ui.eventView->Cancel();
         note(take ? "offerTaken" : "offerDeclined");
     }
-    if (throwDice && ui.turnButton->IsInteractable() && game.state == GameState::Waiting && game.currentPlayerScript &&
-        !game.currentPlayerScript->isBot) {
+    if (throwDice && ui.turnButton->IsInteractable() && game.state == GameState::Waiting && GameManager::CurrentPlayer() &&
+        !GameManager::CurrentPlayer()->isBot) {
         game.MakeTurn();
         note("dice");
     }

@@ -156,7 +156,7 @@ protected:
     // Plays on until the human may throw the dice, with no window open.
     void UntilFreeToRoll() {
         for (int frame = 0; frame < 40 * 120; ++frame) {
-            if (game->state == GameState::Waiting && ui->state == UIState::Free && !game->currentPlayerScript->isBot)
+            if (game->state == GameState::Waiting && ui->state == UIState::Free && !GameManager::CurrentPlayer()->isBot)
                 return;
             script.throwDice = false;
             script.Answer(*game, *ui);
@@ -265,7 +265,7 @@ TEST_F(ShellFlowTest, ANewGameAbandonedOverARunningPartyLeavesItPlaying) {
     audit = std::make_unique<PartyAudit>(*game);
     PlayTurns(1);
     UntilFreeToRoll();
-    Player* current = game->currentPlayerScript;
+    Player* current = GameManager::CurrentPlayer();
 
     Key(Qt::Key_Escape);
     menu().NewGame();
@@ -277,7 +277,7 @@ TEST_F(ShellFlowTest, ANewGameAbandonedOverARunningPartyLeavesItPlaying) {
     ASSERT_TRUE(seats.isOn());
     Click(seats.nextButton());
     ASSERT_TRUE(ui->characterView->isOn());
-    EXPECT_EQ(game->currentPlayerScript, current);
+    EXPECT_EQ(GameManager::CurrentPlayer(), current);
     Click(ui->characterView->button("BackButton"));
     ASSERT_TRUE(seats.isOn());
     Click(seats.backButton());
@@ -286,7 +286,7 @@ TEST_F(ShellFlowTest, ANewGameAbandonedOverARunningPartyLeavesItPlaying) {
 
     EXPECT_EQ(game->players, party);
     EXPECT_EQ(game->gameId, gameId);
-    EXPECT_EQ(game->currentPlayerScript, current);
+    EXPECT_EQ(GameManager::CurrentPlayer(), current);
     EXPECT_EQ(Scene::current().findAll<Player>().size(), 2u);
     PlayTurns(party[0]->turnsPassed + 1);
 }

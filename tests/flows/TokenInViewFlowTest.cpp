@@ -144,7 +144,7 @@ TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAn
     const Player* checked = nullptr;
     int32_t handOvers = 0;
     for (int32_t frame = 0; frame < 60000; ++frame) {
-        const Player* current = game->currentPlayerScript;
+        const Player* current = GameManager::CurrentPlayer();
         // The glide to the new current player is over: the player looks for the token.
         if (current && current != checked && !Camera().autoMoving) {
             checked = current;

@@ -275,7 +275,7 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndARe
     }
     game->SetupParty(party, nullptr);
     StepSeconds(3);
-    Player* firstSeat = game->currentPlayerScript;
+    Player* firstSeat = GameManager::CurrentPlayer();
     ASSERT_NE(firstSeat, nullptr);
     const ButtonPressing* dice = Control(TutorialControl::diceButton);
     ASSERT_TRUE(dice && dice->IsInteractable());

@@ -121,10 +121,10 @@ TEST_F(CellEventTest, NothingToOfferResumesTheQueue) {
         {"a month card with neither text nor action", 8, Cards({silent})},
     };
     for (const Case& c : cases) {
-        game->checkQueue = false;
+        game->PauseQueue();
         anna->cardPerTurn = c.prepared;
         EventOn(c.cell)->ActivateEvent(*anna);
-        EXPECT_TRUE(game->checkQueue) << c.what;
+        EXPECT_TRUE(game->QueueRuns()) << c.what;
         EXPECT_FALSE(ui->OpenWindow()) << c.what;
     }
 }
@@ -134,12 +134,12 @@ TEST_F(CellEventTest, AMonthCardWithoutADescriptionRunsItsActionWithoutAWindow) 
     // An unknown keyword is reported when it runs, which shows that it ran.
     card->action = std::make_shared<ActionCard>("фокус", std::vector<CardActionKind>{CardActionKind::Unknown});
     anna->cardPerTurn = Cards({card});
-    game->checkQueue = false;
+    game->PauseQueue();
     Debug::Capture capture;
     EventOn(8)->ActivateEvent(*anna);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "error!"));
     EXPECT_FALSE(ui->OpenWindow());
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(CellEventTest, AnEmptyMonthSetLeavesTheWorkCounter) {
@@ -157,7 +157,7 @@ TEST_F(CellEventTest, AnEmptyMonthSetLeavesTheWorkCounter) {
 }
 
 TEST_F(CellEventTest, ACellEventActsForThePlayerOfItsStep) {
-    game->currentPlayerScript = boris;
+    game->SeatAsCurrent(boris);
     anna->kLastActionWork = 5;
     boris->kLastActionWork = 5;
     anna->cardPerTurn = Cards({MakeCard(CardCategory::MonthAction, "тишина")});

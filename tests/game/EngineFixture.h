@@ -44,8 +44,8 @@ protected:
         seat->title = name;
         seat->isBot = isBot;
         game->players.push_back(seat);
-        if (!game->currentPlayerScript)
-            game->currentPlayerScript = seat;
+        if (!GameManager::CurrentPlayer())
+            game->SeatAsCurrent(seat);
         return seat;
     }
 

@@ -59,7 +59,7 @@ TEST_F(GameManagerTest, FirstPlayerIsTheFirstInTurnOrder) {
     GameManager& manager = ManagerWithCells(96);
     EXPECT_EQ(GameManager::instance(), &manager);
     EXPECT_EQ(manager.firstPlayer(), nullptr);
-    EXPECT_EQ(manager.currentPlayerScript, nullptr);
+    EXPECT_EQ(GameManager::CurrentPlayer(), nullptr);
 }
 
 TEST_F(GameManagerTest, ReadsThePackagedBoardWhenCreated) {

@@ -40,9 +40,9 @@ protected:
 TEST_F(KickTest, TheQuestionNamesThePlayerAndClosesTheQueueWithTheLotsGone) {
     Player* anna = SeatPlaying("Анна", false);
     Debug::Capture capture;
-    game->checkQueue = true;
+    game->ResumeQueue();
     game->KickPlayer(anna);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     EXPECT_TRUE(anna->lots.empty());
     EXPECT_TRUE(capture.contains("KickPlayer Анна"));
     EXPECT_TRUE(ui->dialogYesNoView->isOn());
@@ -70,8 +70,8 @@ TEST_F(KickTest, YesPlaysTheCharacterAgainWithoutItsStepsAndHandsOverToAnotherHu
     EXPECT_TRUE(anna->lots.empty());
     EXPECT_EQ(StepsOf(anna), 0);
     EXPECT_EQ(game->players.size(), 2u);
-    EXPECT_EQ(game->currentPlayerScript, boris);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(KickTest, NoRemovesThePlayerItsStepsAndItsLots) {
@@ -81,11 +81,11 @@ TEST_F(KickTest, NoRemovesThePlayerItsStepsAndItsLots) {
     game->KickPlayer(anna);
     Answer(false);
     EXPECT_EQ(game->players, std::vector<Player*>{boris});
-    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
     EXPECT_EQ(StepsOf(anna), 0);
     // Boris's own steps stay, and his turn begins with its dice wait.
     EXPECT_EQ(StepsOf(boris), borisSteps + 1);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     for (const auto& lot : boris->lots)
         EXPECT_NE(lot->seller, anna);
     EXPECT_NE(log->text().find(Localization::StringForKey("logGameOver")), std::string::npos);
@@ -100,7 +100,7 @@ TEST_F(KickTest, KickingTheCurrentPlayerWithoutAnotherHumanDoesNotHandOver) {
         Player* bot = SeatPlaying("Бот", true);
         game->KickPlayer(anna);
         Answer(yes);
-        EXPECT_EQ(game->currentPlayerScript, yes ? anna : nullptr);
+        EXPECT_EQ(GameManager::CurrentPlayer(), yes ? anna : nullptr);
         EXPECT_EQ(StepsOf(bot), 2);
         EXPECT_EQ(StepsOf(anna), 0);
         EXPECT_EQ(game->players.size(), yes ? 2u : 1u);
@@ -117,7 +117,7 @@ TEST_F(KickTest, NoBalanceSheetKeepsPointingAtAKickedHuman) {
     ui->balanceView->player = anna;
     game->KickPlayer(anna);
     Answer(false);
-    EXPECT_EQ(game->currentPlayerScript, bot);
+    EXPECT_EQ(GameManager::CurrentPlayer(), bot);
     EXPECT_NE(ui->balanceView->player, anna);
     Frames(2);
 }
@@ -133,30 +133,30 @@ TEST_F(KickTest, AnOpponentStillBrokeAfterTheRescueSeesTheNoticeFirstAndThenTheK
     EXPECT_EQ(game->actionsQueue[0]->player, nullptr);
     EXPECT_EQ(game->actionsQueue[0]->notificationTitle, Localization::StringForKey("notificationBotFailTitle"));
     EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Kick);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(KickTest, AnOpenKickQuestionKeepsTheBankruptcyStepStopped) {
     Player* anna = SeatPlaying("Анна", false);
     Player* bot = SeatPlaying("Бот", true);
     bot->moneyOp(-10000, false);
-    game->currentPlayerScript = bot;
+    game->SeatAsCurrent(bot);
     game->KickPlayer(anna);
     game->actionsQueue.clear();
     game->TryToShowFail();
     EXPECT_TRUE(game->actionsQueue.empty());
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
 }
 
 TEST_F(KickTest, BankruptcyQueuesTheBankruptcyStepInFront) {
     Player* anna = SeatPlaying("Анна", false);
     anna->moneyOp(-10000, false);
-    game->checkQueue = true;
+    game->ResumeQueue();
     game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
     ASSERT_FALSE(game->actionsQueue.empty());
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::ShowFail);
     EXPECT_EQ(game->actionsQueue.front()->player, anna);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_NE(log->text().find(Localization::StringForKey("logFail")), std::string::npos);
 }
 

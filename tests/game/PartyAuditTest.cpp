@@ -17,7 +17,7 @@ protected:
         player = Scene::current().createObject("Token")->addComponent<Player>();
         player->title = "Аня";
         game->players.push_back(player);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         player->UpdateBalance();
     }
 

@@ -46,9 +46,9 @@ TEST_F(PartySetupTest, ANewPartyWaitsForTheFirstPlayersDiceWithNothingQueued) {
     const std::vector<Player*> tokens = Tokens(2);
     game->SetupParty(tokens, nullptr);
     EXPECT_EQ(game->players, tokens);
-    EXPECT_EQ(game->currentPlayerScript, tokens[0]);
+    EXPECT_EQ(GameManager::CurrentPlayer(), tokens[0]);
     EXPECT_EQ(game->state, GameState::Waiting);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_TRUE(game->actionsQueue.empty());
     EXPECT_EQ(game->gameId.size(), 8u);
     // A new party is autosaved at once.
@@ -95,7 +95,7 @@ TEST_F(PartySetupTest, ASaveStartsWithItsCurrentPlayerAndItsGameId) {
     save.currentPlayerIndex = 1;
     const std::vector<Player*> tokens = Tokens(2);
     game->SetupParty(tokens, &save);
-    EXPECT_EQ(game->currentPlayerScript, tokens[1]);
+    EXPECT_EQ(GameManager::CurrentPlayer(), tokens[1]);
     EXPECT_EQ(game->gameId, "ABCD1234");
     EXPECT_EQ(game->state, GameState::Waiting);
     // A loaded party is not autosaved again.
@@ -109,7 +109,7 @@ TEST_F(PartySetupTest, ASaveWhoseCurrentPlayerIsNotInItIsRefused) {
         Debug::Capture capture;
         game->SetupParty(Tokens(2), &save);
         EXPECT_TRUE(game->players.empty()) << index;
-        EXPECT_EQ(game->currentPlayerScript, nullptr) << index;
+        EXPECT_EQ(GameManager::CurrentPlayer(), nullptr) << index;
         EXPECT_EQ(game->state, GameState::NoGame) << index;
         EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "SetupParty")) << index;
         Frames(1);
@@ -167,7 +167,7 @@ TEST_F(PartySetupTest, RestartPlaysTheSavedPartyAgainWithFreshCharacters) {
     EXPECT_TRUE(game->players[1]->isBot);
     EXPECT_EQ(game->players[0]->money(), 5000);
     EXPECT_EQ(game->players[1]->dicesCache.size(), 3u);
-    EXPECT_EQ(game->currentPlayerScript, game->players[0]);
+    EXPECT_EQ(GameManager::CurrentPlayer(), game->players[0]);
     EXPECT_EQ(game->state, GameState::Waiting);
     EXPECT_FALSE(RestartRefusedNoticeShows());
 }
@@ -229,14 +229,14 @@ TEST_F(PartySetupTest, OnlyThePartyTheTutorialsScriptStartedPlaysInTutorialMode)
 
 TEST_F(PartySetupTest, ResetPartyEndsThePartyAndRemovesItsPlayersAtTheEndOfTheFrame) {
     game->SetupParty(Tokens(2), nullptr);
-    game->Append(QueueItem(QueueItemType::WaitForDices, game->currentPlayerScript, nullptr));
-    game->checkQueue = false;
+    game->Append(QueueItem(QueueItemType::WaitForDices, GameManager::CurrentPlayer(), nullptr));
+    game->PauseQueue();
     game->ResetParty();
     EXPECT_EQ(game->state, GameState::NoGame);
-    EXPECT_EQ(game->currentPlayerScript, nullptr);
+    EXPECT_EQ(GameManager::CurrentPlayer(), nullptr);
     EXPECT_TRUE(game->players.empty());
     EXPECT_TRUE(game->actionsQueue.empty());
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     Frames(1);
 }
 

@@ -19,7 +19,7 @@ protected:
         EngineFixture::SetUp();
         anna = Seat("Анна");
         boris = Seat("Борис");
-        game->checkQueue = true;
+        game->ResumeQueue();
         game->state = GameState::Event;
     }
     QueueItem Step(QueueItemType type, Player* seat, std::shared_ptr<Card> card = nullptr) const {
@@ -61,7 +61,7 @@ TEST_F(QueuePumpTest, RunsNothingWhenNoStepMayRunNow) {
 }
 
 TEST_F(QueuePumpTest, WithoutACurrentPlayerOnlyNoticesForEveryoneRun) {
-    game->currentPlayerScript = nullptr;
+    game->SeatAsCurrent(nullptr);
     game->Append(Step(QueueItemType::WaitForDices, nullptr));
     game->Append(Step(QueueItemType::EndOfTurn, nullptr));
     Frames(2);
@@ -95,10 +95,10 @@ TEST_F(QueuePumpTest, RunsAtMostOneStepAFrame) {
 
 TEST_F(QueuePumpTest, HoldsWhileTheQueueIsClosedOrTheCameraGlidesToTheNewPlayer) {
     game->Append(Step(QueueItemType::WaitForDices, anna));
-    game->checkQueue = false;
+    game->PauseQueue();
     Frames(2);
     EXPECT_EQ(game->actionsQueue.size(), 1u);
-    game->checkQueue = true;
+    game->ResumeQueue();
     CameraMovement::super = true;
     Frames(2);
     EXPECT_EQ(game->actionsQueue.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(QueuePumpTest, EndOfTurnGoesBehindANoticeInOneFrameAndTheNoticeRunsInTheN
 }
 
 TEST_F(QueuePumpTest, AGlobalNoticeRunsWhoeverPlaysAndKeepsTheTurnFromEnding) {
-    game->currentPlayerScript = boris;
+    game->SeatAsCurrent(boris);
     game->Append(Step(QueueItemType::EndOfTurn, boris));
     game->NotificateGlobal("Дивиденды", "Всем");
     Frames(2);
@@ -155,7 +155,7 @@ TEST_F(QueuePumpTest, AJobInvitationAppendedAfterEndOfTurnRunsBeforeIt) {
 
 TEST_F(QueuePumpTest, AnOpenGameOverScreenHoldsTheRestOfTheTurn) {
     ui->ShowGameOver(false);
-    game->checkQueue = true;
+    game->ResumeQueue();
     game->Append(Notice(nullptr, "Всем"));
     game->Append(Step(QueueItemType::EndOfTurn, anna));
     Frames(3);
@@ -183,11 +183,11 @@ TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
     Frames(1);
     EXPECT_EQ(anna->turnsPassed, 1);
     Frames(19);
-    EXPECT_EQ(game->currentPlayerScript, anna);
+    EXPECT_EQ(GameManager::CurrentPlayer(), anna);
     Frames(1);
-    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
     EXPECT_EQ(game->state, GameState::Waiting);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     ASSERT_EQ(game->actionsQueue.size(), 1u);
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
     EXPECT_EQ(game->actionsQueue.front()->player, boris);
@@ -197,33 +197,33 @@ TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
 }
 
 TEST_F(QueuePumpTest, NextPlayerAfterTheLastIsTheFirst) {
-    game->currentPlayerScript = boris;
+    game->SeatAsCurrent(boris);
     game->NextPlayerPlease();
-    EXPECT_EQ(game->currentPlayerScript, anna);
-    game->currentPlayerScript = nullptr;
+    EXPECT_EQ(GameManager::CurrentPlayer(), anna);
+    game->SeatAsCurrent(nullptr);
     game->NextPlayerPlease();
-    EXPECT_EQ(game->currentPlayerScript, anna);
+    EXPECT_EQ(GameManager::CurrentPlayer(), anna);
 }
 
 TEST_F(QueuePumpTest, AnOpponentThrowsAsSoonAsItsTurnBegins) {
     boris->isBot = true;
     boris->dicesCache = {2, 3, 4};
     game->NextPlayerPlease();
-    EXPECT_EQ(game->currentPlayerScript, boris);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
     EXPECT_EQ(game->state, GameState::Moving);
     ASSERT_GE(game->actionsQueue.size(), 4u);
     EXPECT_EQ(game->actionsQueue[0]->type, QueueItemType::WaitForDices);
     EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Moving);
     EXPECT_EQ(game->actionsQueue[2]->type, QueueItemType::Moving);
     EXPECT_EQ(game->actionsQueue[3]->type, QueueItemType::CheckWinFail);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(QueuePumpTest, AHumansTurnIsAutosavedFirstWhenAnAutosaveIsDue) {
     for (bool due : {false, true}) {
         SaveLoad::savedGames.clear();
         game->needForAutosave = due;
-        game->currentPlayerScript = anna;
+        game->SeatAsCurrent(anna);
         game->NextPlayerPlease();
         EXPECT_EQ(SaveLoad::savedGames.empty(), !due) << due;
         EXPECT_FALSE(game->needForAutosave) << due;
@@ -259,7 +259,7 @@ TEST(NextRealPlayerTest, IsTheNextHumanAfterTheCurrentOneAndNeverItself) {
             seats.back()->isBot = bot;
         }
         game->players = seats;
-        game->currentPlayerScript = c.current < 0 ? nullptr : seats[static_cast<std::size_t>(c.current)];
+        game->SeatAsCurrent(c.current < 0 ? nullptr : seats[static_cast<std::size_t>(c.current)]);
         Player* expected = c.expected < 0 ? nullptr : seats[static_cast<std::size_t>(c.expected)];
         EXPECT_EQ(game->nextRealPlayer(), expected) << c.bots.size() << " seats, current " << c.current;
     }

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         anna = Seat("Анна");
-        game->checkQueue = true;
+        game->ResumeQueue();
     }
     Player* anna = nullptr;
 };
@@ -43,7 +43,7 @@ TEST_F(QueueStepsTest, BeforeTheBookingTheOpenServiceWindowsAreQueuedToReopenAsM
     EXPECT_FALSE(ui->bankView->isOn());
     EXPECT_FALSE(ui->stockView->isOn());
     EXPECT_FALSE(ui->marketView->isOn());
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
 }
 
 TEST_F(QueueStepsTest, ATurnWindowOpenBesideAServiceWindowIsTheOnlyOneToReopen) {
@@ -92,7 +92,7 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
         notice.notificationText = "Текст";
         game->RunQueue(notice);
         EXPECT_EQ(game->state, ignore ? GameState::Waiting : GameState::Event) << ignore;
-        EXPECT_FALSE(game->checkQueue);
+        EXPECT_FALSE(game->QueueRuns());
         EXPECT_TRUE(ui->notificationView->isOn());
         EXPECT_EQ(ui->notificationView->header, "Заголовок");
         // The queue's own step: closing it gives the queue back.
@@ -105,7 +105,7 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
 TEST_F(QueueStepsTest, ACellEventWithACardOffersItAndAHumansStepClosesTheQueue) {
     game->RunQueue(QueueItem(QueueItemType::CellEvent, anna, MakeCard(CardCategory::Habit, "кофе")));
     EXPECT_EQ(game->state, GameState::Event);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     ASSERT_TRUE(ui->eventView->isOn());
     EXPECT_EQ(ui->eventView->card->id(), "кофе");
 }
@@ -119,26 +119,26 @@ TEST_F(QueueStepsTest, AnEducationalCardOpensTheCatalogueOnIt) {
 
 TEST_F(QueueStepsTest, AnOpponentsCellEventLeavesTheQueueRunning) {
     Player* bot = Seat("Бот", true);
-    game->currentPlayerScript = bot;
+    game->SeatAsCurrent(bot);
     bot->cellIndex = 1;
     bot->cardPerTurn = CardSet();
     game->RunQueue(QueueItem(QueueItemType::CellEvent, bot, nullptr));
     EXPECT_EQ(game->state, GameState::Event);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(QueueStepsTest, AHumanTooOldSeesTheGameOverScreen) {
     anna->Age = SettingsManager::ageForRetirement;
     game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
     EXPECT_TRUE(ui->gameOverView->isOn());
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     EXPECT_EQ(game->state, GameState::Event);
     EXPECT_NE(log->text().find(Localization::StringForKey("logFailByAge")), std::string::npos);
 }
 
 TEST_F(QueueStepsTest, AnOpponentTooOldIsAskedAboutAtOnce) {
     Player* bot = Seat("Бот", true);
-    game->currentPlayerScript = bot;
+    game->SeatAsCurrent(bot);
     bot->Age = SettingsManager::ageForRetirement;
     game->RunQueue(QueueItem(QueueItemType::CheckWinFail, bot, nullptr));
     EXPECT_TRUE(ui->dialogYesNoView->isOn());
@@ -148,7 +148,7 @@ TEST_F(QueueStepsTest, AnOpponentTooOldIsAskedAboutAtOnce) {
 TEST_F(QueueStepsTest, NeitherOldNorBrokeChangesNothing) {
     game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
     EXPECT_TRUE(game->actionsQueue.empty());
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_FALSE(ui->OpenWindow());
 }
 

@@ -21,7 +21,7 @@ class BookkeeperTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
     }
 
     static DelayedEvent Event(int32_t income, int32_t time) {
@@ -104,7 +104,7 @@ TEST_F(BookkeeperTest, EachKindOfCardBooksItsOwnEntriesInOrder) {
 
 TEST_F(BookkeeperTest, TheStepBelongsToTheCurrentPlayerWhoeverOwnsTheCard) {
     Player* other = NewPlayer("Other");
-    game->currentPlayerScript = other;
+    game->SeatAsCurrent(other);
     const std::optional<QueueItem> step = Bookkeeper::BookTaking(MakeCard(CardCategory::Habit, "кофе", -300));
     ASSERT_TRUE(step);
     EXPECT_EQ(step->player, other);

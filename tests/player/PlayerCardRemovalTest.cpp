@@ -11,7 +11,7 @@ class PlayerCardRemovalTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
     }
 
     // Every case of a table on a new board with a new player and an empty queue.
@@ -36,7 +36,7 @@ TEST_F(PlayerCardRemovalTest, TheFirstOwnedCardWithTheIdLeavesItsSet) {
     player->RemoveCardWithID("чай", true, true);
     EXPECT_EQ(OwnedIds(), (std::vector<std::string>{"кофе", "кофе", "инженер"}));
     EXPECT_TRUE(game->actionsQueue.empty());
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
 
     player->RemoveCardWithID(first->id(), false, false);
     EXPECT_EQ(OwnedIds(), (std::vector<std::string>{"кофе", "инженер"}));
@@ -168,12 +168,12 @@ TEST_F(PlayerCardRemovalTest, ABookedBusinessOrRealtyQueuesTheClosingOfItsLoan) 
         FreshParty();
         player->isBot = c.isBot;
         game->actionsQueue.push_back(QueueItem(Q::EndOfTurn, player, nullptr));
-        game->checkQueue = false;
+        game->PauseQueue();
         Give(c.category, "дело", 100);
         const auto loan = Loan(c.loanTargets);
         player->RemoveCardWithID("дело", c.book, false);
         EXPECT_EQ(Queued(), c.queued);
-        EXPECT_EQ(game->checkQueue, c.queued.size() > 1) << "a step at the front opens the queue";
+        EXPECT_EQ(game->QueueRuns(), c.queued.size() > 1) << "a step at the front opens the queue";
         for (const std::optional<QueueItem>& item : game->actionsQueue)
             if (item && item->type == Q::CloseLoan) {
                 EXPECT_EQ(item->player, player);
@@ -223,7 +223,7 @@ TEST_F(PlayerCardRemovalTest, AHumanBooksTheRemovalAtTheFrontWhenBothTheCallAndT
         player->RemoveCardWithID("инженер", c.book, true);
         EXPECT_FALSE(player->HasCard("инженер"));
         EXPECT_EQ(Queued(), c.queued);
-        EXPECT_EQ(game->checkQueue, c.queued.size() == 2);
+        EXPECT_EQ(game->QueueRuns(), c.queued.size() == 2);
         const std::optional<QueueItem>& front = game->actionsQueue.front();
         if (front && front->type == Q::BookkeeperRemoving) {
             EXPECT_EQ(front->card, job);

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         SetUpFromCharacter(kDatabase, {"инженер"});
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         ui = Scene::current().createObject("UI")->addComponent<UIManager>();
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
         game->actionsQueue.clear();
@@ -53,7 +53,7 @@ TEST_F(PlayerCardTakingTest, AnOwnedIdIsNotAddedAgainButItsEffectsRepeat) {
     EXPECT_EQ(owned->RealIncome(), -3000);
     EXPECT_EQ(player->VariableValueForKey("кофеман"), 2);
     EXPECT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::BookkeeperTaking, Q::BookkeeperTaking}));
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(PlayerCardTakingTest, InstantHolyAndUnbookedCardsAreStoredAsTheirKindSays) {
@@ -362,7 +362,7 @@ namespace {
 
 TEST_F(PlayerCardTakingTest, ATakenCardsActionRunsOnItsTakerNotOnTheCurrentPlayer) {
     Player* other = NewPlayer("Other");
-    game->currentPlayerScript = other;
+    game->SeatAsCurrent(other);
     const auto tax = MakeCard(CardCategory::Happening, "налоговая");
     tax->duration = 0;
     tax->action = CardsDeck::DelegateParse("налоговая");

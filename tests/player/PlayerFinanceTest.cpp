@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         SetUpFromCharacter(kDatabase, {}, 50000);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         Scene::current().createObject("Log")->addComponent<LogManager>();
         game->actionsQueue.clear();
     }

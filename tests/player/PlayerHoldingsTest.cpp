@@ -151,7 +151,7 @@ protected:
         Localization::LoadLocalization();
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
         player->title = "Анна";
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
     }
     LogManager* log = nullptr;
 };
@@ -159,10 +159,10 @@ protected:
 TEST_F(PlayerRejectTest, ADeclinedCardIsLoggedWithItsOwnTextOrTheTextOfItsKind) {
     const auto cafe = MakeCard(CardCategory::BusinessSmall, "кафе");
     cafe->SetTitleDict(NewLanguageTexts({{"ru", "Кафе"}, {"en", "Cafe"}}));
-    game->checkQueue = false;
+    game->PauseQueue();
     player->RejectCard(*cafe);
     EXPECT_NE(log->text().find("Анна отказывается от покупки «Кафе»"), std::string::npos) << log->text();
-    EXPECT_TRUE(game->checkQueue) << "declining resumes the action queue";
+    EXPECT_TRUE(game->QueueRuns()) << "declining resumes the action queue";
     const auto trip = MakeCard(CardCategory::Weekend, "поход");
     trip->SetTitleDict(NewLanguageTexts({{"ru", "Поход"}, {"en", "Hike"}}));
     player->RejectCard(*trip);

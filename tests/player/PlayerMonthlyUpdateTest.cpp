@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         SetUpFromCharacter(kDatabase, {}, 50000);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
         ui = Scene::current().createObject("UI")->addComponent<UIManager>();
         // No drift unless a case asks for one.
@@ -83,13 +83,13 @@ TEST_F(PlayerMonthlyUpdateTest, AHumanWinOpensTheWinScreenAndOnlyTheFirstPlayers
         }
         player->Difficulty = c.difficulty;
         player->MoneyOpValue(SettingsManager::totalMoneyForWin);
-        game->checkQueue = true;
+        game->ResumeQueue();
 
         // The winner is still paid for the month.
         EXPECT_EQ(MonthChange(), 0);
         EXPECT_TRUE(ui->gameOverView->isOn());
         EXPECT_TRUE(ui->gameOverView->wasWin);
-        EXPECT_FALSE(game->checkQueue);
+        EXPECT_FALSE(game->QueueRuns());
         EXPECT_TRUE(Queued().empty());
         const GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
         EXPECT_EQ(profile.IsEasyDone, c.easy);

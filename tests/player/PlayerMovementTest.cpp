@@ -22,7 +22,7 @@ protected:
         EngineFixture::SetUp();
         anna = Seat("Анна");
         boris = Seat("Борис");
-        game->checkQueue = true;
+        game->ResumeQueue();
     }
     // The token stands on its cell, as party setup places it.
     void PlaceOn(Player* seat, int32_t cell) {
@@ -64,12 +64,12 @@ TEST_F(PlayerMovementTest, ALandingCountsTheCellAndPausesTheQueueForTheCellDelay
     ASSERT_TRUE(GlideToTheNextCell(anna));
     EXPECT_EQ(anna->cellIndex, 95);
     EXPECT_EQ(anna->cellsPassed(), 1);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     // The pause is cellDelay, 0.1 s: four frames at 40 a second.
     Frames(3);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     Frames(1);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(PlayerMovementTest, NextCellIndexTakesTheTokenRoundTheBoard) {
@@ -149,7 +149,7 @@ TEST_F(PlayerMovementTest, TheDividendDayPausesLikeAnyCellWhenNothingIsToldAndEl
     for (bool held : {false, true}) {
         SCOPED_TRACE(held ? "shares held" : "no shares");
         game->actionsQueue.clear();
-        game->checkQueue = true;
+        game->ResumeQueue();
         if (held) {
             // Shares of a stock that pays nothing today: the day still has its notice.
             auto stock = std::make_shared<Card>("нефтегаз");
@@ -174,9 +174,9 @@ TEST_F(PlayerMovementTest, TheDividendDayPausesLikeAnyCellWhenNothingIsToldAndEl
             ui->notificationView->ForceHide();
         } else {
             EXPECT_TRUE(game->actionsQueue.empty());
-            EXPECT_FALSE(game->checkQueue);
+            EXPECT_FALSE(game->QueueRuns());
             Frames(4);
-            EXPECT_TRUE(game->checkQueue);
+            EXPECT_TRUE(game->QueueRuns());
         }
     }
     // Only the first player's step holds the day.

@@ -51,7 +51,7 @@ TEST_F(PlayerTemplateVariablesTest, APlayerHasElevenVariablesInTheirFixedOrder) 
 
 TEST_F(PlayerTemplateVariablesTest, TemplatesTakeTheCurrentPlayersVariablesUnderTheCallersOwn) {
     EXPECT_EQ(Helpers::StringWithVars("@player: @card"), "@player: @card");
-    game->currentPlayerScript = player;
+    game->SeatAsCurrent(player);
     EXPECT_EQ(Helpers::StringWithVars("@player: @card", {{"card", "Кафе"}}), "Анна: Кафе");
     // A card's hour price takes the player's place; an unknown word stays.
     const auto job = MakeCard(CardCategory::Work, "инженер", 16000, -160);

@@ -7,6 +7,7 @@
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
 #include "engine/Resources.h"
+#include "game/GameManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/WallClock.h"
@@ -65,7 +66,7 @@ TEST_F(IssueReporterTest, APartyDumpsItsPlayersQueueVariablesFlagsAndWindows) {
         StepFrames(1);
     ASSERT_FALSE(CameraMovement::super);
     Player& human = *party[0];
-    ASSERT_EQ(BaseView::CurrentPlayer(), &human);
+    ASSERT_EQ(GameManager::CurrentPlayer(), &human);
     human.title = "Аня";
     party[1]->title = "Bot <1>";
     human.variables.clear();
@@ -82,7 +83,7 @@ TEST_F(IssueReporterTest, APartyDumpsItsPlayersQueueVariablesFlagsAndWindows) {
     game->actionsQueue.clear();
     game->actionsQueue.push_back(QueueItem(QueueItemType::WaitForDices, &human, nullptr));
     game->actionsQueue.push_back(std::nullopt);
-    game->checkQueue = true;
+    game->ResumeQueue();
     game->state = GameState::Waiting;
     ui->tempWindowsData.clear();
     ui->ShowDividendsNotification("Дивиденды", "текст");

@@ -379,7 +379,7 @@ TEST_F(SaveLoadGameTest, TheTitleOfASaveNamesItsPlayersDateAndTurn) {
     Seat("A");
     Player* b = Seat("B");
     b->turnsPassed = 3;
-    game->currentPlayerScript = b;
+    game->SeatAsCurrent(b);
     SavedGame save = SavedGame::Snapshot();
     const std::string when = "\n" + Localization::StringForKey("date") + ": 05.03.2024 18:30    " +
                              Localization::StringForKey("turn") + ": 4";

@@ -36,7 +36,7 @@ protected:
 TEST_F(SaveLoadTest, APartySnapshotWrittenToTheFileReadsBackWithEveryMember) {
     FullPlayer("Анна");
     Player* bot = AddPlayer("Bot", true);
-    game->currentPlayerScript = bot;
+    game->SeatAsCurrent(bot);
     Store({SavedGame::Snapshot()});
     const std::optional<std::string> written = StateFile::EncodeToBytes(SaveLoad::savedGames);
     SaveLoad::savedGames.clear();

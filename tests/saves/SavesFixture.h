@@ -47,8 +47,8 @@ protected:
         player->title = title;
         player->isBot = bot;
         game->players.push_back(player);
-        if (!game->currentPlayerScript)
-            game->currentPlayerScript = player;
+        if (!GameManager::CurrentPlayer())
+            game->SeatAsCurrent(player);
         return player;
     }
 

@@ -148,7 +148,7 @@ TEST_F(MenuViewTest, QuitAsksWithTheTextOfTheTitleOrThePauseMenuAndNoBringsTheMe
 
 TEST_F(MenuViewTest, QuitToMenuEndsThePartyWhole) {
     StartParty(2);
-    game()->Append(QueueItem(QueueItemType::EndOfTurn, game()->currentPlayerScript, nullptr));
+    game()->Append(QueueItem(QueueItemType::EndOfTurn, GameManager::CurrentPlayer(), nullptr));
     OpenMenu();
     Click(menu().button(Button::QuitInMenu));
     StepFrames(1);
@@ -157,7 +157,7 @@ TEST_F(MenuViewTest, QuitToMenuEndsThePartyWhole) {
     EXPECT_EQ(game()->state, GameState::NoGame);
     EXPECT_TRUE(game()->players.empty());
     EXPECT_TRUE(game()->actionsQueue.empty());
-    EXPECT_EQ(game()->currentPlayerScript, nullptr);
+    EXPECT_EQ(GameManager::CurrentPlayer(), nullptr);
     EXPECT_TRUE(Scene::current().findAll<Player>().empty());
     EXPECT_TRUE(menu().isOn());
     EXPECT_EQ(menu().currentState(), MenuState::Main);

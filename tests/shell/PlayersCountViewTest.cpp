@@ -198,11 +198,11 @@ TEST_F(PlayersCountViewTest, AReplayedTutorialStartsWithoutTheQuestion) {
 
 TEST_F(PlayersCountViewTest, SeatingANewPartyOverARunningOneLeavesItsCurrentPlayer) {
     StartParty(2);
-    Player* current = game()->currentPlayerScript;
+    Player* current = GameManager::CurrentPlayer();
     Open();
     Click(seats().nextButton());
     StepSeconds(0.6);
-    EXPECT_EQ(game()->currentPlayerScript, current);
+    EXPECT_EQ(GameManager::CurrentPlayer(), current);
     EXPECT_EQ(game()->players.size(), 2u);
 }
 

@@ -26,7 +26,7 @@ public:
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         game->state = GameState::Waiting;
         player->title = "Анна";
         ui = Scene::current().createObject("UI")->addComponent<UIManager>();

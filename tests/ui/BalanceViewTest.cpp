@@ -151,7 +151,7 @@ TEST_F(BalanceViewTest, ABasketExpenseDuringAnotherPlayersTurnAddsUpToTheShownTo
     ASSERT_EQ(player->expense, -23000);
     Player* other = NewPlayer("Other");
     other->isBot = true;
-    game->currentPlayerScript = other;
+    game->SeatAsCurrent(other);
     sheet->player = player;
     sheet->UpdateUI(S::Expense);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"H|" + Key("balance_expense"),

@@ -34,7 +34,7 @@ protected:
         player = Scene::current().createObject("Anna")->addComponent<Player>();
         player->title = "Анна";
         game->players.push_back(player);
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         game->state = GameState::Waiting;
         sheet = ui->balanceView;
         ui->ShowHUD();
@@ -55,7 +55,7 @@ protected:
     }
     // Runs the queue until the booking window is shown.
     void RunQueue() {
-        game->checkQueue = true;
+        game->ResumeQueue();
         StepFrames(2);
         StepSeconds(0.6);
     }
@@ -134,13 +134,13 @@ TEST_F(BookingByDragTest, ATakenCardIsBookedByDraggingItsRowsOntoTheirTabs) {
     EXPECT_TRUE(view->_rowsData[1].isDone());
     EXPECT_TRUE(ButtonPressing::Of(done)->IsInteractable());
 
-    game->checkQueue = false;
+    game->PauseQueue();
     QApplication::processEvents();
     QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(done));
     StepSeconds(0.45);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     StepSeconds(0.1);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_EQ(player->income, 900);
     sheet->UpdateUI(S::Income);
     EXPECT_EQ(sheet->rows[1].value, Localization::units::CurrencyFormat(900));

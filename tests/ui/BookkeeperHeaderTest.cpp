@@ -19,7 +19,7 @@ TEST_F(BookkeeperHeaderTest, ALoansHeaderDrawsItsQuotationMarksAsMarks) {
     GameManager* game = GameManager::instance();
     Player* player = Scene::current().createObject("Anna")->addComponent<Player>();
     game->players.push_back(player);
-    game->currentPlayerScript = player;
+    game->SeatAsCurrent(player);
     game->state = GameState::Waiting;
     auto loan = std::make_shared<Card>("@loan_target#abcdefgh");
     loan->category = CardCategory::Loan;

@@ -104,12 +104,12 @@ TEST_F(BookkeeperViewTest, DoneWithoutACurrentPlayerLogsAndLeavesTheQueueFree) {
     QueueItem step(QueueItemType::BookkeeperTaking, player, Give(CardCategory::Habit, "кофе", -100));
     step.bookItems.insert_or_assign(S::Expense, -100);
     view()->Show(step);
-    game->checkQueue = false;
-    game->currentPlayerScript = nullptr;
+    game->PauseQueue();
+    game->SeatAsCurrent(nullptr);
     Debug::Capture log;
     view()->Done();
     EXPECT_TRUE(log.containsAt(Debug::Level::Error, "BookkeeperView GameManager.instance.currentPlayerScript is null!"));
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_FALSE(view()->action);
     EXPECT_TRUE(sheet->tempItems->empty());
 }
@@ -118,14 +118,14 @@ TEST_F(BookkeeperViewTest, DoneOnAWindowClosedMeanwhileStillFreesTheQueue) {
     QueueItem step(QueueItemType::BookkeeperTaking, player, Give(CardCategory::Habit, "кофе", -100));
     step.bookItems.insert_or_assign(S::Expense, -100);
     view()->Show(step);
-    game->checkQueue = false;
+    game->PauseQueue();
     view()->ForceHide();
     view()->Done();
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     // A second press finds no step and closes nothing twice.
-    game->checkQueue = false;
+    game->PauseQueue();
     view()->Done();
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
 }
 
 TEST_F(BookkeeperViewTest, TheQueueGoesOnHalfASecondAfterDoneAndTheTotalsCountTheCardOnce) {
@@ -133,7 +133,7 @@ TEST_F(BookkeeperViewTest, TheQueueGoesOnHalfASecondAfterDoneAndTheTotalsCountTh
     ASSERT_EQ(game->actionsQueue.size(), 1u);
     QueueItem step = *game->actionsQueue.front();
     game->actionsQueue.clear();
-    game->checkQueue = false;
+    game->PauseQueue();
     view()->Show(step);
     EXPECT_EQ(player->income, 0);
     sheet->UpdateUI(S::Income);
@@ -151,9 +151,9 @@ TEST_F(BookkeeperViewTest, TheQueueGoesOnHalfASecondAfterDoneAndTheTotalsCountTh
     EXPECT_EQ(sheet->rows[1].value, Money(900));
     EXPECT_EQ(sheet->rows.size(), 4u);
     Step(4);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     Step(1);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(BookkeeperViewTest, AShortPositionIsBookedAtWhatItsRowShowsAndTheBalanceCounts) {

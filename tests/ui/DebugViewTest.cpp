@@ -120,7 +120,7 @@ TEST_F(DebugViewTest, InAnOpponentsTurnOrWithAnOfferOpenNothingMovesAndTheCacheS
     // The opponent's turn: the interface is blocked.
     ui->eventView->ForceHide();
     game->state = GameState::Waiting;
-    game->currentPlayerScript = party[1];
+    game->SeatAsCurrent(party[1]);
     ui->UpdateState();
     ASSERT_EQ(ui->state, UIState::Blocked);
     const std::vector<int32_t> botCache = party[1]->dicesCache;

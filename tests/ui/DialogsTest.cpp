@@ -192,40 +192,40 @@ TEST_F(DialogsTest, ANotificationWithoutAHeaderHidesItsLineAndEscapesItsText) {
 }
 
 TEST_F(DialogsTest, AQueueNotificationClosedByReturnRunsItsCloseAtOnceAndHandsBackAfterTheFade) {
-    game()->checkQueue = false;
+    game()->PauseQueue();
     ui->ShowNotification("Заголовок", "Текст", true);
     StepSeconds(0.6);
     Key(Qt::Key_Return);
     StepFrames(1);
     EXPECT_FALSE(ui->notificationView->isOn());
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
     StepSeconds(0.2);
     Key(Qt::Key_Return);
     StepSeconds(0.35);
-    EXPECT_TRUE(game()->checkQueue);
-    game()->checkQueue = false;
+    EXPECT_TRUE(game()->QueueRuns());
+    game()->PauseQueue();
     StepSeconds(0.6);
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
 }
 
 TEST_F(DialogsTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheQueueStopped) {
-    game()->checkQueue = false;
+    game()->PauseQueue();
     ui->ShowNotification("Не шаг очереди", "Текст");
     StepSeconds(0.6);
     Click(ui->notificationView->doneButton());
     StepSeconds(0.6);
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
     ui->ShowNewNotification("Меню", "Текст", [] {});
     StepSeconds(0.6);
     Click(ui->newNotificationView->doneButton());
     StepSeconds(0.6);
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
     ui->ShowDividendsNotification("Дивиденды", "Текст");
     StepSeconds(0.6);
     Click(ui->dividendsNotificationView->doneButton());
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
     StepSeconds(0.6);
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
 }
 
 TEST_F(DialogsTest, OfNewNoticesAskedWhileOneShowsTheNewestShowsWithItsOwnCallback) {
@@ -253,19 +253,19 @@ TEST_F(DialogsTest, AQueueNotificationOverThePauseMenuBringsTheMenuBackWhenClose
 }
 
 TEST_F(DialogsTest, TheQueuesNotificationsWaitInOrderAndEachHandsBackOnlyIfItWasAStep) {
-    game()->checkQueue = false;
+    game()->PauseQueue();
     ui->ShowNotification("Первое", "", true);
     ui->ShowNotification("Второе", "");
     StepSeconds(0.6);
     Click(ui->notificationView->doneButton());
     StepSeconds(0.6);
-    EXPECT_TRUE(game()->checkQueue);
+    EXPECT_TRUE(game()->QueueRuns());
     ASSERT_TRUE(ui->notificationView->isOn());
     EXPECT_EQ(ui->notificationView->header, "Второе");
-    game()->checkQueue = false;
+    game()->PauseQueue();
     Click(ui->notificationView->doneButton());
     StepSeconds(0.6);
-    EXPECT_FALSE(game()->checkQueue);
+    EXPECT_FALSE(game()->QueueRuns());
 }
 
 TEST_F(DialogsTest, AResizedLayerCentresTheWindowsAgain) {

@@ -52,7 +52,7 @@ protected:
         StartPackagedParty(bots);
         StepFrames(2);
     }
-    Player* Current() const { return game->currentPlayerScript; }
+    Player* Current() const { return GameManager::CurrentPlayer(); }
     // Sets the current player's cash to exactly that.
     void SetCash(int64_t cash) { Current()->moneyOp(cash - Current()->money(), false); }
     void Click(QPushButton* button) {

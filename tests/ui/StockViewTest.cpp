@@ -38,7 +38,7 @@ protected:
                 gold = stock;
         ASSERT_NE(gold, nullptr);
     }
-    Player* Current() const { return game->currentPlayerScript; }
+    Player* Current() const { return GameManager::CurrentPlayer(); }
     // A holding of the market stock, as a purchase makes it.
     std::shared_ptr<Card> Hold(const std::shared_ptr<Card>& stock, int32_t count, int32_t paidPerShare, bool shortPosition,
                                const std::string& suffix) {

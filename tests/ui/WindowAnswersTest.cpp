@@ -17,7 +17,7 @@ class WindowAnswersTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        game->currentPlayerScript = player;
+        game->SeatAsCurrent(player);
         game->state = GameState::Event;
         ui = Scene::current().createObject("UI")->addComponent<UIManager>();
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
@@ -34,16 +34,16 @@ TEST_F(WindowAnswersTest, AQueueNotificationGivesTheQueueBackOnceAfterItsFade) {
     ui->ShowNotification("", "Текст", true);
     EXPECT_FALSE(ui->notificationView->headerShown());
     EXPECT_EQ(ui->GetStateForUI(), UIState::Blocked);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->notificationView->Done();
     Step(4);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     Step(2);
-    EXPECT_TRUE(game->checkQueue);
-    game->checkQueue = false;
+    EXPECT_TRUE(game->QueueRuns());
+    game->PauseQueue();
     ui->notificationView->Done();
     Step(6);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
 }
 
 TEST_F(WindowAnswersTest, DecliningAnOfferedCardRejectsItAfterTheFade) {
@@ -51,13 +51,13 @@ TEST_F(WindowAnswersTest, DecliningAnOfferedCardRejectsItAfterTheFade) {
     card->reject = true;
     card->rejectGive = "отказ=1";
     ui->ShowEvent(card);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->eventView->Cancel();
     ui->eventView->Cancel();
     EXPECT_EQ(player->VariableValueForKey("отказ"), 0);
     Step(6);
     EXPECT_EQ(player->VariableValueForKey("отказ"), 1);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(WindowAnswersTest, AcceptingAnOfferedCardPaysTakesAndLogsOnce) {
@@ -66,28 +66,28 @@ TEST_F(WindowAnswersTest, AcceptingAnOfferedCardPaysTakesAndLogsOnce) {
     // Nothing to book: the queue goes on as soon as the window has faded.
     work->book = false;
     ui->ShowEvent(work);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->eventView->Ok();
     Step(6);
     EXPECT_EQ(player->money(), 9000);
     ASSERT_NE(player->FindCard("инженер"), nullptr);
     EXPECT_NE(log->text().find("\u00a0"), std::string::npos);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(WindowAnswersTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheTurnWithTheCard) {
     const auto work = MakeCard(CardCategory::Work, "инженер", 50000, -160, -1000);
     work->book = false;
     ui->ShowEvent(work);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->ShowNotification("", "Не шаг очереди");
     ui->notificationView->Done();
     Step(6);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     EXPECT_TRUE(ui->eventView->isOn());
     ui->eventView->Ok();
     Step(6);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_NE(player->FindCard("инженер"), nullptr);
 }
 
@@ -107,10 +107,10 @@ TEST_F(WindowAnswersTest, ABookedHeldCardStaysTheSameObjectAndCountsNowhereUntil
     EXPECT_TRUE(ui->bookKeeper->doneInteractable);
     EXPECT_EQ(player->income, 0);
 
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->bookKeeper->Done();
     Step(6);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_EQ(player->FindCard("ларёк"), shop);
     EXPECT_EQ(player->decks[CategoryIndex(CardCategory::BusinessSmall)].size(), 1u);
     EXPECT_EQ(player->income, 20000);
@@ -125,10 +125,10 @@ TEST_F(WindowAnswersTest, AnOpponentsOrAnEmptyBookingEndsAtOnce) {
         QueueItem step(QueueItemType::BookkeeperTaking, player, shop);
         if (bot)
             step.bookItems.insert_or_assign(BalanceState::Income, 20000);
-        game->checkQueue = false;
+        game->PauseQueue();
         ui->ShowBookkeeper(step);
         EXPECT_FALSE(ui->bookKeeper->isOn());
-        EXPECT_TRUE(game->checkQueue);
+        EXPECT_TRUE(game->QueueRuns());
         EXPECT_FALSE(player->IsUnderBooking(*shop));
     }
 }
@@ -146,10 +146,10 @@ TEST_F(WindowAnswersTest, TheBankruptcySumsFollowTheCash) {
     EXPECT_EQ(ui->failView->closedSum, 1000);
     EXPECT_EQ(ui->failView->remainSum, 0);
     EXPECT_TRUE(ui->failView->continueInteractable);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->failView->ContinueGame();
     Step(6);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_NE(log->text().find(Localization::StringForKey("logFailPassed")), std::string::npos);
 }
 
@@ -165,7 +165,7 @@ TEST_F(WindowAnswersTest, GivingUpOpensTheGameOverScreenAndTheTurnWaits) {
     EXPECT_TRUE(ui->gameOverView->restartShown);
     EXPECT_EQ(ui->gameOverView->listData.size(), 6u);
     EXPECT_EQ(ui->gameOverView->selectedRow, 0);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     EXPECT_TRUE(ui->AwaitsGameOverAnswer());
     ui->UpdateState();
     EXPECT_EQ(ui->state, UIState::Menu);

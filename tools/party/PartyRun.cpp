@@ -212,7 +212,8 @@ void PartyRun::NoteOffer() {
     std::string id = BaseId(lastOffer_->id());
     if (lastOffer_->category == CardCategory::Month)
         id += "/" + lastOffer_->titleInvariant();
-    if (Seat* seat = SeatOf(game_->currentPlayerScript ? game_->currentPlayerScript : currentBefore_))
+    Player* current = GameManager::CurrentPlayer();
+    if (Seat* seat = SeatOf(current ? current : currentBefore_))
         seat->drawn.push_back(std::move(id));
 }
 
@@ -236,7 +237,7 @@ bool PartyRun::Step() {
         return false;
     // What the seat whose turn it is was before the frame: only it can leave in the frame (the
     // kick is a step of its turn), and it is gone after it. The others were seen in their turns.
-    currentBefore_ = game_->currentPlayerScript;
+    currentBefore_ = GameManager::CurrentPlayer();
     if (currentBefore_)
         Observe(*currentBefore_);
     if (screen_)
@@ -367,9 +368,9 @@ int64_t PartyRun::turns() const {
 void PartyRun::NoteStall() {
     const UIManager* ui = UIManager::instance();
     std::string text = "state " + std::to_string(static_cast<int>(game_->state)) + " checkQueue " +
-                       std::to_string(game_->checkQueue) + " super " + std::to_string(CameraMovement::super) + " ui " +
+                       std::to_string(game_->QueueRuns()) + " super " + std::to_string(CameraMovement::super) + " ui " +
                        (ui ? std::to_string(static_cast<int>(ui->state)) : "-") + " current " +
-                       (game_->currentPlayerScript ? game_->currentPlayerScript->title : "-") + "; queue";
+                       (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : std::string("-")) + "; queue";
     for (const auto& step : game_->actionsQueue)
         text += " " + (step ? std::to_string(static_cast<int>(step->type)) + "/" + (step->player ? step->player->title : "-")
                             : std::string("empty"));

@@ -141,7 +141,7 @@ void BoardView::SyncTokens() {
             if (fresh || avatar != token->avatarName())
                 token->setAvatar(avatar, Badge(avatar));
             token->setName(QString::fromStdString(player->title));
-            token->setCurrent(player == game->currentPlayerScript);
+            token->setCurrent(player == GameManager::CurrentPlayer());
             const Transform* transform = player->gameObject()->getComponent<Transform>();
             const QVector3D position = transform ? transform->localPosition : QVector3D();
             token->setPos(ToScene(position) + kSeatOffsets[seat % kSeatOffsets.size()]);

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
@@ -284,7 +285,7 @@ void BankView::MakeLoanView() {
     }
     panelLoan_->verticalScrollBar()->setValue(0);
     RemoveOldContent<LoanItemView>(contentLoan_);
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player) {
         Debug::LogWarning("MakeLoanView: no current player, the loan tab stays empty");
         return;
@@ -326,7 +327,7 @@ void BankView::PrepareDepositView() {
     }
     panelDeposit_->verticalScrollBar()->setValue(0);
     RemoveOldContent<DepositLongView>(contentDeposit_);
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player) {
         Debug::LogWarning("PrepareDepositView: no current player, the deposit tab stays empty");
         return;

@@ -1,5 +1,6 @@
 #include "ui/turn/CardView.h"
 
+#include "commands/SellOwnedCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "ui/ArtPalette.h"
@@ -45,15 +46,13 @@ constexpr float kChanceTolerance = 0.01f;
 
 void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
 
-bool IsAsset(const Card& card) { return card.isBusiness() || card.isRealty(); }
-
 }  // namespace
 
 void CardView::OnCreate() {
     BaseView::OnCreate();
     // The model tells of every recomputed balance; only the current player's concerns the window.
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
-        if (isOn() && &notice.player == CurrentPlayer())
+        if (isOn() && &notice.player == GameManager::CurrentPlayer())
             UpdateUI();
     });
 }
@@ -172,7 +171,7 @@ void CardView::Show(const std::shared_ptr<MarketLot>& shownLot) {
 void CardView::Setup(const std::shared_ptr<Card>& shown, const std::shared_ptr<MarketLot>& shownLot) {
     card = shown;
     lot = shownLot;
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!lot && card && player)
         lot = player->LotForCardOnSale(*card);
     sellPrice_ = 0;
@@ -211,7 +210,7 @@ void CardView::AddRow(const char* key, std::string value) {
 
 void CardView::OutputCardPropertiesToRect(const Card& shown) {
     const auto BonusSuffix = &CardPropertyRows::BonusSuffix;
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const float bonus = player ? player->BonusForCard(shown) : 0;
     const bool plan = player && player->hasBusinessPlan();
     const bool predictable = shown.predictable;
@@ -290,7 +289,7 @@ void CardView::OutputCardPropertiesToRect(const Card& shown) {
 }
 
 void CardView::UpdateUI() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player || !face_)
         return;
     const bool tutorial = TutorialManager::TutorialEnabled;
@@ -366,10 +365,10 @@ void CardView::SetChance(float chance) {
 }
 
 void CardView::OpenSellPanel() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player)
         return;
-    if (!player->isBankrupt() && IsAsset(*card)) {
+    if (SellOwnedCard::GoesOnMarket(*player, *card)) {
         const int32_t price = Helpers::SafeIntAddition(std::llabs(int64_t{card->price()}), 0);
         SetSellPrice(price);
         SetChance(Marketplace::ChanceForPrice(price, *card));
@@ -405,17 +404,18 @@ void CardView::PriceSliderValueChanged(float chance) {
 }
 
 void CardView::ConfirmSell() {
-    Player* player = CurrentPlayer();
-    if (!card || !player || sellPrice_ <= 0)
+    Player* player = GameManager::CurrentPlayer();
+    SellOwnedCard sale(player, card, static_cast<int32_t>(std::clamp<int64_t>(sellPrice_, 0, INT32_MAX)));
+    if (sale.check())
         return;
-    const int32_t price = static_cast<int32_t>(std::min<int64_t>(sellPrice_, INT32_MAX));
-    lot = std::make_shared<MarketLot>(card, player, price, -1);
-    if (!IsAsset(*card) || player->isBankrupt()) {
+    if (!SellOwnedCard::GoesOnMarket(*player, *card)) {
         Hide();
-        player->SellLot(lot);
+        sale.run();
+        lot = sale.lot();
         return;
     }
-    player->AddLotToMarket(lot);
+    sale.run();
+    lot = sale.lot();
     if (UIManager* ui = UIManager::instance()) {
         ui->marketView->Show();
         ui->marketView->Setup(false);
@@ -426,7 +426,7 @@ void CardView::ConfirmSell() {
 }
 
 void CardView::StopSell() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !lot)
         return;
     player->RemoveLotFromMarket(lot);
@@ -441,7 +441,7 @@ void CardView::StopSell() {
 }
 
 bool CardView::Buy() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !lot)
         return false;
     UIManager* ui = UIManager::instance();
@@ -471,7 +471,7 @@ bool CardView::Buy() {
 }
 
 void CardView::Drop() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !card)
         return;
     const std::shared_ptr<Card> dropped = card;

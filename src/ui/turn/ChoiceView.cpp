@@ -2,18 +2,17 @@
 
 #include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
+#include "commands/ChooseOption.h"
+#include "commands/DeclineChoice.h"
 #include "config/Localization.h"
-#include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/UIManager.h"
 #include "ui/turn/ChoiceWindow.h"
-#include "ui/turn/CourseDetails.h"
 
 namespace {
 
-constexpr std::array<CardCategory, 3> kEducation = {CardCategory::HighEducation, CardCategory::Workshop,
-                                                    CardCategory::TimeManagement};
+constexpr const std::array<CardCategory, 3>& kEducation = ChooseOption::kEducationKinds;
 
 struct Mode {
     const char* title;
@@ -44,20 +43,14 @@ Mode ModeOf(ChoiceType type) {
 }  // namespace
 
 void ChoiceView::Show(ChoiceType type) {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     AIManager* ai = AIManager::instance();
     if (player && player->isBot && ai) {
-        switch (type) {
-            case ChoiceType::Education:
-                if (std::all_of(kEducation.begin(), kEducation.end(), [&](CardCategory kind) { return player->isStudying(kind); }))
-                    CourseDetails::Decline("ChoiceView");
-                else
-                    BotChoose(type, static_cast<int32_t>(ai->ChooseEducationType(*player)) - static_cast<int32_t>(kEducation.front()));
-                return;
-            case ChoiceType::Income: BotChoose(type, static_cast<int32_t>(ai->ChooseIncomeType(*player))); return;
-            case ChoiceType::Business: BotChoose(type, static_cast<int32_t>(ai->ChooseBusinessScale(*player))); return;
-            case ChoiceType::Realty: BotChoose(type, static_cast<int32_t>(ai->ChooseRealtyScale(*player))); return;
-        }
+        if (const std::optional<int32_t> index = ai->ChoiceIndex(*player, type))
+            BotChoose(type, *index);
+        else
+            DeclineChoice(player, type).run();
+        return;
     }
     SetupDialog(type);
     if (isOn())
@@ -73,7 +66,7 @@ void ChoiceView::SetupDialog(ChoiceType type) {
     for (std::size_t i = 0; i < options.size(); ++i)
         options[i] = Option{mode.pictures[i], Localization::StringForKey(mode.captions[i]), true, false};
     if (type == ChoiceType::Education) {
-        const Player* player = CurrentPlayer();
+        const Player* player = GameManager::CurrentPlayer();
         const CardsDeck* deck = CardsDeck::instance();
         for (std::size_t i = 0; i < kEducation.size(); ++i) {
             const bool studying = player && player->isStudying(kEducation[i]);
@@ -92,11 +85,6 @@ QWidget* ChoiceView::MakeWidget(QWidget* canvas) {
     return window_;
 }
 
-CardCategory ChoiceView::SizedCategory(ChoiceType type, int32_t scale) {
-    const CardCategory base = type == ChoiceType::Business ? CardCategory::BusinessSmall : CardCategory::RealtySmall;
-    return static_cast<CardCategory>(static_cast<int32_t>(base) + scale);
-}
-
 void ChoiceView::Choose(int32_t buttonIndex) {
     if (!isOn() || buttonIndex < 0 || buttonIndex >= static_cast<int32_t>(options.size()) ||
         !options[buttonIndex].interactable)
@@ -104,69 +92,18 @@ void ChoiceView::Choose(int32_t buttonIndex) {
     if (TutorialManager::TutorialEnabled)
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(buttonIndex);
-    UIManager* ui = UIManager::instance();
-    switch (dialogType) {
-        case ChoiceType::Education:
-            Hide([ui, buttonIndex] {
-                if (buttonIndex == 2)
-                    ui->ShowTime(true, nullptr);
-                else
-                    ui->ShowEducationDialog(kEducation[buttonIndex]);
-            });
-            return;
-        case ChoiceType::Income:
-            if (buttonIndex < 2) {
-                ui->ShowChoice(buttonIndex == 0 ? ChoiceType::Business : ChoiceType::Realty);
-                return;
-            }
-            OfferCardOf(CardCategory::Stock, false);
-            return;
-        case ChoiceType::Business:
-        case ChoiceType::Realty:
-            OfferCardOf(SizedCategory(dialogType, buttonIndex), true);
-            return;
+    ChooseOption choice(GameManager::CurrentPlayer(), dialogType, buttonIndex);
+    // The income choice's business and realty open the size choice in this very dialog; every other
+    // pick follows once the dialog has faded out.
+    if (dialogType == ChoiceType::Income && buttonIndex < 2) {
+        choice.run();
+        return;
     }
+    Hide([choice]() mutable { choice.run(); });
 }
 
 void ChoiceView::BotChoose(ChoiceType type, int32_t index) {
-    UIManager* ui = UIManager::instance();
-    index = std::clamp(index, 0, 2);
-    switch (type) {
-        case ChoiceType::Education:
-            if (kEducation[static_cast<std::size_t>(index)] == CardCategory::TimeManagement)
-                ui->ShowTime(true, nullptr);
-            else
-                ui->ShowEducationDialog(kEducation[static_cast<std::size_t>(index)]);
-            return;
-        case ChoiceType::Income:
-            if (index < 2)
-                ui->ShowChoice(index == 0 ? ChoiceType::Business : ChoiceType::Realty);
-            else
-                OfferDrawnCard(CardCategory::Stock, false);
-            return;
-        case ChoiceType::Business:
-        case ChoiceType::Realty: OfferDrawnCard(SizedCategory(type, index), true); return;
-    }
-}
-
-void ChoiceView::OfferCardOf(CardCategory category, bool tutorialCard) {
-    Hide([category, tutorialCard] { OfferDrawnCard(category, tutorialCard); });
-}
-
-void ChoiceView::OfferDrawnCard(CardCategory category, bool tutorialCard) {
-    const CardsDeck* deck = CardsDeck::instance();
-    UIManager* ui = UIManager::instance();
-    if (!deck || !ui) {
-        Debug::LogError("ChoiceView: no card database or window manager, nothing is offered");
-        return;
-    }
-    std::shared_ptr<Card> offered;
-    const TutorialManager* tutorial = TutorialManager::instance();
-    if (tutorialCard && TutorialManager::TutorialEnabled && tutorial && !tutorial->returnCardForCurrentStep().empty())
-        offered = deck->GetCardByID(tutorial->returnCardForCurrentStep());
-    else
-        offered = deck->GetRandomCardInCategory(category, CurrentPlayer());
-    ui->ShowEvent(offered);
+    ChooseOption(GameManager::CurrentPlayer(), type, std::clamp(index, 0, 2)).run();
 }
 
 void ChoiceView::Cancel() {
@@ -176,9 +113,5 @@ void ChoiceView::Cancel() {
         SetupDialog(ChoiceType::Income);
         return;
     }
-    const char* key = dialogType == ChoiceType::Education ? "logRejectedEducation" : "logRejectedOnChoice";
-    Hide([key] {
-        GameLog(Localization::StringForKey(key), {}, "ChoiceView");
-        ResumeQueue("ChoiceView");
-    });
+    Hide([decline = DeclineChoice(GameManager::CurrentPlayer(), dialogType)]() mutable { decline.run(); });
 }

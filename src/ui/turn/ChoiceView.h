@@ -46,11 +46,5 @@ protected:
     QWidget* MakeWidget(QWidget* canvas) override;
 
 private:
-    static CardCategory SizedCategory(ChoiceType type, int32_t scale);
-    // Offers a drawn card of the category once the dialog has faded out.
-    void OfferCardOf(CardCategory category, bool tutorialCard);
-    // The tutorial step's card or a drawn card of the category, in the offered-card window.
-    static void OfferDrawnCard(CardCategory category, bool tutorialCard);
-
     QPointer<ChoiceWindow> window_;
 };

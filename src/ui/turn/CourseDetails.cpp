@@ -1,10 +1,6 @@
 #include "ui/turn/CourseDetails.h"
 
-#include "ai/AIManager.h"
-#include "cards/CardsDeck.h"
 #include "config/Localization.h"
-#include "player/Player.h"
-#include "ui/BaseView.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
 #include "utils/Helpers.h"
@@ -41,31 +37,7 @@ std::vector<CourseDetails::Row> CourseDetails::Of(const Card& course) {
     return rows;
 }
 
-void CourseDetails::PayAndLog(Player& player, const Card& course, const char* from) {
-    player.moneyOp(course.price(), true);
-    const std::string log = course.logTaked();
-    BaseView::GameLog(log.empty() ? Localization::StringForKey("logTakedEducation") : log,
-                      Helpers::VarsDictWithCard(course), from);
-}
-
-void CourseDetails::Decline(const char* from) {
-    BaseView::GameLog(Localization::StringForKey("logRejectedEducation"), {}, from);
-    BaseView::ResumeQueue(from);
-}
-
 void CourseDetails::BackToChoice() {
     if (UIManager* ui = UIManager::instance())
         ui->choiceView->Show(ChoiceType::Education);
-}
-
-std::shared_ptr<Card> CourseDetails::BotPick(CardCategory category, Player& player) {
-    AIManager* ai = AIManager::instance();
-    if (!ai)
-        return nullptr;
-    std::vector<std::shared_ptr<Card>> courses;
-    if (const CardsDeck* deck = CardsDeck::instance()) {
-        const CardSet allowed = deck->GetAllowedDeck(category, &player);
-        courses.assign(allowed.begin(), allowed.end());
-    }
-    return ai->ChooseEducationCard(category, courses, player);
 }

@@ -2,8 +2,8 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/BaseView.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/turn/BankTexts.h"
 #include "ui/turn/BankView.h"
@@ -49,7 +49,7 @@ void DepositLongView::Setup(const std::shared_ptr<Card>& deposit) {
     SetTexts(card ? "bank_depositLongSum" : "bank_depositLongSumEmpty",
              card ? "bank_depositLongText" : "bank_depositLongTextEmpty", vars);
 
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const int64_t money = player ? player->money() : 0;
     sumField()->SetMinMax(0, std::max<int64_t>(0, money));
     sumField()->SetStepValue(FieldStep(money));
@@ -57,12 +57,12 @@ void DepositLongView::Setup(const std::shared_ptr<Card>& deposit) {
 }
 
 void DepositLongView::UpdateUI() {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     plusButton()->setEnabled(player && opening() > 0 && player->money() >= opening());
 }
 
 void DepositLongView::Plus() {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || card || !plusButton()->isEnabled())
         return;
     player->OpenLongDeposit(static_cast<int32_t>(opening()));
@@ -70,7 +70,7 @@ void DepositLongView::Plus() {
 }
 
 void DepositLongView::Minus() {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !card)
         return;
     player->CloseLongDeposit(*card);

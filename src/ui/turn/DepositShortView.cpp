@@ -2,8 +2,8 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/BaseView.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/turn/BankView.h"
 #include "utils/Helpers.h"
@@ -36,7 +36,7 @@ int64_t DepositShortView::payment() const {
 }
 
 void DepositShortView::Setup(int64_t preset) {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     card = player ? player->FindCard(kShortDepositId) : nullptr;
     if (!card) {
         // For display only: the player gets the card with the first payment.
@@ -61,13 +61,13 @@ void DepositShortView::Setup(int64_t preset) {
 }
 
 void DepositShortView::UpdateUI() {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     minusButton()->setEnabled(amount() > 0 && balance() > 0);
     plusButton()->setEnabled(player && payment() > 0 && player->money() >= payment());
 }
 
 void DepositShortView::Plus() {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !plusButton()->isEnabled())
         return;
     player->ShortDepositOperation(static_cast<int32_t>(payment()));
@@ -75,7 +75,7 @@ void DepositShortView::Plus() {
 }
 
 void DepositShortView::Minus() {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !minusButton()->isEnabled())
         return;
     player->ShortDepositOperation(static_cast<int32_t>(-withdrawal()));

@@ -1,8 +1,12 @@
 #include "ui/turn/EducationView.h"
 
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
+#include "commands/ChooseCourse.h"
+#include "commands/DeclineChoice.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
@@ -36,7 +40,7 @@ void EducationView::OnCreate() {
     BaseView::OnCreate();
     // A loan taken for the course recomputes the balance: the buttons and notices follow it.
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
-        if (isOn() && &notice.player == CurrentPlayer())
+        if (isOn() && &notice.player == GameManager::CurrentPlayer())
             UpdateUI();
     });
 }
@@ -48,8 +52,9 @@ void EducationView::OpenBank() {
 
 void EducationView::ShowWithCategory(CardCategory educationCategory) {
     SetupDialog(educationCategory);
-    if (Player* player = CurrentPlayer(); player && player->isBot) {
-        card = CourseDetails::BotPick(educationCategory, *player);
+    if (Player* player = GameManager::CurrentPlayer(); player && player->isBot) {
+        AIManager* ai = AIManager::instance();
+        card = ai ? ai->PickCourse(educationCategory, *player) : nullptr;
         if (card)
             Ok();
         else
@@ -69,7 +74,7 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
 
     std::vector<std::shared_ptr<Card>> courses;
     if (const CardsDeck* deck = CardsDeck::instance()) {
-        const CardSet allowed = deck->GetAllowedDeck(educationCategory, CurrentPlayer());
+        const CardSet allowed = deck->GetAllowedDeck(educationCategory, GameManager::CurrentPlayer());
         courses.assign(allowed.begin(), allowed.end());
     }
     const QCollator collator = GameCollator();
@@ -143,12 +148,12 @@ void EducationView::UpdateForEducation(const std::shared_ptr<Card>& course) {
 }
 
 bool EducationView::loanTaked() const {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     return card && player && player->HasLoanForCard(card.get());
 }
 
 void EducationView::UpdateUI() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player)
         return;
     const int32_t freeHours = std::clamp(player->time, 0, 999);
@@ -194,7 +199,7 @@ void EducationView::UpdateUI() {
 }
 
 void EducationView::Ok() {
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (answered_ || !card || !player)
         return;
     answered_ = true;
@@ -202,9 +207,7 @@ void EducationView::Ok() {
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
     Hide();
-    player->TakeCard(*card, true);
-    CourseDetails::PayAndLog(*player, *card, "EducationView");
-    ResumeQueue("EducationView");
+    ChooseCourse(player, card).run();
 }
 
 void EducationView::Cancel() {
@@ -212,7 +215,7 @@ void EducationView::Cancel() {
         return;
     answered_ = true;
     Hide();
-    CourseDetails::Decline("EducationView");
+    DeclineChoice(GameManager::CurrentPlayer(), ChoiceType::Education).run();
 }
 
 void EducationView::PreviewMenu() {

@@ -1,6 +1,7 @@
 #include "ui/turn/EventView.h"
 
 #include "cards/CardsDeck.h"
+#include "commands/BuyShares.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/NotificationHub.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -38,7 +38,7 @@ void EventView::OnCreate() {
     BaseView::OnCreate();
     // The model tells of every recomputed balance; only the current player's concerns the window.
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
-        if (isOn() && &notice.player == CurrentPlayer())
+        if (isOn() && &notice.player == GameManager::CurrentPlayer())
             UpdateUI();
     });
 }
@@ -55,13 +55,13 @@ void EventView::ActivateView() {
 }
 
 bool EventView::loanTaked() const {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     return player && card && player->HasLoanForCard(card.get());
 }
 
 void EventView::ShowWithCard(const std::shared_ptr<const Card>& offered) {
     SetupCard(offered);
-    if (const Player* player = CurrentPlayer(); player && player->isBot) {
+    if (const Player* player = GameManager::CurrentPlayer(); player && player->isBot) {
         MakeBotDesicion();
         return;
     }
@@ -96,7 +96,7 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
     // The default mark-up counts as a typed one: a default of 0 leaves confirm off.
     state_.confirmInteractable = state_.markupValue > 0;
 
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (card->isStock() && player)
         SetupStock(*player);
     else
@@ -114,18 +114,9 @@ void EventView::SetupStock(const Player& player) {
     state_.stockShown = true;
     state_.stockUp.shown = true;
     state_.stockDown.shown = card->shortPosition;
-    state_.sliderMax = AffordableShares(player);
+    state_.sliderMax = BuyShares::AffordableShares(player, stockPrice);
     state_.sliderValue = 1;
     StockCountChanged(1);
-}
-
-int32_t EventView::AffordableShares(const Player& player) const {
-    if (stockPrice >= 0)
-        return 0;
-    const int64_t share = -int64_t{stockPrice};
-    // The held card keeps the count times the price in 32 bits.
-    const int64_t held = std::numeric_limits<int32_t>::max() / share;
-    return static_cast<int32_t>(std::clamp<int64_t>(player.money() / share, 0, held));
 }
 
 void EventView::StockCountChanged(float value) {
@@ -139,7 +130,7 @@ void EventView::StockCountChanged(float value) {
     state_.stockSumText = Units::CurrencyFormat(-stockSum());
     state_.stockCountText =
         Helpers::StringWithVars(Localization::StringForKey("card_stockSum"), {{"count", std::to_string(stockCount)}});
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     // A short sale asks for the same cover as a purchase, although it pays nothing.
     const bool covered = player && player->money() >= -stockSum();
     state_.stockUp.interactable = covered;
@@ -156,7 +147,7 @@ bool EventView::ChosenOptionValid() const {
 void EventView::UpdateUI() {
     if (!card)
         return;
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player)
         return;
     if (ChosenOptionValid())
@@ -176,7 +167,7 @@ void EventView::UpdateUI() {
         FillRows(*player);
 
     if (state_.stockShown) {
-        state_.sliderMax = AffordableShares(*player);
+        state_.sliderMax = BuyShares::AffordableShares(*player, stockPrice);
         state_.sliderValue = 1;
         StockCountChanged(1);
     }
@@ -325,7 +316,7 @@ void EventView::OptionSelected(int32_t index) {
 }
 
 void EventView::SelectRandomOption() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player)
         return;
     std::vector<int32_t> allowed;

@@ -54,7 +54,8 @@ public:
     // The bank button: the bank, Loan tab, toggled.
     void OnBankButton();
 
-    // The answers (EventViewAnswers.cpp).
+    // The answers (EventViewAnswers.cpp), each the seat command of the current player on the
+    // window's card.
     // OK and Cancel: the window fades out, then the answer applies.
     void Ok();
     void Cancel();
@@ -67,7 +68,7 @@ public:
     void SellSumChanged(int64_t value);
     // Puts the offer on the marketplace as an opportunity with the mark-up.
     void ConfirmSell();
-    // A computer opponent's answer, in place of showing the window.
+    // A computer opponent's answer (the opponent rules' own), in place of showing the window.
     void MakeBotDesicion();
 
     // The issue report's line of the window.
@@ -86,8 +87,6 @@ private:
     void SetupStock(const Player& player);
     void FillRows(Player& player);
     void UpdateButtons(const Player& player);
-    // The largest share count the player's money buys and the card's amounts hold.
-    int32_t AffordableShares(const Player& player) const;
     bool ChosenOptionValid() const;
     // Draws the widgets from the state; on set-up the list is scrolled back to its top.
     void Redraw(bool setup);

@@ -4,6 +4,7 @@
 #include "config/Localization.h"
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
@@ -46,7 +47,7 @@ QPushButton* MakeButton(QWidget* parent, const std::string& key, const char* nam
 void FailView::OnCreate() {
     BaseView::OnCreate();
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
-        if (&notice.player == CurrentPlayer())
+        if (&notice.player == GameManager::CurrentPlayer())
             UpdateUI();
     });
 }
@@ -110,7 +111,7 @@ void FailView::ShowSteps() {
 }
 
 void FailView::Setup() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     // Cash of 0 or more is no debt: nothing to cover.
     totalSum = player ? std::max<int64_t>(0, -player->money()) : 0;
     step1On = true;
@@ -125,7 +126,7 @@ void FailView::Show() {
 }
 
 void FailView::UpdateUI() {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const int64_t cash = player ? player->money() : 0;
     closedSum = std::clamp<int64_t>(totalSum + cash, 0, std::max<int64_t>(totalSum, 0));
     // What is still to cover: the debt's open part, or the whole new debt when cash fell further.

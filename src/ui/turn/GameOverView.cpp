@@ -134,7 +134,7 @@ void GameOverView::Clear() {
 
 void GameOverView::Setup(bool win) {
     Clear();
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     listData.clear();
     listTitles.clear();
     selectedRow = -1;
@@ -202,7 +202,7 @@ void GameOverView::ShowTexts() {
 }
 
 void GameOverView::ReportResult(bool win) const {
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const CardsDeck* deck = CardsDeck::instance();
     bool custom = false;
     if (deck)
@@ -262,7 +262,7 @@ void GameOverView::Leave(bool toSavedGames) {
         ui->BalanceViewFromMenu();
     GameManager* game = GameManager::instance();
     if (game && game->nextRealPlayer()) {
-        game->KickPlayer(game->currentPlayerScript);
+        game->KickPlayer(GameManager::CurrentPlayer());
     } else {
         if (game)
             game->ResetParty();

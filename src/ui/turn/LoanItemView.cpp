@@ -1,8 +1,8 @@
 #include "ui/turn/LoanItemView.h"
 
 #include "config/Localization.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/BaseView.h"
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
@@ -70,7 +70,7 @@ void LoanItemView::Setup(const std::shared_ptr<Card>& loan) {
 
     const int32_t left = std::max(1, card->duration);
     const int64_t principal = card->loanMonthlyMain;
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const int64_t money = player ? player->money() : 0;
     // A partial repayment can leave no principal a month: the whole rest is then one press.
     const int64_t covered = principal <= 0 ? left : money / principal;
@@ -98,12 +98,12 @@ void LoanItemView::UpdateUI() {
     vars.insert_or_assign("sum1", Units::CurrencyFormat(sum()));
     vars.insert_or_assign("sum2", Units::CurrencyFormat(monthly));
     RichText::SetOn(months_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemClose"), vars)));
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     payButton_->setEnabled(player && player->money() >= sum());
 }
 
 void LoanItemView::Pay() {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!player || !card)
         return;
     player->CloseLoan(card, months());

@@ -2,9 +2,9 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/BaseView.h"
 #include "ui/ButtonPressing.h"
 #include "ui/HintBubble.h"
 #include "ui/RichText.h"
@@ -109,7 +109,7 @@ void LoanNewView::Setup(const std::shared_ptr<Card>& forCard, const std::shared_
     steps.clear();
     minAllowedSums.clear();
     maxAllowedSums.clear();
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const float factor = SettingsManager::loanRoundFactor;
     const auto bound = [factor](int32_t sum) { return Helpers::MoneyCeil(Helpers::MoneyCeil(sum, factor), 1.0f); };
     int32_t yearsMin = SettingsManager::loanYearsMin;
@@ -156,7 +156,7 @@ void LoanNewView::Setup(const std::shared_ptr<Card>& forCard, const std::shared_
 void LoanNewView::SliderValueChanged() { UpdateUI(); }
 
 void LoanNewView::UpdateUI() {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     const int32_t s = Helpers::MoneyCeil(sumValue(), 1.0f);
     const int32_t y = years();
     RichText::SetOn(sum_, RichText::FromModel(Units::CurrencyFormat(s)));
@@ -196,7 +196,7 @@ void LoanNewView::UpdateUI() {
 }
 
 void LoanNewView::Checkout() {
-    Player* player = BaseView::CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     UIManager* ui = UIManager::instance();
     if (!player || !ui)
         return;

@@ -1,8 +1,10 @@
 #include "ui/turn/StockView.h"
 #include "ui/KeyedText.h"
 
+#include "commands/SellShares.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
+#include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "ui/ArtPalette.h"
@@ -208,7 +210,7 @@ void StockView::UpdateForStockCard(const std::shared_ptr<Card>& stock) {
         RichText::SetOn(titleLabel_, RichText::FromModel(titleText));
 
     playerCards.clear();
-    if (const Player* player = CurrentPlayer())
+    if (const Player* player = GameManager::CurrentPlayer())
         for (const auto& held : player->decks[CategoryIndex(CardCategory::Stock)])
             if (BaseId(*held) == selectedCard->id())
                 playerCards.push_back(held);
@@ -307,17 +309,13 @@ void StockView::SellStockCountChanged() {
 }
 
 void StockView::SellStocks() {
-    Player* player = CurrentPlayer();
-    if (!player || !playerCard || !isOn())
+    if (!isOn())
         return;
     // A press before the edit ended never sells more than is held.
-    const int64_t typed = TypedCount();
-    if (typed <= 0)
-        return;
-    const int32_t n = static_cast<int32_t>(std::min<int64_t>(typed, playerCard->stockCount));
-    const bool whole = n == playerCard->stockCount;
     const std::shared_ptr<Card> holding = playerCard;
-    if (!player->SellStock(*holding, n))
+    SellShares sale(GameManager::CurrentPlayer(), holding, TypedCount());
+    const bool whole = sale.sellsAll();
+    if (sale.check() || !sale.run())
         return;
     if (whole)
         Hide();

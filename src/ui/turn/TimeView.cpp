@@ -1,7 +1,11 @@
 #include "ui/turn/TimeView.h"
 
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
+#include "commands/ChooseCourse.h"
+#include "commands/DeclineChoice.h"
 #include "config/Localization.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
@@ -16,7 +20,7 @@
 namespace {
 
 bool Studied(const std::string& id) {
-    const Player* player = BaseView::CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     return player && player->haveVarCache(id);
 }
 
@@ -37,8 +41,9 @@ void TimeView::ShowTime(bool editMode, const std::shared_ptr<Card>& preselected)
         SetTree(deck ? TimeViewTree::Load(*deck) : std::nullopt);
     }
     SetUp(editMode, preselected);
-    if (Player* player = CurrentPlayer(); player && player->isBot) {
-        card = CourseDetails::BotPick(CardCategory::TimeManagement, *player);
+    if (Player* player = GameManager::CurrentPlayer(); player && player->isBot) {
+        AIManager* ai = AIManager::instance();
+        card = ai ? ai->PickCourse(CardCategory::TimeManagement, *player) : nullptr;
         if (card)
             Ok();
         else
@@ -98,7 +103,7 @@ void TimeView::ClickBtn(const std::string& id) {
     title.clear();
     description.clear();
     litLines.clear();
-    const Player* player = CurrentPlayer();
+    const Player* player = GameManager::CurrentPlayer();
     if (!card || !player) {
         Draw();
         return;
@@ -157,13 +162,11 @@ void TimeView::Ok() {
             tutorial->handleButtonClicks(-1);
     const std::shared_ptr<Card> course = card;
     Hide();
-    Player* player = CurrentPlayer();
+    Player* player = GameManager::CurrentPlayer();
     if (!edit || !course || !player)
         return;
     // One sequence for every seat: the booked take, the payment and its log line, the queue back.
-    player->TakeCard(*course, true);
-    CourseDetails::PayAndLog(*player, *course, "TimeView");
-    ResumeQueue("TimeView");
+    ChooseCourse(player, course).run();
 }
 
 void TimeView::Cancel() {
@@ -171,7 +174,7 @@ void TimeView::Cancel() {
         return;
     answered_ = true;
     Hide();
-    CourseDetails::Decline("TimeView");
+    DeclineChoice(GameManager::CurrentPlayer(), ChoiceType::Education).run();
 }
 
 void TimeView::PreviewMenu() {

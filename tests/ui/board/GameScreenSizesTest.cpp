@@ -39,10 +39,9 @@ TEST_P(GameScreenSizesTest, TheBoardShowsTheCurrentTokenAndTheHudFitsTheScreen) 
     screen->StartHumanParty(2);
     for (int frame = 0; frame < 160; ++frame)
         Scene::current().step(kFrame);
-    const GameManager* game = GameManager::instance();
-    ASSERT_NE(game->currentPlayerScript, nullptr);
+    ASSERT_NE(GameManager::CurrentPlayer(), nullptr);
     const BoardView& board = *screen->boardView();
-    const TokenItem* token = board.tokenOf(game->currentPlayerScript);
+    const TokenItem* token = board.tokenOf(GameManager::CurrentPlayer());
     ASSERT_NE(token, nullptr);
     EXPECT_TRUE(board.viewport()->rect().contains(board.mapFromScene(token->pos())));
     const HudPanel* hud = UIManager::instance()->hud();

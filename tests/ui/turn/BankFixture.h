@@ -45,7 +45,7 @@ protected:
     void StepFrames(int frames) {
         for (int i = 0; i < frames; ++i) {
             game->actionsQueue.clear();
-            game->checkQueue = false;
+            game->PauseQueue();
             ScreenFixture::StepFrames(1);
         }
     }
@@ -55,8 +55,8 @@ protected:
         Player* seat = game->GetInstantiatedPlayer();
         seat->title = name;
         game->players.push_back(seat);
-        if (!game->currentPlayerScript)
-            game->currentPlayerScript = seat;
+        if (!GameManager::CurrentPlayer())
+            game->SeatAsCurrent(seat);
         return seat;
     }
     // Cash and free hours, with a cash flow of that much a month from a job.

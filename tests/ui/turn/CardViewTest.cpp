@@ -80,7 +80,7 @@ TEST_F(CardViewTest, ALotOfAnotherPlayerShowsWhyItCannotBeBoughtInEachCase) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Player* buyer = Seat("Вера " + test.name);
-        game->currentPlayerScript = buyer;
+        game->SeatAsCurrent(buyer);
         if (test.loanTaken) {
             ASSERT_NE(buyer->TakeLoan(50000, 2, DatabaseCard("булочная").get()), nullptr);
         }

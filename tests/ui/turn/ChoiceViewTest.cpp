@@ -118,13 +118,13 @@ TEST_F(ChoiceViewTest, IncomeThenBusinessThenBackThenDeclineLogsTheRefusalAfterT
     EXPECT_TRUE(Choice().isOn());
     EXPECT_EQ(Choice().DialogChoiceType(), ChoiceType::Income);
     EXPECT_EQ(log->text(), "");
-    game->checkQueue = false;
+    game->PauseQueue();
     Choice().Cancel();
     Choice().Cancel();
     Frames(19);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     Frames(1);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     const std::string refusal = Helpers::StringWithVars(Localization::StringForKey("logRejectedOnChoice"));
     const std::size_t first = log->text().find(refusal);
     EXPECT_NE(first, std::string::npos);
@@ -183,13 +183,13 @@ TEST_F(ChoiceViewTest, AnOpponentsChoiceAndOfferShowNoWindowAndTheQueueRunsOnAtO
     anna->isBot = true;
     for (const ChoiceType type : {ChoiceType::Education, ChoiceType::Income, ChoiceType::Business, ChoiceType::Realty}) {
         SCOPED_TRACE(static_cast<int>(type));
-        game->checkQueue = false;
+        game->PauseQueue();
         ui->ShowChoice(type);
         EXPECT_FALSE(Choice().isOn());
         EXPECT_FALSE(ui->eventView->isOn());
         EXPECT_FALSE(ui->educationView->isOn());
         EXPECT_FALSE(ui->timeView->isOn());
-        EXPECT_TRUE(game->checkQueue);
+        EXPECT_TRUE(game->QueueRuns());
     }
 }
 
@@ -200,9 +200,9 @@ TEST_F(ChoiceViewTest, AnOpponentStudyingEveryKindDeclinesThroughTheCatalogue) {
     auto course = deck->GetCardByID("семинар")->DeepCopy();
     course->category = CardCategory::TimeManagement;
     anna->decks[CategoryIndex(CardCategory::TimeManagement)].Add(course);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->ShowChoice(ChoiceType::Education);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_NE(log->text().find(Helpers::StringWithVars(Localization::StringForKey("logRejectedEducation"))), std::string::npos);
 }
 

@@ -41,7 +41,7 @@ protected:
         Player* anna = game->GetInstantiatedPlayer();
         anna->title = "Анна";
         game->players.push_back(anna);
-        game->currentPlayerScript = anna;
+        game->SeatAsCurrent(anna);
         game->state = GameState::Event;
     }
     void TearDown() override {

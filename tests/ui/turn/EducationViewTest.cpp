@@ -150,11 +150,11 @@ TEST_F(EducationViewTest, TheCasesOfCashAndHoursSetOkTheBankAndTheNotices) {
 TEST_F(EducationViewTest, OkTakesTheClickedCoursePaysAndGivesTheQueueBack) {
     Open(300000, 100);
     Click(Row("Экономика"));
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(Button("okButton"));
     EXPECT_EQ(anna->money(), 200000);
     EXPECT_TRUE(anna->HasCard("экономика"));
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_FALSE(view->isOn());
 }
 

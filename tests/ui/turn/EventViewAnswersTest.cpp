@@ -31,7 +31,7 @@ TEST_F(EventViewAnswersTest, OkCancelAndTheResaleGiveTheQueueBackAfterTheFadeAPu
     for (const char* answer : {"ok", "cancel", "resale", "stock"}) {
         SCOPED_TRACE(answer);
         EventView& window = Offer(std::string(answer) == "stock" ? "газ" : "мастерская");
-        game->checkQueue = false;
+        game->PauseQueue();
         const std::string chosen = answer;
         if (chosen == "ok")
             window.Ok();
@@ -41,15 +41,15 @@ TEST_F(EventViewAnswersTest, OkCancelAndTheResaleGiveTheQueueBackAfterTheFadeAPu
             window.ConfirmSell();
         else
             window.BuyStock(false);
-        EXPECT_EQ(game->checkQueue, chosen == "stock");
+        EXPECT_EQ(game->QueueRuns(), chosen == "stock");
         Frames(19);
-        EXPECT_EQ(game->checkQueue, chosen == "stock");
+        EXPECT_EQ(game->QueueRuns(), chosen == "stock");
         Frames(1);
-        EXPECT_TRUE(game->checkQueue);
+        EXPECT_TRUE(game->QueueRuns());
         EXPECT_FALSE(window.isOn());
-        game->checkQueue = false;
+        game->PauseQueue();
         Frames(40);
-        EXPECT_FALSE(game->checkQueue);
+        EXPECT_FALSE(game->QueueRuns());
     }
 }
 
@@ -119,12 +119,12 @@ TEST_F(EventViewAnswersTest, TheDismissalTakesTheNamedJobAndNothingElse) {
     fired->setRemove("инженер");
     fired->setPrice(-5000);
     ui->ShowEvent(fired);
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->eventView->Ok();
     Fade();
     EXPECT_FALSE(anna->HasCard("инженер"));
     EXPECT_FALSE(anna->HasCard("@fired"));
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(EventViewAnswersTest, ADismissalWithoutTheJobOnlyResumesTheQueue) {
@@ -134,13 +134,13 @@ TEST_F(EventViewAnswersTest, ADismissalWithoutTheJobOnlyResumesTheQueue) {
     fired->setPrice(-5000);
     ui->ShowEvent(fired);
     const std::string before = log->text();
-    game->checkQueue = false;
+    game->PauseQueue();
     ui->eventView->Ok();
     Fade();
     EXPECT_EQ(anna->money(), 10000);
     EXPECT_FALSE(anna->HasCard("@fired"));
     EXPECT_EQ(log->text(), before);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 struct LogCase {
@@ -225,10 +225,10 @@ TEST_F(EventViewAnswersTest, AnOpponentAnswersAtOnceAndSeesNoWindow) {
     Prepare(*anna, 500000, 200);
     for (const char* offered : {"ремонт", "газ", "призрак", "выбор"}) {
         SCOPED_TRACE(offered);
-        game->checkQueue = false;
+        game->PauseQueue();
         Offer(offered);
         EXPECT_FALSE(ui->eventView->isOn());
-        EXPECT_TRUE(game->checkQueue);
+        EXPECT_TRUE(game->QueueRuns());
     }
 }
 

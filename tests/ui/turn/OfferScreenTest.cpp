@@ -44,8 +44,8 @@ protected:
         Player* seat = game->GetInstantiatedPlayer();
         seat->title = name;
         game->players.push_back(seat);
-        if (!game->currentPlayerScript)
-            game->currentPlayerScript = seat;
+        if (!GameManager::CurrentPlayer())
+            game->SeatAsCurrent(seat);
         return seat;
     }
     EventView& Offer(const std::string& id) {
@@ -88,13 +88,13 @@ TEST_F(OfferScreenTest, AnOptionAndOkClickedTakeTheCardOnceTheWindowHasFaded) {
     EXPECT_EQ(ui->eventView->root()->findChildren<QWidget*>("Row").size(), 1);
     QPushButton* ok = Event<QPushButton>("okButton");
     ASSERT_TRUE(ok->isEnabled());
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(ok);
     // A second click while the window fades applies nothing.
     Click(ok);
-    EXPECT_FALSE(game->checkQueue);
+    EXPECT_FALSE(game->QueueRuns());
     StepSeconds(0.6);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_EQ(anna->money(), 49900);
     EXPECT_FALSE(ui->eventView->root()->isVisible());
 }
@@ -106,10 +106,10 @@ TEST_F(OfferScreenTest, AnUnaffordableCardShowsTheRedNoticeAndOffersTheDecline) 
     QLabel* red = Event<QLabel>("redNotifObject");
     EXPECT_TRUE(red->isVisible());
     EXPECT_EQ(red->text(), RichText::FromModel(Localization::StringForKey("card_noMoneyNoLoan")));
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(Event<QPushButton>("cancelButton"));
     StepSeconds(0.6);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_EQ(anna->money(), 10000);
 }
 
@@ -123,9 +123,9 @@ TEST_F(OfferScreenTest, TheSliderMovedAndTheLongButtonClickedBuyTheSharesAtOnce)
     slider->setValue(5);
     EXPECT_EQ(ui->eventView->stockCount, 5);
     EXPECT_EQ(Event<QLabel>("stockSumLabel")->text(), RichText::FromModel(Localization::units::CurrencyFormat(600)));
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(Event<QPushButton>("stockUpButton"));
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_EQ(anna->money(), 400);
 }
 
@@ -150,12 +150,12 @@ TEST_F(OfferScreenTest, AMarkUpTypedAndConfirmedPutsTheOfferOnTheMarket) {
     ASSERT_TRUE(confirm->isEnabled());
     const int64_t markup = field->Value();
     EXPECT_GT(markup, 0);
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(confirm);
     ASSERT_EQ(anna->lots.size(), 1u);
     EXPECT_EQ(anna->lots.front()->price, markup);
     StepSeconds(0.6);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(OfferScreenTest, TheBankButtonTogglesTheBankOkLeavesItOpenCancelClosesIt) {

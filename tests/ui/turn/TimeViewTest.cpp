@@ -30,7 +30,7 @@ protected:
         game = GameManager::instance();
         anna = Seat("Анна");
         bob = Seat("Борис");
-        game->currentPlayerScript = anna;
+        game->SeatAsCurrent(anna);
         view = ui->timeView;
     }
     Player* Seat(const std::string& name) {
@@ -128,9 +128,9 @@ TEST_F(TimeViewTest, WithARefusedTreeNoCourseIsOfferedAndCancelDeclines) {
     view->SetTree(TimeViewTree::Parse(R"({"courses": 3})", *CardsDeck::instance()));
     Open(true);
     EXPECT_TRUE(view->root()->findChildren<QPushButton*>("course").isEmpty());
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(Button("cancelButton"));
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     EXPECT_FALSE(view->isOn());
 }
 
@@ -140,7 +140,7 @@ TEST_F(TimeViewTest, EachOpenLooksAtTheCurrentPlayersCourses) {
     EXPECT_TRUE(Course("планирование")->isEnabled());
     view->Cancel();
     StepSeconds(0.6);
-    game->currentPlayerScript = bob;
+    game->SeatAsCurrent(bob);
     bob->moneyOp(100000, false);
     Open(true);
     EXPECT_FALSE(Course("планирование")->isEnabled());
@@ -177,11 +177,11 @@ TEST_F(TimeViewTest, EditModeStudiesAnOpenCourseOnceAndOnlyWithTheCash) {
     Open(true);
     Click(Course("целеполагание"));
     EXPECT_TRUE(Button("okButton")->isEnabled());
-    game->checkQueue = false;
+    game->PauseQueue();
     Click(Button("okButton"));
     EXPECT_EQ(anna->money(), 0);
     EXPECT_NE(anna->FindCard("целеполагание"), nullptr);
-    EXPECT_TRUE(game->checkQueue);
+    EXPECT_TRUE(game->QueueRuns());
     StepSeconds(0.6);
     Open(true);
     Click(Course("целеполагание"));

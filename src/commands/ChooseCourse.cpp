@@ -1,0 +1,18 @@
+#include "commands/ChooseCourse.h"
+
+#include "config/Localization.h"
+#include "player/Player.h"
+#include "utils/Helpers.h"
+
+std::optional<CommandRefusal> ChooseCourse::check() const {
+    return SeatAndCard(course_ != nullptr);
+}
+
+bool ChooseCourse::apply() {
+    seat_->TakeCard(*course_, true);
+    seat_->moneyOp(course_->price(), true);
+    const std::string log = course_->logTaked();
+    GameLog(log.empty() ? Localization::StringForKey("logTakedEducation") : log, Helpers::VarsDictWithCard(*course_));
+    ResumeQueue();
+    return true;
+}

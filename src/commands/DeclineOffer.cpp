@@ -1,0 +1,13 @@
+#include "commands/DeclineOffer.h"
+
+#include "player/Player.h"
+
+std::optional<CommandRefusal> DeclineOffer::check() const {
+    return SeatAndCard(card_ != nullptr);
+}
+
+bool DeclineOffer::apply() {
+    seat_->RejectCard(*card_);
+    ResumeQueue();
+    return true;
+}

@@ -1,0 +1,35 @@
+#include "commands/SeatCommand.h"
+
+#include "engine/Debug.h"
+#include "game/GameManager.h"
+#include "game/TurnScreen.h"
+
+bool SeatCommand::run() {
+    if (const std::optional<CommandRefusal> refusal = check()) {
+        Debug::LogError(std::string(name()) + ": " + std::string(RefusalText(*refusal)));
+        return false;
+    }
+    return apply();
+}
+
+std::optional<CommandRefusal> SeatCommand::SeatAndCard(bool cardGiven) const {
+    if (!seat_)
+        return CommandRefusal::NoSeat;
+    if (!cardGiven)
+        return CommandRefusal::NoCard;
+    return std::nullopt;
+}
+
+void SeatCommand::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) const {
+    if (TurnScreen* screen = TurnScreen::instance())
+        screen->GameLog(text, vars);
+    else
+        Debug::LogError(std::string(name()) + ": no game screen in the scene, the line is not in the game log");
+}
+
+void SeatCommand::ResumeQueue() const {
+    if (GameManager* game = GameManager::instance())
+        game->ResumeQueue();
+    else
+        Debug::LogError(std::string(name()) + ": no GameManager in the scene, the queue stays stopped");
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "commands/RecordingTurnScreen.h"
+#include "support/StockHolding.h"
+#include "support/TestBoard.h"
+
+#include "cards/CardsDeck.h"
+#include "commands/CommandRefusal.h"
+#include "config/SettingsManager.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/GameManager.h"
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The seat commands on the model alone: the game manager on a test board, a card database of the
+// test's cards, and a game screen that only records what the rules ask of it. No window exists.
+class CommandsFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        managers = Scene::current().createObject("Managers");
+        managers->addComponent<SettingsManager>();
+        game = managers->addComponent<GameManager>();
+        ASSERT_TRUE(game->BuildBoard(TestBoard()));
+        deck = managers->addComponent<CardsDeck>();
+        // Only the test's cards: a disabled database never loads the packaged files.
+        deck->setEnabled(false);
+        ASSERT_TRUE(deck->InitCardsData(kCards));
+        screen = managers->addComponent<RecordingTurnScreen>();
+        anna = Seat("Анна");
+        game->SeatAsCurrent(anna);
+        game->PauseQueue();
+    }
+
+    Player* Seat(const std::string& name) {
+        Player* seat = game->GetInstantiatedPlayer();
+        seat->title = name;
+        game->players.push_back(seat);
+        return seat;
+    }
+    static void GiveMoney(Player& seat, int64_t money) { seat.moneyOp(money - seat.money(), false); }
+    // A copy of a database card, as a window offers it.
+    std::shared_ptr<Card> Offered(const std::string& id) const { return deck->GetCardByID(id)->DeepCopy(); }
+
+    static std::string Reason(const std::optional<CommandRefusal>& refusal) {
+        return refusal ? std::string(RefusalText(*refusal)) : std::string("runs");
+    }
+
+    static constexpr const char* kCards = R"({
+        "Habit": {"подписка": {"book": false, "title": {"ru": "Подписка"}, "price": -1000, "forAll": true, "duration": 12, "log": {"ru": "подписка взята", "en": "подписка взята"}}},
+        "Happening": {"ремонт": {"book": false, "title": {"ru": "Ремонт"}, "price": -50000, "loanSumMax": 50000}},
+        "Work": {
+            "инженер": {"book": false, "title": {"ru": "Инженер"}, "income": 60000, "time": -160, "reject": true},
+            "сторож": {"book": false, "title": {"ru": "Сторож"}, "income": 30000, "time": -100, "reject": true}
+        },
+        "BusinessMedium": {"стартап": {"book": false, "title": {"ru": "Стартап"}, "price": -200000, "income": 10000, "reject": true}},
+        "Stock": {"газ": {"book": false, "title": {"ru": "Газ"}, "price": -100, "reject": true, "shortPosition": true}},
+        "Workshop": {"курсы": {"book": false, "title": {"ru": "Курсы"}, "price": -3000, "time": -10}}
+    })";
+
+    GameObject* managers = nullptr;
+    GameManager* game = nullptr;
+    CardsDeck* deck = nullptr;
+    RecordingTurnScreen* screen = nullptr;
+    Player* anna = nullptr;
+};
