@@ -25,11 +25,7 @@ namespace {
 
 std::string DeviceLanguageCode() { return UnicodeText::ToLower(LanguageHelper::Get2LetterISOCodeFromSystemLanguage()); }
 
-std::string DeviceDisplayLanguage() { return LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en"; }
-
 std::filesystem::path SettingsPath() { return DataFolder::Path() / SettingsManager::settingsFilename; }
-
-bool IsCurrencyPosition(int32_t position) { return position >= 1 && position <= 3; }
 
 }  // namespace
 
@@ -66,37 +62,12 @@ void SettingsManager::LoadUserSettings() {
                               "until the settings are saved");
     }
     if (saved) {
-        ApplySavedSettings(*saved);
+        saved->RebuildInto(*this);
     } else {
         currentLanguage = DeviceDisplayLanguage();
         DefaultCurrencySettings();
     }
     RecreateCulture();
-}
-
-void SettingsManager::ApplySavedSettings(const SavedSettings& saved) {
-    autoBalance = saved.autoBalance;
-    soundVolume = ClampedVolume(saved.soundVolume);
-    envVolume = ClampedVolume(saved.envVolume);
-    musicVolume = ClampedVolume(saved.musicVolume);
-    boardField = saved.boardField.value_or(boardField);
-    boardChosen = saved.boardChosen;
-    showBoardsSelector = saved.showBoardsSelector;
-    const std::string language = saved.currentLanguage.value_or("");
-    if (std::find(Localization::Localizations.begin(), Localization::Localizations.end(), language) !=
-        Localization::Localizations.end()) {
-        currentLanguage = language;
-    } else {
-        Debug::LogWarning("settings.dat: the language '" + language + "' is not one of the game's; the device's is used");
-        currentLanguage = DeviceDisplayLanguage();
-    }
-    currentCurrencyMod = saved.currentCurrencyMod;
-    currentCurrencySymbol = saved.currencySymbol.value_or("");
-    currentCurrencyPosition = saved.currencySymbolPosition;
-    // The three currency values are replaced together when any of them cannot serve.
-    const bool usableMod = std::isfinite(currentCurrencyMod) && currentCurrencyMod > 0;
-    if (!usableMod || currentCurrencySymbol.empty() || !IsCurrencyPosition(currentCurrencyPosition))
-        DefaultCurrencySettings();
 }
 
 bool SettingsManager::SaveSettings() const { return StateFile::Write(SettingsPath(), SavedSettings::From(*this)); }
@@ -134,6 +105,8 @@ std::string SettingsManager::HexColorForTag(const std::string& tag) {
     const auto entry = colorTags.find(tag);
     return entry == colorTags.end() ? "FFFFFF" : entry->second;
 }
+
+std::string SettingsManager::DeviceDisplayLanguage() { return LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en"; }
 
 float SettingsManager::ClampedVolume(float volume) { return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f); }
 

@@ -204,6 +204,8 @@ public:
     // Writes the user's settings to settings.dat in the data folder; false (logged) when it cannot.
     bool SaveSettings() const;
 
+    // Russian on a Russian device, English elsewhere: the display language when none is stored.
+    static std::string DeviceDisplayLanguage();
     // Sets the multiplier, then the symbol position and symbol, to the device defaults.
     void DefaultCurrencySettings();
     // Rebuilds both money formats from the current symbol and position.
@@ -217,6 +219,8 @@ public:
     void SetSoundVolume(float volume);
     void SetEnvironmentVolume(float volume);
     void SetMusicVolume(float volume);
+    // Volumes stay within 0 to 1; not a number counts as the full volume.
+    static float ClampedVolume(float volume);
     // Stores the display language, reloads the text table and relabels every localized label.
     void SetLanguage(const std::string& lang);
     // A width or height of 0 means the current size. The current size only puts the windows back in
@@ -245,11 +249,8 @@ private:
     void ApplyUserSettings();
     void LoadDefaultSettings();
     void LoadUserSettings();
-    void ApplySavedSettings(const SavedSettings& saved);
     void FillAllowedResolutions();
     void DefaultCurrency();
-    // Volumes stay within 0 to 1; not a number counts as the full volume.
-    static float ClampedVolume(float volume);
 
     std::unique_ptr<GameDisplay> display_;
     NumberFormat culture_;

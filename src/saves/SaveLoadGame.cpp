@@ -7,7 +7,6 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/LoadedCard.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"
 #include "tutorial/TutorialManager.h"
@@ -31,13 +30,7 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
         Debug::LogError("LoadGame: there is no game screen to load into");
         return false;
     }
-    // The list may change while the party starts; the save is loaded from a copy of its own. The
-    // market plays on with the stock cards it is given: they are copies, so that the save in the
-    // list loads the same market again.
-    SavedGame save = savedGame;
-    for (std::shared_ptr<Card>& stock : save.stocks)
-        if (stock)
-            stock = LoadedCard::CopyOf(*stock);
+    const SavedGame save = savedGame.ForPlay();
     if (std::optional<std::string> problem = SavedGameCheck::Problem(save, game->cellCount())) {
         Refuse(*problem);
         return false;

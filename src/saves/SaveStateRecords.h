@@ -7,7 +7,7 @@
 #include "saves/SavedGameSession.h"
 #include "saves/SavedMarketLot.h"
 #include "saves/SavedPlayer.h"
-#include "saves/SavedRecordMember.h"
+#include "utils/statefile/SavedRecordMember.h"
 #include "utils/GameDifficulty.h"
 #include "utils/statefile/StateFile.h"
 
@@ -87,22 +87,46 @@ struct StateRecordTraits<SavedPlayer> {
                   [](const auto& p) { return std::optional<uint32_t>(p.UID); }));
 };
 
+// A session member holds one value of each player, in turn order. A restart reads the session
+// from the save.
+template <typename Value, typename Of>
+constexpr auto OfEachPlayer(const char* name, std::vector<Value> SavedGameSession::*field, Of of) {
+    return TakenOnly(name, field, [of](const auto& players) {
+        std::vector<Value> values;
+        values.reserve(players.size());
+        for (const auto* player : players)
+            values.push_back(of(*player));
+        return values;
+    });
+}
+
+// A session is taken from the players of the party in play.
 template <>
 struct StateRecordTraits<SavedGameSession> {
     static constexpr const char* name = "SavedGameSession";
     static constexpr auto members = std::make_tuple(
-        StateMember("Characters", &SavedGameSession::Characters),
-        StateMember("PlayerNames", &SavedGameSession::PlayerNames),
-        StateMember("PlayerDreams", &SavedGameSession::PlayerDreams), StateMember("IsBot", &SavedGameSession::IsBot),
-        StateMember("CharacterUIDs", &SavedGameSession::CharacterUIDs));
+        OfEachPlayer("Characters", &SavedGameSession::Characters, [](const auto& p) { return p.ChacaterCardIndx; }),
+        OfEachPlayer("PlayerNames", &SavedGameSession::PlayerNames, [](const auto& p) { return p.title; }),
+        OfEachPlayer("PlayerDreams", &SavedGameSession::PlayerDreams,
+                     [](const auto& p) { return p.dream ? p.dream->id() : std::string(); }),
+        OfEachPlayer("IsBot", &SavedGameSession::IsBot, [](const auto& p) { return p.isBot; }),
+        OfEachPlayer("CharacterUIDs", &SavedGameSession::CharacterUIDs, [](const auto& p) { return p.UID; }));
 };
 
+// A snapshot takes a game's members from the party in play. A load plays from a copy in which
+// only the market's cards are made anew: the load rebuilds the players from it after its checks,
+// and the party setup reads the other members there.
 template <>
 struct StateRecordTraits<SavedGame> {
     static constexpr const char* name = "SavedGame";
     static constexpr auto members = std::make_tuple(
-        StateMember("auto", &SavedGame::isAuto), StateMember("date", &SavedGame::date),
-        StateMember("gameId", &SavedGame::gameId), StateMember("currentPlayerIndex", &SavedGame::currentPlayerIndex),
-        StateMember("players", &SavedGame::players), StateMember("stocks", &SavedGame::stocks),
-        StateMember("gameSession", &SavedGame::gameSession));
+        // The caller marks an autosave.
+        Kept("auto", &SavedGame::isAuto, [](const auto&) { return false; }),
+        Kept("date", &SavedGame::date, [](const auto& party) { return party.now; }),
+        Kept("gameId", &SavedGame::gameId,
+             [](const auto& party) { return party.game ? party.game->gameId : std::string(); }),
+        Kept("currentPlayerIndex", &SavedGame::currentPlayerIndex, &SavedGame::CurrentPlayerIndexOf),
+        Kept("players", &SavedGame::players, &SavedGame::PlayersOf),
+        Converted("stocks", &SavedGame::stocks, &SavedGame::StocksOf, &SavedGame::GiveStocks),
+        Kept("gameSession", &SavedGame::gameSession, &SavedGame::SessionOf));
 };

@@ -6,6 +6,8 @@
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
+#include "saves/LoadedCard.h"
+#include "saves/SaveStateRecords.h"
 
 #include <QString>
 
@@ -26,34 +28,53 @@ StateDateTime LocalNow() {
 }  // namespace
 
 SavedGame SavedGame::Snapshot() {
-    SavedGame saved;
-    saved.date = LocalNow();
     const GameManager* game = GameManager::instance();
-    const std::vector<Player*> players = game ? game->players : std::vector<Player*>{};
-    if (game) {
-        saved.gameId = game->gameId;
-        // Without a current player in the list the party is taken up again by its first player.
-        const auto current = std::find(players.begin(), players.end(), GameManager::CurrentPlayer());
-        saved.currentPlayerIndex = current == players.end() ? 0 : static_cast<int32_t>(current - players.begin());
-    }
-    if (const StockManager* market = StockManager::instance()) {
-        for (const std::shared_ptr<Card>& stock : market->stockCards)
-            saved.stocks.push_back(stock ? stock->DeepCopy() : nullptr);
-    }
-    for (const Player* player : players)
-        saved.players.emplace_back(*player);
+    const InPlay party{LocalNow(), game, StockManager::instance(), game ? game->players : std::vector<Player*>{}};
+    SavedGame saved;
+    SavedRecord::Snapshot(saved, party);
+    return saved;
+}
 
+SavedGame SavedGame::ForPlay() const {
+    SavedGame copy;
+    SavedRecord::Rebuild(*this, copy);
+    return copy;
+}
+
+int32_t SavedGame::CurrentPlayerIndexOf(const InPlay& party) {
+    // Without a current player in the list the party is taken up again by its first player.
+    const auto current = std::find(party.players.begin(), party.players.end(), GameManager::CurrentPlayer());
+    return current == party.players.end() ? 0 : static_cast<int32_t>(current - party.players.begin());
+}
+
+std::vector<SavedPlayer> SavedGame::PlayersOf(const InPlay& party) {
+    std::vector<SavedPlayer> players;
+    players.reserve(party.players.size());
+    for (const Player* player : party.players)
+        players.emplace_back(*player);
+    return players;
+}
+
+std::vector<std::shared_ptr<Card>> SavedGame::StocksOf(const InPlay& party) {
+    std::vector<std::shared_ptr<Card>> stocks;
+    if (party.market)
+        for (const std::shared_ptr<Card>& stock : party.market->stockCards)
+            stocks.push_back(stock ? stock->DeepCopy() : nullptr);
+    return stocks;
+}
+
+std::shared_ptr<SavedGameSession> SavedGame::SessionOf(const InPlay& party) {
     Debug::Log("Сохраняем SavedGameSession");
     auto session = std::make_shared<SavedGameSession>();
-    for (const Player* player : players) {
-        session->Characters.push_back(player->ChacaterCardIndx);
-        session->PlayerNames.push_back(player->title);
-        session->PlayerDreams.push_back(player->dream ? player->dream->id() : std::string());
-        session->IsBot.push_back(player->isBot);
-        session->CharacterUIDs.push_back(player->UID);
-    }
-    saved.gameSession = std::move(session);
-    return saved;
+    SavedRecord::Snapshot(*session, party.players);
+    return session;
+}
+
+void SavedGame::GiveStocks(SavedGame& copy, const SavedGame& saved) {
+    copy.stocks.clear();
+    copy.stocks.reserve(saved.stocks.size());
+    for (const std::shared_ptr<Card>& stock : saved.stocks)
+        copy.stocks.push_back(stock ? LoadedCard::CopyOf(*stock) : nullptr);
 }
 
 std::string SavedGame::title() const {

@@ -4,11 +4,16 @@
 #include "saves/SavedGameSession.h"
 #include "saves/SavedPlayer.h"
 #include "utils/statefile/StateDateTime.h"
+#include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class GameManager;
+class Player;
+class StockManager;
 
 // One saved game: a snapshot of a party (its players, its stock market) and a short description
 // of it for restarting the party.
@@ -18,6 +23,10 @@ public:
     SavedGame() = default;
     // The snapshot of the running party, dated now; not an autosave until the caller says so.
     static SavedGame Snapshot();
+    // The copy a load plays from, so that the list may change while the party starts: its market
+    // cards are loaded copies of their own, and the save in the list loads the same market again.
+    // The load rebuilds the players and the party setup reads the rest from it.
+    SavedGame ForPlay() const;
 
     // True for the autosave ("auto" in the file; the word is taken in C++).
     bool isAuto = false;
@@ -36,4 +45,21 @@ public:
     // The caption in the list of saves: "autosave" or the players' titles, then the date and the
     // turn the saved current player is at.
     std::string title() const;
+
+private:
+    friend struct StateRecordTraits<SavedGame>;
+
+    // What a snapshot is taken from: the party in play, its market and the time.
+    struct InPlay {
+        StateDateTime now;
+        const GameManager* game = nullptr;
+        const StockManager* market = nullptr;
+        std::vector<Player*> players;
+    };
+
+    static int32_t CurrentPlayerIndexOf(const InPlay& party);
+    static std::vector<SavedPlayer> PlayersOf(const InPlay& party);
+    static std::vector<std::shared_ptr<Card>> StocksOf(const InPlay& party);
+    static std::shared_ptr<SavedGameSession> SessionOf(const InPlay& party);
+    static void GiveStocks(SavedGame& copy, const SavedGame& saved);
 };

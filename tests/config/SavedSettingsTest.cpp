@@ -4,6 +4,7 @@
 #include "config/TemporaryResources.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "support/SavedRecordChecks.h"
 #include "utils/statefile/StateFile.h"
 
 #include <fstream>
@@ -59,6 +60,20 @@ TEST_F(SavedSettingsTest, SavingAndLoadingKeepsEveryValue) {
     EXPECT_EQ(loaded->currentCurrencySymbol, "€");
     EXPECT_EQ(loaded->currentCurrencyPosition, 2);
     EXPECT_EQ(loaded->Culture().currencySymbol(), "€");
+}
+
+TEST_F(SavedSettingsTest, SettingsWrittenReadAndRebuiltAreSavedAsTheSameBytes) {
+    SavedSettings taken = Stored();
+    taken.boardChosen = true;
+    ExpectEveryMemberHeld(taken);
+    const std::optional<std::string> bytes = StateFile::EncodeToBytes(taken);
+    ASSERT_TRUE(bytes);
+
+    const std::optional<SavedSettings> read = StateFile::DecodeFromBytes<SavedSettings>(*bytes);
+    ASSERT_TRUE(read);
+    SettingsManager* settings = CreateSettings();
+    read->RebuildInto(*settings);
+    EXPECT_TRUE(StateFile::EncodeToBytes(SavedSettings::From(*settings)) == bytes);
 }
 
 TEST_F(SavedSettingsTest, TheRecordKeepsANullText) {

@@ -2,12 +2,13 @@
 
 #include "utils/statefile/StateRecordTraits.h"
 
-// A member of a saved record that mirrors the state of a live object (a player, a lot): its name
+// A member of a saved record that mirrors the state of a live object (a player, a lot, the settings): its name
 // in the file and its field in the record, as the file's layout needs, and how a snapshot takes
 // it from the live object and a rebuild gives it back. One table of these is the record's traits,
 // so a member is written, snapshotted and rebuilt from the same line. A rebuild gives the members
 // in the table's order, the file's order; a give sees the whole record, for a member whose
-// rebuild depends on another.
+// rebuild depends on another. The object a rebuild gives to need not be the one a snapshot took
+// from: a saved game is taken from the party in play and given to the copy a load plays from.
 //
 // The takes and gives are generic, so the table needs no definition of the live class.
 template <typename Saved, typename Field, typename Take, typename Give>
@@ -34,6 +35,13 @@ constexpr auto Converted(const char* name, Field Saved::*field, Take take, Give 
 template <typename Saved, typename Field, typename Take>
 constexpr auto TakenOnly(const char* name, Field Saved::*field, Take take) {
     return Converted(name, field, take, [](auto&, const Saved&) {});
+}
+
+// A member the rebuild keeps as it is: the rebuilt object is a copy of the record that a loader
+// goes on from.
+template <typename Saved, typename Field, typename Take>
+constexpr auto Kept(const char* name, Field Saved::*field, Take take) {
+    return Converted(name, field, take, [field](Saved& copy, const Saved& saved) { copy.*field = saved.*field; });
 }
 
 namespace SavedRecord {

@@ -1,6 +1,7 @@
-// A player's saved record, written to a state file, read back and rebuilt into a new player, is
-// saved again as the very same bytes: no member is lost on the way through the record's table.
+// A saved record, written to a state file, read back and rebuilt, is saved again as the very same
+// bytes: no member is lost on the way through the record's table.
 #include "SavesFixture.h"
+#include "support/SavedRecordChecks.h"
 
 #include "cards/ConsumerBasketCard.h"
 #include "saves/SaveStateRecords.h"
@@ -9,7 +10,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -27,18 +27,8 @@ TEST_F(SavedPlayerRoundTripTest, APlayerWrittenReadAndRebuiltIsSavedAsTheSameByt
     const SavedPlayer taken(*original);
     const std::optional<std::string> bytes = StateFile::EncodeToBytes(taken);
     ASSERT_TRUE(bytes);
-
-    // Every member holds a value of its own, so that one the rebuild lost would show. The version
-    // is the same in every record.
-    const SavedPlayer empty;
-    ForEachStateMember<SavedPlayer>([&](const auto& member) {
-        if (std::string_view(member.name) == "SaveVersion")
-            return true;
-        SavedPlayer without = taken;
-        without.*(member.field) = empty.*(member.field);
-        EXPECT_FALSE(StateFile::EncodeToBytes(without) == bytes) << member.name << " holds only its default";
-        return true;
-    });
+    // The version is the same in every record.
+    ExpectEveryMemberHeld(taken, {"SaveVersion"});
 
     const std::optional<SavedPlayer> read = StateFile::DecodeFromBytes<SavedPlayer>(*bytes);
     ASSERT_TRUE(read);
@@ -52,6 +42,35 @@ TEST_F(SavedPlayerRoundTripTest, APlayerWrittenReadAndRebuiltIsSavedAsTheSameByt
     // The asset lot sells the rebuilt player's own card again.
     EXPECT_EQ(rebuilt->lots[0]->card, rebuilt->FindCard("flat"));
     EXPECT_EQ(rebuilt->lots[0]->seller, rebuilt);
+}
+
+class SavedGameRoundTripTest : public SavesFixture {};
+
+// The players' own round trip is above; the party setup that takes the rest into play is covered
+// by the whole-game load.
+TEST_F(SavedGameRoundTripTest, AGameWrittenAndReadIsPlayedFromACopyThatSavesTheSameBytes) {
+    Player* anna = FullPlayer("Анна");
+    anna->UID = 8;
+    Player* bot = AddPlayer("Bot", true);
+    bot->ChacaterCardIndx = 2;
+    bot->UID = 5;
+    bot->dream = std::make_shared<Card>("dream_house");
+    game->currentPlayerScript = bot;
+    SavedGame taken = SavedGame::Snapshot();
+    taken.isAuto = true;
+    ExpectEveryMemberHeld(taken);
+    ASSERT_TRUE(taken.gameSession);
+    ExpectEveryMemberHeld(*taken.gameSession);
+    const std::optional<std::string> bytes = StateFile::EncodeToBytes(taken);
+    ASSERT_TRUE(bytes);
+
+    const std::optional<SavedGame> read = StateFile::DecodeFromBytes<SavedGame>(*bytes);
+    ASSERT_TRUE(read);
+    const SavedGame forPlay = read->ForPlay();
+    EXPECT_TRUE(StateFile::EncodeToBytes(forPlay) == bytes);
+    // The market plays on cards of its own, so the save loads the same market again.
+    ASSERT_EQ(forPlay.stocks.size(), 1u);
+    EXPECT_NE(forPlay.stocks[0], read->stocks[0]);
 }
 
 }  // namespace
