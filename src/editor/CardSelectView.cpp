@@ -1,6 +1,8 @@
 #include "editor/CardSelectView.h"
 
+#include "ui/ArtPalette.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -66,7 +68,7 @@ void CardSelectView::Redraw() {
         return;
     value_->setText(QString::fromStdString(text()));
     const QColor colour = ColourOf(this->colour());
-    value_->setStyleSheet(QString("color: %1; font-weight: bold;").arg(colour.name()));
+    value_->setStyleSheet(WindowStyle::StrongText(colour));
     icon_->setPixmap(UIManager::GetCharacterEditorIcon(Mode()).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
@@ -141,10 +143,7 @@ void CardSelectView::leaveEvent(QEvent* event) {
 void CardSelectView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor back(255, 255, 255);
-    if (highlighted_)
-        back = QColor(238, 243, 250);
-    painter.setPen(QPen(selected_ ? QColor(0, 160, 120) : QColor(210, 214, 220), selected_ ? 2 : 1));
-    painter.setBrush(back);
+    painter.setPen(QPen(ArtPalette::Colour(selected_ ? ArtPalette::kPicked : ArtPalette::kCardLine), selected_ ? 2 : 1));
+    painter.setBrush(ArtPalette::Colour(highlighted_ ? ArtPalette::kCardHover : ArtPalette::kWhite));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }

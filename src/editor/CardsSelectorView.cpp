@@ -6,6 +6,7 @@
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -188,10 +189,7 @@ void CardsSelectorView::SetMode(CharacterEditorViewMode mode) {
 QWidget* CardsSelectorView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
     panel->setObjectName("CardsSelectorView");
-    panel->setStyleSheet(QStringLiteral("#CardsSelectorView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-                                        "#CardCategory { font-weight: bold; color: #4E5D6C; padding-top: 8px; }"
-                                        "#CardTitle { font-weight: bold; font-size: 16px; color: #22313F; }"
-                                        "QLabel { color: #22313F; }"));
+    panel->setStyleSheet(WindowStyle::Sheet(StyleRole::CardsSelector));
     panel->resize(std::min(820, canvas->width() - 40), std::min(520, canvas->height() - 40));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(16, 16, 16, 16);

@@ -1,5 +1,7 @@
 #include "editor/CharacterEditorViewIcon.h"
 
+#include "ui/ArtPalette.h"
+
 #include <QPainter>
 #include <QPen>
 
@@ -12,16 +14,15 @@ QPixmap Draw(CharacterEditorViewMode mode) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor ink(66, 66, 66);
-    painter.setPen(QPen(ink, 2.5));
+    painter.setPen(QPen(ArtPalette::Colour(ArtPalette::kIconInk), 2.5));
     switch (mode) {
     case CharacterEditorViewMode::Points:
-        painter.setBrush(QColor(250, 200, 60));
+        painter.setBrush(ArtPalette::Colour(ArtPalette::kIconPoints));
         painter.drawEllipse(QRectF(3, 3, 26, 26));
         painter.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, "P");
         break;
     case CharacterEditorViewMode::Time:
-        painter.setBrush(QColor(235, 240, 250));
+        painter.setBrush(ArtPalette::Colour(ArtPalette::kIconHours));
         painter.drawEllipse(QRectF(3, 3, 26, 26));
         painter.drawLine(QPointF(16, 16), QPointF(16, 8));
         painter.drawLine(QPointF(16, 16), QPointF(22, 19));

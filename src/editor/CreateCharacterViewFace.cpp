@@ -11,6 +11,7 @@
 #include "ui/KeyedText.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,7 +85,7 @@ struct Badge {
     void Show(const ScoreInfoView& score, bool visible = true) const {
         box->setVisible(visible && score.shown());
         value->setText(QString::fromStdString(score.text()));
-        value->setStyleSheet(QString("color: %1; font-weight: bold;").arg(ColourOf(score.colour()).name()));
+        value->setStyleSheet(WindowStyle::StrongText(ColourOf(score.colour())));
         icon->setPixmap(UIManager::GetCharacterEditorIcon(score.Mode()).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 };
@@ -189,13 +190,7 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
     f.panel = panel;
     panel->setObjectName("CreateCharacterView");
-    panel->setStyleSheet(ArtPalette::Style(
-        "#CreateCharacterView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
-        "QLabel { color: @ink; } #WindowTitle { font-size: 18px; font-weight: bold; }"
-        "#ScoreBackground, #TimeBackground { border-radius: 8px; } #ScoreBackground QLabel, #TimeBackground QLabel { color: @white; font-weight: bold; }"
-        "QCheckBox { color: @ink; font-size: 14px; }"
-        "QScrollArea#Seminars, QScrollArea#Others, QScrollArea#BadHabits { background: @row; border: 1px solid @edge; }"
-        "#CardRows { background: @row; }"));
+    panel->setStyleSheet(WindowStyle::Sheet(StyleRole::CreateCharacter));
     panel->resize(std::min(1000, canvas->width() - 20), std::min(590, canvas->height() - 10));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(16, 12, 16, 12);
@@ -481,14 +476,17 @@ void CreateCharacterView::Refresh() {
     const int32_t hours = calculator_.time();
     f.score->setText(QString::number(points));
     f.scoreTxt->setText(QString::fromStdString(PluralsUtils::WordForCount("point_", points)));
-    f.scoreBackground->setStyleSheet(points < 0 ? "background: #E05933;" : "background: #00BD78;");
+    f.scoreBackground->setStyleSheet(
+        WindowStyle::Ground(ArtPalette::Colour(points < 0 ? ArtPalette::kScoreBackMinus : ArtPalette::kScoreBackPlus)));
     f.time->setText(QString::number(hours));
     f.timeTxt->setText(QString::fromStdString(PluralsUtils::WordForCount("hour_", hours)));
-    f.timeBackground->setStyleSheet(hours < 0 ? "background: #E05933;" : "background: #424242;");
+    f.timeBackground->setStyleSheet(
+        WindowStyle::Ground(ArtPalette::Colour(hours < 0 ? ArtPalette::kTimeBackMinus : ArtPalette::kTimeBackPlus)));
     f.cashFlow->setText(QString::fromStdString(cashFlowText()));
-    const QString flowColour = cashFlow_ == 0 ? "#424242" : (cashFlow_ < 0 ? "#DF5933" : "#00BD78");
-    f.cashFlow->setStyleSheet("font-weight: bold; color: " + flowColour + ";");
-    f.cashFlowTxt->setStyleSheet("color: " + flowColour + ";");
+    const QColor flowColour = ArtPalette::Colour(cashFlow_ == 0 ? ArtPalette::kCashFlowZero
+                                                 : (cashFlow_ < 0 ? ArtPalette::kCashFlowMinus : ArtPalette::kCashFlowPlus));
+    f.cashFlow->setStyleSheet(WindowStyle::StrongText(flowColour));
+    f.cashFlowTxt->setStyleSheet(WindowStyle::Text(flowColour));
     f.viewModeBtn->setIcon(QIcon(UIManager::GetCharacterEditorIcon(editorViewMode_)));
     f.pages->setCurrentIndex(currentPageIndx_);
     f.cancel->setVisible(currentPageIndx_ == 0);
@@ -517,7 +515,7 @@ void CreateCharacterView::Refresh() {
     f.children->setChecked(pageOne_.children());
     f.childrenBadge.Show(pageOne_.childrenScore, pageOne_.childrenScoreShown);
     for (int k = 0; k < 3; ++k)
-        f.child[static_cast<std::size_t>(k)]->setStyleSheet(pageOne_.childCount() == k + 1 ? "background: #00BD78; color: white; font-weight: bold;" : "");
+        f.child[static_cast<std::size_t>(k)]->setStyleSheet(pageOne_.childCount() == k + 1 ? WindowStyle::Sheet(StyleRole::ChildChosen) : QString());
 
     // Page two.
     for (int k = 0; k < CharacterEditorTabTwo::KindCount; ++k) {
@@ -552,7 +550,7 @@ void CreateCharacterView::Refresh() {
             if (!face_)
                 return;
             face_->blockAlpha = value;
-            face_->blockLayer->setStyleSheet(QString("background: rgba(0, 0, 0, %1); border-radius: 10px;").arg(static_cast<int>(value * 255)));
+            face_->blockLayer->setStyleSheet(WindowStyle::EditorShade(static_cast<int>(value * 255)));
         }, [this] {
             if (face_ && !face_->blockShown)
                 face_->blockLayer->hide();

@@ -3,6 +3,7 @@
 #include "editor/MultiToggle.h"
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
+#include "ui/WindowStyle.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,8 +51,7 @@ void EducationSelectView::Done() {
 QWidget* EducationSelectView::MakeWidget(QWidget* canvas) {
     auto* panel = new QFrame(canvas);
     panel->setObjectName("EducationSelectView");
-    panel->setStyleSheet(QStringLiteral("#EducationSelectView { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-                                        "QLabel { color: #22313F; font-size: 15px; font-weight: bold; }"));
+    panel->setStyleSheet(WindowStyle::Sheet(StyleRole::EducationSelect));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(10);

@@ -1,6 +1,7 @@
 #include "editor/MultiToggle.h"
 
 #include "editor/MultiToggleGroup.h"
+#include "ui/ArtPalette.h"
 
 #include <QPainter>
 
@@ -88,16 +89,16 @@ void MultiToggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box(4, (height() - 22) / 2.0, 22, 22);
-    painter.setPen(QPen(isEnabled() ? QColor(78, 93, 108) : QColor(170, 170, 170), 2));
-    painter.setBrush(Qt::white);
+    painter.setPen(QPen(ArtPalette::Colour(isEnabled() ? ArtPalette::kSlate : ArtPalette::kToggleOffLine), 2));
+    painter.setBrush(ArtPalette::Colour(ArtPalette::kWhite));
     painter.drawRoundedRect(box, 4, 4);
     if (graphicAlpha_ > 0) {
-        QColor mark(0, 160, 120);
+        QColor mark = ArtPalette::Colour(ArtPalette::kPicked);
         mark.setAlphaF(graphicAlpha_);
         painter.setPen(QPen(mark, 3, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(box.topLeft() + QPointF(5, 11), box.topLeft() + QPointF(10, 16));
         painter.drawLine(box.topLeft() + QPointF(10, 16), box.topLeft() + QPointF(18, 6));
     }
-    painter.setPen(isEnabled() ? QColor(34, 49, 63) : QColor(150, 150, 150));
+    painter.setPen(ArtPalette::Colour(isEnabled() ? ArtPalette::kInk : ArtPalette::kToggleOffText));
     painter.drawText(QRectF(34, 0, width() - 34, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }

@@ -9,6 +9,7 @@
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -41,13 +42,13 @@ QWidget* BoardFieldsSelector::MakeWidget(QWidget* canvas) {
     face_->setObjectName("BoardFieldsSelector");
     fieldPreview_ = Text(face_, "FieldPreview");
     fieldPreview_->setFixedSize(kPreviewWidth, kPreviewHeight);
-    fieldPreview_->setStyleSheet(QStringLiteral("#FieldPreview { background: #DCD6C8; border-radius: 6px; }"));
+    fieldPreview_->setStyleSheet(WindowStyle::Sheet(StyleRole::BoardPreview));
     auto* previewRow = new QHBoxLayout;
     previewRow->addStretch(1);
     previewRow->addWidget(fieldPreview_);
     previewRow->addStretch(1);
     fieldName_ = Text(face_, "FieldName");
-    fieldName_->setStyleSheet(QStringLiteral("#FieldName { font-weight: bold; font-size: 15px; }"));
+    fieldName_->setStyleSheet(WindowStyle::Sheet(StyleRole::BoardName));
     fieldDescription_ = Text(face_, "FieldDescription");
     noShowToggle_ = new QCheckBox(face_);
     noShowToggle_->setObjectName("NoShowToggle");

@@ -13,13 +13,13 @@
 #include "saves/GameSettingsManager.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/DialogKeys.h"
 #include "ui/InputRecord.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
 #include "utils/PlayerNameText.h"
@@ -105,13 +105,7 @@ QWidget* CharacterView::MakeWidget(QWidget* canvas) {
     face->setObjectName("CharacterView");
     face->setFrameShape(QFrame::StyledPanel);
     face->setAutoFillBackground(true);
-    face->setStyleSheet(ArtPalette::Style(
-        "#CharacterView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
-        "#SeatLabel, #DreamHeader { font-weight: bold; font-size: 18px; color: @ink; }"
-        "#Description, #DreamDescription { font-size: 13px; color: @ink; }"
-        "#Difficulty, #DreamPrice { font-size: 14px; color: @wood; }"
-        "#CategoryRow { font-weight: bold; color: @ink; margin-top: 6px; }"
-        "#NameField { font-size: 16px; padding: 4px; background: rgb(212, 212, 212); }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Character));
     const int width = std::min(900, canvas->width() - 20);
     const int height = std::min(560, canvas->height() - 20);
     face->setFixedSize(width, height);
@@ -308,7 +302,7 @@ void CharacterView::Setup() {
     if (face_) {
         RichText::SetOn(seatLabel_, RichText::Literal(seatText_));
         nameField_->setText(QString::fromStdString(player->title));
-        nameField_->setStyleSheet(QStringLiteral("background: rgb(212, 212, 212);"));
+        nameField_->setStyleSheet(WindowStyle::Sheet(StyleRole::NameUntouched));
         RichText::SetOn(description_, RichText::FromModel(player->description));
         RichText::SetOn(difficulty_, RichText::Literal(difficultyText_));
     }
@@ -488,7 +482,7 @@ void CharacterView::UpdatePlayerName() {
     Player* player = SeatPlayer();
     if (!player || !nameField_)
         return;
-    nameField_->setStyleSheet(QStringLiteral("background: white;"));
+    nameField_->setStyleSheet(WindowStyle::Sheet(StyleRole::NameTouched));
     player->title = NameForSeat(nameField_->text().toStdString(), playerIndex);
 }
 

@@ -10,6 +10,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -89,7 +90,7 @@ QWidget* CurrencySetupView::MakeWidget(QWidget* canvas) {
     grid->addWidget(symbolInput_, 4, 1);
     symbolRefused_ = Caption(face_, "currencySetup_symbolTooLong");
     symbolRefused_->setObjectName("SymbolRefused");
-    symbolRefused_->setStyleSheet(QStringLiteral("color: #B03A2E;"));
+    symbolRefused_->setStyleSheet(WindowStyle::Sheet(StyleRole::Refused));
     symbolRefused_->hide();
     grid->addWidget(symbolRefused_, 4, 2);
     QObject::connect(symbolText_, &QPushButton::clicked, [this] { OnCurrencySymbolPressed(); });

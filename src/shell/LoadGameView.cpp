@@ -9,6 +9,7 @@
 #include "ui/DialogKeys.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -68,7 +69,7 @@ void LoadGameView::Setup() {
         load->setObjectName("RowButton");
         load->setText(RichText::Caption(save.title()));
         load->setMinimumHeight(48);
-        load->setStyleSheet(QStringLiteral("text-align: left; padding: 6px 8px;"));
+        load->setStyleSheet(WindowStyle::Sheet(StyleRole::SavedGameRow));
         ButtonPressing::Attach(load);
         auto* remove = new QPushButton(row);
         remove->setObjectName("DeleteBtn");

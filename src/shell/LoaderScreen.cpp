@@ -1,5 +1,7 @@
 #include "shell/LoaderScreen.h"
 
+#include "ui/WindowStyle.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -7,9 +9,7 @@
 LoaderScreen::LoaderScreen(QWidget* parent) : QWidget(parent) {
     setObjectName("LoaderScreen");
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#LoaderScreen { background: #22313F; }"
-                                 "#LoaderTitle { color: #F6F2E8; font-size: 40px; font-weight: bold; }"
-                                 "#LoaderLine { color: #F2C14E; font-size: 18px; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::Loader));
     auto* layout = new QVBoxLayout(this);
     layout->addStretch(1);
     title_ = new QLabel(this);

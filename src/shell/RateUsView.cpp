@@ -38,8 +38,8 @@ QPixmap WhiteHeart() {
         path.cubicTo(s * 0.4, s * 0.08, s * 0.48, s * 0.18, s / 2, s * 0.26);
         path.cubicTo(s * 0.52, s * 0.18, s * 0.6, s * 0.08, s * 0.73, s * 0.12);
         path.cubicTo(s * 1.0, s * 0.2, s * 0.95, s * 0.55, s / 2, s * 0.88);
-        painter.setPen(QPen(QColor(0x8A, 0x8A, 0x8A), 1.5));
-        painter.setBrush(Qt::white);
+        painter.setPen(QPen(ArtPalette::Colour(ArtPalette::kHeartLine), 1.5));
+        painter.setBrush(ArtPalette::Colour(ArtPalette::kWhite));
         painter.drawPath(path);
         return drawn;
     }();
@@ -105,7 +105,7 @@ void RateUsView::ResetHearts() {
             cancelTween(*running);
             running.reset();
         }
-        PaintHeart(i, Qt::white);
+        PaintHeart(i, ArtPalette::Colour(ArtPalette::kWhite));
     }
     if (submitBtn_)
         submitBtn_->setEnabled(false);
@@ -132,7 +132,7 @@ void RateUsView::OnHeartClicked(int index) {
         auto& running = heartTweens_[static_cast<std::size_t>(i)];
         if (running)
             cancelTween(*running);
-        const QColor target = i <= index ? kSelectedHeartColor : QColor(Qt::white);
+        const QColor target = i <= index ? kSelectedHeartColor : ArtPalette::Colour(ArtPalette::kWhite);
         running = tween<QColor>(heartColors_[static_cast<std::size_t>(i)], target, kHeartSeconds,
                                 [this, i](const QColor& colour) { PaintHeart(i, colour); });
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Tween.h"
+#include "ui/ArtPalette.h"
 #include "ui/BaseView.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ public:
     static constexpr double kHeartSeconds = 1.0;
     // From this heart on the rating goes to the store, below it to the feedback mail.
     static constexpr int kStoreFromHeart = 3;
-    static inline const QColor kSelectedHeartColor = QColor(0xE0, 0x3E, 0x52);
+    static inline const QColor kSelectedHeartColor = ArtPalette::Colour(ArtPalette::kHeartChosen);
 
     void Show() override;
     using BaseView::Show;

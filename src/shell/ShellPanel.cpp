@@ -2,6 +2,7 @@
 
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,9 +15,7 @@ ShellPanel::ShellPanel(QWidget* canvas, const std::string& objectName) : QFrame(
     setObjectName(QString::fromStdString(objectName));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("ShellPanel { background: #F6F2E8; border: 2px solid #4E5D6C; border-radius: 10px; }"
-                                 "#Title { font-weight: bold; font-size: 20px; color: #22313F; }"
-                                 "QPushButton { font-size: 15px; min-height: 34px; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::ShellPanel));
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(24, 18, 24, 18);
     column_->setSpacing(8);

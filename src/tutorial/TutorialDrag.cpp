@@ -3,6 +3,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/Draggable.h"
 #include "ui/InputRecord.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 
@@ -11,11 +12,11 @@ namespace {
 constexpr int kUnderlaySize = 56;
 constexpr int kHandSize = 160;
 
-QLabel* Sprite(QWidget* canvas, const char* name, const char* style) {
+QLabel* Sprite(QWidget* canvas, const char* name, const QString& style) {
     auto* sprite = new QLabel(canvas);
     sprite->setObjectName(name);
     sprite->setAttribute(Qt::WA_TransparentForMouseEvents);
-    sprite->setStyleSheet(QString::fromLatin1(style));
+    sprite->setStyleSheet(style);
     sprite->hide();
     return sprite;
 }
@@ -32,9 +33,8 @@ void TutorialDrag::MakeSprites() {
     delete underlay_.data();
     delete hand_.data();
     // Simple art of ours: a card-coloured tile for the booked amount, a round hand for the finger.
-    underlay_ = Sprite(canvas, "TutorialDragUnderlay",
-                       "#TutorialDragUnderlay { background: #F6C945; border: 2px solid #8A6A00; border-radius: 8px; }");
-    hand_ = Sprite(canvas, "TutorialDragHand", "");
+    underlay_ = Sprite(canvas, "TutorialDragUnderlay", WindowStyle::Sheet(StyleRole::DragTile));
+    hand_ = Sprite(canvas, "TutorialDragHand", QString());
     underlayOpacity_.Attach(underlay_);
     handOpacity_.Attach(hand_);
 }
@@ -151,9 +151,7 @@ void TutorialDrag::Draw() {
     // The hand rides on the underlay, a little below its middle as a finger holding it.
     const int hand = static_cast<int>(kHandSize * handScale_);
     hand_->setGeometry(at.x() - hand / 4, at.y() - hand / 4, hand, hand);
-    hand_->setStyleSheet(QStringLiteral("#TutorialDragHand { background: rgba(255, 236, 210, 230); border: 3px solid #7A5230;"
-                                        " border-radius: %1px; }")
-                             .arg(hand / 2));
+    hand_->setStyleSheet(WindowStyle::DragHand(hand / 2));
     hand_->setVisible(seen && handAlpha_ > 0);
     for (QLabel* sprite : {underlay_.data(), hand_.data()})
         if (sprite->isVisible())

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "ui/ButtonPressing.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -103,9 +104,7 @@ void TutorialPointer::SetSize(QSizeF size) {
 void TutorialPointer::SetColor(QColor color) {
     color_ = color;
     if (mark_)
-        mark_->setStyleSheet(QStringLiteral("#TutorialPointer { border: 4px solid %1; border-radius: 10px; background: %2; }")
-                                 .arg(color.name(QColor::HexArgb),
-                                      QColor(color.red(), color.green(), color.blue(), 60).name(QColor::HexArgb)));
+        mark_->setStyleSheet(WindowStyle::PointerMark(color));
 }
 
 void TutorialPointer::Place() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "ui/ArtPalette.h"
 
 #include <QColor>
 #include <QPointer>
@@ -18,8 +19,8 @@ class TutorialPointer : public Component {
 public:
     static constexpr double kGrowSeconds = 0.3;
     static constexpr double kPulseSeconds = 1.0;
-    static inline const QColor kIdleColor = QColor::fromRgbF(1.0f, 0.8065f, 0.0f, 0.86275f);
-    static inline const QColor kPulseColor = QColor::fromRgbF(1.0f, 0.52773f, 0.0f, 0.86275f);
+    static inline const QColor kIdleColor = ArtPalette::kPointerIdle;
+    static inline const QColor kPulseColor = ArtPalette::kPointerPulse;
     // The pointer's size at creation: button mode grows to 0.7 of it.
     static inline const QSizeF kOriginalSize = QSizeF(96, 96);
     static inline const QSizeF kButtonPulse = QSizeF(180, 180);

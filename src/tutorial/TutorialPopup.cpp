@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 
@@ -22,8 +23,7 @@ void TutorialPopup::OnCreate() {
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::RichText);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label_->setStyleSheet(QStringLiteral("#TutorialPopup { background: #FFF7D6; color: #2F2A1F; border: 2px solid #E0A500;"
-                                         " border-radius: 10px; padding: 10px; font-size: 15px; }"));
+    label_->setStyleSheet(WindowStyle::Sheet(StyleRole::TutorialPopup));
     label_->setFixedWidth(kWidth);
     opacity_.Attach(label_);
     SetAlpha(0);

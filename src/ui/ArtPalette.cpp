@@ -74,6 +74,43 @@ constexpr Named kNames[] = {
     {"@tick", ArtPalette::kTick},
     {"@felt", ArtPalette::kFelt},
     {"@night", ArtPalette::kNight},
+    {"@marketedge", ArtPalette::kMarketEdge},
+    {"@marketrowline", ArtPalette::kMarketRowLine},
+    {"@marketrowhover", ArtPalette::kMarketRowHover},
+    {"@bankground", ArtPalette::kBankGround},
+    {"@bankedge", ArtPalette::kBankEdge},
+    {"@banktab", ArtPalette::kBankTab},
+    {"@banktabline", ArtPalette::kBankTabLine},
+    {"@bankpanelline", ArtPalette::kBankPanelLine},
+    {"@timeground", ArtPalette::kTimeGround},
+    {"@timeedge", ArtPalette::kTimeEdge},
+    {"@timetext", ArtPalette::kTimeText},
+    {"@timetree", ArtPalette::kTimeTree},
+    {"@courseline", ArtPalette::kCourseLine},
+    {"@coursetext", ArtPalette::kCourseText},
+    {"@coursestudied", ArtPalette::kCourseStudied},
+    {"@courseclosed", ArtPalette::kCourseClosed},
+    {"@coursechosen", ArtPalette::kCourseChosen},
+    {"@educationground", ArtPalette::kEducationGround},
+    {"@educationedge", ArtPalette::kEducationEdge},
+    {"@educationrowline", ArtPalette::kEducationRowLine},
+    {"@educationcategory", ArtPalette::kEducationCategory},
+    {"@logtext", ArtPalette::kLogText},
+    {"@debugtext", ArtPalette::kDebugText},
+    {"@hintground", ArtPalette::kHintGround},
+    {"@hintedge", ArtPalette::kHintEdge},
+    {"@namesground", ArtPalette::kNamesGround},
+    {"@namesedge", ArtPalette::kNamesEdge},
+    {"@previewground", ArtPalette::kPreviewGround},
+    {"@refused", ArtPalette::kRefused},
+    {"@nameuntouched", ArtPalette::kNameUntouched},
+    {"@loaderline", ArtPalette::kLoaderLine},
+    {"@tutorialground", ArtPalette::kTutorialGround},
+    {"@tutorialtext", ArtPalette::kTutorialText},
+    {"@tutorialedge", ArtPalette::kTutorialEdge},
+    {"@dragtile", ArtPalette::kDragTile},
+    {"@dragtileedge", ArtPalette::kDragTileEdge},
+    {"@childchosen", ArtPalette::kChildChosen},
 };
 
 }  // namespace
@@ -88,16 +125,8 @@ QColor ArtPalette::CategoryBackground(CardCategory category) {
     return QColor::fromHsv(colour.hsvHue() < 0 ? 0 : colour.hsvHue(), colour.hsvSaturation() / 6, 246);
 }
 
-QString ArtPalette::ScrollBarStyle() {
-    return Style(QStringLiteral(
-        "QScrollBar:vertical { background: @row; border: 1px solid @edge; border-radius: 6px; width: 12px; margin: 0; }"
-        "QScrollBar:horizontal { background: @row; border: 1px solid @edge; border-radius: 6px; height: 12px; margin: 0; }"
-        "QScrollBar::handle { background: @stone; border-radius: 5px; }"
-        "QScrollBar::handle:hover, QScrollBar::handle:pressed { background: @slate; }"
-        "QScrollBar::handle:vertical { min-height: 28px; }"
-        "QScrollBar::handle:horizontal { min-width: 28px; }"
-        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
-        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }"));
+QString ArtPalette::SeeThrough(QRgb rgb, int alpha) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(qRed(rgb)).arg(qGreen(rgb)).arg(qBlue(rgb)).arg(alpha);
 }
 
 QString ArtPalette::Style(const QString& sheet) {

@@ -1,8 +1,8 @@
 #include "ui/BalanceRowWidget.h"
 
-#include "ui/ArtPalette.h"
 #include "ui/Draggable.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,9 +13,7 @@ BalanceRowWidget::BalanceRowWidget(QWidget* parent, Draggable* handle)
     : QFrame(parent), handle_(handle), title_(new QLabel(this)), value_(new QLabel(this)) {
     setObjectName("elementView");
     setAutoFillBackground(true);
-    setStyleSheet(ArtPalette::Style("BalanceRowWidget { background: @row; border-bottom: 1px solid @rowline; }"
-                                 "BalanceRowWidget[drag=\"true\"] { background: @lifted; border: 1px dashed @liftedline; }"
-                                 "QLabel { color: @ink; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::BalanceRow));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 3, 8, 3);
     title_->setObjectName("title");

@@ -1,6 +1,5 @@
 // BalanceView: the sheet's face: the seven tab buttons with the lights of the drop targets, and the
 // scrolled list whose rows come from the row pools.
-#include "ui/ArtPalette.h"
 #include "ui/BalanceView.h"
 
 #include "config/BuildInfo.h"
@@ -10,6 +9,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/Draggable.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,11 +23,11 @@ namespace {
 
 constexpr int kTabHeight = 34;
 
-QLabel* TextRow(QWidget* parent, const char* name, const char* style) {
+QLabel* TextRow(QWidget* parent, const char* name, StyleRole style) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
-    label->setStyleSheet(ArtPalette::Style(QString::fromLatin1(style)));
+    label->setStyleSheet(WindowStyle::Sheet(style));
     return label;
 }
 
@@ -37,14 +37,12 @@ PoolSettings BalanceView::RowPools(BalanceView& sheet) {
     PoolSettings settings;
     settings.pools.push_back({"headerView",
                               [](QWidget* parent) -> QWidget* {
-                                  return TextRow(parent, "headerView",
-                                                 "font-weight: bold; font-size: 15px; padding: 6px 8px; color: @ink;");
+                                  return TextRow(parent, "headerView", StyleRole::BalanceHeader);
                               },
                               2});
     settings.pools.push_back({"categoryView",
                               [](QWidget* parent) -> QWidget* {
-                                  return TextRow(parent, "categoryView",
-                                                 "font-weight: bold; padding: 4px 8px; background: @sand; color: @slate;");
+                                  return TextRow(parent, "categoryView", StyleRole::BalanceCategory);
                               },
                               16});
     settings.pools.push_back({"elementView",
@@ -75,11 +73,7 @@ void BalanceView::Relabel() {
 QWidget* BalanceView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BalanceView");
-    face->setStyleSheet(ArtPalette::Style("#BalanceView { background: @paper; border: 2px solid @slate; border-radius: 8px; }"
-                                       "QScrollArea#scrollRect, #content { background: transparent; }"
-                                       "QPushButton#tab { background: @tab; border: 1px solid @stone; border-radius: 4px; }"
-                                       "QPushButton#tab[selected=\"true\"] { background: @white; border: 2px solid @slate; "
-                                       "font-weight: bold; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Balance));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
@@ -107,8 +101,7 @@ QWidget* BalanceView::MakeWidget(QWidget* canvas) {
                 if (!lit || !owner)
                     return;
                 lit->setGeometry(owner->rect());
-                lit->setStyleSheet(QStringLiteral("background: rgba(255, 190, 40, %1); border-radius: 4px;")
-                                       .arg(static_cast<int>(alpha * 255)));
+                lit->setStyleSheet(WindowStyle::DropGlow(static_cast<int>(alpha * 255)));
                 lit->setVisible(alpha > 0);
             };
             tabButtons_[static_cast<std::size_t>(tab) - static_cast<std::size_t>(BalanceState::Income)] = button;

@@ -1,12 +1,12 @@
 // BookkeeperView: the window's face: the card's title, what to do, the booking rows with their
 // grips and strike lines, and the done and wizard buttons.
-#include "ui/ArtPalette.h"
 #include "ui/BookkeeperView.h"
 
 #include "engine/GameObject.h"
 #include "ui/ButtonPressing.h"
 #include "ui/Draggable.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -19,15 +19,13 @@ QWidget* BookkeeperView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BookkeeperView");
     face->setFixedWidth(380);
-    face->setStyleSheet(ArtPalette::Style(
-        "#BookkeeperView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
-        "#strikeLine { background: @strike; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Bookkeeper));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(14, 12, 14, 12);
     headerText_ = new QLabel(face);
     headerText_->setObjectName("header");
     headerText_->setWordWrap(true);
-    headerText_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 15px;"));
+    headerText_->setStyleSheet(WindowStyle::Sheet(StyleRole::BookkeeperHeader));
     messageText_ = new QLabel(face);
     messageText_->setObjectName("message");
     messageText_->setWordWrap(true);
@@ -86,15 +84,14 @@ void BookkeeperView::AddRowWidget(TitleAndValueRow& data, bool taking) {
     auto* row = new QFrame(content_);
     row->setObjectName("itemPrefab");
     // Its own look, kept while it is lifted onto the drag canvas.
-    row->setStyleSheet(ArtPalette::Style("#itemPrefab { background: @white; border: 1px solid @edge; border-radius: 4px; }"
-                                      "#strikeLine { background: @strike; }"));
+    row->setStyleSheet(WindowStyle::Sheet(StyleRole::BookkeeperRow));
     row->setFixedHeight(40);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(6, 2, 10, 2);
     // The grip: our own simple art, three short bars.
     auto* grip = new QLabel(QStringLiteral("≡"), row);
     grip->setObjectName("image");
-    grip->setStyleSheet(ArtPalette::Style("color: @grip; font-size: 20px;"));
+    grip->setStyleSheet(WindowStyle::Sheet(StyleRole::BookkeeperGrip));
     data.titleText = new QLabel(row);
     data.valueText = new QLabel(row);
     data.valueText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

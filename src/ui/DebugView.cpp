@@ -14,6 +14,7 @@
 #include "ui/InputRecord.h"
 #include "ui/KeyedText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/StockView.h"
 
 #include <QHBoxLayout>
@@ -46,8 +47,7 @@ void DebugView::OnCreate() {
 void DebugView::MakePanel(QWidget* canvas) {
     if (!canvas)
         return;
-    const QString style = QStringLiteral("#DebugView, #DebugButtons { background: rgba(0, 0, 0, 150); border-radius: 6px; }"
-                                         "#DebugText { color: #F0F0F0; font-family: monospace; font-size: 11px; }");
+    const QString style = WindowStyle::Sheet(StyleRole::Debug);
     bar_ = new QWidget(canvas);
     bar_->setObjectName("DebugButtons");
     bar_->setAttribute(Qt::WA_StyledBackground);

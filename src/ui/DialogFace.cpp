@@ -1,10 +1,10 @@
 #include "ui/DialogFace.h"
 
-#include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -32,9 +32,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name) {
 DialogFace::DialogFace(QWidget* canvas) : QFrame(canvas) {
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
-    setStyleSheet(ArtPalette::Style("DialogFace { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
-                                 "#Header { font-weight: bold; font-size: 16px; color: @ink; }"
-                                 "#Message { font-size: 14px; color: @ink; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::Dialog));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(12);

@@ -7,6 +7,7 @@
 #include "ui/FadeInOut.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QEnterEvent>
 #include <QEvent>
@@ -90,7 +91,7 @@ void HintBubble::MakeBubble(Scene& scene, QWidget* canvas) {
     auto* bubble = new QWidget(canvas);
     bubble->setObjectName(QStringLiteral("HintBubble"));
     bubble->setAttribute(Qt::WA_StyledBackground);
-    bubble->setStyleSheet(QStringLiteral("#HintBubble { background: #fffbe8; border: 1px solid #9a8f6a; border-radius: 6px; }"));
+    bubble->setStyleSheet(WindowStyle::Sheet(StyleRole::HintBubble));
     auto* layout = new QVBoxLayout(bubble);
     layout->setContentsMargins(10, 6, 10, 8);
     layout->setSpacing(2);

@@ -3,9 +3,9 @@
 #include "ui/KeyedText.h"
 
 #include "config/Localization.h"
-#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -14,12 +14,7 @@
 
 HudPanel::HudPanel(QWidget* layer) : QWidget(layer) {
     setObjectName("HUD");
-    setStyleSheet(ArtPalette::Style("QPushButton { background: @paper; border: 2px solid @slate; border-radius: 8px;"
-                                    " font-size: 14px; padding: 6px 14px; color: @ink; }"
-                                    "QPushButton:disabled { color: @stone; border-color: @stone; }"
-                                    "#TurnButton { background: @gold; font-weight: bold; font-size: 16px; }"
-                                    "#HUD[squeezed=\"true\"] QPushButton { padding: 4px 4px; font-size: 12px; }"
-                                    "#HUD[squeezed=\"true\"] #TurnButton { font-size: 13px; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::Hud));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(10);

@@ -1,7 +1,7 @@
 #include "ui/LogPanel.h"
 
-#include "ui/ArtPalette.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,13 +14,7 @@
 LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LogPanel"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(ArtPalette::Style(QStringLiteral(
-        "#LogPanel { background: rgba(20, 24, 32, 210); border-radius: 6px; }"
-        "#LogPanel QLabel { color: #e8e8e8; }"
-        "#LogPanel QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
-        "#LogPanel QScrollBar::handle:vertical { background: @stone; border-radius: 4px; min-height: 24px; }"
-        "#LogPanel QScrollBar::add-line, #LogPanel QScrollBar::sub-line { height: 0; }"
-        "#LogPanel QScrollBar::add-page, #LogPanel QScrollBar::sub-page { background: transparent; }")));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::Log));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 6);
     layout->setSpacing(2);
@@ -34,7 +28,7 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only the area and its page are see-through: a transparent scroll bar draws as bare boxes.
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    scroll_->setStyleSheet(WindowStyle::Sheet(StyleRole::LogScroll));
     content_ = new QWidget;
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);

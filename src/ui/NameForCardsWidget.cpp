@@ -4,6 +4,7 @@
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "ui/NameForCardsView.h"
+#include "ui/WindowStyle.h"
 #include "utils/PlayerNameText.h"
 #include "utils/UnicodeText.h"
 
@@ -17,7 +18,7 @@
 NameForCardsWidget::NameForCardsWidget(NameForCardsView& view, QWidget* canvas) : QWidget(canvas), view_(view) {
     setObjectName(QStringLiteral("NameForCardsView"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#NameForCardsView { background: #f4f1ea; border: 1px solid #8a8070; border-radius: 8px; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::NameForCards));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(8);

@@ -2,6 +2,7 @@
 
 #include "market/StockDebugView.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 
@@ -19,8 +20,7 @@ void StockDebugPanel::OnCreate() {
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Text only: the pointer goes on to the balance sheet under it.
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label_->setStyleSheet(QStringLiteral("#StockDebugView { background: rgba(0, 0, 0, 215); color: #F0F0F0;"
-                                         " font-family: monospace; font-size: 11px; padding: 8px; border-radius: 6px; }"));
+    label_->setStyleSheet(WindowStyle::Sheet(StyleRole::StockDebug));
     label_->hide();
 }
 

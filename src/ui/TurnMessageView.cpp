@@ -4,6 +4,7 @@
 #include "ui/FadeInOut.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QLabel>
 
@@ -17,8 +18,7 @@ void TurnMessageView::OnCreate() {
         label_ = new QLabel(canvas);
         label_->setObjectName(QStringLiteral("TurnMessageView"));
         label_->setAlignment(Qt::AlignCenter);
-        label_->setStyleSheet(QStringLiteral("#TurnMessageView { background: rgba(20, 24, 32, 200); color: white; "
-                                             "font-size: 26px; font-weight: bold; padding: 14px 36px; border-radius: 10px; }"));
+        label_->setStyleSheet(WindowStyle::Sheet(StyleRole::TurnMessage));
         label_->setAttribute(Qt::WA_TransparentForMouseEvents);
         fader->SetWidget(label_);
     }

@@ -26,7 +26,6 @@
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/ArtPalette.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
@@ -44,6 +43,7 @@
 #include "ui/SoundManager.h"
 #include "ui/StockDebugPanel.h"
 #include "ui/TurnMessageView.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardView.h"
 #include "ui/turn/ChoiceView.h"
@@ -125,7 +125,7 @@ void UIManager::OnCreate() {
     QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), kSpriteCacheKilobytes));
     Draggable::SetCanvas(canvas());
     if (QWidget* layer = canvas())
-        layer->setStyleSheet(ArtPalette::ScrollBarStyle());
+        layer->setStyleSheet(WindowStyle::Sheet(StyleRole::ScrollBars));
 
     // The heads-up display first, then the block layer over it: every window's face is drawn
     // over both.
@@ -138,7 +138,7 @@ void UIManager::OnCreate() {
         blockLayer_ = new QWidget(layer);
         blockLayer_->setObjectName("BlockLayer");
         blockLayer_->setAttribute(Qt::WA_StyledBackground);
-        blockLayer_->setStyleSheet(QStringLiteral("#BlockLayer { background: rgba(20, 28, 36, 150); }"));
+        blockLayer_->setStyleSheet(WindowStyle::Sheet(StyleRole::BlockLayer));
         blockLayer_->setGeometry(layer->rect());
         blockLayerFader->SetWidget(blockLayer_);
     }

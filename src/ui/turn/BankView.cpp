@@ -10,6 +10,7 @@
 #include "ui/HintBubble.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CloseButton.h"
 #include "ui/UIManager.h"
 #include "ui/turn/CardView.h"
@@ -70,15 +71,7 @@ QScrollArea* BankView::MakeTab(QWidget* face, const char* name, QWidget*& conten
 QWidget* BankView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("BankView");
-    face->setStyleSheet(QStringLiteral(
-        "QFrame#BankView { background: #F3F6F2; border: 2px solid #3E6B57; border-radius: 10px; }"
-        "#BankTitle { font-weight: bold; font-size: 17px; color: #22313F; }"
-        "QPushButton[bankTab=\"true\"] { padding: 6px 18px; border: 1px solid #7C9A8A; border-radius: 6px; background: #E2EAE4; }"
-        "QPushButton[bankTab=\"true\"][selected=\"true\"] { background: #3E6B57; color: white; font-weight: bold; }"
-        "QScrollArea, #panelLoanContent, #panelDepositContent { background: transparent; }"
-        "QFrame[bankPanel=\"true\"] { background: white; border: 1px solid #C9D4CC; border-radius: 8px; }"
-        "QFrame[bankPanel=\"true\"] QLabel { border: none; background: transparent; }"
-        "#PanelTitle { font-weight: bold; font-size: 14px; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Bank));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(16, 12, 16, 14);
     layout->setSpacing(8);

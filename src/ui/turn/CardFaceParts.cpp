@@ -2,6 +2,7 @@
 
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/TurnArt.h"
 
@@ -20,7 +21,7 @@ CardFaceParts CardFaceParts::Build(QWidget* face, QVBoxLayout* layout) {
     parts.header->addWidget(parts.image, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     parts.title = CardPropertyRows::Label(face, "title");
-    parts.title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    parts.title->setStyleSheet(WindowStyle::Sheet(StyleRole::CardTitle));
     parts.description = CardPropertyRows::Label(face, "description");
     parts.description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     texts->addWidget(parts.title);
@@ -42,7 +43,7 @@ CardFaceParts CardFaceParts::Build(QWidget* face, QVBoxLayout* layout) {
     parts.scroll->setObjectName("scroll");
     parts.scroll->setWidgetResizable(true);
     parts.scroll->setFrameShape(QFrame::NoFrame);
-    parts.scroll->setStyleSheet(QStringLiteral("QScrollArea, #content { background: transparent; }"));
+    parts.scroll->setStyleSheet(WindowStyle::Sheet(StyleRole::CardScroll));
     parts.content = new QWidget;
     parts.content->setObjectName("content");
     parts.list = new QVBoxLayout(parts.content);

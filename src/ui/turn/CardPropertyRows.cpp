@@ -1,6 +1,7 @@
 #include "ui/turn/CardPropertyRows.h"
 
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 
 #include <QHBoxLayout>
 #include <QColor>
@@ -35,8 +36,7 @@ QLabel* CardPropertyRows::Label(QWidget* parent, const char* objectName, bool wr
 
 QLabel* CardPropertyRows::Notice(QWidget* parent, const char* objectName, QRgb colour) {
     QLabel* notice = Label(parent, objectName);
-    notice->setStyleSheet(
-        QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 4px 8px; }").arg(QColor(colour).name()));
+    notice->setStyleSheet(WindowStyle::Notice(colour));
     notice->hide();
     return notice;
 }
@@ -52,7 +52,7 @@ QWidget* CardPropertyRows::AddRow(QWidget* content, QVBoxLayout* list, int at, c
     RichText::SetOn(titleLabel, RichText::FromModel(title));
     RichText::SetOn(valueLabel, RichText::FromModel(value));
     valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    valueLabel->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    valueLabel->setStyleSheet(WindowStyle::Sheet(StyleRole::Amount));
     columns->addWidget(titleLabel);
     columns->addWidget(valueLabel, 1);
     list->insertWidget(at, line);

@@ -16,6 +16,7 @@
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CardFaceParts.h"
 #include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/CloseButton.h"
@@ -91,7 +92,7 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
     auto* priceTitle = CardPropertyRows::Label(sellPanel_, "sellPriceTitle", false);
     SetText(priceTitle, Localization::StringForKey("card_sellPrice"));
     sellSum_ = CardPropertyRows::Label(sellPanel_, "sellSum", false);
-    sellSum_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    sellSum_->setStyleSheet(WindowStyle::Sheet(StyleRole::Amount));
     sellSum_->setMinimumWidth(90);
     chanceSlider_ = new QSlider(Qt::Horizontal, sellPanel_);
     chanceSlider_->setObjectName("chanceSlider");
@@ -199,8 +200,7 @@ void CardView::DrawCard() {
     int at = 0;
     for (const EventViewState::Row& row : rows)
         CardPropertyRows::AddRow(parts_.content, parts_.list, at++, row.title, row.value);
-    face_->setStyleSheet(QStringLiteral("#CardView { background: %1; border: 3px solid %2; border-radius: 12px; }")
-                             .arg(TurnArt::Background(card->category).name(), TurnArt::Colour(card->category).name()));
+    face_->setStyleSheet(WindowStyle::CategoryFrame("CardView", card->category));
     parts_.scroll->verticalScrollBar()->setValue(0);
 }
 

@@ -1,10 +1,10 @@
 #include "ui/turn/ChoiceWindow.h"
 
-#include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/TurnArt.h"
 
@@ -26,17 +26,14 @@ constexpr int kDecline = AssetNames::kDeclineIconSide;
 ChoiceWindow::ChoiceWindow(QWidget* canvas, ChoiceView& view) : QFrame(canvas), view_(view) {
     setObjectName("ChoiceView");
     setFixedSize(kWidth, kHeight);
-    setStyleSheet(ArtPalette::Style("#ChoiceView { background: @paper; border: 2px solid @slate; border-radius: 12px; }"
-                                 "#ChoiceView QPushButton[choice=\"true\"] { background: white; border: 1px solid @stone;"
-                                 " border-radius: 10px; }"
-                                 "#ChoiceView QPushButton[choice=\"true\"]:disabled { background: @disabled; }"));
+    setStyleSheet(WindowStyle::Sheet(StyleRole::Choice));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 16);
 
     auto* header = new QHBoxLayout;
     title_ = new QLabel(this);
     title_->setObjectName("title");
-    title_->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    title_->setStyleSheet(WindowStyle::Sheet(StyleRole::ChoiceTitle));
     declineButton_ = new QPushButton(this);
     declineButton_->setObjectName("cancelButton");
     declineButton_->setFlat(true);

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CardPropertyRows.h"
 
 #include <QFrame>
@@ -26,7 +27,7 @@ QScrollArea* CourseDetailsFace::Scroll(QWidget* parent, const char* objectName, 
     scroll->setObjectName(objectName);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll->setStyleSheet(WindowStyle::Sheet(StyleRole::CourseScroll));
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(content);
     return scroll;
@@ -37,7 +38,7 @@ CourseDetailsFace::Panel CourseDetailsFace::MakePanel(QWidget* face) {
     panel.layout = new QVBoxLayout;
     panel.layout->setSpacing(8);
     panel.title = CardPropertyRows::Label(face, "title");
-    panel.title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold;"));
+    panel.title->setStyleSheet(WindowStyle::Sheet(StyleRole::CardTitle));
     panel.description = CardPropertyRows::Label(face, "description");
     panel.layout->addWidget(panel.title);
     panel.layout->addWidget(panel.description);

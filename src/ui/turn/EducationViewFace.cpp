@@ -4,6 +4,7 @@
 #include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/CourseDetailsFace.h"
 
@@ -25,13 +26,7 @@ constexpr int kListWidth = 300;
 }  // namespace
 
 QWidget* EducationView::MakeWidget(QWidget* canvas) {
-    QFrame* face = CourseDetailsFace::Frame(canvas, "EducationView", QSize(kWidth, kHeight), QStringLiteral(
-        "#EducationView { background: #F3F6EC; border: 3px solid #5B7F3A; border-radius: 12px; }"
-        "#listContent, #content { background: transparent; }"
-        "QPushButton#rowPrefab { text-align: left; padding: 4px 8px; border: 1px solid #C9D3B8; border-radius: 4px;"
-        " background: rgba(255, 255, 255, 0); }"
-        "QPushButton#rowPrefab[highlighted=\"true\"] { background: #FFFFFF; border: 2px solid #5B7F3A; }"
-        "QLabel#categoryView { font-weight: bold; color: #3E5A25; padding-top: 6px; }"));
+    QFrame* face = CourseDetailsFace::Frame(canvas, "EducationView", QSize(kWidth, kHeight), WindowStyle::Sheet(StyleRole::Education));
     window_ = face;
     auto* layout = new QHBoxLayout(face);
     layout->setContentsMargins(14, 14, 14, 14);

@@ -8,6 +8,7 @@
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/CardFaceParts.h"
 #include "ui/turn/EventView.h"
@@ -136,9 +137,7 @@ QPushButton* EventWindow::Button(const char* objectName, const char* captionKey)
 }
 
 void EventWindow::Draw(const EventViewState& state, bool setup) {
-    const QColor border = TurnArt::Colour(state.category);
-    setStyleSheet(QStringLiteral("#EventView { background: %1; border: 3px solid %2; border-radius: 12px; }")
-                      .arg(TurnArt::Background(state.category).name(), border.name()));
+    setStyleSheet(WindowStyle::CategoryFrame("EventView", state.category));
     parts_.Draw(state.title, state.description, state.picture, state.dreamShown, state.dreamPicture);
 
     DrawList(state);
@@ -180,10 +179,10 @@ void EventWindow::DrawList(const EventViewState& state) {
         button->setObjectName("OptionButton");
         button->setMinimumHeight(32);
         button->setEnabled(option.interactable);
-        button->setStyleSheet(option.marked ? QStringLiteral("QPushButton { font-weight: bold; }") : QString());
+        button->setStyleSheet(option.marked ? WindowStyle::Sheet(StyleRole::MarkedOption) : QString());
         auto* marker = new QLabel(QStringLiteral("\u2714"), button);
         marker->setObjectName("Marker");
-        marker->setStyleSheet(ArtPalette::Style("color: @tick; font-size: 16px;"));
+        marker->setStyleSheet(WindowStyle::Sheet(StyleRole::OptionTick));
         marker->move(10, 6);
         marker->setVisible(option.marked);
         ButtonPressing::Attach(button);

@@ -6,10 +6,10 @@
 #include "engine/Notices.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -56,9 +56,7 @@ QWidget* FailView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("FailView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(ArtPalette::Style("QFrame#FailView { background: @paper; border: 2px solid @strike; border-radius: 10px; }"
-                                          "#Header { font-weight: bold; font-size: 18px; color: @strike; }"
-                                          "QLabel { font-size: 14px; color: @ink; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Fail));
     face->setFixedWidth(std::min(520, canvas->width() - 40));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(20, 16, 20, 16);

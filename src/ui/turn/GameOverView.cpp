@@ -9,12 +9,12 @@
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
 #include "shell/LoadGameView.h"
-#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"
 #include "ui/RichText.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
 
@@ -65,12 +65,7 @@ QWidget* GameOverView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("GameOverView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(ArtPalette::Style("QFrame#GameOverView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
-                                          "#Title { font-weight: bold; font-size: 20px; color: @ink; }"
-                                          "#Description, #GraphTitle { font-size: 14px; color: @ink; }"
-                                          "QPushButton[seriesRow=\"true\"] { text-align: left; padding: 6px 10px; border: 1px solid @edge;"
-                                          " border-radius: 6px; background: transparent; }"
-                                          "QPushButton[seriesRow=\"true\"][selected=\"true\"] { background: @white; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::GameOver));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(20, 16, 20, 16);
     layout->setSpacing(10);

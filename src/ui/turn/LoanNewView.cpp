@@ -9,6 +9,7 @@
 #include "ui/HintBubble.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/BankTexts.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardPropertyRows.h"
@@ -56,7 +57,7 @@ LoanNewView::LoanNewView(QWidget* parent, BankView& bank, HintBubble* checkoutHi
     sum_ = CardPropertyRows::Label(this, "sum", false);
     sum_->setMinimumWidth(120);
     sum_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    sum_->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    sum_->setStyleSheet(WindowStyle::Sheet(StyleRole::Amount));
     sumRow->addWidget(sumSlider_, 1);
     sumRow->addWidget(sum_);
     layout->addLayout(sumRow);

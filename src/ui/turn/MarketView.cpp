@@ -5,6 +5,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CloseButton.h"
 #include "ui/turn/MarketRow.h"
 
@@ -22,13 +23,7 @@
 QWidget* MarketView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("MarketView");
-    face->setStyleSheet(QStringLiteral(
-        "QFrame#MarketView { background: #F6F2E8; border: 2px solid #6C5B3E; border-radius: 10px; }"
-        "#MarketTitle { font-weight: bold; font-size: 17px; color: #22313F; }"
-        "#MarketHeader QLabel { color: #6C5B3E; font-size: 12px; }"
-        "QScrollArea, #MarketContent { background: transparent; }"
-        "QFrame#MarketRow { background: white; border: 1px solid #D8CFBE; border-radius: 6px; }"
-        "QFrame#MarketRow:hover { background: #FFF7E0; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Market));
     auto* layout = new QVBoxLayout(face);
     layout->setContentsMargins(16, 12, 16, 14);
     layout->setSpacing(8);

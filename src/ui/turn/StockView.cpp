@@ -7,11 +7,11 @@
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
-#include "ui/ArtPalette.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CloseButton.h"
 #include "ui/UIManager.h"
 #include "utils/Helpers.h"
@@ -59,14 +59,7 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     auto* face = new QFrame(canvas);
     face->setObjectName("StockView");
     face->setAutoFillBackground(true);
-    face->setStyleSheet(ArtPalette::Style("QFrame#StockView { background: @paper; border: 2px solid @slate; border-radius: 10px; }"
-                                          "#Title { font-weight: bold; font-size: 16px; color: @ink; }"
-                                          "QPushButton[stockRow=\"true\"] { text-align: left; padding: 5px 8px; border: 1px solid @edge;"
-                                          " border-radius: 6px; background: transparent; }"
-                                          "QPushButton[stockRow=\"true\"][selected=\"true\"] { background: @white; }"
-                                          "#Sell[loses=\"true\"] { background: @strike; color: @white; }"
-                                          "#Sell[loses=\"false\"] { background: @tick; color: @white; }"
-                                          "#Sell:disabled { background: @disabled; color: @stone; }"));
+    face->setStyleSheet(WindowStyle::Sheet(StyleRole::Stock));
     auto* layout = new QHBoxLayout(face);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(12);

@@ -18,7 +18,7 @@ void TimeViewCanvas::paintEvent(QPaintEvent*) {
     for (const Segment& segment : segments_) {
         if (segment.points.size() < 2)
             continue;
-        QPen pen(segment.lit ? kPathLine : QColor(Qt::white), segment.lit ? 5 : 4);
+        QPen pen(segment.lit ? kPathLine : ArtPalette::Colour(ArtPalette::kWhite), segment.lit ? 5 : 4);
         pen.setCapStyle(Qt::RoundCap);
         if (segment.dashed)
             pen.setStyle(Qt::DashLine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ArtPalette.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QWidget>
@@ -19,7 +21,7 @@ public:
         bool lit = false;
     };
 
-    static inline const QColor kPathLine = QColor(118, 166, 148, 255);
+    static inline const QColor kPathLine = ArtPalette::Colour(ArtPalette::kPathLine);
 
     explicit TimeViewCanvas(QWidget* parent);
 

@@ -4,6 +4,7 @@
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CourseDetailsFace.h"
 #include "ui/turn/TimeViewCanvas.h"
 
@@ -36,19 +37,7 @@ QPointF CentreOf(QPointF place) {
 }  // namespace
 
 QWidget* TimeView::MakeWidget(QWidget* canvas) {
-    QFrame* face = CourseDetailsFace::Frame(canvas, "TimeView", QSize(kWidth, kHeight), QStringLiteral(
-        "#TimeView { background: #2F4858; border: 3px solid #7FB5A5; border-radius: 12px; }"
-        "#TimeView QLabel { color: #F2F5F4; }"
-        "#tree { background: #3B5A6B; border-radius: 8px; }"
-        "#content { background: transparent; }"
-        "QPushButton#course { border-radius: 8px; border: 2px solid #9FC7BA; color: #1E2E36; font-size: 11px; padding: 2px; }"
-        "QPushButton#course[look=\"studied\"] { background: rgb(176, 212, 197); }"
-        "QPushButton#course[look=\"open\"] { background: rgb(255, 255, 255); }"
-        "QPushButton#course[look=\"closed\"] { background: #5F7886; color: rgba(255, 255, 255, 128);"
-        " border: 2px dashed rgba(255, 255, 255, 128); }"
-        "QPushButton#course QLabel { color: #1E2E36; font-size: 11px; background: transparent; }"
-        "QPushButton#course[look=\"closed\"] QLabel { color: rgba(255, 255, 255, 170); }"
-        "QPushButton#course[selected=\"true\"] { border: 3px solid #F6C945; }"));
+    QFrame* face = CourseDetailsFace::Frame(canvas, "TimeView", QSize(kWidth, kHeight), WindowStyle::Sheet(StyleRole::Time));
     window_ = face;
     auto* layout = new QHBoxLayout(face);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -64,7 +53,7 @@ QWidget* TimeView::MakeWidget(QWidget* canvas) {
     // room for its texts and buttons.
     QScrollArea* treeScroll = CourseDetailsFace::Scroll(face, "treeScroll", tree_);
     treeScroll->setWidgetResizable(false);
-    treeScroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; border: none; }"));
+    treeScroll->setStyleSheet(WindowStyle::Sheet(StyleRole::TimeTreeScroll));
     treeScroll->ensurePolished();
     const int frame = 2 * treeScroll->frameWidth();
     const int bar = treeScroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, treeScroll);

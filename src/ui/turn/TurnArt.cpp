@@ -1,6 +1,5 @@
 #include "ui/turn/TurnArt.h"
 
-#include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"
 #include "ui/UIManager.h"
 
@@ -11,10 +10,6 @@ QPixmap KitIcon(std::string_view name, int size) {
 }
 
 }  // namespace
-
-QColor TurnArt::Colour(CardCategory category) { return ArtPalette::Category(category); }
-
-QColor TurnArt::Background(CardCategory category) { return ArtPalette::CategoryBackground(category); }
 
 QPixmap TurnArt::Picture(const std::string& name, const std::vector<std::string>& images, QSize size) {
     if (const UIManager* ui = UIManager::instance())
