@@ -8,6 +8,7 @@
 #include "game/QueueItem.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
+#include "player/SeatId.h"
 #include "utils/GameDifficulty.h"
 #include "utils/MemberList.h"
 #include "utils/OrderedMap.h"
@@ -144,8 +145,12 @@ public:
 private:
     // Owned named cards still waiting for a name.
     int32_t namesForCards_ = 0;
+    const SeatId seat_ = SeatId::Next();
 
 public:
+    // The player's seat, which steps, lots and windows hold instead of a pointer to it.
+    SeatId seat() const { return seat_; }
+
     // The members a debug dump of the player shows (Helpers::ToString).
     static const MemberList<Player>& Members();
 
@@ -374,7 +379,7 @@ private:
     // The glide toward the next cell, and the floating money texts, one at a time.
     void OnFixedStep() override;
     void OnDisable() override;
-    // The token's floating texts go with it, and no window keeps showing it.
+    // The token's floating texts go with it.
     void OnDestroy() override;
     void StartNextMoneyText();
     void SettleOwnLots();

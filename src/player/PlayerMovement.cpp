@@ -223,6 +223,4 @@ void Player::OnDestroy() {
             sum->gameObject()->destroy();
         texts->clear();
     }
-    if (UIManager* ui = UIManager::instance())
-        ui->ForgetBalancePlayer(this);
 }

@@ -106,10 +106,10 @@ TEST_F(PlayerMonthlyUpdateTest, AnOpponentsWinQueuesTheGlobalNoticeBeforeItsKick
     EXPECT_FALSE(ui->gameOverView->isOn());
     ASSERT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::Notification, Q::Kick}));
     const QueueItem& notice = *game->actionsQueue.front();
-    EXPECT_EQ(notice.player, nullptr);
+    EXPECT_FALSE(notice.seat);
     EXPECT_EQ(notice.notificationTitle, Localization::StringForKey("notificationBotWinTitle"));
     EXPECT_EQ(notice.notificationText, Localization::StringForKey("notificationBotWinText"));
-    EXPECT_EQ(game->actionsQueue.back()->player, player);
+    EXPECT_EQ(game->actionsQueue.back()->seat, player->seat());
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().IsEasyDone);
 }
 

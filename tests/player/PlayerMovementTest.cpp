@@ -49,7 +49,7 @@ protected:
     int NoticesFor(Player* seat, const std::string& titleKey) const {
         int count = 0;
         for (const auto& step : game->actionsQueue)
-            count += step && step->player == seat && step->isNotification() &&
+            count += step && step->seat == seat->seat() && step->isNotification() &&
                              step->notificationTitle.find(Localization::StringForKey(titleKey)) == 0
                          ? 1
                          : 0;
