@@ -8,6 +8,7 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
@@ -129,7 +130,7 @@ Player* SaveLoad::RebuildPlayer(const SavedPlayer& saved) {
     player->setCellsPassed(saved.cellsPassed);
     player->dicesCache = saved.dicesCache;
     player->moneyOp(saved.money, false);
-    player->animatedStringsQueue.clear();
+    player->animation().animatedStringsQueue.clear();
     player->setMood(saved.mood);
     player->BaseMood = saved.baseMood;
     player->MoodCoeff = saved.moodCoeff;
