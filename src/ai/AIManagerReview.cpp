@@ -250,7 +250,7 @@ std::shared_ptr<MarketLot> AIManager::ChooseMarketLotForBuying(const std::vector
         candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(candidates.size())))];
     // Time is tested as everywhere else: a card's hours are negative when it takes time.
     const bool acceptable = player.money() >= lot->TotalPrice() && int64_t{player.time} >= -int64_t{lot->card->time} &&
-                            lot->seller != &player && int64_t{lot->price} <= 20 * lot->card->cost() / 100;
+                            lot->seller != player.seat() && int64_t{lot->price} <= 20 * lot->card->cost() / 100;
     const bool draw = Random::Range(0, 2) == 1;
     return acceptable && draw ? lot : nullptr;
 }

@@ -1,6 +1,8 @@
 #include "game/AnimatedSum.h"
 
 #include "engine/GameObject.h"
+#include "game/GameManager.h"
+#include "game/TokenAnimation.h"
 #include "player/Player.h"
 
 #include <algorithm>
@@ -21,15 +23,17 @@ void AnimatedSum::Play() {
 }
 
 void AnimatedSum::FirstStep() {
-    if (owner)
-        owner->animatedStringJustPushed = false;
+    if (const Player* player = GameManager::PlayerInSeat(owner))
+        player->animation().animatedStringJustPushed = false;
 }
 
 void AnimatedSum::EndStep() {
     gameObject()->setActive(false);
-    if (!owner)
+    const Player* player = GameManager::PlayerInSeat(owner);
+    if (!player)
         return;
-    auto& busy = owner->animatedStringsBusy;
+    TokenAnimation& token = player->animation();
+    auto& busy = token.animatedStringsBusy;
     busy.erase(std::remove(busy.begin(), busy.end(), this), busy.end());
-    owner->animatedStringsPool.push_back(this);
+    token.animatedStringsPool.push_back(this);
 }

@@ -2,10 +2,9 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "player/SeatId.h"
 
 #include <string>
-
-class Player;
 
 // One floating money text over a token: it rises and fades, then goes back to its player's pool.
 // Its owner starts the next text only once this one's first moment has passed, so the texts of
@@ -15,7 +14,8 @@ public:
     static constexpr double kFirstEvent = 0.3;
     static constexpr double kDuration = 1.5;
 
-    Player* owner = nullptr;
+    // The seat of the player whose token shows it.
+    SeatId owner;
     std::string text;
     Color color;
     // Height above the token and opacity while it plays.

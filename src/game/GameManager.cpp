@@ -89,6 +89,15 @@ Player* GameManager::CurrentPlayer() {
     return game ? game->currentPlayerScript : nullptr;
 }
 
+Player* GameManager::PlayerInSeat(SeatId seat) {
+    const GameManager* game = instance();
+    if (!game || !seat)
+        return nullptr;
+    const auto found = std::find_if(game->players.begin(), game->players.end(),
+                                    [seat](const Player* player) { return player->seat() == seat; });
+    return found == game->players.end() ? nullptr : *found;
+}
+
 void GameManager::DestroyBoard() {
     for (BoardCell* cell : boardCells)
         cell->gameObject()->destroyNow();
@@ -182,8 +191,9 @@ void GameManager::Interrupt(std::optional<QueueItem> step) {
 }
 
 bool GameManager::DicesThrown() const {
-    return std::any_of(actionsQueue.begin(), actionsQueue.end(), [this](const std::optional<QueueItem>& step) {
-        return step && step->type == QueueItemType::EndOfTurn && step->player == currentPlayerScript;
+    const SeatId current = currentPlayerScript ? currentPlayerScript->seat() : SeatId();
+    return std::any_of(actionsQueue.begin(), actionsQueue.end(), [current](const std::optional<QueueItem>& step) {
+        return step && step->type == QueueItemType::EndOfTurn && step->seat == current;
     });
 }
 

@@ -16,6 +16,7 @@
 
 class GameObject;
 class Player;
+class SeatId;
 class SavedGame;
 
 // Runs a party on the board: the cells, the players in turn order, the one whose turn it is and
@@ -51,6 +52,9 @@ public:
     // turn begin): a seat is set up as the current player, whose figures its texts read. Null
     // leaves the party without a current player.
     void SeatAsCurrent(Player* player) { currentPlayerScript = player; }
+    // The player of the running party in that seat; null for no seat and for a player who has
+    // left the party.
+    static Player* PlayerInSeat(SeatId seat);
 
     // The queue. Puts a notice for every player at the front; it runs whoever's turn it is.
     void NotificateGlobal(const std::string& title, const std::string& text);
@@ -159,7 +163,7 @@ private:
     void RunCellEvent(const QueueItem& action);
     void RunNotification(const QueueItem& action);
     // Takes every step of the player out of the queue.
-    void RemoveStepsOf(const Player* player);
+    void RemoveStepsOf(const Player& player);
     // Balance, place, avatar, history and dice cache of a player joining the party.
     void PreparePlayerForParty(Player& player);
     // Windows and game log at the start of a party.

@@ -15,6 +15,7 @@
 #include "game/EventEducation.h"
 #include "game/EventHappening.h"
 #include "game/ProcessState.h"
+#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
@@ -57,9 +58,9 @@ Player* GameManager::GetInstantiatedPlayer() {
         GameObject* text = scene().createObject("MoneyText");
         text->addComponent<Transform>()->setParent(object->getComponent<Transform>());
         auto* sum = text->addComponent<AnimatedSum>();
-        sum->owner = player;
+        sum->owner = player->seat();
         text->setActive(false);
-        player->animatedStringsPool.push_back(sum);
+        player->animation().animatedStringsPool.push_back(sum);
     }
     return player;
 }

@@ -73,12 +73,13 @@ void GameManager::OnUpdate() {
 }
 
 std::optional<std::size_t> GameManager::NextRunnableStep() const {
+    const SeatId current = currentPlayerScript ? currentPlayerScript->seat() : SeatId();
     for (std::size_t i = 0; i < actionsQueue.size(); ++i) {
         const std::optional<QueueItem>& step = actionsQueue[i];
         if (!step)
             continue;
         // Without a current player a step with no player is not its step: only a notice runs then.
-        if ((step->player && step->player == currentPlayerScript) || (!step->player && step->isNotification()))
+        if ((step->seat && step->seat == current) || (!step->seat && step->isNotification()))
             return i;
     }
     return std::nullopt;
@@ -96,16 +97,16 @@ void GameManager::RunQueue(const QueueItem& action) {
     case QueueItemType::Moving:
         checkQueue = false;
         state = GameState::Moving;
-        if (action.player)
-            action.player->Move();
+        if (Player* player = PlayerInSeat(action.seat))
+            player->Move();
         CheckLastActionWork();
         break;
     case QueueItemType::Notification:
         RunNotification(action);
         break;
     case QueueItemType::CloseLoan:
-        if (action.player && action.card)
-            action.player->CloseLoan(action.card, action.card->duration);
+        if (Player* player = PlayerInSeat(action.seat); player && action.card)
+            player->CloseLoan(action.card, action.card->duration);
         break;
     case QueueItemType::BookkeeperTaking:
     case QueueItemType::BookkeeperRemoving:
@@ -173,7 +174,7 @@ void GameManager::RunNotification(const QueueItem& action) {
 
 void GameManager::RunCellEvent(const QueueItem& action) {
     state = GameState::Event;
-    Player* player = action.player;
+    Player* player = PlayerInSeat(action.seat);
     if (!player)
         return;
     // Held for a computer opponent too, whose decision resumes it at once: the rest of the turn
@@ -202,7 +203,7 @@ void GameManager::RunCellEvent(const QueueItem& action) {
 }
 
 void GameManager::CheckWinFail(const QueueItem& action) {
-    Player* player = action.player;
+    Player* player = PlayerInSeat(action.seat);
     if (!player)
         return;
     UIManager* ui = UIManager::instance();
@@ -388,8 +389,8 @@ void GameManager::RemoveKickedPlayerLots() {
         ui->UpdateMarket();
 }
 
-void GameManager::RemoveStepsOf(const Player* player) {
-    std::erase_if(actionsQueue, [player](const std::optional<QueueItem>& step) { return step && step->player == player; });
+void GameManager::RemoveStepsOf(const Player& player) {
+    std::erase_if(actionsQueue, [&player](const std::optional<QueueItem>& step) { return step && step->seat == player.seat(); });
 }
 
 void GameManager::OnResetCharacter(bool response) {
@@ -399,7 +400,7 @@ void GameManager::OnResetCharacter(bool response) {
         return;
     }
     const bool current = kicked == currentPlayerScript;
-    RemoveStepsOf(kicked);
+    RemoveStepsOf(*kicked);
     if (response) {
         const CardsDeck* deck = CardsDeck::instance();
         const int32_t index = kicked->ChacaterCardIndx;
@@ -425,14 +426,10 @@ void GameManager::OnResetCharacter(bool response) {
         std::erase(players, kicked);
         if (currentPlayerScript == kicked)
             currentPlayerScript = nullptr;
-        // The hand-over may have gone to an opponent, which leaves the sheet on the old human.
-        if (UIManager* ui = UIManager::instance())
-            ui->ForgetBalancePlayer(kicked);
         if (wasFirst && firstPlayer())
             StockManager::PassDividendLifts(*kicked, *firstPlayer());
-        // Nothing may keep pointing at it: its steps and lots are gone, its timers and tasks die
-        // with its object.
-        RemoveStepsOf(kicked);
+        // Its timers and tasks die with its object; a step, lot or window that still names its seat
+        // finds nobody.
         kicked->gameObject()->destroy();
         if (players.empty())
             ResetParty();

@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "game/QueueItemType.h"
 #include "player/BalanceState.h"
+#include "player/SeatId.h"
 
 #include <memory>
 #include <string>
@@ -14,11 +15,12 @@ class Player;
 // One step of the action queue: plain data, so that what is pending can be seen at any time.
 class QueueItem {
 public:
-    QueueItem(QueueItemType type, Player* player, std::shared_ptr<Card> card)
-        : player(player), type(type), card(std::move(card)) {}
+    // The step of that player (null: a notification to everyone).
+    QueueItem(QueueItemType type, const Player* player, std::shared_ptr<Card> card);
 
-    // The player the step belongs to; null for a notification to everyone.
-    Player* player = nullptr;
+    // The seat of the player the step belongs to; none for a notification to everyone. A step
+    // left over from a player who has gone finds nobody and does nothing.
+    SeatId seat;
     QueueItemType type;
     // The card the step concerns, or null.
     std::shared_ptr<Card> card;

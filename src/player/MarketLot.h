@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "player/SeatId.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,10 +14,11 @@ class Player;
 // an offered card that nobody owns yet on for a mark-up.
 class MarketLot {
 public:
-    MarketLot(std::shared_ptr<Card> card, Player* seller, int32_t price, int32_t lifetime);
+    MarketLot(std::shared_ptr<Card> card, const Player* seller, int32_t price, int32_t lifetime);
 
     std::shared_ptr<Card> card;
-    Player* seller = nullptr;
+    // The seller's seat: a lot of a player who has left the party has no seller to be found.
+    SeatId seller;
     int32_t lifetime = -1;
     // Positive: the asking sum of an asset lot, the mark-up of an opportunity lot.
     int32_t price = 0;
@@ -28,4 +30,6 @@ public:
     int32_t TotalPrice() const;
     // The text of the lot's kind, for the lot type template variable.
     std::string TypeToString() const;
+    // The seller's name; empty once the seller has left the party.
+    std::string SellerTitle() const;
 };

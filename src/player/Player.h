@@ -8,11 +8,10 @@
 #include "game/QueueItem.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
+#include "player/SeatId.h"
 #include "utils/GameDifficulty.h"
 #include "utils/MemberList.h"
 #include "utils/OrderedMap.h"
-
-#include <QVector3D>
 
 #include <array>
 #include <cstdint>
@@ -29,7 +28,7 @@
 // seat's board token. Windows, the opponents, the markets and the save code read and change it
 // directly. The fields marked saved are the ones a saved game carries; the rest are rebuilt or
 // start empty when a game is loaded.
-class AnimatedSum;
+class TokenAnimation;
 class Transform;
 
 class Player : public Component {
@@ -54,9 +53,6 @@ public:
     // The character's name and description in the language current at setup.
     std::string title;  // saved
     std::string description;
-    // Money pop-up texts waiting for the token to show them.
-    std::vector<std::string> animatedStringsQueue;
-    bool animatedStringJustPushed = false;
 
 private:
     int64_t money_ = 0;  // saved
@@ -115,14 +111,6 @@ public:
     bool dreamPassedInThisYear = false;  // saved
     // Months counter of the career events.
     int32_t kLastActionWork = 0;  // saved
-    // The token's glide to the next cell, in board units.
-    bool moving = false;
-    float speed = 3;
-    QVector3D targetPosition;
-    QVector3D velocity;
-    // The token's floating money texts: free ones, and the ones in flight.
-    std::vector<AnimatedSum*> animatedStringsPool;
-    std::vector<AnimatedSum*> animatedStringsBusy;
     // The cards prepared for the destination cell's event; none while they are being prepared.
     std::optional<CardSet> cardPerTurn;
     PrepareCard prepareCard;
@@ -144,8 +132,13 @@ public:
 private:
     // Owned named cards still waiting for a name.
     int32_t namesForCards_ = 0;
+    const SeatId seat_ = SeatId::Next();
+    TokenAnimation* animation_ = nullptr;
 
 public:
+    // The player's seat, which steps, lots and windows hold instead of a pointer to it.
+    SeatId seat() const { return seat_; }
+
     // The members a debug dump of the player shows (Helpers::ToString).
     static const MemberList<Player>& Members();
 
@@ -169,7 +162,7 @@ public:
     // Money and assets reach the outright win; deposits do not count here.
     bool isWinnerMoney() const;
     bool FailByAge() const;
-    bool IsMoving() const { return moving; }
+    bool IsMoving() const;
     bool WaitForEnterNames() const { return namesForCards_ > 0; }
     // Income per hour of the cards that both earn and use time; 0 without such cards.
     int32_t hourPrice() const;
@@ -318,6 +311,8 @@ public:
     void DebugMethodTwo();
     // The token on the board.
     Transform* token() const;
+    // The token's glide and its floating money texts, which the token keeps beside the player.
+    TokenAnimation& animation() const { return *animation_; }
 
     // Loans. The bank offers the loan steps between the card's loan limits (the bank's own without
     // a card). The largest sum whose first payment, at the scaled rate over the given years (0: the
@@ -371,12 +366,9 @@ private:
     // A mood rise or fall through the setter, unless the player is depressed.
     void ChangeMoodUnlessDepressed(int32_t value);
     static int32_t ClampVariable(int64_t value);
-    // The glide toward the next cell, and the floating money texts, one at a time.
-    void OnFixedStep() override;
+    // The token's animation is made with the player.
+    void OnCreate() override;
     void OnDisable() override;
-    // The token's floating texts go with it, and no window keeps showing it.
-    void OnDestroy() override;
-    void StartNextMoneyText();
     void SettleOwnLots();
     // The steps of SetupFromCharacterCard.
     void SetupStats(CharacterCard& character);

@@ -8,6 +8,7 @@
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
 #include "game/GameManager.h"
+#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "ui/SoundManager.h"
 #include "utils/Helpers.h"
@@ -38,7 +39,7 @@ void Player::MoneyEffect(int64_t value, bool sound) {
     if (SoundManager* sounds = SoundManager::instance())
         sounds->PlayMoney();
     // The negative text carries its own minus sign; the token shows it in red.
-    animatedStringsQueue.push_back((value > 0 ? "+" : "") + Localization::units::CurrencyFormat(value));
+    animation_->animatedStringsQueue.push_back((value > 0 ? "+" : "") + Localization::units::CurrencyFormat(value));
 }
 
 void Player::UpdateBalance() {

@@ -7,13 +7,11 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "engine/FrameClock.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
-#include "engine/SmoothDamp.h"
 #include "engine/Transform.h"
-#include "game/AnimatedSum.h"
 #include "game/GameManager.h"
+#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
@@ -25,13 +23,13 @@
 
 namespace {
 
-// The token has arrived when it is this close to the cell, in the board's plane.
-constexpr float kArrivalDistance = 0.15f;
 const std::string kDividendDebug = "DivDebug";
-const Color kGreenSum{0.2f, 0.75f, 0.3f, 1};
-const Color kRedSum{0.85f, 0.2f, 0.2f, 1};
 
 }  // namespace
+
+void Player::OnCreate() { animation_ = gameObject()->addComponent<TokenAnimation>(*this); }
+
+bool Player::IsMoving() const { return animation_->moving; }
 
 Transform* Player::token() const {
     Transform* transform = gameObject()->getComponent<Transform>();
@@ -46,35 +44,10 @@ void Player::Move() {
     }
     BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
     cell->TurnLight(false);
-    targetPosition = game->NextCell(cell, 1)->localPosition();
+    const QVector3D next = game->NextCell(cell, 1)->localPosition();
     if (SoundManager* sound = SoundManager::instance())
         sound->PlayStep(cellIndex);
-    moving = true;
-}
-
-void Player::OnFixedStep() {
-    const UIManager* ui = UIManager::instance();
-    if (moving && !(ui && ui->state == UIState::Menu)) {
-        Transform* transform = token();
-        transform->localPosition = SmoothDamp(transform->localPosition, targetPosition, velocity,
-                                              FrameClock::FixedDeltaTime, speed, FrameClock::FixedDeltaTime);
-        if ((transform->localPosition.toVector2D() - targetPosition.toVector2D()).length() < kArrivalDistance)
-            MoveEnd();
-    }
-    StartNextMoneyText();
-}
-
-void Player::StartNextMoneyText() {
-    if (animatedStringJustPushed || animatedStringsQueue.empty() || animatedStringsPool.empty())
-        return;
-    AnimatedSum* sum = animatedStringsPool.front();
-    animatedStringsPool.erase(animatedStringsPool.begin());
-    animatedStringsBusy.push_back(sum);
-    sum->text = animatedStringsQueue.front();
-    animatedStringsQueue.erase(animatedStringsQueue.begin());
-    animatedStringJustPushed = true;
-    sum->color = sum->text.rfind('-', 0) == 0 ? kRedSum : kGreenSum;
-    sum->Play();
+    animation_->GlideTo(next);
 }
 
 void Player::MoveEnd() {
@@ -98,7 +71,7 @@ void Player::MoveEnd() {
         Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayTitle")),
                    Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayText")));
     }
-    moving = false;
+    animation_->moving = false;
     game->PauseQueue();
     if (isFirst() && cell->isDividendsDay()) {
         Debug::Log("Пора платить диведенды");
@@ -216,13 +189,3 @@ void Player::DebugMethodOne() {
 void Player::DebugMethodTwo() { Debug::Log("DebugMethodTwo"); }
 
 void Player::OnDisable() { Prefs::DeleteKey(kDividendDebug); }
-
-void Player::OnDestroy() {
-    for (auto* texts : {&animatedStringsPool, &animatedStringsBusy}) {
-        for (AnimatedSum* sum : *texts)
-            sum->gameObject()->destroy();
-        texts->clear();
-    }
-    if (UIManager* ui = UIManager::instance())
-        ui->ForgetBalancePlayer(this);
-}

@@ -8,6 +8,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "game/TokenAnimation.h"
 #include "utils/NumberText.h"
 #include "utils/Helpers.h"
 
@@ -49,7 +50,7 @@ void Player::SetupStats(CharacterCard& character) {
     BirthdayCell = character.cellNumber;
     time = SettingsManager::timeFree;
     MoneyOpValue(Helpers::SafeLongAddition(character.money, -money_));
-    animatedStringsQueue.clear();
+    animation_->animatedStringsQueue.clear();
     variables = std::move(character.variables);
     const int32_t startMood = character.mood < 0 ? SettingsManager::moodBase : character.mood;
     BaseMood = startMood;

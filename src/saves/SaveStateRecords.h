@@ -23,8 +23,8 @@ template <>
 struct StateRecordTraits<SavedMarketLot> {
     static constexpr const char* name = "SavedMarketLot";
     static constexpr auto members = std::make_tuple(
-        Converted("card", &SavedMarketLot::card, [](const auto& lot) { return lot.card ? lot.card->DeepCopy() : nullptr; },
-                  &SavedMarketLot::GiveCard),
+        // Given back with the seller, whose own card an asset lot offers.
+        TakenOnly("card", &SavedMarketLot::card, [](const auto& lot) { return lot.card ? lot.card->DeepCopy() : nullptr; }),
         Mirrored("lifetime", &SavedMarketLot::lifetime, [](auto& lot) -> auto& { return lot.lifetime; }),
         Mirrored("price", &SavedMarketLot::price, [](auto& lot) -> auto& { return lot.price; }),
         Mirrored("onTransit", &SavedMarketLot::onTransit, [](auto& lot) -> auto& { return lot.onTransit; }));

@@ -7,8 +7,7 @@
 
 SavedMarketLot::SavedMarketLot(const MarketLot& lot) { SavedRecord::Snapshot(*this, lot); }
 
-void SavedMarketLot::RebuildInto(MarketLot& lot) const { SavedRecord::Rebuild(*this, lot); }
-
-void SavedMarketLot::GiveCard(MarketLot& lot, const SavedMarketLot& saved) {
-    lot.card = saved.lifetime >= 0 ? LoadedCard::CopyOf(*saved.card) : lot.seller->FindCard(saved.card->id());
+void SavedMarketLot::RebuildInto(MarketLot& lot, const Player& seller) const {
+    SavedRecord::Rebuild(*this, lot);
+    lot.card = lifetime >= 0 ? LoadedCard::CopyOf(*card) : seller.FindCard(card->id());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class MarketLot;
+class Player;
 
 // One marketplace lot of a saved player; the seller is the saved player that holds it.
 class SavedMarketLot {
@@ -26,10 +27,5 @@ public:
 
     // The saved lot given to a lot of its seller, made without a card. An asset lot finds its card
     // among the seller's own cards by id: none when the seller no longer holds it.
-    void RebuildInto(MarketLot& lot) const;
-
-private:
-    friend struct StateRecordTraits<SavedMarketLot>;
-
-    static void GiveCard(MarketLot& lot, const SavedMarketLot& saved);
+    void RebuildInto(MarketLot& lot, const Player& seller) const;
 };

@@ -84,7 +84,7 @@ void SavedPlayer::GiveDecks(Player& player, const SavedPlayer& saved) {
 void SavedPlayer::GiveLots(Player& player, const SavedPlayer& saved) {
     for (const SavedMarketLot& savedLot : saved.lots) {
         auto lot = std::make_shared<MarketLot>(nullptr, &player, 0, -1);
-        savedLot.RebuildInto(*lot);
+        savedLot.RebuildInto(*lot, player);
         if (!lot->card) {
             Debug::Log("LoadGame: the lot of " + savedLot.card->id() + " is dropped, its card is no longer held");
             continue;

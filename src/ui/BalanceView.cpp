@@ -64,7 +64,12 @@ BookkeeperView* BalanceView::bookkeeper() const {
     return _bookkeeperView;
 }
 
-Player* BalanceView::shownPlayer() const { return player ? player : GameManager::CurrentPlayer(); }
+Player* BalanceView::seated() const { return GameManager::PlayerInSeat(seat); }
+
+Player* BalanceView::shownPlayer() const {
+    Player* shown = seated();
+    return shown ? shown : GameManager::CurrentPlayer();
+}
 
 bool BalanceView::IsCardForBalanceList(const Card& card, BalanceState state) {
     return BalanceCategories::IsCardForBalanceList(card, state);
@@ -134,18 +139,21 @@ void BalanceView::SetupBalanceList(BalanceState newState) {
     ShowTabLooks();
     if (SimpleFlashImage* flash = FlashOf(state))
         flash->Disable();
-    if (!player)
+    Player* player = seated();
+    if (!player) {
         player = GameManager::CurrentPlayer();
+        seat = player ? player->seat() : SeatId();
+    }
     if (!player)
         return;
     switch (state) {
-        case BalanceState::Common: SetupCommonTab(); break;
+        case BalanceState::Common: SetupCommonTab(*player); break;
         case BalanceState::Income:
         case BalanceState::Expense:
         case BalanceState::Active:
-        case BalanceState::Passive: SetupMoneyTab(state); break;
-        case BalanceState::Time: SetupTimeTab(); break;
-        case BalanceState::Character: SetupCharacterTab(); break;
+        case BalanceState::Passive: SetupMoneyTab(*player, state); break;
+        case BalanceState::Time: SetupTimeTab(*player); break;
+        case BalanceState::Character: SetupCharacterTab(*player); break;
         case BalanceState::Undefined: break;
     }
 }
@@ -218,7 +226,10 @@ void BalanceView::OutputElementRow(const std::string& title, const std::string& 
 
 const int32_t* BalanceView::PreviewAmount(BalanceState tab) const { return tempItems->find(tab); }
 
-bool BalanceView::IsLeftOut(const Card& card) const { return player && player->IsUnderBooking(card); }
+bool BalanceView::IsLeftOut(const Card& card) const {
+    const Player* player = seated();
+    return player && player->IsUnderBooking(card);
+}
 
 void BalanceView::SortByTitle(std::vector<std::shared_ptr<Card>>& cards) {
     QCollator collator{QLocale(UnicodeText::ToQString(Localization::currentLanguage()))};
@@ -232,21 +243,21 @@ void BalanceView::SortByTitle(std::vector<std::shared_ptr<Card>>& cards) {
         cards[i] = std::move(titled[i].second);
 }
 
-void BalanceView::SetupMoneyTab(BalanceState tab) {
+void BalanceView::SetupMoneyTab(const Player& player, BalanceState tab) {
     OutputHeaderRow(TitleForState(tab));
-    int64_t total = tab == BalanceState::Income    ? player->income
-                    : tab == BalanceState::Expense ? player->expense
-                    : tab == BalanceState::Active  ? player->active
-                                                   : player->passive;
+    int64_t total = tab == BalanceState::Income    ? player.income
+                    : tab == BalanceState::Expense ? player.expense
+                    : tab == BalanceState::Active  ? player.active
+                                                   : player.passive;
     const int32_t* preview = PreviewAmount(tab);
     if (preview)
         total += *preview;
     OutputElementRow(Localization::StringForKey("balance_total") + ":", units::CurrencyFormat(total));
 
-    for (std::size_t index = 0; index < player->decks.size(); ++index) {
+    for (std::size_t index = 0; index < player.decks.size(); ++index) {
         const auto category = static_cast<CardCategory>(index);
         std::vector<std::shared_ptr<Card>> listed;
-        for (const auto& card : player->decks[index])
+        for (const auto& card : player.decks[index])
             if (!IsLeftOut(*card) && IsCardForBalanceList(*card, tab))
                 listed.push_back(card);
         if (preview && tempCard && tempCard->category == category &&
@@ -290,6 +301,7 @@ std::string BalanceView::NamedTitle(const Card& card, const std::string& title) 
     if (card.hasOwnCard)
         years = card.ownCardInMonths / 12;
     else if (card.hasOwnVar && !card.hasOwnVar->empty()) {
+        const Player* player = seated();
         const int32_t* months = player ? player->OwnVarsTimes.find(*card.hasOwnVar) : nullptr;
         years = months ? *months / 12 : 0;
     } else
@@ -299,6 +311,7 @@ std::string BalanceView::NamedTitle(const Card& card, const std::string& title) 
 
 void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, BalanceState tab) {
     const Card& shown = *card;
+    const Player* player = seated();
     std::string title = shown.title();
     switch (tab) {
         case BalanceState::Income: {

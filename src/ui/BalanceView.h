@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "engine/Subscription.h"
 #include "player/BalanceState.h"
+#include "player/SeatId.h"
 #include "ui/BalanceRow.h"
 #include "ui/BaseView.h"
 #include "ui/PoolObjects.h"
@@ -43,8 +44,9 @@ public:
 
     // The tab shown.
     BalanceState state = BalanceState::Common;
-    // The player shown; null shows the current player from the next refresh on.
-    Player* player = nullptr;
+    // The seat of the player shown; none, or a player who has left the party, shows the current
+    // player from the next refresh on.
+    SeatId seat;
     // The card being booked, shown as a preview; null outside bookkeeping.
     std::shared_ptr<Card> tempCard;
     // The preview amount per tab: the booking step's own dictionary while the bookkeeper window is
@@ -66,7 +68,7 @@ public:
     void OnBookkeeperViewRowDragBegin(BalanceState target);
     // The light of the tab button of Income to Time; null for the other tabs.
     SimpleFlashImage* FlashOf(BalanceState tab);
-    // The player the sheet shows: `player`, or the current one.
+    // The player the sheet shows: the one in `seat`, or the current one.
     Player* shownPlayer() const;
     // Gives the sheet's empty preview back (the step's dictionary emptied and let go).
     void ClearPreview();
@@ -105,12 +107,14 @@ protected:
 
 private:
     void SetupBalanceList(BalanceState newState);
+    // The player in `seat`; null when there is none.
+    Player* seated() const;
     void OutputTextRow(BalanceRow::Kind kind, const std::string& text);
-    void SetupMoneyTab(BalanceState tab);
+    void SetupMoneyTab(const Player& player, BalanceState tab);
     // The summaries (BalanceViewSummaries.cpp).
-    void SetupCommonTab();
-    void SetupTimeTab();
-    void SetupCharacterTab();
+    void SetupCommonTab(const Player& shown);
+    void SetupTimeTab(const Player& shown);
+    void SetupCharacterTab(const Player& shown);
     BookkeeperView* bookkeeper() const;
     QWidget* sheetWidget() const { return root(); }
     // The row widget for the row just put out, from its pool, at the end of the list.

@@ -21,8 +21,7 @@ std::string Marked(bool met, const std::string& text) { return met ? Green(text)
 
 }  // namespace
 
-void BalanceView::SetupCommonTab() {
-    const Player& shown = *player;
+void BalanceView::SetupCommonTab(const Player& shown) {
     OutputHeaderRow(shown.title);
     OutputCategoryRow(TitleForState(BalanceState::Common));
     OutputElementRow(Key("balance_money"), units::CurrencyFormat(shown.money()));
@@ -50,8 +49,7 @@ void BalanceView::SetupCommonTab() {
     OutputElementRow(Key("balance_age"), int64_t{shown.Age}, units::yearForValue(shown.Age));
 }
 
-void BalanceView::SetupTimeTab() {
-    const Player& shown = *player;
+void BalanceView::SetupTimeTab(const Player& shown) {
     OutputHeaderRow(TitleForState(BalanceState::Time));
     std::vector<std::shared_ptr<Card>> gains;
     std::vector<std::shared_ptr<Card>> uses;
@@ -96,8 +94,7 @@ void BalanceView::SetupTimeTab() {
         OutputElementRow(Key("balance_moodBad"), int64_t{moodBonus}, units::time());
 }
 
-void BalanceView::SetupCharacterTab() {
-    const Player& shown = *player;
+void BalanceView::SetupCharacterTab(const Player& shown) {
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("winMoney", units::CurrencyFormat(SettingsManager::moneyForWin));
     vars.insert_or_assign("winTime", Helpers::GroupedNumber(SettingsManager::timeFree) + " " + units::time());

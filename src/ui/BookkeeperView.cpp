@@ -64,7 +64,7 @@ void BookkeeperView::Setup(QueueItem step) {
     finnalyRemoving = !held;
     if (held) {
         bookedCard_ = action->card;
-        bookedPlayer_ = player;
+        bookedSeat_ = player->seat();
         player->cardsUnderBooking.insert(bookedCard_.get());
     }
 
@@ -224,16 +224,13 @@ void BookkeeperView::UpdateUI() {
 }
 
 void BookkeeperView::EndBooking() {
-    Player* player = bookedPlayer_;
+    const SeatId seat = std::exchange(bookedSeat_, SeatId());
     const std::shared_ptr<Card> card = std::move(bookedCard_);
     bookedCard_.reset();
-    bookedPlayer_ = nullptr;
+    Player* player = GameManager::PlayerInSeat(seat);
     // A booking left open when its party ended belongs to a player who is gone.
-    const GameManager* game = GameManager::instance();
-    if (player && (!game || std::find(game->players.begin(), game->players.end(), player) == game->players.end())) {
+    if (seat && !player)
         Debug::Log("BookkeeperView: the booked card's player has left the party");
-        player = nullptr;
-    }
     if (player && card) {
         player->cardsUnderBooking.erase(card.get());
         // It counts again from this moment, not only once the window has faded.

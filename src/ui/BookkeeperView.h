@@ -3,6 +3,7 @@
 #include "cards/Card.h"
 #include "game/QueueItem.h"
 #include "player/BalanceState.h"
+#include "player/SeatId.h"
 #include "ui/BaseView.h"
 #include "ui/TitleAndValueRow.h"
 
@@ -98,7 +99,7 @@ private:
 
     bool allBookedReported_ = false;
     std::shared_ptr<Card> bookedCard_;
-    Player* bookedPlayer_ = nullptr;
+    SeatId bookedSeat_;
     QPointer<QWidget> window_;
     QPointer<QWidget> content_;
     QPointer<QLabel> headerText_;

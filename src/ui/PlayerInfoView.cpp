@@ -71,6 +71,6 @@ void PlayerInfoView::OnClick() {
     UIManager* ui = UIManager::instance();
     if (!ui || !ui->balanceView)
         return;
-    ui->balanceView->player = player;
+    ui->SetBalancePlayer(player);
     ui->balanceView->UpdateUI(BalanceState::Undefined);
 }

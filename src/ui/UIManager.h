@@ -200,9 +200,8 @@ public:
     std::shared_ptr<Card> ShownCellEventCard() const;
     // The marketplace list again after lots came or went.
     void UpdateMarket();
-    // The balance sheet follows that player (null: whoever is current); a player leaving is forgotten.
-    void SetBalancePlayer(Player* player);
-    void ForgetBalancePlayer(const Player* player);
+    // The balance sheet follows that player (null, or a player who has left: whoever is current).
+    void SetBalancePlayer(const Player* player);
     void UpdateBalance();
 
     // Dialogs, each brought to the front.

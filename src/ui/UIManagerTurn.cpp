@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "player/Player.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/turn/CardView.h"
@@ -41,11 +42,6 @@ std::shared_ptr<Card> UIManager::ShownCellEventCard() const {
 
 void UIManager::UpdateMarket() { marketView->Setup(false); }
 
-void UIManager::SetBalancePlayer(Player* player) { balanceView->player = player; }
-
-void UIManager::ForgetBalancePlayer(const Player* player) {
-    if (balanceView->player == player)
-        balanceView->player = nullptr;
-}
+void UIManager::SetBalancePlayer(const Player* player) { balanceView->seat = player ? player->seat() : SeatId(); }
 
 void UIManager::UpdateBalance() { balanceView->UpdateUI(BalanceState::Undefined); }

@@ -412,7 +412,7 @@ OrderedMap<std::string, std::string> Helpers::VarsDictWithLot(const MarketLot& l
     const OrderedMap<std::string, std::string> lotVars{
         {"lotType", lot.TypeToString()},
         {"lot", lot.card->title()},
-        {"seller", lot.seller ? lot.seller->title : std::string()},
+        {"seller", lot.SellerTitle()},
         {"price", UnsignedMoneyText(lot.price)},
     };
     return CustomExtentions::MergeLeft(VarsDictWithCard(*lot.card), lotVars);

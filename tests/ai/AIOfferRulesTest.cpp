@@ -167,7 +167,7 @@ TEST_F(AIOfferRulesTest, DeclinedLoansListTheOfferAsAnOpportunityHalfOfTheTime) 
                 ++listed;
                 EXPECT_EQ(player->lots[0]->price, 50000);
                 EXPECT_EQ(player->lots[0]->lifetime, Marketplace::LifetimeForOpportunity(*card));
-                EXPECT_EQ(player->lots[0]->seller, player);
+                EXPECT_EQ(player->lots[0]->seller, player->seat());
             }
         }
         EXPECT_GT(listed, 0);

@@ -98,7 +98,7 @@ TEST_F(OfferCommandsTest, AnOpportunityIsListedForTheWholeMarkupAndTheQueueWaits
     ASSERT_EQ(anna->lots.size(), 1u);
     EXPECT_EQ(anna->lots.front(), listing.lot());
     EXPECT_EQ(listing.lot()->card, card);
-    EXPECT_EQ(listing.lot()->seller, anna);
+    EXPECT_EQ(listing.lot()->seller, anna->seat());
     EXPECT_EQ(listing.lot()->price, 25000);
     EXPECT_EQ(listing.lot()->lifetime, Marketplace::LifetimeForOpportunity(*card));
     EXPECT_TRUE(listing.lot()->isOpportunity());

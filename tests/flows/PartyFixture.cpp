@@ -118,8 +118,10 @@ bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t max
     std::cerr << "stalled: state " << static_cast<int>(game->state) << " checkQueue " << game->QueueRuns() << " super "
               << CameraMovement::super << " ui " << static_cast<int>(ui->state) << " current "
               << (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : "-") << "\n";
-    for (const auto& step : game->actionsQueue)
-        std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (step && step->player ? step->player->title : "-") << "\n";
+    for (const auto& step : game->actionsQueue) {
+        const Player* player = step ? GameManager::PlayerInSeat(step->seat) : nullptr;
+        std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (player ? player->title : "-") << "\n";
+    }
     for (BaseView* view : ui->AllWindows())
         if (view->isOn())
             std::cerr << "  open " << view->gameObject()->name() << "\n";

@@ -74,7 +74,7 @@ protected:
     int StepsOf(const Player* seat) const {
         int count = 0;
         for (const std::optional<QueueItem>& item : game->actionsQueue)
-            count += item && item->player == seat ? 1 : 0;
+            count += item && item->seat == seat->seat() ? 1 : 0;
         return count;
     }
 

@@ -57,7 +57,7 @@ TEST_F(KickTest, TheMarketListOffersNoLotOfTheKickedPlayer) {
     ASSERT_EQ(ui->marketView->lots.size(), 2u);
     game->KickPlayer(anna);
     ASSERT_EQ(ui->marketView->lots.size(), 1u);
-    EXPECT_EQ(ui->marketView->lots.front()->seller, boris);
+    EXPECT_EQ(ui->marketView->lots.front()->seller, boris->seat());
 }
 
 TEST_F(KickTest, YesPlaysTheCharacterAgainWithoutItsStepsAndHandsOverToAnotherHuman) {
@@ -87,7 +87,7 @@ TEST_F(KickTest, NoRemovesThePlayerItsStepsAndItsLots) {
     EXPECT_EQ(StepsOf(boris), borisSteps + 1);
     EXPECT_TRUE(game->QueueRuns());
     for (const auto& lot : boris->lots)
-        EXPECT_NE(lot->seller, anna);
+        EXPECT_NE(lot->seller, anna->seat());
     EXPECT_NE(log->text().find(Localization::StringForKey("logGameOver")), std::string::npos);
 }
 
@@ -114,12 +114,42 @@ TEST_F(KickTest, NoBalanceSheetKeepsPointingAtAKickedHuman) {
     Player* anna = SeatPlaying("Анна", false);
     Player* bot = SeatPlaying("Бот", true);
     SeatPlaying("Клара", false);
-    ui->balanceView->player = anna;
+    ui->SetBalancePlayer(anna);
     game->KickPlayer(anna);
     Answer(false);
     EXPECT_EQ(GameManager::CurrentPlayer(), bot);
-    EXPECT_NE(ui->balanceView->player, anna);
+    EXPECT_NE(ui->balanceView->shownPlayer(), anna);
     Frames(2);
+}
+
+TEST_F(KickTest, WhatStillNamesAKickedPlayerFindsNobodyOnceItIsGone) {
+    // Anna is current and on the sheet; an open lot window keeps her lot and a step of hers is
+    // still held when she leaves.
+    Player* anna = SeatPlaying("Анна", false);
+    Player* boris = SeatPlaying("Борис", false);
+    const SeatId gone = anna->seat();
+    const std::shared_ptr<MarketLot> lot = anna->lots.front();
+    const QueueItem check(QueueItemType::CheckWinFail, anna, nullptr);
+    const QueueItem move(QueueItemType::Moving, anna, nullptr);
+    // Broke: a check that still found her would queue the bankruptcy step.
+    anna->moneyOp(-10000, false);
+    ui->SetBalancePlayer(anna);
+    game->KickPlayer(anna);
+    Answer(false);
+    Frames(2);
+    ASSERT_EQ(game->players, std::vector<Player*>{boris});
+    EXPECT_EQ(GameManager::PlayerInSeat(gone), nullptr);
+    EXPECT_EQ(lot->SellerTitle(), "");
+    EXPECT_EQ(ui->balanceView->shownPlayer(), boris);
+    ui->balanceView->UpdateUI(BalanceState::Common);
+    EXPECT_EQ(ui->balanceView->seat, boris->seat());
+    // A step of the gone seat is never picked, and run by hand it does nothing.
+    game->actionsQueue.clear();
+    game->Append(move);
+    game->RunQueue(check);
+    EXPECT_EQ(game->actionsQueue.size(), 1u);
+    Frames(2);
+    EXPECT_EQ(game->actionsQueue.size(), 1u);
 }
 
 TEST_F(KickTest, AnOpponentStillBrokeAfterTheRescueSeesTheNoticeFirstAndThenTheKick) {
@@ -130,7 +160,7 @@ TEST_F(KickTest, AnOpponentStillBrokeAfterTheRescueSeesTheNoticeFirstAndThenTheK
     game->TryToShowFail();
     ASSERT_EQ(game->actionsQueue.size(), 2u);
     EXPECT_EQ(game->actionsQueue[0]->type, QueueItemType::Notification);
-    EXPECT_EQ(game->actionsQueue[0]->player, nullptr);
+    EXPECT_FALSE(game->actionsQueue[0]->seat);
     EXPECT_EQ(game->actionsQueue[0]->notificationTitle, Localization::StringForKey("notificationBotFailTitle"));
     EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Kick);
     EXPECT_TRUE(game->QueueRuns());
@@ -155,7 +185,7 @@ TEST_F(KickTest, BankruptcyQueuesTheBankruptcyStepInFront) {
     game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
     ASSERT_FALSE(game->actionsQueue.empty());
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::ShowFail);
-    EXPECT_EQ(game->actionsQueue.front()->player, anna);
+    EXPECT_EQ(game->actionsQueue.front()->seat, anna->seat());
     EXPECT_TRUE(game->QueueRuns());
     EXPECT_NE(log->text().find(Localization::StringForKey("logFail")), std::string::npos);
 }

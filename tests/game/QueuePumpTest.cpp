@@ -190,7 +190,7 @@ TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
     EXPECT_TRUE(game->QueueRuns());
     ASSERT_EQ(game->actionsQueue.size(), 1u);
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
-    EXPECT_EQ(game->actionsQueue.front()->player, boris);
+    EXPECT_EQ(game->actionsQueue.front()->seat, boris->seat());
     // The dice wait runs once the camera has reached the new player.
     Frames(1);
     EXPECT_TRUE(game->actionsQueue.empty());

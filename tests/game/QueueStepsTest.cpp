@@ -59,7 +59,7 @@ TEST_F(QueueStepsTest, ATurnWindowOpenBesideAServiceWindowIsTheOnlyOneToReopen) 
     game->SaveAndCloseViews(nullptr);
     ASSERT_EQ(Queued(), (Steps{QueueItemType::CellEvent}));
     EXPECT_EQ(game->actionsQueue.front()->card->id(), "кофе");
-    EXPECT_EQ(game->actionsQueue.front()->player, anna);
+    EXPECT_EQ(game->actionsQueue.front()->seat, anna->seat());
     EXPECT_FALSE(ui->eventView->isOn());
     EXPECT_FALSE(ui->bankView->isOn());
 }

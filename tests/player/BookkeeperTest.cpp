@@ -97,7 +97,7 @@ TEST_F(BookkeeperTest, EachKindOfCardBooksItsOwnEntriesInOrder) {
         EXPECT_EQ(removing->balanceItems, kind.entries);
         for (const QueueItem* step : {&*taking, &*removing}) {
             EXPECT_EQ(step->card, card);
-            EXPECT_EQ(step->player, player);
+            EXPECT_EQ(step->seat, player->seat());
         }
     }
 }
@@ -107,7 +107,7 @@ TEST_F(BookkeeperTest, TheStepBelongsToTheCurrentPlayerWhoeverOwnsTheCard) {
     game->SeatAsCurrent(other);
     const std::optional<QueueItem> step = Bookkeeper::BookTaking(MakeCard(CardCategory::Habit, "кофе", -300));
     ASSERT_TRUE(step);
-    EXPECT_EQ(step->player, other);
+    EXPECT_EQ(step->seat, other->seat());
 }
 
 TEST_F(BookkeeperTest, BalanceTabsOfACard) {
@@ -173,7 +173,7 @@ TEST_F(BookkeeperTest, ADelayedEventBooksWhatGoesAwayThenWhatStarts) {
             EXPECT_EQ(steps[i].bookItems, c.steps[i].bookItems);
             EXPECT_EQ(steps[i].balanceItems, c.steps[i].balanceItems);
             EXPECT_EQ(steps[i].card, card);
-            EXPECT_EQ(steps[i].player, player);
+            EXPECT_EQ(steps[i].seat, player->seat());
         }
     }
 }

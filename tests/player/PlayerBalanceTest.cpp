@@ -1,4 +1,5 @@
 #include "config/SettingsManager.h"
+#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "ui/FakeAudioSource.h"
 #include "PlayerFixture.h"
@@ -169,20 +170,20 @@ TEST_F(PlayerBalanceTest, CashChangesGiveAHumanAPopUpAndAlwaysRecomputeTheBalanc
     sound->moneySound = AudioClip{"Sounds/money", 1};
     Give(CardCategory::Work, "работа", 10000);
     player->moneyOp(0, true);
-    EXPECT_TRUE(player->animatedStringsQueue.empty());
+    EXPECT_TRUE(player->animation().animatedStringsQueue.empty());
     EXPECT_EQ(player->income, 10000);
     player->moneyOp(500, false);
-    EXPECT_TRUE(player->animatedStringsQueue.empty());
+    EXPECT_TRUE(player->animation().animatedStringsQueue.empty());
     player->moneyOp(500, true);
     player->moneyOp(-200, true);
-    ASSERT_EQ(player->animatedStringsQueue.size(), 2u);
-    EXPECT_EQ(player->animatedStringsQueue[0].front(), '+');
-    EXPECT_EQ(player->animatedStringsQueue[1].front(), '-');
+    ASSERT_EQ(player->animation().animatedStringsQueue.size(), 2u);
+    EXPECT_EQ(player->animation().animatedStringsQueue[0].front(), '+');
+    EXPECT_EQ(player->animation().animatedStringsQueue[1].front(), '-');
     EXPECT_EQ(player->money(), 800);
     EXPECT_EQ(sound->freeEffectSources(), 13u) << "the coins sound once for each pop-up";
     player->isBot = true;
     player->moneyOp(100, true);
-    EXPECT_EQ(player->animatedStringsQueue.size(), 2u);
+    EXPECT_EQ(player->animation().animatedStringsQueue.size(), 2u);
     EXPECT_EQ(sound->freeEffectSources(), 13u);
 }
 

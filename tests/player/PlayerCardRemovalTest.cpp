@@ -176,7 +176,7 @@ TEST_F(PlayerCardRemovalTest, ABookedBusinessOrRealtyQueuesTheClosingOfItsLoan) 
         EXPECT_EQ(game->QueueRuns(), c.queued.size() > 1) << "a step at the front opens the queue";
         for (const std::optional<QueueItem>& item : game->actionsQueue)
             if (item && item->type == Q::CloseLoan) {
-                EXPECT_EQ(item->player, player);
+                EXPECT_EQ(item->seat, player->seat());
                 EXPECT_EQ(item->card, loan);
             }
     }

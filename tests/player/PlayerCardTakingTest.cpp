@@ -329,7 +329,7 @@ TEST_F(PlayerCardTakingTest, NotificationsQueueNewestFirstForHumansOnly) {
     ASSERT_EQ(game->actionsQueue.size(), 2u);
     EXPECT_EQ(game->actionsQueue[0]->notificationTitle, "Второе");
     EXPECT_EQ(game->actionsQueue[1]->notificationText, "a");
-    EXPECT_EQ(game->actionsQueue[0]->player, player);
+    EXPECT_EQ(game->actionsQueue[0]->seat, player->seat());
 
     game->actionsQueue.clear();
     player->isBot = true;

@@ -3,6 +3,7 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "PlayerFixture.h"
 #include "saves/GameSettingsManager.h"
@@ -106,10 +107,10 @@ TEST_F(PlayerMonthlyUpdateTest, AnOpponentsWinQueuesTheGlobalNoticeBeforeItsKick
     EXPECT_FALSE(ui->gameOverView->isOn());
     ASSERT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::Notification, Q::Kick}));
     const QueueItem& notice = *game->actionsQueue.front();
-    EXPECT_EQ(notice.player, nullptr);
+    EXPECT_FALSE(notice.seat);
     EXPECT_EQ(notice.notificationTitle, Localization::StringForKey("notificationBotWinTitle"));
     EXPECT_EQ(notice.notificationText, Localization::StringForKey("notificationBotWinText"));
-    EXPECT_EQ(game->actionsQueue.back()->player, player);
+    EXPECT_EQ(game->actionsQueue.back()->seat, player->seat());
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().IsEasyDone);
 }
 
@@ -252,12 +253,12 @@ TEST_F(PlayerMonthlyUpdateTest, ALongDepositPaysBackThePrincipalThenTheScaledInt
     player->OpenLongDeposit(1000);
     std::shared_ptr<Card> deposit = *player->decks[CategoryIndex(CardCategory::Deposit)].begin();
     deposit->duration = 1;
-    player->animatedStringsQueue.clear();
+    player->animation().animatedStringsQueue.clear();
 
     EXPECT_EQ(MonthChange(), 1055);
-    ASSERT_GE(player->animatedStringsQueue.size(), 2u);
-    EXPECT_EQ(player->animatedStringsQueue[0], "+" + Localization::units::CurrencyFormat(1000));
-    EXPECT_EQ(player->animatedStringsQueue[1], "+" + Localization::units::CurrencyFormat(55));
+    ASSERT_GE(player->animation().animatedStringsQueue.size(), 2u);
+    EXPECT_EQ(player->animation().animatedStringsQueue[0], "+" + Localization::units::CurrencyFormat(1000));
+    EXPECT_EQ(player->animation().animatedStringsQueue[1], "+" + Localization::units::CurrencyFormat(55));
     EXPECT_FALSE(player->HasCard(deposit->id()));
     const auto queued = Queued();
     EXPECT_NE(std::find(queued.begin(), queued.end(), std::optional(Q::Notification)), queued.end());

@@ -33,9 +33,9 @@ protected:
     // Frames until the token has landed; false when it never does within two seconds.
     bool GlideToTheNextCell(Player* seat) {
         seat->Move();
-        for (int frame = 0; frame < 80 && seat->moving; ++frame)
+        for (int frame = 0; frame < 80 && seat->IsMoving(); ++frame)
             Frames(1);
-        return !seat->moving;
+        return !seat->IsMoving();
     }
     bool Logged(const std::string& key) const { return log->text().find(Localization::StringForKey(key)) != std::string::npos; }
     std::shared_ptr<MarketLot> Lot(Player* seller, const std::string& id, int32_t price, int32_t lifetime) {
@@ -49,7 +49,7 @@ protected:
     int NoticesFor(Player* seat, const std::string& titleKey) const {
         int count = 0;
         for (const auto& step : game->actionsQueue)
-            count += step && step->player == seat && step->isNotification() &&
+            count += step && step->seat == seat->seat() && step->isNotification() &&
                              step->notificationTitle.find(Localization::StringForKey(titleKey)) == 0
                          ? 1
                          : 0;
@@ -84,12 +84,12 @@ TEST_F(PlayerMovementTest, TheGlideHoldsWhileTheMenuIsOpen) {
     ui->state = UIState::Menu;
     anna->Move();
     Frames(40);
-    EXPECT_TRUE(anna->moving);
+    EXPECT_TRUE(anna->IsMoving());
     EXPECT_EQ(anna->token()->localPosition, start);
     ui->state = UIState::Free;
-    for (int frame = 0; frame < 80 && anna->moving; ++frame)
+    for (int frame = 0; frame < 80 && anna->IsMoving(); ++frame)
         Frames(1);
-    EXPECT_FALSE(anna->moving);
+    EXPECT_FALSE(anna->IsMoving());
     EXPECT_EQ(anna->cellIndex, 11);
 }
 

@@ -41,7 +41,7 @@ TEST_F(SavedPlayerRoundTripTest, APlayerWrittenReadAndRebuiltIsSavedAsTheSameByt
     ASSERT_EQ(rebuilt->lots.size(), 2u);
     // The asset lot sells the rebuilt player's own card again.
     EXPECT_EQ(rebuilt->lots[0]->card, rebuilt->FindCard("flat"));
-    EXPECT_EQ(rebuilt->lots[0]->seller, rebuilt);
+    EXPECT_EQ(rebuilt->lots[0]->seller, rebuilt->seat());
 }
 
 class SavedGameRoundTripTest : public SavesFixture {};
@@ -55,7 +55,7 @@ TEST_F(SavedGameRoundTripTest, AGameWrittenAndReadIsPlayedFromACopyThatSavesTheS
     bot->ChacaterCardIndx = 2;
     bot->UID = 5;
     bot->dream = std::make_shared<Card>("dream_house");
-    game->currentPlayerScript = bot;
+    game->SeatAsCurrent(bot);
     SavedGame taken = SavedGame::Snapshot();
     taken.isAuto = true;
     ExpectEveryMemberHeld(taken);

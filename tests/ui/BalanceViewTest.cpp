@@ -152,7 +152,7 @@ TEST_F(BalanceViewTest, ABasketExpenseDuringAnotherPlayersTurnAddsUpToTheShownTo
     Player* other = NewPlayer("Other");
     other->isBot = true;
     game->SeatAsCurrent(other);
-    sheet->player = player;
+    sheet->seat = player->seat();
     sheet->UpdateUI(S::Expense);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"H|" + Key("balance_expense"),
                                                  "E|" + Key("balance_total") + ":|" + Money(-23000) + "|-",

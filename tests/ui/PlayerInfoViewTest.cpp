@@ -5,6 +5,7 @@
 #include "ui/BalanceView.h"
 #include "ui/UIManager.h"
 #include "config/SettingsTest.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/FadeInOut.h"
 
@@ -66,13 +67,15 @@ TEST_F(PlayerInfoViewTest, ATapOpensAndShutsThePanelAndTheNameLabelTakesTurns) {
 TEST_F(PlayerInfoViewTest, OnlyADebugBuildsClickShowsThePlayerOnTheBalanceSheet) {
     GameObject* managers = Scene::current().createObject("Managers");
     UIManager* ui = managers->addComponent<UIManager>();
+    // The sheet shows only a player of the party.
+    managers->addComponent<GameManager>()->players.push_back(player);
     for (bool debug : {false, true}) {
         BuildInfo info = BuildInfo::Desktop();
         info.debugBuild = debug;
         BuildInfo::Set(info);
-        ui->balanceView->player = nullptr;
+        ui->balanceView->seat = SeatId();
         view->OnClick();
-        EXPECT_EQ(ui->balanceView->player, debug ? player : nullptr) << debug;
+        EXPECT_EQ(ui->balanceView->seat, debug ? player->seat() : SeatId()) << debug;
     }
 }
 

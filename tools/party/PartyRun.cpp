@@ -371,9 +371,11 @@ void PartyRun::NoteStall() {
                        std::to_string(game_->QueueRuns()) + " super " + std::to_string(CameraMovement::super) + " ui " +
                        (ui ? std::to_string(static_cast<int>(ui->state)) : "-") + " current " +
                        (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : std::string("-")) + "; queue";
-    for (const auto& step : game_->actionsQueue)
-        text += " " + (step ? std::to_string(static_cast<int>(step->type)) + "/" + (step->player ? step->player->title : "-")
+    for (const auto& step : game_->actionsQueue) {
+        const Player* player = step ? GameManager::PlayerInSeat(step->seat) : nullptr;
+        text += " " + (step ? std::to_string(static_cast<int>(step->type)) + "/" + (player ? player->title : "-")
                             : std::string("empty"));
+    }
     text += "; open";
     if (ui)
         for (BaseView* view : ui->AllWindows())

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "game/AnimatedSum.h"
+#include "game/TokenAnimation.h"
 #include "player/Player.h"
 #include "ui/PlayerInfoView.h"
 #include "ui/board/PlayerPanelItem.h"
@@ -32,9 +33,10 @@ QGraphicsSimpleTextItem* TokenOverlay::textOf(const AnimatedSum* sum) const {
 
 void TokenOverlay::Sync() {
     panel_->Sync();
-    for (AnimatedSum* sum : player_.animatedStringsBusy)
+    const TokenAnimation& animation = player_.animation();
+    for (AnimatedSum* sum : animation.animatedStringsBusy)
         SyncText(*sum);
-    for (AnimatedSum* sum : player_.animatedStringsPool)
+    for (AnimatedSum* sum : animation.animatedStringsPool)
         SyncText(*sum);
 }
 

@@ -11,8 +11,8 @@ class PlayerPanelItem;
 class QGraphicsItem;
 
 // What a token shows beside its badge: the player panel and the floating money texts, one text
-// item per pooled AnimatedSum of the player. The board view makes one per token and syncs it
-// every frame; the drawing state stays here, never in Player.
+// item per pooled AnimatedSum of the token's animation. The board view makes one per token and
+// syncs it every frame; the drawing state stays here, never in Player.
 class TokenOverlay {
 public:
     TokenOverlay(Player& player, QGraphicsItem* token);

@@ -293,7 +293,7 @@ void CardView::UpdateUI() {
     if (!card || !player || !face_)
         return;
     const bool tutorial = TutorialManager::TutorialEnabled;
-    const bool own = lot && lot->seller == player;
+    const bool own = lot && lot->seller == player->seat();
     const bool owned = lot && player->FindCard(lot->card->id()) != nullptr;
     const bool sellable = !tutorial && card->price() < 0 && card->canBeSaled && (card->reject || player->isBankrupt());
     // The sell button gives way to the sale panel it opens.
@@ -447,11 +447,10 @@ bool CardView::Buy() {
     UIManager* ui = UIManager::instance();
     const std::shared_ptr<MarketLot> bought = lot;
     const Marketplace* market = Marketplace::instance();
-    const GameManager* game = GameManager::instance();
     const std::vector<std::shared_ptr<MarketLot>> listed = market ? market->lots() : std::vector<std::shared_ptr<MarketLot>>{};
-    const bool inParty = game && std::find(game->players.begin(), game->players.end(), bought->seller) != game->players.end();
+    const bool inParty = GameManager::PlayerInSeat(bought->seller) != nullptr;
     const bool available = std::find(listed.begin(), listed.end(), bought) != listed.end() && !bought->onTransit &&
-                           bought->seller != player && inParty && bought->card;
+                           bought->seller != player->seat() && inParty && bought->card;
     if (!available) {
         // Sold, withdrawn or its seller gone since the window opened: nothing is paid.
         Debug::LogWarning("CardView::Buy: the lot of " + (bought->card ? bought->card->id() : std::string("no card")) +

@@ -211,7 +211,7 @@ void LoanNewView::Checkout() {
         bank_.Hide();
     // Only the lot this loan was sized for, and only another player's, is bought with it.
     CardView* lotWindow = ui->cardView;
-    if (lot && lot->seller != player && lotWindow->isOn() && lotWindow->lot == lot && !lotWindow->Buy()) {
+    if (lot && lot->seller != player->seat() && lotWindow->isOn() && lotWindow->lot == lot && !lotWindow->Buy()) {
         if (bank_.isOn())
             bank_.UpdateUI();
         return;

@@ -2,7 +2,6 @@
 
 #include "cards/CardCategory.h"
 #include "config/Localization.h"
-#include "player/Player.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/turn/BankTexts.h"
@@ -50,7 +49,7 @@ void MarketRow::Setup(const std::shared_ptr<MarketLot>& shown) {
     }
     typeCell_->setFont(font);
     titleCell_->setText(QString::fromStdString(lot->card->title()));
-    sellerCell_->setText(QString::fromStdString(lot->seller ? lot->seller->title : std::string()));
+    sellerCell_->setText(QString::fromStdString(lot->SellerTitle()));
     priceCell_->setText(QString::fromStdString(Localization::units::CurrencyFormat(int64_t{lot->TotalPrice()})));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "game/AnimatedSum.h"
 #include "game/GameManager.h"
+#include "game/TokenAnimation.h"
 #include "player/Player.h"
 #include "support/GameScreenSetup.h"
 #include "support/Screenshots.h"
@@ -83,8 +84,8 @@ TEST_F(TokenPanelAndDragTest, HoveringATokenOpensItsPanelAndAMoneyTextRisesFromI
     // A cash change's text rises and goes back to the pool.
     anna->MoneyEffect(5000, true);
     Frames(3);
-    ASSERT_FALSE(anna->animatedStringsBusy.empty());
-    const AnimatedSum* sum = anna->animatedStringsBusy.front();
+    ASSERT_FALSE(anna->animation().animatedStringsBusy.empty());
+    const AnimatedSum* sum = anna->animation().animatedStringsBusy.front();
     QGraphicsSimpleTextItem* text = overlay->textOf(sum);
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isVisible());
@@ -95,7 +96,7 @@ TEST_F(TokenPanelAndDragTest, HoveringATokenOpensItsPanelAndAMoneyTextRisesFromI
     SaveScreenshot(*screen, "player_panel");
     Frames(40);
     EXPECT_FALSE(text->isVisible());
-    EXPECT_TRUE(anna->animatedStringsBusy.empty());
+    EXPECT_TRUE(anna->animation().animatedStringsBusy.empty());
 
     MoveTo(QPoint(5, 5));
     EXPECT_FALSE(overlay->view()->panelOn()) << "the pointer left the token";

@@ -207,7 +207,7 @@ TEST_F(EventViewAnswersTest, TheResaleListsAnOpportunityLotAndTakesNothing) {
     ASSERT_EQ(anna->lots.size(), 1u);
     const MarketLot& lot = *anna->lots.front();
     EXPECT_EQ(lot.card->id(), "мастерская");
-    EXPECT_EQ(lot.seller, anna);
+    EXPECT_EQ(lot.seller, anna->seat());
     EXPECT_EQ(lot.price, 7000);
     EXPECT_GE(lot.lifetime, 2);
     EXPECT_LE(lot.lifetime, 5);
