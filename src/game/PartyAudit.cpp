@@ -48,7 +48,35 @@ void PartyAudit::CheckCash(std::vector<std::string>& faults) {
     }
 }
 
+PartyAudit::Moment PartyAudit::Now() const {
+    Moment now;
+    now.current = game_.currentPlayerScript;
+    now.queued = game_.actionsQueue.size();
+    now.checkQueue = game_.checkQueue;
+    now.state = static_cast<int32_t>(game_.state);
+    if (const Player* player = now.current) {
+        now.cell = player->cellIndex;
+        now.moving = player->moving;
+        now.money = player->money();
+        now.income = player->income;
+        now.expense = player->expense;
+        now.active = player->active;
+        now.passive = player->passive;
+        now.time = player->time;
+        now.mood = player->mood();
+        for (const CardSet& set : player->decks)
+            now.cards += set.size();
+        now.underBooking = player->cardsUnderBooking.size();
+    }
+    return now;
+}
+
 void PartyAudit::CheckBalance(std::vector<std::string>& faults) {
+    const Moment now = Now();
+    if (checkedAt_ == now && ++checksSinceBalance_ < kRecheckChecks)
+        return;
+    checkedAt_ = now;
+    checksSinceBalance_ = 0;
     const Player* current = game_.currentPlayerScript;
     if (!current || BookingPending())
         return;

@@ -3,7 +3,9 @@
 #include "engine/Subscription.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,6 +28,27 @@ public:
     std::vector<std::string> Check();
 
 private:
+    // What a frame that changes the current player's balance changes as well: the party's flow
+    // (the queue, its pause, the game state, who is current and where its token stands) or the
+    // player's own cash, figures, mood and holdings.
+    struct Moment {
+        const Player* current = nullptr;
+        std::size_t queued = 0;
+        bool checkQueue = false;
+        int32_t state = 0;
+        int32_t cell = 0;
+        bool moving = false;
+        int64_t money = 0;
+        int32_t income = 0, expense = 0, active = 0, passive = 0, time = 0, mood = 0;
+        std::size_t cards = 0, underBooking = 0;
+        bool operator==(const Moment&) const = default;
+    };
+    // Recomputing the balance costs as much as the rest of a frame, and most frames only wait.
+    // The balance is checked in every frame whose moment differs from the last one checked, and
+    // every kRecheckChecks checks in any case, for a change that shows nowhere else.
+    static constexpr int kRecheckChecks = 40;
+    Moment Now() const;
+
     void CheckCash(std::vector<std::string>& faults);
     void CheckBalance(std::vector<std::string>& faults);
     static void CheckShares(const Player& player, std::vector<std::string>& found);
@@ -40,4 +63,6 @@ private:
     std::map<const Player*, int64_t> toldCash_;
     // The balance faults found at the last check.
     std::set<std::string> toldBalance_;
+    std::optional<Moment> checkedAt_;
+    int checksSinceBalance_ = 0;
 };

@@ -83,14 +83,18 @@ TEST_F(PartyAuditTest, AShareLeftBehindByTheMarketIsToldAndKeepsItsHistory) {
     PartyAudit audit(*game);
     EXPECT_TRUE(audit.Check().empty());
 
-    // The market moves and the balance is not refreshed.
+    // The market moves and the balance is not refreshed. Nothing else in the party shows it, and
+    // it is still told within a game-second of frames.
     gold->stockHistory.push_back(-1300);
-    const std::vector<std::string> faults = audit.Check();
+    std::vector<std::string> faults;
+    for (int frame = 0; frame < 40 && faults.empty(); ++frame)
+        faults = audit.Check();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].find("Аня: золото#abcd1234 is priced -1200 but the market asks -1300"), std::string::npos)
         << faults[0];
     EXPECT_EQ(share->stockHistory.size(), 3u);
-    EXPECT_TRUE(audit.Check().empty());
+    for (int frame = 0; frame < 100; ++frame)
+        EXPECT_TRUE(audit.Check().empty()) << "frame " << frame;
 }
 
 TEST_F(PartyAuditTest, ABonusTheOtherCardsNoLongerGiveIsTold) {
