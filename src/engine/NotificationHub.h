@@ -9,7 +9,6 @@
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 // How the model tells the windows that something they show has changed, without knowing them: one
@@ -35,8 +34,6 @@ public:
 
     template <class Notice>
     void Raise(const Notice& notice) {
-        if (muted_.count(typeid(Notice)) != 0)
-            return;
         const auto channel = channels_.find(typeid(Notice));
         if (channel == channels_.end())
             return;
@@ -66,24 +63,6 @@ public:
     // Disconnects every subscriber; their handles stay safe to keep and destroy.
     void Clear();
 
-    // While it lives, notices of the type reach nobody: a check that recomputes what the model
-    // already holds must not make every window redraw what it shows.
-    template <class Notice>
-    class Muted {
-    public:
-        explicit Muted(NotificationHub& hub) : hub_(hub), wasMuted_(!hub.muted_.insert(typeid(Notice)).second) {}
-        ~Muted() {
-            if (!wasMuted_)
-                hub_.muted_.erase(typeid(Notice));
-        }
-        Muted(const Muted&) = delete;
-        Muted& operator=(const Muted&) = delete;
-
-    private:
-        NotificationHub& hub_;
-        bool wasMuted_;
-    };
-
 private:
     template <class Notice>
     struct Slot : SubscriptionSlot {
@@ -93,5 +72,4 @@ private:
     static void Prune(std::vector<std::shared_ptr<SubscriptionSlot>>& subscribers);
 
     std::unordered_map<std::type_index, std::vector<std::shared_ptr<SubscriptionSlot>>> channels_;
-    std::unordered_set<std::type_index> muted_;
 };

@@ -3,10 +3,23 @@
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
 #include "game/GameManager.h"
+#include "market/StockManager.h"
 #include "player/Player.h"
 #include "ui/UIManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+std::string BonusText(float bonus) {
+    std::ostringstream text;
+    text << bonus;
+    return text.str();
+}
+
+}  // namespace
 
 PartyAudit::PartyAudit(const GameManager& game)
     : game_(game), cashChanged_(NotificationHub::Global().Subscribe<CashChanged>([this](const CashChanged& notice) {
@@ -35,29 +48,87 @@ void PartyAudit::CheckCash(std::vector<std::string>& faults) {
     }
 }
 
-void PartyAudit::CheckBalance(std::vector<std::string>& faults) const {
-    Player* current = GameManager::CurrentPlayer();
+PartyAudit::Moment PartyAudit::Now() const {
+    Moment now;
+    now.current = GameManager::CurrentPlayer();
+    now.queued = game_.actionsQueue.size();
+    now.checkQueue = game_.QueueRuns();
+    now.state = static_cast<int32_t>(game_.state);
+    if (const Player* player = now.current) {
+        now.cell = player->cellIndex;
+        now.moving = player->IsMoving();
+        now.money = player->money();
+        now.income = player->income;
+        now.expense = player->expense;
+        now.active = player->active;
+        now.passive = player->passive;
+        now.time = player->time;
+        now.mood = player->mood();
+        for (const CardSet& set : player->decks)
+            now.cards += set.size();
+        now.underBooking = player->cardsUnderBooking.size();
+    }
+    return now;
+}
+
+void PartyAudit::CheckBalance(std::vector<std::string>& faults) {
+    const Moment now = Now();
+    if (checkedAt_ == now && ++checksSinceBalance_ < kRecheckChecks)
+        return;
+    checkedAt_ = now;
+    checksSinceBalance_ = 0;
+    const Player* current = GameManager::CurrentPlayer();
     if (!current || BookingPending())
         return;
-    const int32_t income = current->income, expense = current->expense, active = current->active,
-                  passive = current->passive, time = current->time;
-    {
-        // The figures are compared, not shown: the windows hear of the rules' own updates only.
-        const NotificationHub::Muted<BalanceChanged> quiet(NotificationHub::Global());
-        current->UpdateBalance();
+    std::vector<std::string> found;
+    CheckShares(*current, found);
+    CheckBonuses(*current, found);
+    CheckFigures(*current, found);
+    for (const std::string& fault : found)
+        if (toldBalance_.count(fault) == 0)
+            faults.push_back(fault);
+    toldBalance_ = std::set<std::string>(found.begin(), found.end());
+}
+
+void PartyAudit::CheckShares(const Player& player, std::vector<std::string>& found) {
+    const StockManager* market = StockManager::instance();
+    if (!market)
+        return;
+    for (const auto& share : player.decks[CategoryIndex(CardCategory::Stock)]) {
+        const std::optional<std::string_view> marketId = Player::MarketIdOfShare(*share);
+        if (!marketId)
+            continue;
+        const int32_t marketPrice = market->StockPriceForID(*marketId);
+        if (marketPrice != share->price())
+            found.push_back(player.title + ": " + share->id() + " is priced " + std::to_string(share->price()) +
+                            " but the market asks " + std::to_string(marketPrice));
     }
+}
+
+void PartyAudit::CheckBonuses(const Player& player, std::vector<std::string>& found) {
+    player.ForEachOwnedCard([&](const Card& card) {
+        const std::optional<float> earned = player.EarnedBonus(card);
+        const float held = card.isBusiness() ? card.bonusBusiness : card.bonusSalary;
+        if (earned && *earned != held)
+            found.push_back(player.title + ": " + card.id() + " has a bonus of " + BonusText(held) +
+                            " but the other cards give " + BonusText(*earned));
+    });
+}
+
+void PartyAudit::CheckFigures(const Player& player, std::vector<std::string>& found) {
+    const BalanceFigures cards = player.BalanceFromCards();
     const struct {
-        int32_t before, after;
+        int32_t held, fromCards;
         const char* what;
-    } figures[] = {{income, current->income, "income"},
-                   {expense, current->expense, "expense"},
-                   {active, current->active, "assets"},
-                   {passive, current->passive, "liabilities"},
-                   {time, current->time, "free time"}};
+    } figures[] = {{player.income, cards.income, "income"},
+                   {player.expense, cards.expense, "expense"},
+                   {player.active, cards.active, "assets"},
+                   {player.passive, cards.passive, "liabilities"},
+                   {player.time, cards.time, "free time"}};
     for (const auto& figure : figures)
-        if (figure.before != figure.after)
-            faults.push_back(current->title + ": " + figure.what + " is " + std::to_string(figure.before) +
-                             " but the cards add up to " + std::to_string(figure.after));
+        if (figure.held != figure.fromCards)
+            found.push_back(player.title + ": " + figure.what + " is " + std::to_string(figure.held) +
+                            " but the cards add up to " + std::to_string(figure.fromCards));
 }
 
 bool PartyAudit::BookingPending() const {

@@ -121,8 +121,7 @@ void Player::setMood(int32_t value) { mood_ = std::clamp(value, 0, SettingsManag
 
 int32_t Player::moodWithBonus() const {
     int64_t withBonus = mood_;
-    for (const auto& card : cards())
-        withBonus += card->bonusMood;
+    ForEachOwnedCard([&](const Card& card) { withBonus += card.bonusMood; });
     return static_cast<int32_t>(std::clamp<int64_t>(withBonus, 0, SettingsManager::moodMax));
 }
 

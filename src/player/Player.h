@@ -6,6 +6,7 @@
 #include "cards/CharacterCard.h"
 #include "engine/Component.h"
 #include "game/QueueItem.h"
+#include "player/BalanceFigures.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
 #include "player/SeatId.h"
@@ -183,6 +184,17 @@ public:
     // cards, with the bonuses written onto jobs and businesses, held stocks re-priced from the
     // market and the consumer basket grown with income.
     void UpdateBalance();
+    // The figures the owned cards add up to as they stand, with the bonuses and share prices
+    // written on them and the basket at its default share of the income. Changes nothing and tells
+    // nobody, so it may be asked at any time.
+    BalanceFigures BalanceFromCards() const;
+    // The bonus UpdateBalance writes onto an owned job or business with an income: 0 for a business
+    // still being set up, BonusForCard otherwise. None for any other card and for a card under
+    // booking, which keep what they have.
+    std::optional<float> EarnedBonus(const Card& card) const;
+    // The market stock a share held under an instance id follows: the id before its "#". None for
+    // a share held under the bare id, which keeps its price.
+    static std::optional<std::string_view> MarketIdOfShare(const Card& share);
     // The salary bonus of a job or the business bonus of a business from the player's other
     // cards, at least -1; 0 for any other card.
     float BonusForCard(const Card& card) const;
@@ -245,6 +257,14 @@ public:
     // Every owned card, the sets in category order and each set in its own order. A copy, so the
     // holdings may change while it is walked.
     CardSet cards() const;
+    // Visits the owned cards in the order of cards(), without its copy: for walks that leave the
+    // holdings as they are.
+    template <class Visit>
+    void ForEachOwnedCard(Visit visit) const {
+        for (const CardSet& set : decks)
+            for (const auto& card : set)
+                visit(*card);
+    }
     // The first owned card with exactly that id, or null.
     std::shared_ptr<Card> FindCard(std::string_view id) const;
     bool HasCard(std::string_view id) const { return FindCard(id) != nullptr; }
@@ -381,7 +401,11 @@ private:
                            const std::function<void(Card&, int32_t)>& setMonths);
     std::optional<std::string_view> CurrentMonthName() const;
     void RepriceHeldStocks();
+    void WriteEarnedBonuses();
+    void RebuildGiveCache();
     OrderedMap<std::string, std::string> BasketDescription() const;
+    // The bonus an owned card adds to that job (or business, when toBusiness); 0 when it adds none.
+    static float ContributedBonus(const Card& owned, const Card& card, bool toBusiness);
     CardSet& deck(CardCategory category) { return decks[CategoryIndex(category)]; }
     const CardSet& deck(CardCategory category) const { return decks[CategoryIndex(category)]; }
 

@@ -43,61 +43,19 @@ void Player::MoneyEffect(int64_t value, bool sound) {
 }
 
 void Player::UpdateBalance() {
-    income = 0;
-    expense = 0;
-    active = 0;
-    passive = 0;
     RepriceHeldStocks();
-    OrderedMap<std::string, std::string> basketDescription;
+    WriteEarnedBonuses();
+    const BalanceFigures figures = BalanceFromCards();
+    income = figures.income;
+    expense = figures.expense;
+    active = figures.active;
+    passive = figures.passive;
+    time = figures.time;
+    RebuildGiveCache();
     if (ConsumerBasket) {
-        ConsumerBasket->setIncome(0);
         ConsumerBasket->bonusBasket = SettingsManager::basketDefaultPercent;
-        basketDescription = BasketDescription();
-    }
-    giveCache.clear();
-
-    for (const auto& card : cards()) {
-        if (IsUnderBooking(*card))
-            continue;
-        if (card->income() != 0) {
-            if (card->isBusiness())
-                card->bonusBusiness = card->isBusinessInProcess() ? 0 : BonusForCard(*card);
-            else if (card->isWork())
-                card->bonusSalary = BonusForCard(*card);
-        }
-        if (card->income() >= 1)
-            income = Helpers::SafeIntAddition(income, card->incomeWithBonus());
-    }
-
-    int32_t hours = SettingsManager::timeFree;
-    for (const auto& card : cards()) {
-        if (IsUnderBooking(*card))
-            continue;
-        if (card->income() < 0)
-            expense = Helpers::SafeIntAddition(expense, card->GetExpense(income));
-        if (card->isActive()) {
-            const int64_t value = !card->isStock() ? Negated(card->price())
-                                  : card->shortPosition ? int64_t{card->stockSum()}
-                                                        : Negated(card->stockSum());
-            active = Helpers::SafeIntAddition(active, value);
-        } else if (card->isPassive()) {
-            passive = Helpers::SafeIntAddition(passive, Negated(card->price()));
-        }
-        hours = Helpers::SafeIntAddition(hours, card->time);
-        for (const std::string& item : Helpers::SeparateString(card->give()))
-            if (item.find('=') == std::string::npos)
-                giveCache.insert((InProcess(*card) ? "!" : "") + UnicodeText::ToLower(item));
-    }
-    giveCache.insert(Others::GetVarNameByDifficulty(Difficulty));
-    time = Helpers::SafeIntAddition(int64_t{TimeBonusByMood()} + hours, -int64_t{AgePassiveFine});
-
-    if (ConsumerBasket) {
-        ConsumerBasket->SetDescriptionDict(NewLanguageTexts(basketDescription));
-        // The living cost grows with income, but never below the minimum basket.
-        const int32_t basket = std::max(Helpers::MoneyRound(ConsumerBasket->bonusBasket * static_cast<float>(income), 1.0f),
-                                        SettingsManager::basketMinSize);
-        ConsumerBasket->setIncome(-basket);
-        expense = Helpers::SafeIntAddition(expense, -int64_t{basket});
+        ConsumerBasket->SetDescriptionDict(NewLanguageTexts(BasketDescription()));
+        ConsumerBasket->setIncome(-figures.basket);
     }
 
     // The balance sheet, the bankruptcy sums and the open card windows redraw themselves from it.
@@ -109,18 +67,89 @@ void Player::UpdateBalance() {
             achievements->CheckSpecialGivesAchievement(*this, giveCache);
 }
 
+BalanceFigures Player::BalanceFromCards() const {
+    // The basket's own income is its living cost, which is taken from the final income at the end:
+    // in the sums it counts as a card without income.
+    const auto earns = [this](const Card& card) { return !IsUnderBooking(card) && &card != ConsumerBasket.get(); };
+    BalanceFigures figures;
+    ForEachOwnedCard([&](const Card& card) {
+        if (earns(card) && card.income() >= 1)
+            figures.income = Helpers::SafeIntAddition(figures.income, card.incomeWithBonus());
+    });
+
+    int32_t hours = SettingsManager::timeFree;
+    ForEachOwnedCard([&](const Card& card) {
+        if (IsUnderBooking(card))
+            return;
+        hours = Helpers::SafeIntAddition(hours, card.time);
+        if (!earns(card))
+            return;
+        if (card.income() < 0)
+            figures.expense = Helpers::SafeIntAddition(figures.expense, card.GetExpense(figures.income));
+        if (card.isActive()) {
+            const int64_t value = !card.isStock() ? Negated(card.price())
+                                  : card.shortPosition ? int64_t{card.stockSum()}
+                                                       : Negated(card.stockSum());
+            figures.active = Helpers::SafeIntAddition(figures.active, value);
+        } else if (card.isPassive()) {
+            figures.passive = Helpers::SafeIntAddition(figures.passive, Negated(card.price()));
+        }
+    });
+    figures.time = Helpers::SafeIntAddition(int64_t{TimeBonusByMood()} + hours, -int64_t{AgePassiveFine});
+
+    if (ConsumerBasket) {
+        // The living cost grows with income, but never below the minimum basket.
+        figures.basket = std::max(Helpers::MoneyRound(SettingsManager::basketDefaultPercent * static_cast<float>(figures.income), 1.0f),
+                                  SettingsManager::basketMinSize);
+        figures.expense = Helpers::SafeIntAddition(figures.expense, -int64_t{figures.basket});
+    }
+    return figures;
+}
+
+std::optional<float> Player::EarnedBonus(const Card& card) const {
+    const bool business = card.isBusiness();
+    if ((!business && !card.isWork()) || IsUnderBooking(card) || card.income() == 0)
+        return std::nullopt;
+    return business && card.isBusinessInProcess() ? 0 : BonusForCard(card);
+}
+
+void Player::WriteEarnedBonuses() {
+    ForEachOwnedCard([this](Card& card) {
+        if (const std::optional<float> bonus = EarnedBonus(card))
+            (card.isBusiness() ? card.bonusBusiness : card.bonusSalary) = *bonus;
+    });
+}
+
+void Player::RebuildGiveCache() {
+    giveCache.clear();
+    ForEachOwnedCard([this](const Card& card) {
+        if (IsUnderBooking(card))
+            return;
+        for (const std::string& item : Helpers::SeparateString(card.give()))
+            if (item.find('=') == std::string::npos)
+                giveCache.insert((InProcess(card) ? "!" : "") + UnicodeText::ToLower(item));
+    });
+    giveCache.insert(Others::GetVarNameByDifficulty(Difficulty));
+}
+
+std::optional<std::string_view> Player::MarketIdOfShare(const Card& share) {
+    const std::size_t hash = share.id().find('#');
+    if (hash == std::string::npos || hash == 0)
+        return std::nullopt;
+    return std::string_view(share.id()).substr(0, hash);
+}
+
 void Player::RepriceHeldStocks() {
     StockManager* market = StockManager::instance();
     for (const auto& stock : deck(CardCategory::Stock)) {
-        const std::size_t hash = stock->id().find('#');
-        // Only instance ids follow the market; a stock held under its bare id keeps its price.
-        if (hash == std::string::npos || hash == 0)
+        const std::optional<std::string_view> marketId = MarketIdOfShare(*stock);
+        if (!marketId)
             continue;
         if (!market) {
             Debug::LogError("UpdateBalance: no stock market, held stocks keep their prices");
             return;
         }
-        const int32_t marketPrice = market->StockPriceForID(stock->id().substr(0, hash));
+        const int32_t marketPrice = market->StockPriceForID(*marketId);
         // Every write of a stock's price lengthens its history.
         if (marketPrice != stock->price())
             stock->setPrice(marketPrice);
@@ -135,24 +164,31 @@ OrderedMap<std::string, std::string> Player::BasketDescription() const {
     return texts;
 }
 
+float Player::ContributedBonus(const Card& owned, const Card& card, bool toBusiness) {
+    if (owned.isWork() || owned.isBusiness())
+        return 0;
+    const float bonus = toBusiness ? owned.bonusBusiness : owned.bonusSalary;
+    return bonus != 0 && owned.IsCardHaveTarget(card.id()) ? bonus : 0;
+}
+
 CardSet Player::BonusCardsForCard(const Card& card) const {
     CardSet contributors;
-    if (!card.isBusiness() && !card.isWork())
+    const bool business = card.isBusiness();
+    if (!business && !card.isWork())
         return contributors;
-    for (const auto& owned : cards()) {
-        if (owned->isBusiness() || owned->isWork())
-            continue;
-        const float bonus = card.isBusiness() ? owned->bonusBusiness : owned->bonusSalary;
-        if (bonus != 0 && owned->IsCardHaveTarget(card.id()))
+    for (const auto& owned : cards())
+        if (ContributedBonus(*owned, card, business) != 0)
             contributors.Add(owned);
-    }
     return contributors;
 }
 
 float Player::BonusForCard(const Card& card) const {
+    const bool business = card.isBusiness();
+    if (!business && !card.isWork())
+        return 0;
+    // Summed in place: the balance asks it of every job and business at each recomputation.
     float bonus = 0;
-    for (const auto& contributor : BonusCardsForCard(card))
-        bonus += card.isBusiness() ? contributor->bonusBusiness : contributor->bonusSalary;
+    ForEachOwnedCard([&](const Card& owned) { bonus += ContributedBonus(owned, card, business); });
     return std::max(bonus, -1.0f);
 }
 

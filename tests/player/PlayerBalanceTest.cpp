@@ -1,4 +1,6 @@
 #include "config/SettingsManager.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "ui/FakeAudioSource.h"
@@ -185,6 +187,33 @@ TEST_F(PlayerBalanceTest, CashChangesGiveAHumanAPopUpAndAlwaysRecomputeTheBalanc
     player->moneyOp(100, true);
     EXPECT_EQ(player->animation().animatedStringsQueue.size(), 2u);
     EXPECT_EQ(sound->freeEffectSources(), 13u);
+}
+
+TEST_F(PlayerBalanceTest, TheFiguresFromTheCardsAreWhatTheRecomputationWritesAndAskingChangesNothing) {
+    const auto job = Give(CardCategory::Work, "инженер", 50000, -160);
+    Give(CardCategory::HighEducation, "вуз")->bonusSalary = 0.1f;
+    Give(CardCategory::Routine, "аренда", -1000)->bonusBasket = 0.1f;
+    Give(CardCategory::Other, "киоск", 2000, 0, -30000);
+    Give(CardCategory::Other, "долг", -500, 0, -8000);
+    player->UpdateBalance();
+    const int32_t basketBefore = basket->RealIncome();
+    int notices = 0;
+    const Subscription heard = NotificationHub::Global().Subscribe<BalanceChanged>([&](const BalanceChanged&) { ++notices; });
+
+    // A change the balance has not been told of yet.
+    job->setIncome(80000);
+    const BalanceFigures fromCards = player->BalanceFromCards();
+    EXPECT_EQ(player->income, 55000 + 2000);
+    EXPECT_EQ(basket->RealIncome(), basketBefore);
+    EXPECT_EQ(notices, 0);
+
+    player->UpdateBalance();
+    EXPECT_EQ(fromCards, (BalanceFigures{player->income, player->expense, player->active, player->passive, player->time,
+                                         -basket->RealIncome()}));
+    EXPECT_EQ(fromCards.income, 88000 + 2000);
+    EXPECT_EQ(fromCards.active, 30000);
+    EXPECT_EQ(fromCards.passive, 8000);
+    EXPECT_EQ(notices, 1);
 }
 
 TEST_F(PlayerBalanceTest, TheBasketDescriptionNamesItsShareInEveryLanguage) {
