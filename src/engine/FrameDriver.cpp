@@ -49,6 +49,14 @@ void FrameDriver::start() {
     matchTargetFrameRate();
     sinceLastFrame_.start();
     timer_.start();
+    // The first frame runs as soon as the event loop does, not one interval later.
+    QMetaObject::invokeMethod(
+        &timer_,
+        [this] {
+            if (timer_.isActive())
+                tick();
+        },
+        Qt::QueuedConnection);
 }
 
 void FrameDriver::stop() { timer_.stop(); }

@@ -18,6 +18,7 @@ public:
     static bool RunInBackground();
 
     FrameDriver();
+    // The first frame comes at once, the next ones at the frame rate.
     void start();
     void stop();
 

@@ -58,11 +58,30 @@ void BaseView::OnCreate() {
     QWidget* canvas = UIManager::canvas();
     if (!canvas)
         return;
+    facePlace_ = new QWidget(canvas);
+    facePlace_->hide();
+}
+
+void BaseView::EnsureFace() {
+    // Taken first: the face's own making may reach the window again.
+    const QPointer<QWidget> place = std::exchange(facePlace_, nullptr);
+    if (!place)
+        return;
+    MakeFace(*place);
+    delete place.data();
+}
+
+void BaseView::MakeFace(QWidget& place) {
+    QWidget* canvas = UIManager::canvas();
+    if (!canvas)
+        return;
     root_ = MakeWidget(canvas);
     if (!root_)
         return;
     if (root_->parentWidget() != canvas)
         root_->setParent(canvas);
+    if (place.parentWidget() == canvas)
+        root_->stackUnder(&place);
     root_->setObjectName(QString::fromStdString(gameObject()->name()));
     opacity_.Attach(root_);
     opacity_.Set(alpha_);
@@ -76,7 +95,10 @@ void BaseView::OnCreate() {
 
 QWidget* BaseView::MakeWidget(QWidget*) { return nullptr; }
 
-QWidget* BaseView::root() const { return root_; }
+QWidget* BaseView::root() {
+    EnsureFace();
+    return root_;
+}
 
 void BaseView::OnEnable() { FollowObject(); }
 
@@ -85,6 +107,7 @@ void BaseView::OnDisable() { FollowObject(); }
 void BaseView::OnDestroy() {
     // The widget goes with its window; the layer may already have taken it down.
     delete root_.data();
+    delete facePlace_.data();
 }
 
 void BaseView::FollowObject() {
@@ -107,6 +130,7 @@ bool BaseView::TakesKeys() const { return isOn_ && scene().clock().frameCount() 
 void BaseView::Show() {
     if (isOn_)
         return;
+    EnsureFace();
     isOn_ = true;
     shownFrame_ = scene().clock().frameCount();
     StopFade();

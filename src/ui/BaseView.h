@@ -36,8 +36,15 @@ public:
     // Raised each time the window is brought in front of its siblings; a larger stamp is further in
     // front.
     int64_t frontStamp() const { return frontStamp_; }
-    // The root widget, or null while no window layer is set or the window has no face yet.
-    QWidget* root() const;
+    // The root widget, made on the first ask; null while no window layer is set or the window has
+    // no face. A look through a const window makes none.
+    QWidget* root();
+    QWidget* root() const { return root_; }
+    bool hasFace() const { return root_ != nullptr; }
+    // Makes the face, once, when a window layer was set at the window's creation: a window's face
+    // is made when the window is first shown or reached, not with the window, so that a start
+    // builds only what its first screen shows.
+    void EnsureFace();
 
     // Fades the window in; nothing on a window that is on.
     virtual void Show();
@@ -65,14 +72,15 @@ public:
     static void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, const char* from);
 
 protected:
-    // Makes the root widget, when a window layer is set. An override runs the base's first.
+    // Keeps the face's place among the layer's widgets, when a window layer is set. An override
+    // runs the base's first.
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     // The window's face: a widget parented to `canvas` with its controls laid out inside, made once
-    // at the window's creation. Null: no face yet.
+    // (`EnsureFace`). Null: no face.
     virtual QWidget* MakeWidget(QWidget* canvas);
     // Asks the window manager to bring the window to the front (which it refuses while the tutorial runs).
     virtual void ActivateView();
@@ -87,6 +95,7 @@ private:
     void StartHide(std::function<void()> onHidden);
     void FadedOut();
     void FollowObject();
+    void MakeFace(QWidget& place);
 
     bool isOn_ = false;
     int64_t shownFrame_ = -1;
@@ -100,5 +109,8 @@ private:
     Draggable* draggable_ = nullptr;
     // Owned by the window layer's widget tree: the pointers go null when the layer goes first.
     QPointer<QWidget> root_;
+    // Holds the place in the layer's stacking order the face takes when it is made, so that it is
+    // drawn over and under the same widgets as if it had been made with the window.
+    QPointer<QWidget> facePlace_;
     WidgetOpacity opacity_;
 };

@@ -195,8 +195,10 @@ void UIManager::OnCreate() {
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
         if (hud_)
             hud_->UpdateTexts();
+        // A face not made yet is made in the language of its making.
         for (BaseView* view : AllWindows())
-            view->Relabel();
+            if (view->hasFace())
+                view->Relabel();
     });
     resolutionApplied_ =
         NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) { FitToLayer(); });
@@ -214,8 +216,9 @@ void UIManager::FitToLayer() {
     ResetPositions();
     // The sheet keeps its place, but its place is docked along the layer's edge, at the layer's
     // height: left as it was, a smaller game window would cut it off (its own placing, reached as
-    // any window's).
-    static_cast<BaseView*>(balanceView)->MoveToOrigin();
+    // any window's). A sheet without its face yet is placed when the face is made.
+    if (BaseView* sheet = balanceView.get(); sheet->hasFace())
+        sheet->MoveToOrigin();
     // So is the log's, along the bottom: the safe area keeps it on the screen, but only its own
     // placing brings it back after a smaller size pushed it up.
     if (LogManager* log = LogManager::instance())
@@ -257,8 +260,9 @@ void UIManager::OnFirstRun() {
 }
 
 void UIManager::OnUpdate() {
-    dialogYesNoView->ShowNextWaiting();
-    for (NotificationView* view : {notificationView, newNotificationView, dividendsNotificationView})
+    // Only a window asked through the manager has a show waiting, and that made its face.
+    dialogYesNoView.get()->ShowNextWaiting();
+    for (NotificationView* view : {notificationView.get(), newNotificationView.get(), dividendsNotificationView.get()})
         view->ShowNextWaiting();
     const InputRecord& input = InputRecord::Current();
     if (input.GetMouseButtonDown(0))
@@ -541,7 +545,7 @@ void UIManager::HideHUD() {
 
 void UIManager::ResetPositions() {
     for (BaseView* view : AllWindows())
-        if (view != balanceView)
+        if (view != balanceView.get())
             view->MoveToOrigin();
 }
 

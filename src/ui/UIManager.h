@@ -12,6 +12,7 @@
 #include "ui/AssetNames.h"
 #include "ui/CursorState.h"
 #include "ui/DialogYesNo.h"
+#include "ui/ManagedWindow.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIState.h"
 
@@ -100,43 +101,44 @@ public:
     // The block layer behind the menu windows.
     FadeInOut* blockLayerFader = nullptr;
 
-    // The windows, each on its own scene object, made with the manager.
-    MenuView* menuView = nullptr;
-    CreateCharacterView* createCharacterView = nullptr;
-    SettingsView* settingsView = nullptr;
-    LoadGameView* loadGameView = nullptr;
-    PlayersCountView* playersCountView = nullptr;
-    CharacterView* characterView = nullptr;
-    CardsSelectorView* cardsSelectorView = nullptr;
+    // The windows, each on its own scene object, made with the manager; each face is made when its
+    // window is first reached (`ManagedWindow`).
+    ManagedWindow<MenuView> menuView;
+    ManagedWindow<CreateCharacterView> createCharacterView;
+    ManagedWindow<SettingsView> settingsView;
+    ManagedWindow<LoadGameView> loadGameView;
+    ManagedWindow<PlayersCountView> playersCountView;
+    ManagedWindow<CharacterView> characterView;
+    ManagedWindow<CardsSelectorView> cardsSelectorView;
     // The character editor's question which higher education a career gets.
-    EducationSelectView* educationSelectView = nullptr;
-    BalanceView* balanceView = nullptr;
+    ManagedWindow<EducationSelectView> educationSelectView;
+    ManagedWindow<BalanceView> balanceView;
     // The game log's panel (a fader panel of the game log, found when the manager first runs).
     LogManager* logView = nullptr;
-    CardView* cardView = nullptr;
-    EventView* eventView = nullptr;
-    ChoiceView* choiceView = nullptr;
-    EducationView* educationView = nullptr;
-    TimeView* timeView = nullptr;
-    BookkeeperView* bookKeeper = nullptr;
+    ManagedWindow<CardView> cardView;
+    ManagedWindow<EventView> eventView;
+    ManagedWindow<ChoiceView> choiceView;
+    ManagedWindow<EducationView> educationView;
+    ManagedWindow<TimeView> timeView;
+    ManagedWindow<BookkeeperView> bookKeeper;
     // The action queue's notifications; the notices of the menus and the editor; dividend notices.
-    NotificationView* notificationView = nullptr;
-    NotificationView* newNotificationView = nullptr;
-    DialogYesNo* dialogYesNoView = nullptr;
-    DialogCustom* dialogCustom = nullptr;
-    BankView* bankView = nullptr;
-    StockView* stockView = nullptr;
-    MarketView* marketView = nullptr;
-    FailView* failView = nullptr;
-    GameOverView* gameOverView = nullptr;
+    ManagedWindow<NotificationView> notificationView;
+    ManagedWindow<NotificationView> newNotificationView;
+    ManagedWindow<DialogYesNo> dialogYesNoView;
+    ManagedWindow<DialogCustom> dialogCustom;
+    ManagedWindow<BankView> bankView;
+    ManagedWindow<StockView> stockView;
+    ManagedWindow<MarketView> marketView;
+    ManagedWindow<FailView> failView;
+    ManagedWindow<GameOverView> gameOverView;
     TurnMessageView* turnMessageView = nullptr;
-    NameForCardsView* nameForCardsView = nullptr;
-    RateUsView* rateUsView = nullptr;
-    NotificationView* dividendsNotificationView = nullptr;
-    CurrencySetupView* currencySetupView = nullptr;
-    BoardFieldsSelector* boardFieldsSelector = nullptr;
+    ManagedWindow<NameForCardsView> nameForCardsView;
+    ManagedWindow<RateUsView> rateUsView;
+    ManagedWindow<NotificationView> dividendsNotificationView;
+    ManagedWindow<CurrencySetupView> currencySetupView;
+    ManagedWindow<BoardFieldsSelector> boardFieldsSelector;
     // The local games service's achievements screen.
-    AchievementsView* achievementsView = nullptr;
+    ManagedWindow<AchievementsView> achievementsView;
     StockDebugView* stockDebugView = nullptr;
     // The testers' overlay; its object is off outside a debug build.
     DebugView* debugView = nullptr;

@@ -34,6 +34,21 @@ TEST_F(FrameDriverTest, StepsTheSceneFromTheEventLoop) {
     EXPECT_LE(lengths->longest, 0.25f);
 }
 
+TEST_F(FrameDriverTest, RunsTheFirstFrameAtOnceAndTheNextAfterAnInterval) {
+    // At one frame a second, a second frame within the test would be a tick of the interval.
+    FrameDriver::SetTargetFrameRate(1);
+    FrameDriver driver;
+    driver.start();
+    QCoreApplication::processEvents();
+    const int64_t afterFirstTurn = scene().clock().frameCount();
+    QCoreApplication::processEvents();
+    const int64_t afterSecondTurn = scene().clock().frameCount();
+    driver.stop();
+    FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
+    EXPECT_EQ(afterFirstTurn, 1);
+    EXPECT_EQ(afterSecondTurn, 1);
+}
+
 TEST_F(FrameDriverTest, RefusesAFrameRateOutOfRange) {
     Debug::Capture capture;
     FrameDriver::SetTargetFrameRate(0);

@@ -131,7 +131,7 @@ TEST_F(SettingsFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) 
     EXPECT_TRUE(partySetUp);
     Steps(1);
     EXPECT_EQ(SettingsManager::instance()->boardField, "Evening");
-    EXPECT_EQ(screen->boardView()->backgroundBrush().texture().cacheKey(),
+    EXPECT_EQ(screen->boardView()->ground().tile().cacheKey(),
               UIManager::Sprite(AssetNames::BoardTile("Evening")).cacheKey())
         << "the board is drawn in the new look";
     Seconds(0.6);

@@ -17,10 +17,12 @@ namespace {
 
 struct FacedView : BaseView {
     QWidget* MakeWidget(QWidget* canvas) override {
+        ++facesMade;
         auto* face = new QWidget(canvas);
         face->resize(200, 100);
         return face;
     }
+    int facesMade = 0;
 };
 
 struct FacelessView : BaseView {};
@@ -54,6 +56,29 @@ protected:
     }
     std::unique_ptr<QWidget> layer;
 };
+
+TEST_F(BaseViewWidgetTest, AFaceIsMadeOnceWhenFirstNeededInItsWindowsPlaceAmongTheLayersWidgets) {
+    auto* first = Make<FacedView>("First");
+    auto* second = Make<FacedView>("Second");
+    // Made after both windows: drawn over both faces, whenever they are made.
+    auto* over = new QWidget(layer.get());
+    Step(2);
+    EXPECT_EQ(first->facesMade, 0);
+    EXPECT_EQ(second->facesMade, 0);
+    EXPECT_EQ(static_cast<const FacedView*>(second)->root(), nullptr) << "a look through a const window makes none";
+
+    second->Show();
+    first->Show();
+    first->Hide();
+    Step(10);
+    first->Show();
+    ASSERT_NE(first->root(), nullptr);
+    EXPECT_EQ(first->facesMade, 1);
+    EXPECT_EQ(second->facesMade, 1);
+    const QObjectList& stacking = layer->children();
+    EXPECT_LT(stacking.indexOf(first->root()), stacking.indexOf(second->root()));
+    EXPECT_LT(stacking.indexOf(second->root()), stacking.indexOf(over));
+}
 
 TEST_F(BaseViewWidgetTest, TheFaceIsMadeUnderTheLayerCentredAndOffWithItsWindow) {
     auto* view = Make<FacedView>("Faced");

@@ -2,26 +2,19 @@
 
 #include "game/BoardRing.h"
 #include "game/BoardsManager.h"
-#include "ui/AssetNames.h"
 #include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardGround.h"
 #include "ui/board/CellItem.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
 
-QBrush BoardPicture::Ground(const QColor& colour, const QPixmap& tile) {
-    if (tile.isNull())
-        return QBrush(colour);
-    QBrush brush(tile);
-    // The file holds the tile at the drawn scale; the board shows it at its shown size.
-    brush.setTransform(QTransform::fromScale(1.0 / AssetNames::kDrawnScale, 1.0 / AssetNames::kDrawnScale));
-    return brush;
-}
-
 QImage BoardPicture::Preview(const BoardData& look, const QPixmap& tile, const std::vector<BoardCellDefinition>& cells,
                              QSize size) {
     QGraphicsScene scene;
-    scene.setBackgroundBrush(Ground(look.Background.toQColor(), tile));
+    BoardGround ground;
+    ground.Set(look.Background.toQColor(), tile);
+    scene.setBackgroundBrush(ground.Brush());
     for (std::size_t i = 0; i < cells.size(); ++i) {
         auto* item = new CellItem();
         item->setPos(BoardGeometry::ToScene(BoardRing::Position(static_cast<int32_t>(i))));

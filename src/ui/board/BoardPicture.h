@@ -2,8 +2,6 @@
 
 #include "game/BoardCellDefinition.h"
 
-#include <QBrush>
-#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -19,7 +17,6 @@ class BoardPicture {
 public:
     BoardPicture() = delete;
 
-    static QBrush Ground(const QColor& colour, const QPixmap& tile);
     // The look's board of those cells without labels or tokens, filling an image of `size`
     // device pixels.
     static QImage Preview(const BoardData& look, const QPixmap& tile, const std::vector<BoardCellDefinition>& cells,

@@ -20,7 +20,6 @@
 #include "ui/AspectRatio.h"
 #include "ui/BoardCamera.h"
 #include "ui/AssetNames.h"
-#include "ui/board/BoardPicture.h"
 #include "ui/board/BoardInput.h"
 
 #include <QMouseEvent>
@@ -105,7 +104,8 @@ void BoardView::SyncCells() {
         groundSet_ = true;
         lookId_ = lookId;
         const QColor colour = look ? look->Background.toQColor() : QColor(ArtPalette::kFelt);
-        setBackgroundBrush(BoardPicture::Ground(colour, look ? UIManager::Sprite(AssetNames::BoardTile(look->Id)) : QPixmap()));
+        ground_.Set(colour, look ? UIManager::Sprite(AssetNames::BoardTile(look->Id)) : QPixmap());
+        viewport()->update();
     }
     for (std::size_t i = 0; i < cells_.size(); ++i) {
         const BoardCell& cell = *cells_[i];
@@ -262,6 +262,8 @@ void BoardView::SyncCamera() {
     centre_ = centre;
     centerOn(ToScene(QVector3D(static_cast<float>(centre.x()), static_cast<float>(centre.y()), 0)));
 }
+
+void BoardView::drawBackground(QPainter* painter, const QRectF& rect) { ground_.Paint(*painter, rect); }
 
 void BoardView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Subscription.h"
+#include "ui/board/BoardGround.h"
 
 #include <QColor>
 #include <QGraphicsView>
@@ -41,8 +42,10 @@ public:
     QPointF viewCentre() const { return centre_; }
     // The scale from reference pixels to the view's pixels.
     qreal viewScale() const { return scale_; }
+    const BoardGround& ground() const { return ground_; }
 
 protected:
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     void resizeEvent(QResizeEvent* event) override;
     // A press on the board where no token takes it drags the board; touches pinch it.
     void mousePressEvent(QMouseEvent* event) override;
@@ -72,6 +75,7 @@ private:
     QHash<QString, QPixmap> badges_;
     // The look whose ground is painted.
     QString lookId_;
+    BoardGround ground_;
     bool groundSet_ = false;
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;

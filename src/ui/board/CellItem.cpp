@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -33,7 +34,7 @@ QFont LabelFont(qreal size, bool bold, int stretch) {
 
 // The largest size, and at it the widest setting, at which the text fits the room; the smallest
 // and narrowest when none does.
-QFont FittingFont(const QString& text, bool bold, qreal room) {
+QFont MeasuredFont(const QString& text, bool bold, qreal room) {
     for (qreal size = kLargestFont; size >= kSmallestFont; size -= 0.5)
         for (const int stretch : kStretches) {
             QFont font = LabelFont(size, bold, stretch);
@@ -41,6 +42,16 @@ QFont FittingFont(const QString& text, bool bold, qreal room) {
                 return font;
         }
     return LabelFont(kSmallestFont, bold, QFont::Condensed);
+}
+
+// Measuring loads a font for every size and setting tried; the board repeats few texts.
+QFont FittingFont(const QString& text, bool bold, qreal room) {
+    static QHash<QString, QFont> fitted;
+    const QString key = (bold ? QStringLiteral("b:") : QStringLiteral("r:")) + QString::number(room) + ':' + text;
+    const auto found = fitted.constFind(key);
+    if (found != fitted.constEnd())
+        return *found;
+    return *fitted.insert(key, MeasuredFont(text, bold, room));
 }
 
 }  // namespace
@@ -59,8 +70,14 @@ void CellItem::setLabel(const QString& label, bool isMonth) {
         return;
     label_ = label;
     isMonth_ = isMonth;
-    font_ = FittingFont(label_, isMonth_, LabelRoom());
+    font_.reset();
     update();
+}
+
+const QFont& CellItem::labelFont() const {
+    if (!font_)
+        font_ = FittingFont(label_, isMonth_, LabelRoom());
+    return *font_;
 }
 
 void CellItem::setHighlight(float alpha) {
@@ -95,7 +112,7 @@ void CellItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         painter->drawRoundedRect(tile.adjusted(-0.5, -0.5, 0.5, 0.5), 7, 7);
     }
     painter->setPen(ArtPalette::Colour(colour_.lightness() > 150 ? ArtPalette::kInk : ArtPalette::kPaper));
-    painter->setFont(font_);
+    painter->setFont(labelFont());
     painter->drawText(tile.adjusted(kLabelMargin, kLabelMargin, -kLabelMargin, -kLabelMargin),
                       Qt::AlignCenter | Qt::TextSingleLine, label_);
 }

@@ -5,6 +5,8 @@
 #include <QGraphicsItem>
 #include <QString>
 
+#include <optional>
+
 // One cell of the board as a player sees it: a tile in its look's colour of the cell's kind,
 // labelled with the kind or, on a month cell, the month, and lit while the current player stands
 // on it. It draws; the cell's state stays the BoardCell's, and the board view copies it in.
@@ -19,7 +21,7 @@ public:
 
     const QString& label() const { return label_; }
     // The font the label is drawn in, and the width it may take inside the tile.
-    const QFont& labelFont() const { return font_; }
+    const QFont& labelFont() const;
     static qreal LabelRoom();
     float highlight() const { return highlight_; }
 
@@ -31,6 +33,7 @@ private:
     QString label_;
     bool isMonth_ = false;
     float highlight_ = 0;
-    // Chosen once per text so that the label fits the tile.
-    QFont font_;
+    // Chosen so that the label fits the tile, when it is first drawn: a board that is not on screen
+    // measures no text.
+    mutable std::optional<QFont> font_;
 };

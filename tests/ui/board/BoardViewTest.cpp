@@ -94,7 +94,7 @@ TEST_F(BoardViewTest, EveryCellIsDrawnInItsLooksColourWithItsKindOrMonth) {
     // Each item stands at its cell's board point.
     for (std::size_t i : {0u, 27u, 50u, 95u})
         EXPECT_EQ(view.cellItems()[i]->pos(), BoardGeometry::ToScene(game->boardCells[i]->localPosition())) << i;
-    EXPECT_EQ(view.backgroundBrush().color(), QColor("#102030"));
+    EXPECT_EQ(view.ground().colour(), QColor("#102030"));
 
     // The tile's centre shows the kind's colour.
     QImage tile(60, 60, QImage::Format_ARGB32);
