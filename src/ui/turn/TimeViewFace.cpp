@@ -2,6 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
+#include "player/Player.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/turn/CourseDetailsFace.h"
@@ -136,6 +137,9 @@ void TimeView::BuildTreeButtons() {
 
 void TimeView::Draw() {
     if (!window_ || !tree_)
+        return;
+    // An opponent picks without the window: nothing it would show is drawn.
+    if (const Player* player = CurrentPlayer(); player && player->isBot && !isOn())
         return;
     std::vector<TimeViewCanvas::Segment> segments;
     for (const BtnTime& course : btnsTime) {
