@@ -12,6 +12,7 @@
 #include <vector>
 
 class BoardCell;
+struct BoardData;
 class CameraMovement;
 class CellItem;
 class Player;
@@ -73,6 +74,9 @@ private:
     // The look whose ground is painted.
     QString lookId_;
     bool groundSet_ = false;
+    // The cells have the colours of this look.
+    bool coloured_ = false;
+    const BoardData* colouredLook_ = nullptr;
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;
     qreal scale_ = 1;
