@@ -58,9 +58,9 @@ BoardView::BoardView(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    // Only what moved or changed is painted again: the windows over the board repaint with it.
+    // Only what moved or changed is painted again: the windows over the board repaint with it. The
+    // regions keep their margin for antialiased edges, so a moving item leaves no trace behind.
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
-    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setSceneRect(-kSceneSlack, -kSceneSlack, 2 * kSceneSlack, 2 * kSceneSlack);
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { RelabelCells(); });
