@@ -3,7 +3,8 @@
 // play (the largest saves a party makes), as a turn is handed over. The whole write
 // (atomic replace with its flushes to disk) and the read through the file, of those ten games and
 // of the same file grown to 30 and 100 games (the ten again, read back from the file so that no
-// game shares an object with another).
+// game shares an object with another). And the autosave a live party makes on its frame's thread,
+// into that file of ten games: the re-read of the file, the snapshot and the whole write.
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
@@ -12,8 +13,10 @@
 
 #include "PartyRun.h"
 #include "game/GameManager.h"
+#include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -124,3 +127,29 @@ static void PartySavesDecode(benchmark::State& state) {
     Report(state, saves);
 }
 BENCHMARK(PartySavesDecode)->ArgName("games")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A party of four opponents played to its twentieth turn, saving over a savedGames.dat of the ten
+// games in the party's own data folder.
+static void PartySavesAutosave(benchmark::State& state) {
+    const std::vector<SavedGame>& saves = PartySaves(kParties);
+    const std::filesystem::path folder = BenchFolder("lifegame-party-autosave-bench");
+    setenv("LIFEGAME_DATA_DIR", folder.c_str(), 1);
+    PartyRun run(1, std::string(), false);
+    bool playing = run.Start();
+    while (playing && run.turns() < kTurnsBetweenSnapshots)
+        playing = run.Step();
+    const GameManager* game = GameManager::instance();
+    if (!playing || !game || game->players.size() != static_cast<std::size_t>(PartyRun::kSeats)) {
+        state.SkipWithError("the party ended before its twentieth turn");
+        return;
+    }
+    if (!StateFile::Write(SaveLoad::savesPath(), saves)) {
+        state.SkipWithError("the file was not written");
+        return;
+    }
+    for (auto _ : state)
+        if (!SaveLoad::Autosave())
+            state.SkipWithError("the autosave failed");
+    Report(state, SaveLoad::savedGames);
+}
+BENCHMARK(PartySavesAutosave)->Unit(benchmark::kMillisecond)->Repetitions(5);

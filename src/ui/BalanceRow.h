@@ -28,6 +28,7 @@ public:
     bool interactable = false;
 
     bool clickable() const { return kind == Kind::Element && buttonOn && interactable; }
+    bool operator==(const BalanceRow&) const = default;
 
     // The row's button: opens its card in the window that shows that kind of card. Nothing for a
     // row of no card, during a move, while the screen is blocked or during the tutorial.

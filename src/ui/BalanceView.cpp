@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -38,9 +39,9 @@ void BalanceView::OnCreate() {
         flash = std::make_unique<SimpleFlashImage>(*this);
     BaseView::OnCreate();
     balanceChanged_ = NotificationHub::Global().Subscribe<BalanceChanged>([this](const BalanceChanged& notice) {
-        // The current player's changes always reach the sheet; the player shown keeps it up to date
-        // during an opponent's turn too.
-        if (&notice.player == GameManager::CurrentPlayer() || &notice.player == shownPlayer())
+        // Only the player shown changes what the sheet shows: during an opponent's turn the sheet
+        // keeps the last human, whom the opponent's changes leave as they were.
+        if (&notice.player == shownPlayer())
             UpdateUI(BalanceState::Undefined);
     });
 }
@@ -126,6 +127,7 @@ void BalanceView::UpdateUIFromButton(int32_t button) {
 void BalanceView::UpdateUI(BalanceState newState) {
     ClearRows();
     SetupBalanceList(newState);
+    ShowRows();
     const BookkeeperView* view = bookkeeper();
     scrollWidthOffset = view && view->isRemoving() ? kScrollWidthOffsetRemoving : kScrollWidthOffset;
     FitToDevice();
@@ -183,7 +185,6 @@ void BalanceView::OutputTextRow(BalanceRow::Kind kind, const std::string& text) 
     row.title = text;
     row.balanceSheet = state;
     rows.push_back(std::move(row));
-    PutOut(kind == BalanceRow::Kind::Header ? "headerView" : "categoryView");
 }
 
 void BalanceView::OutputElementRow(const std::string& title, const std::string& value, bool onlyTitle,
@@ -221,7 +222,6 @@ void BalanceView::OutputElementRow(const std::string& title, const std::string& 
         row.interactable = row.openCard != nullptr;
     }
     rows.push_back(std::move(row));
-    PutOut("elementView");
 }
 
 const int32_t* BalanceView::PreviewAmount(BalanceState tab) const { return tempItems->find(tab); }
@@ -232,13 +232,19 @@ bool BalanceView::IsLeftOut(const Card& card) const {
 }
 
 void BalanceView::SortByTitle(std::vector<std::shared_ptr<Card>>& cards) {
-    QCollator collator{QLocale(UnicodeText::ToQString(Localization::currentLanguage()))};
+    // A collator is costly to make, and every refresh sorts each card set: one per language.
+    static std::string language;
+    static std::optional<QCollator> collator;
+    if (!collator || language != Localization::currentLanguage()) {
+        language = Localization::currentLanguage();
+        collator.emplace(QLocale(UnicodeText::ToQString(language)));
+    }
     std::vector<std::pair<QString, std::shared_ptr<Card>>> titled;
     titled.reserve(cards.size());
     for (auto& card : cards)
         titled.emplace_back(UnicodeText::ToQString(card->title()), std::move(card));
     std::stable_sort(titled.begin(), titled.end(),
-                     [&collator](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
+                     [](const auto& a, const auto& b) { return collator->compare(a.first, b.first) < 0; });
     for (std::size_t i = 0; i < titled.size(); ++i)
         cards[i] = std::move(titled[i].second);
 }

@@ -117,12 +117,17 @@ private:
     void SetupCharacterTab(const Player& shown);
     BookkeeperView* bookkeeper() const;
     QWidget* sheetWidget() const { return root(); }
-    // The row widget for the row just put out, from its pool, at the end of the list.
-    void PutOut(const char* pool);
+    // Puts the rows out on the list's widgets; widgets that show a row already are kept.
+    void ShowRows();
+    // The widget at that place of the list is still out and shows a row of that kind.
+    bool StillShows(std::size_t index, BalanceRow::Kind kind) const;
+    void Fill(QWidget& widget, const BalanceRow& row);
+    // The row's widget, from its pool, at the end of the list.
+    void PutOut(const BalanceRow& row);
     void ShowTabLooks();
     // Each tab's caption in the current language.
     void ShowTabTitles();
-    // Refresh steps 1 and 2: every row back to its pool, the list at its top.
+    // Refresh steps 1 and 2: no rows, the list at its top.
     void ClearRows();
     // Handheld devices widen the list strip by `scrollWidthOffset`.
     void FitToDevice();
@@ -141,6 +146,8 @@ private:
     // while the sheet has no widget).
     std::array<QPointer<QWidget>, 5> tabButtons_;
     std::vector<QPointer<QWidget>> rowWidgets_;
+    // The rows the widgets show.
+    std::vector<BalanceRow> shownRows_;
     // The scrolled list that holds the rows, and the strip around it.
     QPointer<QWidget> content_;
     QPointer<QScrollArea> scrollRect_;

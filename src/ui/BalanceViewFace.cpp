@@ -19,6 +19,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTabHeight = 34;
@@ -163,16 +165,43 @@ void BalanceView::ShowTabLooks() {
     }
 }
 
-void BalanceView::PutOut(const char* pool) {
-    rowWidgets_.emplace_back();
-    if (!content_)
+bool BalanceView::StillShows(std::size_t index, BalanceRow::Kind kind) const {
+    if (index >= rowWidgets_.size() || index >= shownRows_.size() || shownRows_[index].kind != kind)
+        return false;
+    // A row lifted by a drag has left the list, and one dropped back is not in its layout.
+    QWidget* widget = rowWidgets_[index];
+    return widget && widget->parentWidget() == content_ && !widget->isHidden() &&
+           content_->layout()->indexOf(widget) >= 0;
+}
+
+void BalanceView::ShowRows() {
+    if (!content_) {
+        rowWidgets_.assign(rows.size(), nullptr);
         return;
-    PoolObjects* pools = PoolObjects::instance();
-    QWidget* widget = pools ? pools->GetObject(pool) : nullptr;
-    if (!widget)
-        return;
-    const BalanceRow& row = rows.back();
-    if (auto* element = qobject_cast<BalanceRowWidget*>(widget)) {
+    }
+    // The rows already out keep their widgets, and only those whose texts or looks changed are
+    // drawn again; from the first row of another kind on, the list is put out anew.
+    std::size_t kept = 0;
+    while (kept < rows.size() && StillShows(kept, rows[kept].kind)) {
+        if (rows[kept] != shownRows_[kept])
+            Fill(*rowWidgets_[kept], rows[kept]);
+        ++kept;
+    }
+    for (std::size_t index = kept; index < rowWidgets_.size(); ++index)
+        if (rowWidgets_[index])
+            rowWidgets_[index]->hide();
+    rowWidgets_.resize(kept);
+    // Pooled rows go back to their pool by being hidden; a row lifted by a drag goes too.
+    if (kept == 0)
+        for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->hide();
+    for (std::size_t index = kept; index < rows.size(); ++index)
+        PutOut(rows[index]);
+    shownRows_ = rows;
+}
+
+void BalanceView::Fill(QWidget& widget, const BalanceRow& row) {
+    if (auto* element = qobject_cast<BalanceRowWidget*>(&widget)) {
         element->Show(row);
         if (Draggable* handle = element->handle()) {
             BookkeeperView* view = bookkeeper();
@@ -181,8 +210,20 @@ void BalanceView::PutOut(const char* pool) {
                     view->ItemDroppedInside(dragged, screenPosition);
             };
         }
-    } else if (auto* label = qobject_cast<QLabel*>(widget))
+    } else if (auto* label = qobject_cast<QLabel*>(&widget))
         RichText::SetOn(label, RichText::FromModel(row.title));
+}
+
+void BalanceView::PutOut(const BalanceRow& row) {
+    rowWidgets_.emplace_back();
+    PoolObjects* pools = PoolObjects::instance();
+    const char* pool = row.kind == BalanceRow::Kind::Header     ? "headerView"
+                       : row.kind == BalanceRow::Kind::Category ? "categoryView"
+                                                                : "elementView";
+    QWidget* widget = pools ? pools->GetObject(pool) : nullptr;
+    if (!widget)
+        return;
+    Fill(*widget, row);
     auto* layout = static_cast<QVBoxLayout*>(content_->layout());
     layout->removeWidget(widget);
     // Before the closing stretch.
@@ -193,15 +234,7 @@ void BalanceView::PutOut(const char* pool) {
 }
 
 void BalanceView::ClearRows() {
-    // Pooled rows go back to their pool by being hidden; a row lifted by a drag goes too.
-    if (content_)
-        for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            child->hide();
-    for (const QPointer<QWidget>& widget : rowWidgets_)
-        if (widget)
-            widget->hide();
     rows.clear();
-    rowWidgets_.clear();
     if (scrollRect_)
         scrollRect_->verticalScrollBar()->setValue(0);
 }

@@ -45,9 +45,8 @@ LogPanel::LogPanel(QWidget* parent) : QWidget(parent) {
 
 void LogPanel::SetLog(const QString& modelText) {
     RichText::SetOn(text_, RichText::FromModel(modelText.toStdString()));
-    if (QLayout* layout = content_->layout())
-        layout->activate();
-    content_->adjustSize();
+    // The long text is laid out once, when the frame's events run, however many lines the frame
+    // wrote; the scroll range it grows by follows it to the end.
     ScrollToNewest();
 }
 

@@ -57,9 +57,9 @@ BoardView::BoardView(QWidget* parent) : QGraphicsView(parent) {
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    // The items move every frame; the whole view repaints rather than tracking their regions.
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
+    // Only what moved or changed is painted again: the windows over the board repaint with it. The
+    // regions keep their margin for antialiased edges, so a moving item leaves no trace behind.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setSceneRect(-kSceneSlack, -kSceneSlack, 2 * kSceneSlack, 2 * kSceneSlack);
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { RelabelCells(); });
@@ -95,6 +95,7 @@ void BoardView::SyncCells() {
             cellItems_.push_back(item);
         }
         configured_ = nullptr;
+        coloured_ = false;
         RelabelCells();
     }
     const BoardsManager* looks = BoardsManager::instance();
@@ -107,12 +108,15 @@ void BoardView::SyncCells() {
         ground_.Set(colour, look ? UIManager::Sprite(AssetNames::BoardTile(look->Id)) : QPixmap());
         viewport()->update();
     }
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const BoardCell& cell = *cells_[i];
-        CellItem& item = *cellItems_[i];
-        item.setColour(looks ? looks->CellColor(cell.kind).toQColor() : ArtPalette::Colour(ArtPalette::kWhite));
-        item.setHighlight(cell.color.a);
+    // A cell's colour is its look's colour of its kind: set when the look or the cells change.
+    if (!coloured_ || look != colouredLook_) {
+        coloured_ = true;
+        colouredLook_ = look;
+        for (std::size_t i = 0; i < cells_.size(); ++i)
+            cellItems_[i]->setColour(looks ? looks->CellColor(cells_[i]->kind).toQColor() : ArtPalette::Colour(ArtPalette::kWhite));
     }
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        cellItems_[i]->setHighlight(cells_[i]->color.a);
 }
 
 void BoardView::RelabelCells() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 class BoardCell;
+struct BoardData;
 class CameraMovement;
 class CellItem;
 class Player;
@@ -77,6 +78,9 @@ private:
     QString lookId_;
     BoardGround ground_;
     bool groundSet_ = false;
+    // The cells have the colours of this look.
+    bool coloured_ = false;
+    const BoardData* colouredLook_ = nullptr;
     const CameraMovement* configured_ = nullptr;
     QPointF centre_;
     qreal scale_ = 1;

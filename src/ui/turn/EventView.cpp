@@ -77,8 +77,16 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
     stockPrice = 0;
     stockCount = 0;
     optionIndex = -1;
-
     state_ = EventViewState{};
+
+    Player* player = GameManager::CurrentPlayer();
+    if (card->isStock() && player)
+        if (const StockManager* market = StockManager::instance())
+            stockPrice = market->StockPriceForID(card->id());
+    if (ForOpponent()) {
+        Refresh();
+        return;
+    }
     state_.title = card->subtitle();
     state_.category = card->category;
     state_.dreamShown = card->isDream();
@@ -96,18 +104,20 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
     // The default mark-up counts as a typed one: a default of 0 leaves confirm off.
     state_.confirmInteractable = state_.markupValue > 0;
 
-    Player* player = GameManager::CurrentPlayer();
     if (card->isStock() && player)
         SetupStock(*player);
     else
         state_.ok.shown = true;
-    UpdateUI();
+    Refresh();
     Redraw(true);
 }
 
+bool EventView::ForOpponent() const {
+    const Player* player = GameManager::CurrentPlayer();
+    return player && player->isBot;
+}
+
 void EventView::SetupStock(const Player& player) {
-    if (const StockManager* market = StockManager::instance())
-        stockPrice = market->StockPriceForID(card->id());
     // A stock the market does not hold has no share price to size a panel with: only the decline.
     if (stockPrice >= 0)
         return;
@@ -116,12 +126,17 @@ void EventView::SetupStock(const Player& player) {
     state_.stockDown.shown = card->shortPosition;
     state_.sliderMax = BuyShares::AffordableShares(player, stockPrice);
     state_.sliderValue = 1;
-    StockCountChanged(1);
+    CountShares(1);
 }
 
 void EventView::StockCountChanged(float value) {
+    if (CountShares(value))
+        Redraw(false);
+}
+
+bool EventView::CountShares(float value) {
     if (!card || !card->isStock() || stockPrice >= 0)
-        return;
+        return false;
     if (value <= 0)
         value = 1;
     state_.sliderValue = static_cast<int32_t>(std::clamp(std::ceil(value), 1.0f, static_cast<float>(std::max(state_.sliderMax, 1))));
@@ -137,7 +152,7 @@ void EventView::StockCountChanged(float value) {
     state_.stockDown.interactable = covered;
     if (player)
         UpdateButtons(*player);
-    Redraw(false);
+    return true;
 }
 
 bool EventView::ChosenOptionValid() const {
@@ -145,13 +160,25 @@ bool EventView::ChosenOptionValid() const {
 }
 
 void EventView::UpdateUI() {
+    if (Refresh())
+        Redraw(false);
+}
+
+bool EventView::Refresh() {
     if (!card)
-        return;
+        return false;
     Player* player = GameManager::CurrentPlayer();
     if (!player)
-        return;
+        return false;
     if (ChosenOptionValid())
         card->UpdateForOption(card->options[static_cast<std::size_t>(optionIndex)]);
+    // An opponent never sees the window: of its texts only the realty price its answer weighs is
+    // worked out.
+    if (player->isBot) {
+        if (ChosenOptionValid() || card->options.empty())
+            PriceRealty(OfferedIncome());
+        return false;
+    }
 
     const bool locked = loanTaked();
     state_.options.clear();
@@ -169,10 +196,24 @@ void EventView::UpdateUI() {
     if (state_.stockShown) {
         state_.sliderMax = BuyShares::AffordableShares(*player, stockPrice);
         state_.sliderValue = 1;
-        StockCountChanged(1);
+        CountShares(1);
     }
     UpdateButtons(*player);
-    Redraw(false);
+    return true;
+}
+
+int32_t EventView::OfferedIncome() const {
+    const int32_t income = card->incomeWithBonus();
+    // A business still being set up offers what its first delayed event will pay.
+    if (income == 0 && card->isBusiness() && card->delay() >= 1)
+        return card->delayed.front().income;
+    return income;
+}
+
+void EventView::PriceRealty(int32_t income) {
+    // Realty income is offered at today's realty bonus of the market, and the answer takes it so.
+    if (card->isRealty() && income > 0)
+        card->bonusRealty = StockManager::realtyBonus();
 }
 
 void EventView::FillRows(Player& player) {
@@ -180,9 +221,7 @@ void EventView::FillRows(Player& player) {
         state_.rows.push_back({key, Localization::StringForKey(key), std::move(value)});
     };
     const float bonus = player.BonusForCard(*card);
-    int32_t income = card->incomeWithBonus();
-    if (income == 0 && card->isBusiness() && card->delay() >= 1)
-        income = card->delayed.front().income;
+    const int32_t income = OfferedIncome();
     const bool predictable = card->predictable;
     const bool plan = player.hasBusinessPlan();
     const bool blurred = card->isBusiness() && !plan && predictable;
@@ -207,11 +246,8 @@ void EventView::FillRows(Player& player) {
             Helpers::BlurStringFromInt(income, true, true, SettingsManager::blurOffsetEmotional, &looks) +
                 BonusSuffix(bonus, Helpers::BlurStringFromInt(bonusAmount, true, true, SettingsManager::blurOffsetEmotional, &looks)));
     } else if (income > 0) {
-        int32_t shown = income;
-        if (card->isRealty()) {
-            card->bonusRealty = StockManager::realtyBonus();
-            shown = card->incomeWithBonus();
-        }
+        PriceRealty(income);
+        const int32_t shown = card->isRealty() ? card->incomeWithBonus() : income;
         row("card_income", Units::CurrencyFormat(shown) + BonusSuffix(bonus, Units::CurrencyFormat(bonusAmount)));
     }
 

@@ -84,7 +84,16 @@ private:
     // opponent's answers run while the window stays off.
     bool TakesAnswers() const;
     void ReportTutorialClick();
+    // The window is for a computer opponent: it is never shown, and answers at once.
+    bool ForOpponent() const;
+    // UpdateUI without drawing; false when there is nothing to draw (no card, no player, or an
+    // opponent's offer).
+    bool Refresh();
     void SetupStock(const Player& player);
+    // StockCountChanged without drawing; false when the card has no share panel.
+    bool CountShares(float value);
+    int32_t OfferedIncome() const;
+    void PriceRealty(int32_t income);
     void FillRows(Player& player);
     void UpdateButtons(const Player& player);
     bool ChosenOptionValid() const;

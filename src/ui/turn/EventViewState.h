@@ -21,12 +21,14 @@ struct EventViewState {
         bool interactable = true;
         // The chosen option's marker.
         bool marked = false;
+        bool operator==(const OptionButton&) const = default;
     };
     struct Row {
         // The text key of the row's title, and the title and value texts as shown.
         std::string key;
         std::string title;
         std::string value;
+        bool operator==(const Row&) const = default;
     };
 
     std::string title;

@@ -137,8 +137,14 @@ QPushButton* EventWindow::Button(const char* objectName, const char* captionKey)
 }
 
 void EventWindow::Draw(const EventViewState& state, bool setup) {
-    setStyleSheet(WindowStyle::CategoryFrame("EventView", state.category));
-    parts_.Draw(state.title, state.description, state.picture, state.dreamShown, state.dreamPicture);
+    // A style sheet polishes the whole face again: set only when the category's colours change.
+    if (styled_ != state.category) {
+        styled_ = state.category;
+        setStyleSheet(WindowStyle::CategoryFrame("EventView", state.category));
+    }
+    // The texts and pictures of the card itself change only with a new card.
+    if (setup)
+        parts_.Draw(state.title, state.description, state.picture, state.dreamShown, state.dreamPicture);
 
     DrawList(state);
     DrawStock(state);
@@ -164,6 +170,10 @@ void EventWindow::Draw(const EventViewState& state, bool setup) {
 }
 
 void EventWindow::DrawList(const EventViewState& state) {
+    if (state.options == drawnOptions_ && state.rows == drawnRows_)
+        return;
+    drawnOptions_ = state.options;
+    drawnRows_ = state.rows;
     // Rows and option buttons are made anew on every draw; the stock panel stays. The old ones go
     // once control is back in the event loop: the press being handled may be one of them.
     for (QWidget* old : parts_.content->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))

@@ -6,6 +6,9 @@
 #include <QFrame>
 #include <QRgb>
 
+#include <optional>
+#include <vector>
+
 class EventView;
 class NumberFieldButtons;
 class QLabel;
@@ -26,7 +29,8 @@ public:
 
     EventWindow(QWidget* canvas, EventView& view);
 
-    // Draws the state; on a new card the list goes back to its top and the mark-up field is set.
+    // Draws the state; a new card draws its texts and pictures, the list goes back to its top and
+    // the mark-up field is set.
     void Draw(const EventViewState& state, bool setup);
 
 private:
@@ -37,6 +41,10 @@ private:
 
     EventView& view_;
     CardFaceParts parts_;
+    // What the face shows now: a style and a list are made again only when they change.
+    std::optional<CardCategory> styled_;
+    std::vector<EventViewState::OptionButton> drawnOptions_;
+    std::vector<EventViewState::Row> drawnRows_;
     QWidget* stockRow_ = nullptr;
     QLabel* stockPriceLabel_ = nullptr;
     QLabel* stockCountLabel_ = nullptr;

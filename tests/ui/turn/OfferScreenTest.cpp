@@ -204,6 +204,47 @@ TEST_F(OfferScreenTest, AChangeOfCashRedrawsTheOpenWindow) {
     EXPECT_FALSE(Event<QLabel>("redNotifObject")->isVisible());
 }
 
+TEST_F(OfferScreenTest, ARedrawThatChangesNothingKeepsTheRowsAndOptionsItShows) {
+    PrepareSeat(*anna, 500000, 200);
+    Offer("выбор");
+    Click(Options()[0]);
+    const QList<QWidget*> rows = ui->eventView->root()->findChildren<QWidget*>("Row");
+    const std::vector<QPushButton*> options = Options();
+    ASSERT_FALSE(rows.isEmpty());
+    anna->moneyOp(1000, false);
+    StepFrames(1);
+    EXPECT_EQ(ui->eventView->root()->findChildren<QWidget*>("Row"), rows);
+    EXPECT_EQ(Options(), options);
+    Click(Options()[1]);
+    EXPECT_TRUE(Options()[1]->findChild<QLabel*>("Marker")->isVisible()) << "a new choice is drawn";
+}
+
+TEST_F(OfferScreenTest, AnOpponentsOfferLeavesTheFaceOfTheLastOfferShownAsItWas) {
+    PrepareSeat(*anna, 500000, 200);
+    EventView& window = Offer("абонемент");
+    window.Cancel();
+    StepSeconds(0.6);
+    QLabel* title = Event<QLabel>("title");
+    ASSERT_NE(title, nullptr);
+    const QString shown = title->text();
+    Player* boris = Seat("Борис");
+    boris->isBot = true;
+    PrepareSeat(*boris, 500000, 200);
+    game->SeatAsCurrent(boris);
+    // Realty has risen by a third since the party began.
+    auto realty = CardsDeck::instance()->GetCardByID("газ")->DeepCopy();
+    realty->stockHistory = {-300, -300, -400};
+    StockManager::instance()->realty = realty;
+    ASSERT_GT(StockManager::realtyBonus(), 0.3f);
+    ui->ShowEvent(CardsDeck::instance()->GetCardByID("гараж"));
+    StepFrames(1);
+    EXPECT_FALSE(ui->eventView->root()->isVisible());
+    EXPECT_EQ(title->text(), shown);
+    // The opponent weighs the realty offer at today's realty bonus, as a human is shown it.
+    EXPECT_FLOAT_EQ(window.card->bonusRealty, StockManager::realtyBonus());
+    EXPECT_EQ(window.card->id(), "гараж");
+}
+
 TEST_F(OfferScreenTest, TheChoiceDialogTurnsIntoASizeAndBackAndLocksAKindBeingStudied) {
     ui->ShowChoice(ChoiceType::Income);
     StepSeconds(0.6);
