@@ -3,8 +3,8 @@
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 
@@ -61,7 +61,7 @@ void PartyAudit::CheckBalance(std::vector<std::string>& faults) const {
 }
 
 bool PartyAudit::BookingPending() const {
-    const UIManager* ui = UIManager::instance();
+    const ScreenRequests* ui = ScreenRequests::instance();
     if (ui && ui->BookkeeperIsShowed())
         return true;
     return std::any_of(game_.actionsQueue.begin(), game_.actionsQueue.end(),

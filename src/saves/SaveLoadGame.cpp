@@ -8,15 +8,15 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/LogManager.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ bool StockLeftTheGame(const Card& card, const CardsDeck* deck) {
 
 void Refuse(const std::string& problem) {
     Debug::LogError("LoadGame: the save cannot be loaded: " + problem);
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowNotification(Localization::StringForKey("loadGameFailed_Title"),
                              Localization::StringForKey("loadGameFailed_Text"));
 }

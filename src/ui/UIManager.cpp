@@ -38,7 +38,7 @@
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
-#include "ui/LogManager.h"
+#include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
 #include "ui/StockDebugPanel.h"
@@ -217,7 +217,7 @@ void UIManager::FitToLayer() {
     static_cast<BaseView*>(balanceView)->MoveToOrigin();
     // So is the log's, along the bottom: the safe area keeps it on the screen, but only its own
     // placing brings it back after a smaller size pushed it up.
-    if (LogManager* log = LogManager::instance())
+    if (LogView* log = LogView::instance())
         log->UpdateWindowSize();
 }
 
@@ -242,7 +242,7 @@ void UIManager::SwitchOffPartyButtons() {
 HudPanel* UIManager::hud() const { return hud_; }
 
 void UIManager::OnFirstRun() {
-    logView = LogManager::instance();
+    logView = LogView::instance();
     // The windows were made off; one opened or closing since then keeps its state and its fade.
     ResetPositions();
     QObject::connect(hud_->turnButton(), &QPushButton::clicked, [] {
@@ -521,13 +521,13 @@ void UIManager::CancelDialogs() {
 
 void UIManager::ShowHUD() {
     balanceView->Show();
-    if (LogManager* log = LogManager::instance())
+    if (LogView* log = LogView::instance())
         log->Show();
 }
 
 void UIManager::HideHUD() {
     balanceView->Hide();
-    if (LogManager* log = LogManager::instance())
+    if (LogView* log = LogView::instance())
         log->Hide();
     nameForCardsView->Hide();
     rateUsView->Hide();

@@ -8,6 +8,7 @@
 #include "engine/Subscription.h"
 #include "game/ChoiceType.h"
 #include "game/QueueItem.h"
+#include "game/ScreenRequests.h"
 #include "ui/AssetNames.h"
 #include "ui/CursorState.h"
 #include "ui/DialogYesNo.h"
@@ -49,7 +50,7 @@ class FailView;
 class GameOverView;
 class HudPanel;
 class LoadGameView;
-class LogManager;
+class LogView;
 class MarketView;
 class MenuView;
 class NotificationView;
@@ -66,8 +67,8 @@ class TurnMessageView;
 
 // The game screen's window manager: the one instance of every window, the operations that open,
 // close and place them, the heads-up display's buttons and the interface state that says whether
-// the player may act. The model reaches the windows only through these operations.
-class UIManager : public SceneInstance<UIManager> {
+// the player may act. The rules reach it through the requests it answers (`ScreenRequests`).
+class UIManager : public SceneInstance<UIManager, ScreenRequests> {
 public:
     using NamesCallback = NameForCardsView::NamesCallback;
     // How many names of windows asked to the front while off are kept for issue reports.
@@ -111,7 +112,7 @@ public:
     EducationSelectView* educationSelectView = nullptr;
     BalanceView* balanceView = nullptr;
     // The game log's panel (a fader panel of the game log, found when the manager first runs).
-    LogManager* logView = nullptr;
+    LogView* logView = nullptr;
     CardView* cardView = nullptr;
     EventView* eventView = nullptr;
     ChoiceView* choiceView = nullptr;
@@ -153,8 +154,8 @@ public:
 
     // Turn windows.
     // Offers the card to the current player; none offers a new empty card.
-    void ShowEvent(const std::shared_ptr<const Card>& card);
-    void ShowChoice(ChoiceType type);
+    void ShowEvent(const std::shared_ptr<const Card>& card) override;
+    void ShowChoice(ChoiceType type) override;
     // The time-management tree, for study (edit) or to look at a course.
     void ShowTime(bool edit, const std::shared_ptr<Card>& card);
     void ShowEducationDialog(CardCategory educationCategory);
@@ -164,7 +165,7 @@ public:
     void ShowGameOver(bool win);
     // An empty title shows no header. Only the action queue's notification step hands the queue
     // back when it closes (`queueStep`); a notice asked for while one is on waits for it.
-    void ShowNotification(std::string title, std::string text, bool queueStep = false);
+    void ShowNotification(std::string title, std::string text, bool queueStep = false) override;
     // The notice of the menus and the editor; one already showing fades out first, and of the
     // requests made meanwhile the newest shows, with its own callback.
     void ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed);
@@ -192,7 +193,7 @@ public:
     bool FailIsShowed() const;
     bool StockIsShowed() const;
     bool MarketIsShowed() const;
-    bool BookkeeperIsShowed() const;
+    bool BookkeeperIsShowed() const override;
     // The card the offer window or the education catalogue shows; null when neither is open.
     std::shared_ptr<Card> ShownCellEventCard() const;
     // The marketplace list again after lots came or went.
@@ -219,7 +220,7 @@ public:
     // The board looks to choose from; `onClosed` runs once when it closes, with or without a choice.
     void ShowBoardsSelector(std::function<void()> onClosed);
     // The achievements with their names, received marks and progress; closing it opens the menu.
-    void ShowAchievements();
+    void ShowAchievements() override;
     // Before a new party: the board selector while the settings say to offer it, then `then`;
     // otherwise `then` at once.
     void OfferBoardsSelector(std::function<void()> then);
@@ -269,7 +270,7 @@ public:
     // The menu window itself is on screen (not fading out).
     bool MenuIsOn() const;
     // Any turn or service window is on.
-    bool OpenWindow() const;
+    bool OpenWindow() const override;
     // The current player holds the flag that lets the education windows go back to the choice.
     bool ReturnToEducation() const;
     // A human's game-over screen is open: the rest of the turn waits for its answer.

@@ -34,8 +34,8 @@
 #include "ui/DebugView.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/PlayerInfoView.h"
 #include "ui/StockDebugPanel.h"
@@ -51,6 +51,7 @@
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -293,7 +294,7 @@ protected:
             for (int i = 0; i < 12; ++i)
                 log->Message(LongQuestion());
             StepSeconds(0.1);
-            return log->panel();
+            return LogView::instance()->panel();
         }
         if (name == "TurnMessageView") {
             ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));

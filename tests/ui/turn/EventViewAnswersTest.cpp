@@ -4,8 +4,8 @@
 #include "config/SettingsManager.h"
 #include "player/MarketLot.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/LogManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 
