@@ -16,6 +16,7 @@
 #include "ui/LogView.h"
 #include "ui/PoolObjects.h"
 #include "ui/UIManager.h"
+#include "ui/tutorial/TutorialGuide.h"
 #include "utils/LogManager.h"
 
 void GameScene::Build() {
@@ -37,7 +38,9 @@ void GameScene::Build() {
     scene.createObject("Marketplace")->addComponent<Marketplace>();
     scene.createObject("AIManager")->addComponent<AIManager>();
     scene.createObject("BoardsManager")->addComponent<BoardsManager>();
-    scene.createObject("TutorialManager")->addComponent<TutorialManager>();
+    GameObject* tutorial = scene.createObject("TutorialManager");
+    tutorial->addComponent<TutorialManager>();
+    tutorial->addComponent<TutorialGuide>();
     GameObject* log = scene.createObject("LogManager");
     log->addComponent<LogManager>();
     log->addComponent<LogView>();

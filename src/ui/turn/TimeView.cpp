@@ -7,6 +7,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
+#include "ui/tutorial/TutorialGuide.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
@@ -124,7 +125,7 @@ void TimeView::ClickBtn(const std::string& id) {
         bankInteractable = false;
         cancelInteractable = false;
         Draw();
-        TutorialManager::PointAtStepButton(okButton_, stepCourse);
+        TutorialGuide::PointAtStepButton(okButton_, stepCourse);
         return;
     }
     Draw();
