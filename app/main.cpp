@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "config/SettingsManager.h"
-#include "config/WindowDisplay.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
@@ -12,6 +11,7 @@
 #include "shell/DesktopLinkOpener.h"
 #include "shell/StartupTiming.h"
 #include "ui/SoundManager.h"
+#include "ui/WindowDisplay.h"
 #include "ui/board/GameScreen.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
+#include "ui/ScreenProcessState.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -9,7 +10,6 @@
 #include "config/SettingsManager.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
-#include "game/ProcessState.h"
 #include "player/Player.h"
 #include "ui/BalanceView.h"
 #include "ui/PoolObjects.h"
@@ -24,7 +24,7 @@ namespace {
 struct Sheet {
     explicit Sheet(bool faces) {
         EnsureBenchApplication();
-        ProcessState::ResetAll(1);
+        ScreenProcessState::ResetAll(1);
         if (faces) {
             canvas = std::make_unique<QWidget>();
             canvas->resize(1280, 720);

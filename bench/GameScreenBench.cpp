@@ -1,4 +1,5 @@
 #include "BenchApplication.h"
+#include "ui/ScreenProcessState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,6 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
-#include "game/ProcessState.h"
 #include "player/Player.h"
 #include "ui/board/GameScreen.h"
 
@@ -29,7 +29,7 @@ constexpr double kFrame = 1.0 / 40.0;
 // dice, so the screen stands still; with 1 four opponents play, so tokens walk and the view glides.
 void GameScreenFrame(benchmark::State& state) {
     EnsureBenchApplication();
-    ProcessState::ResetAll(1);
+    ScreenProcessState::ResetAll(1);
     const bool opponents = state.range(0) != 0;
     Prefs::SetInt("NeedGameUpdate", 0);
     GameObject* settings = Scene::current().createObject("SettingsManager");

@@ -1,11 +1,11 @@
 #include "BenchApplication.h"
+#include "ui/ScreenProcessState.h"
 
 #include <benchmark/benchmark.h>
 
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "game/ProcessState.h"
 #include "shell/AppStart.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
@@ -25,7 +25,7 @@ constexpr double kFrame = 1.0 / 40.0;
 void StartToTitleMenu(benchmark::State& state) {
     EnsureBenchApplication();
     for (auto _ : state) {
-        ProcessState::ResetAll(1);
+        ScreenProcessState::ResetAll(1);
         GameObject* settings = Scene::current().createObject("SettingsManager");
         settings->setSurvivesScreenChange(true);
         settings->addComponent<SettingsManager>(std::make_unique<BenchDisplay>());

@@ -1,10 +1,10 @@
 #include "BenchApplication.h"
+#include "ui/ScreenProcessState.h"
 
 #include <benchmark/benchmark.h>
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "game/ProcessState.h"
 #include "ui/UIManager.h"
 
 #include <QPixmapCache>
@@ -22,7 +22,7 @@ void UIManagerCreation(benchmark::State& state) {
     layer.resize(1280, 720);
     for (auto _ : state) {
         state.PauseTiming();
-        ProcessState::ResetAll(1);
+        ScreenProcessState::ResetAll(1);
         if (state.range(0) != 0)
             QPixmapCache::clear();
         UIManager::SetCanvas(&layer);

@@ -7,12 +7,12 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
-#include "ui/LogManager.h"
-#include "ui/UIManager.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 #include "utils/UnicodeText.h"
 
 #include <cstdlib>
@@ -116,7 +116,7 @@ void AchievementsManager::SignIn() {
             return;
         }
         Debug::Log("Authenticate fail");
-        if (UIManager* ui = UIManager::instance())
+        if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNotification(Localization::StringForKey("userNotSignedIn_Title"),
                                  Localization::StringForKey("userNotSignedIn_Text"));
     });

@@ -1,7 +1,7 @@
 #include "achievements/LocalGamesService.h"
 
 #include "engine/Debug.h"
-#include "ui/UIManager.h"
+#include "game/ScreenRequests.h"
 #include "utils/statefile/AtomicFileWriter.h"
 
 #include <fstream>
@@ -69,7 +69,7 @@ void LocalGamesService::ReportProgress(const std::string& id, double progress, R
 }
 
 void LocalGamesService::ShowAchievements() {
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (!ui) {
         Debug::LogWarning("Achievements: no game screen to show the achievements on");
         return;

@@ -5,9 +5,9 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -138,8 +138,8 @@ std::shared_ptr<Card> CardsDeck::GetRandomCardInCategory(CardCategory category, 
     return GetRandomCardInList(GetAllowedDeck(category, player).cards());
 }
 
-UIManager* CardsDeck::EventWindow(std::string_view caller) {
-    UIManager* ui = UIManager::instance();
+ScreenRequests* CardsDeck::EventWindow(std::string_view caller) {
+    ScreenRequests* ui = ScreenRequests::instance();
     if (!ui)
         Debug::LogError(std::string(caller) + ": no UIManager in the scene, the card is not shown");
     return ui;
@@ -177,6 +177,6 @@ std::shared_ptr<Card> CardsDeck::GetMonthCard(int32_t month) const {
 }
 
 void CardsDeck::ShowMonthCard(int32_t month) const {
-    if (UIManager* ui = EventWindow("ShowMonthCard"))
+    if (ScreenRequests* ui = EventWindow("ShowMonthCard"))
         ui->ShowEvent(GetMonthCard(month));
 }

@@ -7,9 +7,9 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
 
 #include <string>
@@ -99,7 +99,7 @@ bool CardsDeck::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
     if (!card || !player.canGetACard(*card))
         return false;
     // The old job goes only when the new one can be offered.
-    UIManager* ui = EventWindow("BoostOnWork");
+    ScreenRequests* ui = EventWindow("BoostOnWork");
     if (!ui)
         return false;
     if (callMonth) {
@@ -116,7 +116,7 @@ bool CardsDeck::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
 bool CardsDeck::FireFromWork(Player& player, bool callMonth) const {
     if (Jobs(player).empty())
         return false;
-    UIManager* ui = EventWindow("FireFromWork");
+    ScreenRequests* ui = EventWindow("FireFromWork");
     if (!ui)
         return false;
     if (callMonth) {

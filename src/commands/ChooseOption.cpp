@@ -2,7 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
-#include "game/TurnScreen.h"
+#include "game/ScreenRequests.h"
 #include "tutorial/TutorialManager.h"
 
 std::optional<CommandRefusal> ChooseOption::check() const {
@@ -17,7 +17,7 @@ CardCategory ChooseOption::SizedCategory() const {
 }
 
 bool ChooseOption::apply() {
-    TurnScreen* screen = TurnScreen::instance();
+    ScreenRequests* screen = ScreenRequests::instance();
     if (!screen) {
         Debug::LogError("ChooseOption: no game screen in the scene, nothing follows the choice");
         return false;
@@ -55,6 +55,6 @@ bool ChooseOption::OfferDrawnCard(CardCategory category, bool tutorialCard) cons
         offered = deck->GetCardByID(tutorial->returnCardForCurrentStep());
     else
         offered = deck->GetRandomCardInCategory(category, seat_);
-    TurnScreen::instance()->ShowEvent(offered);
+    ScreenRequests::instance()->ShowEvent(offered);
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "game/TurnScreen.h"
+#include "utils/LogManager.h"
 
 bool SeatCommand::run() {
     if (const std::optional<CommandRefusal> refusal = check()) {
@@ -21,10 +21,10 @@ std::optional<CommandRefusal> SeatCommand::SeatAndCard(bool cardGiven) const {
 }
 
 void SeatCommand::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) const {
-    if (TurnScreen* screen = TurnScreen::instance())
-        screen->GameLog(text, vars);
+    if (LogManager* log = LogManager::instance())
+        log->Message(text, vars);
     else
-        Debug::LogError(std::string(name()) + ": no game screen in the scene, the line is not in the game log");
+        Debug::LogError(std::string(name()) + ": no LogManager in the scene, the line is not in the game log");
 }
 
 void SeatCommand::ResumeQueue() const {

@@ -5,7 +5,8 @@
 #include <vector>
 
 // The screen the game is shown on, as the settings need it: the resolutions it can offer, the one
-// in use and full screen. The desktop implementation is WindowDisplay; tests use a fake.
+// in use and full screen. The desktop implementations are ScreenDisplay (the screen alone) and
+// WindowDisplay (with the game window); tests use a fake.
 class GameDisplay {
 public:
     virtual ~GameDisplay() = default;

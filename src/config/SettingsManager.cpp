@@ -3,8 +3,8 @@
 #include "config/LanguageHelper.h"
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
+#include "config/ScreenDisplay.h"
 #include "config/SettingsFile.h"
-#include "config/WindowDisplay.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -12,9 +12,6 @@
 #include "engine/Notices.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
-#include "ui/CameraMovement.h"
-#include "ui/SoundManager.h"
 #include "utils/UnicodeText.h"
 #include "utils/statefile/StateFile.h"
 
@@ -30,7 +27,7 @@ std::filesystem::path SettingsPath() { return DataFolder::Path() / SettingsManag
 }  // namespace
 
 SettingsManager::SettingsManager(std::unique_ptr<GameDisplay> display)
-    : display_(display ? std::move(display) : std::make_unique<WindowDisplay>()) {}
+    : display_(display ? std::move(display) : std::make_unique<ScreenDisplay>()) {}
 
 void SettingsManager::OnCreate() { Initialize(); }
 
@@ -83,12 +80,11 @@ void SettingsManager::FillAllowedResolutions() {
 }
 
 void SettingsManager::ApplyUserSettings() {
-    if (SoundManager* sound = SoundManager::instance()) {
-        sound->SetEnvironmentVolume(envVolume);
-        sound->SetMusicVolume(musicVolume);
-    } else {
+    NotificationHub& hub = NotificationHub::Global();
+    if (hub.subscriberCount<MusicVolumeChanged>() == 0)
         Debug::LogWarning("SettingsManager: no sound service in the scene to take the volumes");
-    }
+    hub.Raise(EnvironmentVolumeChanged{envVolume});
+    hub.Raise(MusicVolumeChanged{musicVolume});
     SetLanguage(currentLanguage);
     // The language's board only until the player has picked one.
     const auto field = defaultFieldByLang.find(currentLanguage);
@@ -148,14 +144,12 @@ void SettingsManager::SetSoundVolume(float volume) { soundVolume = ClampedVolume
 
 void SettingsManager::SetEnvironmentVolume(float volume) {
     envVolume = ClampedVolume(volume);
-    if (SoundManager* sound = SoundManager::instance())
-        sound->SetEnvironmentVolume(envVolume);
+    NotificationHub::Global().Raise(EnvironmentVolumeChanged{envVolume});
 }
 
 void SettingsManager::SetMusicVolume(float volume) {
     musicVolume = ClampedVolume(volume);
-    if (SoundManager* sound = SoundManager::instance())
-        sound->SetMusicVolume(musicVolume);
+    NotificationHub::Global().Raise(MusicVolumeChanged{musicVolume});
 }
 
 void SettingsManager::SetLanguage(const std::string& lang) {
@@ -170,8 +164,6 @@ void SettingsManager::SetResolution(const ScreenResolution& resolution) {
     const ScreenResolution target = resolution.width == 0 || resolution.height == 0 ? current : resolution;
     if (target.width != current.width || target.height != current.height) {
         display_->Apply(target.width, target.height, display_->IsFullScreen());
-        if (CameraMovement* camera = Scene::current().find<CameraMovement>())
-            camera->UpdateCameraSettings(target.width, target.height);
         NotificationHub::Global().Raise(ResolutionChanged{target.width, target.height});
     }
     NotificationHub::Global().Raise(ResolutionApplied{target.width, target.height});

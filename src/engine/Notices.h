@@ -28,6 +28,9 @@ struct GameLogWritten {
     std::string line;
 };
 
+// The game log was emptied.
+struct GameLogCleared {};
+
 // A card went into a player's holdings.
 struct CardTaken {
     Player& player;
@@ -43,6 +46,16 @@ struct CardRemoved {
 // The display language changed; the text table is already reloaded in it.
 struct LanguageChanged {
     std::string language;
+};
+
+// The user's music volume, from 0 to 1, changed or was applied from the settings.
+struct MusicVolumeChanged {
+    float volume = 0;
+};
+
+// The user's ambience volume, from 0 to 1, changed or was applied from the settings.
+struct EnvironmentVolumeChanged {
+    float volume = 0;
 };
 
 // The game window switched to another resolution, in pixels.

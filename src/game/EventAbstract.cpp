@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "game/BoardCell.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "game/TutorialCard.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 BoardCell* EventAbstract::cell() const { return gameObject()->getComponent<BoardCell>(); }
 
@@ -50,7 +50,7 @@ void EventAbstract::Offer(const std::shared_ptr<Card>& card) {
         Resume();
         return;
     }
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowEvent(card);
     else {
         Debug::LogError("Cell event: no UIManager in the scene, " + card->id() + " is not offered");

@@ -1,13 +1,13 @@
 #include "game/EventEducation.h"
 
 #include "game/ChoiceType.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 void EventEducation::PrepareCards(Player& player) { PrepareNothing(player); }
 
 void EventEducation::ActivateEvent(Player&) {
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowChoice(ChoiceType::Education);
     else
         Resume();

@@ -1,13 +1,13 @@
 #include "game/EventIncome.h"
 
 #include "game/ChoiceType.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 void EventIncome::PrepareCards(Player& player) { PrepareNothing(player); }
 
 void EventIncome::ActivateEvent(Player&) {
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowChoice(ChoiceType::Income);
     else
         Resume();

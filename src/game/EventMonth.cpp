@@ -4,8 +4,8 @@
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void EventMonth::ActivateEvent(Player& player) {
         if (card && card->action)
             card->action->Run(player);
         // An action that opened no window, or a card with nothing to show: the turn goes on.
-        const UIManager* ui = UIManager::instance();
+        const ScreenRequests* ui = ScreenRequests::instance();
         if (!ui || !ui->OpenWindow())
             Resume();
     }

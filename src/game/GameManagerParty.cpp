@@ -22,10 +22,10 @@
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
-#include "ui/LogManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 

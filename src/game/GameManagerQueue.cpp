@@ -16,10 +16,10 @@
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
 #include "ui/CameraMovement.h"
-#include "ui/LogManager.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <utility>

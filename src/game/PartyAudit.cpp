@@ -4,8 +4,8 @@
 #include "engine/Notices.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 #include <algorithm>
 #include <optional>
@@ -132,7 +132,7 @@ void PartyAudit::CheckFigures(const Player& player, std::vector<std::string>& fo
 }
 
 bool PartyAudit::BookingPending() const {
-    const UIManager* ui = UIManager::instance();
+    const ScreenRequests* ui = ScreenRequests::instance();
     if (ui && ui->BookkeeperIsShowed())
         return true;
     return std::any_of(game_.actionsQueue.begin(), game_.actionsQueue.end(),

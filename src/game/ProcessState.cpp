@@ -5,15 +5,11 @@
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
-#include "editor/CustomCharacterData.h"
 #include "engine/EngineState.h"
 #include "game/EventAnalytics.h"
 #include "game/LinkOpener.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
-#include "ui/HintBubble.h"
-#include "ui/InputRecord.h"
-#include "ui/UIManager.h"
 #include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "utils/CustomExtentions.h"
@@ -38,10 +34,6 @@ void ProcessState::ResetAll(uint32_t seed) {
     BalnithEngine::EventManager::queueProcessTime = 0;
     BalnithEngine::FResources::instances.clear();
     BuildInfo::Reset();
-    InputRecord::Current().Reset();
-    CustomCharacterData::Reset();
-    UIManager::SetCanvas(nullptr);
-    HintBubble::Reset();
     ResetForParty();
 }
 

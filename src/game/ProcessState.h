@@ -5,10 +5,10 @@
 // The process-wide state of the game: statics and singletons that outlive a scene or a party.
 class ProcessState {
 public:
-    // Everything, as a fresh process has it: the engine's part (scene, notification hub, wall
-    // clock, frame rate, locale, generators seeded with the seed), the design constants and the
-    // screen resolutions of the settings, the text table, the tutorial flag, the shuffle generator
-    // (same seed) and the party part below. Tests call it before every case.
+    // The model's part of a fresh process: the engine's part (scene, notification hub, wall clock,
+    // frame rate, locale, generators seeded with the seed), the design constants and the screen
+    // resolutions of the settings, the text table, the tutorial flag, the shuffle generator (same
+    // seed) and the party part below. The screens' reset (`ScreenProcessState`) adds theirs.
     static void ResetAll(uint32_t seed);
 
     // Only what a new party must not take over from the one before: a camera hold left by an

@@ -7,8 +7,8 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "player/Player.h"
-#include "ui/LogManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 #include "utils/NumberText.h"
 
 #include <algorithm>

@@ -12,10 +12,10 @@
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Bookkeeper.h"
-#include "ui/LogManager.h"
 #include "ui/UIManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 

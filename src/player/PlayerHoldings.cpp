@@ -6,8 +6,8 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "ui/LogManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 

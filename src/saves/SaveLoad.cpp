@@ -6,10 +6,10 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "saves/SaveStateRecords.h"
 #include "saves/UnreadableFile.h"
-#include "ui/LogManager.h"
-#include "ui/UIManager.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <system_error>
@@ -36,7 +36,7 @@ void SaveLoad::InitFromBinary() {
 }
 
 void SaveLoad::TellOfUnreadableSaves() {
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (!unreadableToTell_ || !ui)
         return;
     unreadableToTell_ = false;
@@ -52,7 +52,7 @@ StateFile::Written SaveLoad::WriteList() {
         return written;
     Debug::LogWarning("Ошибка сохранения");
     if (written == StateFile::Written::TooLarge) {
-        if (UIManager* ui = UIManager::instance())
+        if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNotification(Localization::StringForKey("savesFull_Title"), Localization::StringForKey("savesFull_Text"));
         else
             Debug::LogError("SaveLoad: no window can tell the player that there are too many saved games");

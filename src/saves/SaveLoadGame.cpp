@@ -6,18 +6,19 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/LogManager.h"
-#include "ui/UIManager.h"
+#include "utils/LogManager.h"
+
 
 namespace {
 
 void Refuse(const std::string& problem) {
     Debug::LogError("LoadGame: the save cannot be loaded: " + problem);
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowNotification(Localization::StringForKey("loadGameFailed_Title"),
                              Localization::StringForKey("loadGameFailed_Text"));
 }

@@ -3,48 +3,23 @@
 #include "achievements/AchievementsManager.h"
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "game/AppAnalytics.h"
 #include "game/BoardDefinition.h"
 #include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
-#include "tutorial/TutorialControls.h"
 #include "tutorial/TutorialDataCheck.h"
-#include "tutorial/TutorialDrag.h"
-#include "tutorial/TutorialPointer.h"
-#include "tutorial/TutorialPopup.h"
+#include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialStep.h"
-#include "ui/BookkeeperView.h"
-#include "ui/ButtonPressing.h"
-#include "ui/Draggable.h"
-#include "ui/UIManager.h"
-#include "ui/turn/BankView.h"
-#include "ui/turn/ChoiceView.h"
-#include "ui/turn/EducationView.h"
-#include "ui/turn/EventView.h"
-#include "shell/CharacterView.h"
-
-#include <QAbstractButton>
 
 #include <algorithm>
 
 namespace {
 
-constexpr float kEventPopupGlide = 50;
-constexpr double kEventPopupGlideSeconds = 0.5;
 constexpr double kTabReportDelay = 0.1;
 
-bool Shown(const BaseView* view) { return view && view->isOn(); }
-
 }  // namespace
-
-void TutorialManager::OnCreate() {
-    popup_ = gameObject()->addComponent<TutorialPopup>();
-    highlight_ = gameObject()->addComponent<TutorialPointer>();
-    draggy_ = gameObject()->addComponent<TutorialDrag>();
-}
 
 void TutorialManager::OnFirstRun() { ApplyProfileFlag(); }
 
@@ -164,10 +139,8 @@ void TutorialManager::MoveToNextStep() {
 }
 
 void TutorialManager::HideHints() {
-    if (popup_)
-        popup_->minimize();
-    if (highlight_)
-        highlight_->HidePointer();
+    if (TutorialStage* stage = TutorialStage::instance())
+        stage->HideHints();
 }
 
 Task TutorialManager::MoveToNextStepProcess(uint64_t generation) {
@@ -204,35 +177,8 @@ Task TutorialManager::WatchMove(uint64_t generation) {
 }
 
 bool TutorialManager::Holds(TutorialWait wait) const {
-    const UIManager* ui = UIManager::instance();
-    if (!ui)
-        return false;
-    switch (wait) {
-    case TutorialWait::None:
-        return true;
-    case TutorialWait::CharacterShown:
-        return Shown(ui->characterView);
-    case TutorialWait::DiceReady: {
-        const ButtonPressing* dice = ui->turnButton;
-        const QAbstractButton* button = dice ? dice->button() : nullptr;
-        return button && button->isVisible() && button->isEnabled();
-    }
-    case TutorialWait::OfferShown:
-        return Shown(ui->eventView);
-    case TutorialWait::ChoiceShown:
-        return Shown(ui->choiceView);
-    case TutorialWait::ChoiceBusiness:
-        return Shown(ui->choiceView) && ui->choiceView->DialogChoiceType() == ChoiceType::Business;
-    case TutorialWait::ChoiceRealty:
-        return Shown(ui->choiceView) && ui->choiceView->DialogChoiceType() == ChoiceType::Realty;
-    case TutorialWait::EducationShown:
-        return Shown(ui->educationView);
-    case TutorialWait::BookkeeperShown:
-        return Shown(ui->bookKeeper);
-    case TutorialWait::BankShown:
-        return Shown(ui->bankView);
-    }
-    return false;
+    const TutorialStage* stage = TutorialStage::instance();
+    return stage && stage->Holds(wait);
 }
 
 void TutorialManager::Apply(const std::vector<TutorialAction>& actions) {
@@ -243,43 +189,11 @@ void TutorialManager::Apply(const std::vector<TutorialAction>& actions) {
 void TutorialManager::Apply(const TutorialAction& action) {
     using K = TutorialAction::Kind;
     switch (action.kind) {
-    case K::On:
-        Switch(action.control, [](ButtonPressing& b) { b.toggleInteractable(true); });
-        break;
-    case K::Off:
-        Switch(action.control, [](ButtonPressing& b) { b.toggleInteractable(false); });
-        break;
-    case K::ForceOn:
-        Switch(action.control, [](ButtonPressing& b) { b.ForceEnable(); });
-        break;
-    case K::ForceOff:
-        Switch(action.control, [](ButtonPressing& b) { b.ForceDisable(); });
-        break;
-    case K::Popup:
-        if (popup_)
-            popup_->setupPopup(action.number);
-        break;
-    case K::Pointer:
-        if (highlight_)
-            highlight_->SetPointerPosition(TutorialControls::Find(action.control));
-        break;
-    case K::Demo:
-        Demo(action.number, action.control);
-        break;
-    case K::RowDragOn:
-        SetRowDrag(action.number, true);
-        break;
-    case K::RowDragOff:
-        SetRowDrag(action.number, false);
-        break;
-    case K::DisableLogButtons:
-        disableLogButtons();
-        break;
     case K::Begin:
         TutorialInProcess = true;
         ResetMarks();
-        if (popup_)
-            popup_->ResetPlace();
+        if (TutorialStage* stage = TutorialStage::instance())
+            stage->ResetPopupPlace();
         EventAnalytics::LogEvent("Tutorial_enter");
         AppAnalytics::LogStandard(AppAnalytics::Standard::TutorialBegin);
         break;
@@ -297,56 +211,15 @@ void TutorialManager::Apply(const TutorialAction& action) {
                 achievements->CheckSpecialAchievement(*player, "TutorialDone");
         break;
     }
-    case K::GlideEventPopup:
-        if (popup_)
-            popup_->GlideAside(kEventPopupGlide, kEventPopupGlideSeconds);
-        break;
     case K::WatchMove:
         startTask(WatchMove(generation_));
         break;
+    default:
+        // The buttons, the text, the pointer and the demonstrations are the screen's.
+        if (TutorialStage* stage = TutorialStage::instance())
+            stage->Stage(action, CurrentTutorialStep);
+        break;
     }
-}
-
-void TutorialManager::Switch(TutorialControl control, void (*how)(ButtonPressing&)) {
-    ButtonPressing* button = TutorialControls::Find(control);
-    if (!button)
-        return;
-    Remember(*button);
-    how(*button);
-}
-
-void TutorialManager::Remember(ButtonPressing& button) {
-    const bool known = std::any_of(switched_.begin(), switched_.end(),
-                                   [&button](const Switched& entry) { return entry.button == &button; });
-    if (!known)
-        switched_.push_back({&button, button.IsInteractable()});
-}
-
-void TutorialManager::disableLogButtons() {
-    for (const TutorialControl control : {TutorialControl::logBank, TutorialControl::logStock, TutorialControl::logSales})
-        Switch(control, [](ButtonPressing& b) { b.toggleInteractable(false); });
-}
-
-void TutorialManager::SetRowDrag(int32_t row, bool on) {
-    const UIManager* ui = UIManager::instance();
-    Draggable* handle = ui && ui->bookKeeper ? ui->bookKeeper->rowHandle(row) : nullptr;
-    if (!handle) {
-        Debug::Log("Tutorial: no booking row " + std::to_string(row));
-        return;
-    }
-    handle->SetOn(on);
-}
-
-void TutorialManager::Demo(int32_t row, TutorialControl tab) {
-    const UIManager* ui = UIManager::instance();
-    QWidget* from = ui && ui->bookKeeper ? ui->bookKeeper->returnElementTransform(row) : nullptr;
-    ButtonPressing* target = TutorialControls::Find(tab);
-    QWidget* to = target ? target->button() : nullptr;
-    if (!draggy_ || !from || !to) {
-        Debug::Log("Tutorial: no demonstration from row " + std::to_string(row) + " to " + std::string(NameOf(tab)));
-        return;
-    }
-    draggy_->dragFromTo(from, to, CurrentTutorialStep);
 }
 
 void TutorialManager::DisableTutorial() {
@@ -356,11 +229,13 @@ void TutorialManager::DisableTutorial() {
     ++generation_;
     cancelInvoke(kMoveTimer);
     HideHints();
-    ActiveButtons();
+    TutorialStage* stage = TutorialStage::instance();
+    if (stage)
+        stage->ActiveButtons();
     ResetMarks();
     landingCard_.clear();
-    if (popup_)
-        popup_->ResetPlace();
+    if (stage)
+        stage->ResetPopupPlace();
     TutorialInProcess = false;
     TutorialEnabled = false;
     GameSettings::GameSettingsManager::Settings().TutorialEnabled = false;
@@ -380,28 +255,6 @@ void TutorialManager::EndBeforeOrdinaryParty() {
         tutorial->DisableTutorial();
 }
 
-void TutorialManager::ActiveButtons() {
-    buttonsOfTheActiveScreen.clear();
-    // Only what the tutorial switched goes back, to what it was: a button its window turned off for
-    // its own reason stays off.
-    for (const Switched& entry : switched_) {
-        if (!entry.button)
-            continue;
-        if (entry.button->forceDisabled())
-            entry.button->ForceEnable();
-        if (QAbstractButton* button = entry.button->button())
-            button->setEnabled(entry.enabledBefore);
-        buttonsOfTheActiveScreen.push_back(entry.button);
-    }
-    switched_.clear();
-    if (UIManager* ui = UIManager::instance()) {
-        if (ui->turnButton)
-            ui->turnButton->ForceEnable();
-        // The dice follows the interface state again at once.
-        ui->UpdateState();
-    }
-}
-
 void TutorialManager::ReplayTutorial() {
     GameSettings::GameSettingsManager::Settings().TutorialEnabled = true;
     IsReplayTutorial = true;
@@ -411,17 +264,6 @@ void TutorialManager::ReplayTutorial() {
 void TutorialManager::ApplyProfileFlag() {
     TutorialEnabled = GameSettings::GameSettingsManager::Settings().TutorialEnabled;
     CurrentTutorialStep = -1;
-}
-
-void TutorialManager::PointAtStepButton(QAbstractButton* button, bool stepChoice) {
-    TutorialManager* tutorial = instance();
-    TutorialPointer* pointer = tutorial ? tutorial->highlight() : nullptr;
-    if (!pointer)
-        return;
-    if (stepChoice && button)
-        pointer->SetPointerPosition(ButtonPressing::Of(button));
-    else
-        pointer->HidePointer();
 }
 
 void TutorialManager::ResetMarks() {
@@ -435,8 +277,8 @@ void TutorialManager::ShowBankLoanSumMark() {
         return;
     ResetMarks();
     _bankSumMarkShowed = true;
-    if (highlight_)
-        highlight_->SetPointerPosition(TutorialControls::BankSumCredit(), true);
+    if (TutorialStage* stage = TutorialStage::instance())
+        stage->PointAtLoanMark(TutorialLoanMark::Sum);
 }
 
 void TutorialManager::ShowBankLoanYearsMark() {
@@ -444,8 +286,8 @@ void TutorialManager::ShowBankLoanYearsMark() {
         return;
     ResetMarks();
     _bankYearsMarkShowed = true;
-    if (highlight_)
-        highlight_->SetPointerPosition(TutorialControls::BankYearsCredit(), true);
+    if (TutorialStage* stage = TutorialStage::instance())
+        stage->PointAtLoanMark(TutorialLoanMark::Years);
 }
 
 void TutorialManager::ShowBankLoanOkMark() {
@@ -453,6 +295,6 @@ void TutorialManager::ShowBankLoanOkMark() {
         return;
     ResetMarks();
     _bankOkMarkShowed = true;
-    if (highlight_)
-        highlight_->SetPointerPosition(TutorialControls::Find(TutorialControl::bankTakeCredit));
+    if (TutorialStage* stage = TutorialStage::instance())
+        stage->PointAtLoanMark(TutorialLoanMark::Ok);
 }

@@ -2,29 +2,21 @@
 
 #include "engine/SceneInstance.h"
 #include "engine/Task.h"
-#include "tutorial/TutorialControl.h"
-
-#include <QPointer>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-class ButtonPressing;
-class QAbstractButton;
-class TutorialDrag;
-class TutorialPointer;
-class TutorialPopup;
 struct TutorialAction;
 struct TutorialStep;
 enum class TutorialWait;
 
-// The scripted tutorial: one human on the tutorial character led step by step. Each step switches
-// the windows' buttons, waits for the window it is about, and shows its text, the pointer on the
-// control to use or a drag demonstration. Windows and the turn engine report clicks to it, which
-// start the next step at once or after a delay; the turn engine reads the roll and the card the
-// current step forces.
+// The scripted tutorial: one human on the tutorial character led step by step. Each step waits for
+// the window it is about and stages what the screen shows (`TutorialStage`: the buttons switched,
+// its text, the pointer on the control to use or a drag demonstration). Windows and the turn engine
+// report clicks to it, which start the next step at once or after a delay; the turn engine reads the
+// roll and the card the current step forces.
 class TutorialManager : public SceneInstance<TutorialManager> {
 public:
     static constexpr const char* kMoveTimer = "MoveToNextStep";
@@ -71,10 +63,6 @@ public:
     // Ends tutorial mode: every pending advance and step task dropped, the buttons given back, the
     // flags cleared here and in the profile. Nothing when the tutorial is not on.
     void DisableTutorial();
-    // Gives back every button the tutorial switched, as it was before; the dice button on.
-    void ActiveButtons();
-    // Off the game screen's bank, stock and sales buttons.
-    void disableLogButtons();
     // Arms a replay: the profile's flag and tutorial mode on, the next new game starting it at once.
     void ReplayTutorial();
     // Tutorial mode from the profile's flag, the step back to -1.
@@ -89,28 +77,10 @@ public:
     void ShowBankLoanYearsMark();
     void ShowBankLoanOkMark();
 
-    // The pointer onto a window's button that takes the step's choice, or hidden when the window
-    // shows anything else (the catalogue and the tree for a course other than the step's).
-    static void PointAtStepButton(QAbstractButton* button, bool stepChoice);
-
-    // The buttons found by the last re-enable.
-    std::vector<QPointer<ButtonPressing>> buttonsOfTheActiveScreen;
-
-    TutorialPopup* popup() const { return popup_; }
-    TutorialPointer* highlight() const { return highlight_; }
-    TutorialDrag* draggy() const { return draggy_; }
-
 protected:
-    void OnCreate() override;
     void OnFirstRun() override;
 
 private:
-    // What a button was before the tutorial first switched it.
-    struct Switched {
-        QPointer<ButtonPressing> button;
-        bool enabledBefore = true;
-    };
-
     Task MoveToNextStepProcess(uint64_t generation);
     Task WatchMove(uint64_t generation);
     void AdvanceAfter(double seconds);
@@ -118,10 +88,6 @@ private:
     bool Holds(TutorialWait wait) const;
     void Apply(const std::vector<TutorialAction>& actions);
     void Apply(const TutorialAction& action);
-    void Switch(TutorialControl control, void (*how)(ButtonPressing&));
-    void Remember(ButtonPressing& button);
-    void SetRowDrag(int32_t row, bool on);
-    void Demo(int32_t row, TutorialControl tab);
     void ResetMarks();
     void FixLandingCard();
     static bool IsDiceStep(const TutorialStep& step);
@@ -132,8 +98,4 @@ private:
     // Raised by every disable: a task that finds it changed after a wait ends there.
     uint64_t generation_ = 0;
     std::string landingCard_;
-    std::vector<Switched> switched_;
-    TutorialPopup* popup_ = nullptr;
-    TutorialPointer* highlight_ = nullptr;
-    TutorialDrag* draggy_ = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AudioClip.h"
+#include "engine/AudioClip.h"
 
 #include <optional>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "ui/Draggable.h"
-#include "ui/LogManager.h"
 #include "ui/UIManager.h"
+#include "utils/LogManager.h"
 
 #include <QChildEvent>
 #include <QEvent>

@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/Lerp.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/Scene.h"
 #include "ui/UIManager.h"
 
@@ -41,6 +43,11 @@ void CameraMovement::MoveTo(const QVector3D& target) {
     endMarker = ClampToLimits(-target);
     journeyLength = startMarker.distanceToPoint(endMarker);
     autoMoving = true;
+}
+
+void CameraMovement::OnCreate() {
+    resolutionChanged_ = NotificationHub::Global().Subscribe<ResolutionChanged>(
+        [this](const ResolutionChanged& notice) { UpdateCameraSettings(notice.width, notice.height); });
 }
 
 void CameraMovement::OnFirstRun() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "ui/BoardPointer.h"
 #include "ui/Boundary.h"
 
@@ -14,9 +15,10 @@
 #include <optional>
 
 // Shows the board through a fixed camera by moving the board itself, and keeps the view on the
-// board: a glide to a point, edge scrolling, dragging, and the clamp into the pan limits. Sits on
-// the scene object of the game manager. Everything runs on game time, so a party plays the same
-// with or without a screen and tests step it frame by frame.
+// board: a glide to a point, edge scrolling, dragging, and the clamp into the pan limits, which
+// follow the game window's resolution. Sits on the scene object of the game manager. Everything
+// runs on game time, so a party plays the same with or without a screen and tests step it frame by
+// frame.
 class CameraMovement : public Component {
 public:
     // Scene values, set by the board screen: half the view's height in board units (the camera's
@@ -93,6 +95,7 @@ public:
     QVector3D ScreenToWorld(const QPointF& screen) const;
 
 protected:
+    void OnCreate() override;
     void OnFirstRun() override;
     void OnUpdate() override;
 
@@ -108,4 +111,5 @@ private:
     QVector3D position_;
     std::optional<Boundary> boundary_;
     QVector3D offset_;
+    Subscription resolutionChanged_;
 };

@@ -2,6 +2,8 @@
 
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "ui/AssetNames.h"
@@ -38,6 +40,10 @@ SoundManager::SoundManager(const SourceMaker& makeSource)
 
 void SoundManager::OnCreate() {
     gameObject()->setSurvivesScreenChange(true);
+    musicVolume_ = NotificationHub::Global().Subscribe<MusicVolumeChanged>(
+        [this](const MusicVolumeChanged& notice) { SetMusicVolume(notice.volume); });
+    environmentVolume_ = NotificationHub::Global().Subscribe<EnvironmentVolumeChanged>(
+        [this](const EnvironmentVolumeChanged& notice) { SetEnvironmentVolume(notice.volume); });
     clickSound = AudioClipLoader::Load(AssetNames::kClickSound);
     step1Sound = AudioClipLoader::Load(AssetNames::kStep1Sound);
     step2Sound = AudioClipLoader::Load(AssetNames::kStep2Sound);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/AudioClip.h"
+#include "engine/AudioSource.h"
 #include "engine/SceneInstance.h"
-#include "ui/AudioClip.h"
-#include "ui/AudioSource.h"
+#include "engine/Subscription.h"
 
 #include <deque>
 #include <functional>
@@ -12,7 +13,8 @@
 
 // The sound service: music (songs one after another, or the win or fail tune) and the ambience of a
 // running party, on sources of their own. It lives for the whole run, across screen changes. Its
-// clips ("Sounds/...") and songs (every clip of "Music") are loaded at creation.
+// clips ("Sounds/...") and songs (every clip of "Music") are loaded at creation. It follows the
+// user's volumes as the settings apply them.
 class SoundManager : public SceneInstance<SoundManager> {
 public:
     using SourceMaker = std::function<std::unique_ptr<AudioSource>()>;
@@ -83,4 +85,6 @@ private:
     SourceMaker makeSource_;
     std::vector<std::unique_ptr<AudioSource>> effectSources_;
     std::deque<AudioSource*> pool_;
+    Subscription musicVolume_;
+    Subscription environmentVolume_;
 };

@@ -38,7 +38,7 @@
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
 #include "ui/BaseView.h"
-#include "ui/LogManager.h"
+#include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
 #include "ui/StockDebugPanel.h"
@@ -221,7 +221,7 @@ void UIManager::FitToLayer() {
         sheet->MoveToOrigin();
     // So is the log's, along the bottom: the safe area keeps it on the screen, but only its own
     // placing brings it back after a smaller size pushed it up.
-    if (LogManager* log = LogManager::instance())
+    if (LogView* log = LogView::instance())
         log->UpdateWindowSize();
 }
 
@@ -246,7 +246,7 @@ void UIManager::SwitchOffPartyButtons() {
 HudPanel* UIManager::hud() const { return hud_; }
 
 void UIManager::OnFirstRun() {
-    logView = LogManager::instance();
+    logView = LogView::instance();
     // The windows were made off; one opened or closing since then keeps its state and its fade.
     ResetPositions();
     QObject::connect(hud_->turnButton(), &QPushButton::clicked, [] {
@@ -305,10 +305,6 @@ void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
 }
 
 void UIManager::ShowChoice(ChoiceType type) { choiceView->Show(type); }
-
-void UIManager::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
-    BaseView::GameLog(text, vars, "UIManager");
-}
 
 void UIManager::ShowTime(bool edit, const std::shared_ptr<Card>& card) {
     timeView->ShowTime(edit, card);
@@ -530,13 +526,13 @@ void UIManager::CancelDialogs() {
 
 void UIManager::ShowHUD() {
     balanceView->Show();
-    if (LogManager* log = LogManager::instance())
+    if (LogView* log = LogView::instance())
         log->Show();
 }
 
 void UIManager::HideHUD() {
     balanceView->Hide();
-    if (LogManager* log = LogManager::instance())
+    if (LogView* log = LogView::instance())
         log->Hide();
     nameForCardsView->Hide();
     rateUsView->Hide();

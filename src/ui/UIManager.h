@@ -8,7 +8,7 @@
 #include "engine/Subscription.h"
 #include "game/ChoiceType.h"
 #include "game/QueueItem.h"
-#include "game/TurnScreen.h"
+#include "game/ScreenRequests.h"
 #include "ui/AssetNames.h"
 #include "ui/CursorState.h"
 #include "ui/DialogYesNo.h"
@@ -51,7 +51,7 @@ class FailView;
 class GameOverView;
 class HudPanel;
 class LoadGameView;
-class LogManager;
+class LogView;
 class MarketView;
 class MenuView;
 class NotificationView;
@@ -68,8 +68,8 @@ class TurnMessageView;
 
 // The game screen's window manager: the one instance of every window, the operations that open,
 // close and place them, the heads-up display's buttons and the interface state that says whether
-// the player may act. The model reaches the windows only through these operations.
-class UIManager : public SceneInstance<UIManager, TurnScreen> {
+// the player may act. The rules reach it through the requests it answers (`ScreenRequests`).
+class UIManager : public SceneInstance<UIManager, ScreenRequests> {
 public:
     using NamesCallback = NameForCardsView::NamesCallback;
     // How many names of windows asked to the front while off are kept for issue reports.
@@ -114,7 +114,7 @@ public:
     ManagedWindow<EducationSelectView> educationSelectView;
     ManagedWindow<BalanceView> balanceView;
     // The game log's panel (a fader panel of the game log, found when the manager first runs).
-    LogManager* logView = nullptr;
+    LogView* logView = nullptr;
     ManagedWindow<CardView> cardView;
     ManagedWindow<EventView> eventView;
     ManagedWindow<ChoiceView> choiceView;
@@ -161,15 +161,13 @@ public:
     // The time-management tree, for study (edit) or to look at a course.
     void ShowTime(bool edit, const std::shared_ptr<Card>& card) override;
     void ShowEducationDialog(CardCategory educationCategory) override;
-    // A line of the game log, for the rules.
-    void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) override;
     // The booking of a bookkeeping step; an opponent's step or one with nothing to book ends at once.
     void ShowBookkeeper(QueueItem action);
     // Closes the turn and service windows and shows the game-over screen, a win or a loss.
     void ShowGameOver(bool win);
     // An empty title shows no header. Only the action queue's notification step hands the queue
     // back when it closes (`queueStep`); a notice asked for while one is on waits for it.
-    void ShowNotification(std::string title, std::string text, bool queueStep = false);
+    void ShowNotification(std::string title, std::string text, bool queueStep = false) override;
     // The notice of the menus and the editor; one already showing fades out first, and of the
     // requests made meanwhile the newest shows, with its own callback.
     void ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed);
@@ -197,7 +195,7 @@ public:
     bool FailIsShowed() const;
     bool StockIsShowed() const;
     bool MarketIsShowed() const;
-    bool BookkeeperIsShowed() const;
+    bool BookkeeperIsShowed() const override;
     // The card the offer window or the education catalogue shows; null when neither is open.
     std::shared_ptr<Card> ShownCellEventCard() const;
     // The marketplace list again after lots came or went.
@@ -223,7 +221,7 @@ public:
     // The board looks to choose from; `onClosed` runs once when it closes, with or without a choice.
     void ShowBoardsSelector(std::function<void()> onClosed);
     // The achievements with their names, received marks and progress; closing it opens the menu.
-    void ShowAchievements();
+    void ShowAchievements() override;
     // Before a new party: the board selector while the settings say to offer it, then `then`;
     // otherwise `then` at once.
     void OfferBoardsSelector(std::function<void()> then);
@@ -273,7 +271,7 @@ public:
     // The menu window itself is on screen (not fading out).
     bool MenuIsOn() const;
     // Any turn or service window is on.
-    bool OpenWindow() const;
+    bool OpenWindow() const override;
     // The current player holds the flag that lets the education windows go back to the choice.
     bool ReturnToEducation() const;
     // A human's game-over screen is open: the rest of the turn waits for its answer.

@@ -7,7 +7,7 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
-#include "ui/LogManager.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@ TEST_F(ChoiceCommandsTest, OnlyTheThreeOptionsOfAChoiceCanBeChosen) {
                   Reason(exists ? std::nullopt : std::optional(CommandRefusal::NoSuchOption)));
     }
     EXPECT_FALSE(ChooseOption(anna, ChoiceType::Income, 3).run());
-    EXPECT_TRUE(screen->opened.empty());
+    EXPECT_TRUE(screen->asked.empty());
 }
 
 TEST_F(ChoiceCommandsTest, EachOptionOpensWhatFollowsIt) {
@@ -39,9 +39,9 @@ TEST_F(ChoiceCommandsTest, EachOptionOpensWhatFollowsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opened);
-        screen->opened.clear();
+        screen->asked.clear();
         ASSERT_TRUE(ChooseOption(anna, c.type, c.index).run());
-        EXPECT_EQ(screen->opened, std::vector<std::string>{c.opened});
+        EXPECT_EQ(screen->asked, std::vector<std::string>{c.opened});
     }
     EXPECT_FALSE(game->QueueRuns());
 }
@@ -50,10 +50,9 @@ TEST_F(ChoiceCommandsTest, DecliningAChoiceLogsWhatWasDeclinedAndGivesTheQueueBa
     for (const ChoiceType type : {ChoiceType::Education, ChoiceType::Income}) {
         SCOPED_TRACE(static_cast<int>(type));
         game->PauseQueue();
-        screen->logLines.clear();
+        logLines.clear();
         ASSERT_TRUE(DeclineChoice(anna, type).run());
-        EXPECT_EQ(screen->logLines, std::vector<std::string>{Localization::StringForKey(
-                                        type == ChoiceType::Education ? "logRejectedEducation" : "logRejectedOnChoice")});
+        ExpectOneLineFrom(type == ChoiceType::Education ? "logRejectedEducation" : "logRejectedOnChoice");
         EXPECT_TRUE(game->QueueRuns());
     }
 }
@@ -66,7 +65,7 @@ TEST_F(ChoiceCommandsTest, ACourseIsTakenPaidLoggedAndTheQueueGoesOn) {
     ASSERT_TRUE(ChooseCourse(anna, course).run());
     EXPECT_TRUE(anna->HasCard("курсы"));
     EXPECT_EQ(anna->money(), 7000);
-    EXPECT_EQ(screen->logLines, std::vector<std::string>{Localization::StringForKey("logTakedEducation")});
+    ExpectOneLineFrom("logTakedEducation");
     EXPECT_TRUE(game->QueueRuns());
 }
 

@@ -1,23 +1,31 @@
 #pragma once
 
-#include "commands/RecordingTurnScreen.h"
+#include "support/RecordingScreen.h"
 #include "support/StockHolding.h"
 #include "support/TestBoard.h"
 
 #include "cards/CardsDeck.h"
 #include "commands/CommandRefusal.h"
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
+#include "engine/Subscription.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The seat commands on the model alone: the game manager on a test board, a card database of the
 // test's cards, and a game screen that only records what the rules ask of it. No window exists.
@@ -32,7 +40,13 @@ protected:
         // Only the test's cards: a disabled database never loads the packaged files.
         deck->setEnabled(false);
         ASSERT_TRUE(deck->InitCardsData(kCards));
-        screen = managers->addComponent<RecordingTurnScreen>();
+        screen = managers->addComponent<RecordingScreen>();
+        managers->addComponent<LogManager>();
+        // The game log's lines as written, without their time of day.
+        logWritten = NotificationHub::Global().Subscribe<GameLogWritten>([this](const GameLogWritten& notice) {
+            const std::string::size_type text = notice.line.find("\u00A0");
+            logLines.push_back(text == std::string::npos ? notice.line : notice.line.substr(text + 2));
+        });
         anna = Seat("Анна");
         game->SeatAsCurrent(anna);
         game->PauseQueue();
@@ -47,6 +61,28 @@ protected:
     static void GiveMoney(Player& seat, int64_t money) { seat.moneyOp(money - seat.money(), false); }
     // A copy of a database card, as a window offers it.
     std::shared_ptr<Card> Offered(const std::string& id) const { return deck->GetCardByID(id)->DeepCopy(); }
+
+    // The game log holds exactly one line, written from the text table's template of that key: its
+    // words as they stand, each "@" variable filled with some text.
+    void ExpectOneLineFrom(const std::string& key) const {
+        ASSERT_EQ(logLines.size(), 1u);
+        std::string pattern;
+        const std::string text = Localization::StringForKey(key);
+        for (std::size_t at = 0; at < text.size();) {
+            if (text[at] == '@') {
+                pattern += "(.+)";
+                at = text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789", at + 1);
+                at = at == std::string::npos ? text.size() : at;
+            } else {
+                if (std::string_view(R"(.^$|()[]{}*+?\)").find(text[at]) != std::string_view::npos)
+                    pattern += '\\';
+                pattern += text[at];
+                ++at;
+            }
+        }
+        EXPECT_TRUE(std::regex_match(logLines.front(), std::regex(pattern))) << logLines.front() << " is not from " << text;
+        EXPECT_EQ(logLines.front().find('@'), std::string::npos) << logLines.front();
+    }
 
     static std::string Reason(const std::optional<CommandRefusal>& refusal) {
         return refusal ? std::string(RefusalText(*refusal)) : std::string("runs");
@@ -67,6 +103,8 @@ protected:
     GameObject* managers = nullptr;
     GameManager* game = nullptr;
     CardsDeck* deck = nullptr;
-    RecordingTurnScreen* screen = nullptr;
+    RecordingScreen* screen = nullptr;
+    std::vector<std::string> logLines;
+    Subscription logWritten;
     Player* anna = nullptr;
 };

@@ -59,7 +59,7 @@ TEST_F(OfferCommandsTest, ACardForAllPlayersIsPaidAndTakenByEveryoneAndLoggedOnc
         EXPECT_EQ(seat->money(), 4000);
         EXPECT_TRUE(seat->HasCard("подписка"));
     }
-    EXPECT_EQ(screen->logLines, std::vector<std::string>{"подписка взята"});
+    EXPECT_EQ(logLines, std::vector<std::string>{"подписка взята"});
 }
 
 TEST_F(OfferCommandsTest, WhatTheCashDoesNotCoverIsBorrowedBeforeThePayment) {
@@ -102,7 +102,7 @@ TEST_F(OfferCommandsTest, AnOpportunityIsListedForTheWholeMarkupAndTheQueueWaits
     EXPECT_EQ(listing.lot()->price, 25000);
     EXPECT_EQ(listing.lot()->lifetime, Marketplace::LifetimeForOpportunity(*card));
     EXPECT_TRUE(listing.lot()->isOpportunity());
-    EXPECT_EQ(screen->logLines, std::vector<std::string>{Localization::StringForKey("logLotSaleOnOpportunity")});
+    ExpectOneLineFrom("logLotSaleOnOpportunity");
     EXPECT_FALSE(game->QueueRuns());
     EXPECT_FALSE(anna->HasCard("стартап"));
 }

@@ -60,7 +60,7 @@ TEST_F(ShareCommandsTest, ALongPurchasePaysNowAShortOneOpensForItsTermAndBothGiv
         SCOPED_TRACE(shortPosition ? "short" : "long");
         GiveMoney(*anna, 5000);
         game->PauseQueue();
-        screen->logLines.clear();
+        logLines.clear();
         const auto gas = Offered("газ");
         ASSERT_TRUE(BuyShares(anna, gas, -120, 7, shortPosition).run());
         EXPECT_EQ(anna->money(), shortPosition ? 5000 : 5000 - 840);
@@ -75,8 +75,7 @@ TEST_F(ShareCommandsTest, ALongPurchasePaysNowAShortOneOpensForItsTermAndBothGiv
         if (shortPosition) {
             EXPECT_EQ(held->duration, SettingsManager::shortPositionDuration);
         }
-        EXPECT_EQ(screen->logLines,
-                  std::vector<std::string>{Localization::StringForKey(shortPosition ? "logTakedStockShort" : "logTakedStock")});
+        ExpectOneLineFrom(shortPosition ? "logTakedStockShort" : "logTakedStock");
         EXPECT_TRUE(game->QueueRuns());
     }
 }

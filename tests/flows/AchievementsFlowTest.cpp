@@ -2,16 +2,17 @@
 // restored in a later run.
 #include "FlowCards.h"
 #include "PartyFixture.h"
+#include "ui/ScreenProcessState.h"
 
 #include "achievements/AchievementsManager.h"
 #include "achievements/LocalGamesService.h"
 #include "achievements/OfflineGamesService.h"
 #include "engine/DataFolder.h"
-#include "game/ProcessState.h"
 #include "saves/GameSettingsManager.h"
 #include "support/Screenshots.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
+#include "utils/LogManager.h"
 
 #include <QLabel>
 
@@ -112,7 +113,7 @@ protected:
         return count;
     }
     bool PanelShows(const std::string& text) const {
-        LogPanel* panel = LogManager::instance()->panel();
+        LogPanel* panel = LogView::instance()->panel();
         return panel && panel->isVisible() && panel->text()->text().contains(QString::fromStdString(text));
     }
 
@@ -155,7 +156,7 @@ TEST_F(AchievementsFlowTest, AHumansFineAndWinUnlockOnScreenAndASecondRunRestore
     // and the same fine unlocks nothing again.
     Scene::resetCurrent();
     screen.reset();
-    ProcessState::ResetAll(7);
+    ScreenProcessState::ResetAll(7);
     Prefs::SetInt("NeedGameUpdate", 0);
     StartTheParty();
     EXPECT_TRUE(achievements->GetAchievement(1)->Recieved());

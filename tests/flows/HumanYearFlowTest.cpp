@@ -3,7 +3,7 @@
 
 #include "cards/CardsDeck.h"
 #include "player/MarketLot.h"
-#include "ui/LogManager.h"
+#include "utils/LogManager.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "support/Screenshots.h"
 #include "support/WindowFitChecks.h"
 #include "ui/HudPanel.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
 #include "ui/board/BoardView.h"
 
 #include <QTest>
@@ -36,7 +36,7 @@ protected:
         SCOPED_TRACE(when);
         EXPECT_TRUE(SaveScreenshot(*screen, "resize_flow_" + when));
         std::vector<std::pair<std::string, QWidget*>> shown = {{"HudPanel", ui->hud()},
-                                                                {"LogPanel", LogManager::instance()->panel()}};
+                                                                {"LogPanel", LogView::instance()->panel()}};
         for (BaseView* view : ui->AllWindows())
             if (view->isOn() && view->root())
                 shown.emplace_back(view->gameObject()->name(), view->root());

@@ -2,6 +2,7 @@
 // setup, a party of a human and an opponent, an issue report from the pause menu, a win, the
 // game-over screen and the rating, and the settings kept over a fresh process state.
 #include "ScriptedAnswers.h"
+#include "ui/ScreenProcessState.h"
 
 #include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
@@ -14,7 +15,6 @@
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
-#include "game/ProcessState.h"
 #include "player/Player.h"
 #include "reports/IssueReporter.h"
 #include "saves/GameSettingsManager.h"
@@ -187,7 +187,7 @@ TEST_F(SettingsFlowTest, SettingsAPartyAReportAWinAndTheRatingFromTheTitleMenu) 
     // A fresh process: the settings come back from the file.
     Scene::resetCurrent();
     screen.reset();
-    ProcessState::ResetAll(1);
+    ScreenProcessState::ResetAll(1);
     screen = MakeGameScreen(1280, 720);
     Steps(2);
     const SettingsManager* again = SettingsManager::instance();

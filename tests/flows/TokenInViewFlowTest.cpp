@@ -10,8 +10,8 @@
 #include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/HudPanel.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CellItem.h"
 #include "ui/board/TokenItem.h"
@@ -47,7 +47,7 @@ protected:
     // the bar of service buttons, those shown.
     std::vector<std::pair<std::string, QRect>> Panels() const {
         std::vector<std::pair<std::string, QWidget*>> widgets = {
-            {"BalanceView", ui->balanceView->root()}, {"LogPanel", LogManager::instance()->panel()}, {"HudPanel", ui->hud()}};
+            {"BalanceView", ui->balanceView->root()}, {"LogPanel", LogView::instance()->panel()}, {"HudPanel", ui->hud()}};
         std::vector<std::pair<std::string, QRect>> panels;
         for (const auto& [name, widget] : widgets)
             if (widget && widget->isVisible())

@@ -1,11 +1,10 @@
 #include "tutorial/TutorialFixture.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 #include "game/GameManager.h"
 #include "support/PointerDrag.h"
 #include "support/Screenshots.h"
 #include "player/Player.h"
-#include "tutorial/TutorialDrag.h"
-#include "tutorial/TutorialPointer.h"
 #include "tutorial/TutorialStep.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
@@ -24,6 +23,8 @@
 #include "ui/turn/EventView.h"
 #include "ui/turn/TimeView.h"
 #include "config/Localization.h"
+#include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialPointer.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -96,7 +97,7 @@ protected:
     // A demonstrated row is dragged onto its tab.
     bool DragTheDemonstratedRow() {
         BookkeeperView* books = ui->bookKeeper;
-        const TutorialDrag* demo = tutorial->draggy();
+        const TutorialDrag* demo = TutorialGuide::instance()->draggy();
         if (!Settled(books) || !demo->isDemonstrating() || demo->demonstratedStep() != tutorial->CurrentTutorialStep)
             return false;
         for (std::size_t row = 0; row < books->rows.size(); ++row) {
@@ -134,7 +135,7 @@ protected:
                 QTest::mouseClick(options.front(), Qt::LeftButton);
             return;
         }
-        TutorialPointer* pointer = tutorial->highlight();
+        TutorialPointer* pointer = TutorialGuide::instance()->highlight();
         if (FollowTheLoanMark(pointer->target()))
             return;
         auto* target = qobject_cast<QPushButton*>(pointer->target());
@@ -168,7 +169,7 @@ protected:
     // demonstration mid-carry over the booking window, the loan panel's first mark.
     void Picture() {
         const int32_t step = tutorial->CurrentTutorialStep;
-        const TutorialPointer* pointer = tutorial->highlight();
+        const TutorialPointer* pointer = TutorialGuide::instance()->highlight();
         const auto take = [this](const char* name) { return pictured.insert(name).second; };
         const auto save = [this](const char* name) {
             QApplication::processEvents();
@@ -177,7 +178,7 @@ protected:
         if (step == 13 && pointer->isPulsing() && take("dice")) {
             StepSeconds(0.5);
             save("dice");
-        } else if (step == 44 && tutorial->draggy()->isDemonstrating() && take("demonstration")) {
+        } else if (step == 44 && TutorialGuide::instance()->draggy()->isDemonstrating() && take("demonstration")) {
             StepSeconds(1.5);
             save("demonstration");
         } else if (step == 115 && qobject_cast<QSlider*>(pointer->target()) && pointer->isPulsing() && WindowsSettled() &&
@@ -284,7 +285,7 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndARe
     EXPECT_NE(firstSeat->cellIndex, 0);
     EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
-    EXPECT_EQ(tutorial->highlight()->target(), nullptr);
+    EXPECT_EQ(TutorialGuide::instance()->highlight()->target(), nullptr);
     EXPECT_EQ(analytics.events.size(), events);
 }
 

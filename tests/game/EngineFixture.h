@@ -7,8 +7,8 @@
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/LogManager.h"
 #include "ui/UIManager.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

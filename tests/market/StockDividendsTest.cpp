@@ -5,7 +5,7 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "StockFixture.h"
-#include "ui/LogManager.h"
+#include "utils/LogManager.h"
 
 #include <cstdint>
 #include <memory>

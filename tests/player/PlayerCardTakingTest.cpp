@@ -3,9 +3,9 @@
 #include "engine/Debug.h"
 #include "PlayerFixture.h"
 #include "ScopedValue.h"
-#include "ui/LogManager.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIManager.h"
+#include "utils/LogManager.h"
 
 #include <array>
 #include <string>

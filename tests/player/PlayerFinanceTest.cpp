@@ -2,8 +2,8 @@
 #include "engine/Debug.h"
 #include "PlayerFixture.h"
 #include "ScopedValue.h"
-#include "ui/LogManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "ui/LogManager.h"
 #include "PlayerFixture.h"
+#include "utils/LogManager.h"
 
 #include <vector>
 

@@ -8,9 +8,9 @@
 #include "PlayerFixture.h"
 #include "saves/GameSettingsManager.h"
 #include "ScopedValue.h"
-#include "ui/LogManager.h"
 #include "ui/UIManager.h"
 #include "ui/turn/GameOverView.h"
+#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,10 +2,10 @@
 
 #include "config/FakeDisplay.h"
 #include "config/SettingsManager.h"
-#include "config/WindowDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "saves/GameSettingsManager.h"
+#include "ui/WindowDisplay.h"
 #include "ui/board/GameScreen.h"
 
 #include <QRect>

@@ -4,8 +4,8 @@
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "game/GameScene.h"
 #include "saves/GameSettingsManager.h"
+#include "ui/GameScene.h"
 #include "ui/UIManager.h"
 
 #include <QWidget>

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
-#include "game/ProcessState.h"
+#include "ui/ScreenProcessState.h"
 
 #include <cstdlib>
 #include <memory>
@@ -18,7 +18,7 @@ class FreshTestState : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder_ = std::make_unique<QTemporaryDir>();
         qputenv("LIFEGAME_DATA_DIR", folder_->path().toUtf8());
-        ProcessState::ResetAll(1);
+        ScreenProcessState::ResetAll(1);
     }
     void OnTestEnd(const testing::TestInfo&) override {
         // Components that own widgets must not outlive the test, nor the application.

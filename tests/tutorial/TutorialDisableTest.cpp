@@ -1,8 +1,9 @@
 #include "tutorial/TutorialFixture.h"
-#include "tutorial/TutorialDrag.h"
-#include "tutorial/TutorialPointer.h"
-#include "tutorial/TutorialPopup.h"
 #include "ui/turn/EventView.h"
+#include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "ui/tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPopup.h"
 
 #include <functional>
 
@@ -22,8 +23,8 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        Snapshot snapshot{tutorial->CurrentTutorialStep, {}, tutorial->popup()->text(),
-                          tutorial->highlight()->target() != nullptr, analytics.events.size()};
+        Snapshot snapshot{tutorial->CurrentTutorialStep, {}, TutorialGuide::instance()->popup()->text(),
+                          TutorialGuide::instance()->highlight()->target() != nullptr, analytics.events.size()};
         for (const C control : {C::diceButton, C::cardEventBank, C::cardEventOkay, C::cardEventCancel, C::statIncome,
                                 C::statExpenses, C::logBank})
             snapshot.controls.push_back(Enabled(control));
@@ -83,13 +84,13 @@ TEST_F(TutorialDisableTest, ADemonstrationEndsAtItsFirstCheckAfterADisable) {
     At(44);
     QWidget* from = Control(C::logBank)->button();
     QWidget* to = Control(C::statExpenses)->button();
-    tutorial->draggy()->dragFromTo(from, to, 44);
+    TutorialGuide::instance()->draggy()->dragFromTo(from, to, 44);
     StepSeconds(1);
-    EXPECT_TRUE(tutorial->draggy()->isDemonstrating());
+    EXPECT_TRUE(TutorialGuide::instance()->draggy()->isDemonstrating());
     tutorial->DisableTutorial();
     StepSeconds(10);
-    EXPECT_FALSE(tutorial->draggy()->isDemonstrating());
-    EXPECT_EQ(tutorial->draggy()->handAlpha(), 0.0f);
+    EXPECT_FALSE(TutorialGuide::instance()->draggy()->isDemonstrating());
+    EXPECT_EQ(TutorialGuide::instance()->draggy()->handAlpha(), 0.0f);
 }
 
 TEST_F(TutorialDisableTest, GivingTheButtonsBackLeavesAButtonItsWindowTurnedOffOff) {
@@ -122,7 +123,7 @@ TEST_F(TutorialDisableTest, DisablingGivesBackAForcedOffDiceAndClearsTheLoanMark
     tutorial->DisableTutorial();
     EXPECT_FALSE(Control(C::diceButton)->forceDisabled());
     EXPECT_FALSE(tutorial->_bankOkMarkShowed);
-    EXPECT_EQ(tutorial->popup()->shift(), 0.0f);
+    EXPECT_EQ(TutorialGuide::instance()->popup()->shift(), 0.0f);
 }
 
 TEST_F(TutorialDisableTest, DecliningBeforeAnyPartyLeavesTheDiceAndServicesOff) {

@@ -8,9 +8,9 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
-#include "tutorial/TutorialControls.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
+#include "ui/tutorial/TutorialControls.h"
 
 #include <QAbstractButton>
 

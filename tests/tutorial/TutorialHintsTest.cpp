@@ -1,8 +1,9 @@
 #include "tutorial/TutorialFixture.h"
-#include "tutorial/TutorialDrag.h"
-#include "tutorial/TutorialPointer.h"
 #include "ui/InputRecord.h"
 #include "ui/turn/EventView.h"
+#include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "ui/tutorial/TutorialPointer.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ using C = TutorialControl;
 using TutorialHintsTest = TutorialFixture;
 
 TEST_F(TutorialHintsTest, ThePointerGrowsOnItsTargetPulsesAndHidingLeavesNoTweenRunning) {
-    TutorialPointer* pointer = tutorial->highlight();
+    TutorialPointer* pointer = TutorialGuide::instance()->highlight();
     QWidget* dice = Control(C::diceButton)->button();
     pointer->SetPointerPosition(Control(C::diceButton));
     EXPECT_EQ(pointer->widget()->parentWidget(), dice);
@@ -36,7 +37,7 @@ TEST_F(TutorialHintsTest, ThePointerGrowsOnItsTargetPulsesAndHidingLeavesNoTween
 }
 
 TEST_F(TutorialHintsTest, ThePointerOnAHiddenControlIsNotSeen) {
-    TutorialPointer* pointer = tutorial->highlight();
+    TutorialPointer* pointer = TutorialGuide::instance()->highlight();
     pointer->SetPointerPosition(Control(C::cardEventOkay));
     StepSeconds(0.5);
     EXPECT_FALSE(ui->eventView->isOn());
@@ -45,7 +46,7 @@ TEST_F(TutorialHintsTest, ThePointerOnAHiddenControlIsNotSeen) {
 
 TEST_F(TutorialHintsTest, TheDemonstrationCarriesTheUnderlayFromTheRowToTheTabInOneCycle) {
     At(44);
-    TutorialDrag* drag = tutorial->draggy();
+    TutorialDrag* drag = TutorialGuide::instance()->draggy();
     QWidget* from = Control(C::logBank)->button();
     QWidget* to = Control(C::statExpenses)->button();
     drag->dragFromTo(from, to, 44);
@@ -73,7 +74,7 @@ TEST_F(TutorialHintsTest, TheDemonstrationCarriesTheUnderlayFromTheRowToTheTabIn
 
 TEST_F(TutorialHintsTest, AHeldButtonHidesTheDemonstrationWhileAnotherWindowsFadeRunsToItsEnd) {
     At(44);
-    TutorialDrag* drag = tutorial->draggy();
+    TutorialDrag* drag = TutorialGuide::instance()->draggy();
     drag->dragFromTo(Control(C::logBank)->button(), Control(C::statExpenses)->button(), 44);
     StepSeconds(0.5);
     ui->eventView->Show();
@@ -100,7 +101,7 @@ TEST_F(TutorialHintsTest, OutsideADemonstrationAHeldButtonTouchesNothing) {
     InputRecord::Current().MousePressed(0);
     StepFrames(1);
     EXPECT_LT(ui->eventView->alpha(), 0.5f);
-    EXPECT_EQ(tutorial->draggy()->scale(), 1.0f);
+    EXPECT_EQ(TutorialGuide::instance()->draggy()->scale(), 1.0f);
     InputRecord::Current().MouseReleased(0);
 }
 

@@ -1,11 +1,12 @@
 #include "tutorial/TutorialFixture.h"
 #include "support/Screenshots.h"
-#include "tutorial/TutorialDrag.h"
-#include "tutorial/TutorialPointer.h"
-#include "tutorial/TutorialPopup.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/LoanNewView.h"
+#include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "ui/tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPopup.h"
 
 #include <QApplication>
 #include <QSlider>
@@ -21,21 +22,21 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}}) {
         SetScreenSize(width, height);
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        tutorial->popup()->setupPopup(13);
-        tutorial->highlight()->SetPointerPosition(Control(C::diceButton));
+        TutorialGuide::instance()->popup()->setupPopup(13);
+        TutorialGuide::instance()->highlight()->SetPointerPosition(Control(C::diceButton));
         StepSeconds(0.8);
-        EXPECT_TRUE(tutorial->popup()->widget()->isVisible());
-        EXPECT_TRUE(canvas().rect().contains(tutorial->popup()->widget()->geometry()));
-        EXPECT_TRUE(tutorial->highlight()->widget()->isVisible());
+        EXPECT_TRUE(TutorialGuide::instance()->popup()->widget()->isVisible());
+        EXPECT_TRUE(canvas().rect().contains(TutorialGuide::instance()->popup()->widget()->geometry()));
+        EXPECT_TRUE(TutorialGuide::instance()->highlight()->widget()->isVisible());
         QApplication::processEvents();
         SaveScreenshot(canvas(), "tutorial_pointer_" + size);
-        tutorial->highlight()->HidePointer();
+        TutorialGuide::instance()->highlight()->HidePointer();
 
         At(44);
-        tutorial->popup()->setupPopup(44);
-        tutorial->draggy()->dragFromTo(Control(C::logBank)->button(), Control(C::statExpenses)->button(), 44);
+        TutorialGuide::instance()->popup()->setupPopup(44);
+        TutorialGuide::instance()->draggy()->dragFromTo(Control(C::logBank)->button(), Control(C::statExpenses)->button(), 44);
         StepSeconds(1.5);
-        EXPECT_TRUE(tutorial->draggy()->underlay()->isVisible());
+        EXPECT_TRUE(TutorialGuide::instance()->draggy()->underlay()->isVisible());
         QApplication::processEvents();
         SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
         At(45);
@@ -68,8 +69,8 @@ TEST_F(TutorialScreenshotsTest, EachLoanMarkSitsOnItsControlOfTheBankAtEverySize
             loan.sumSlider()->setValue(mark.sum);
             loan.yearsSlider()->setValue(mark.years);
             StepSeconds(1.2);
-            EXPECT_EQ(tutorial->highlight()->target(), mark.target) << mark.name << " " << size;
-            EXPECT_TRUE(tutorial->highlight()->widget()->isVisible()) << mark.name << " " << size;
+            EXPECT_EQ(TutorialGuide::instance()->highlight()->target(), mark.target) << mark.name << " " << size;
+            EXPECT_TRUE(TutorialGuide::instance()->highlight()->widget()->isVisible()) << mark.name << " " << size;
             QApplication::processEvents();
             SaveScreenshot(canvas(), std::string("tutorial_loanMark_") + mark.name + "_" + size);
         }

@@ -1,7 +1,8 @@
 #include "tutorial/TutorialFixture.h"
 #include "config/Localization.h"
-#include "tutorial/TutorialPopup.h"
 #include "ui/turn/EventView.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "ui/tutorial/TutorialPopup.h"
 
 #include <map>
 
@@ -154,7 +155,7 @@ TEST_F(TutorialScriptTest, MovingOnDoesNothingWhileTheTutorialIsOff) {
 }
 
 TEST_F(TutorialScriptTest, ThePopupShowsItsStepsTextAndTheMissingKeyTextForAKeyOfZeroOrLess) {
-    TutorialPopup* popup = tutorial->popup();
+    TutorialPopup* popup = TutorialGuide::instance()->popup();
     const struct {
         int32_t key;
         std::string text;

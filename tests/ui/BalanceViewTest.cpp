@@ -1,4 +1,5 @@
 #include "BalanceSheetFixture.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 #include "config/SettingsManager.h"
 #include "tutorial/TutorialManager.h"
@@ -194,7 +195,9 @@ TEST_F(BalanceViewTest, NamesGivenToChildrenReachTheSheet) {
 }
 
 TEST_F(BalanceViewTest, ATabButtonReportsToTheTutorialAndSwitchesTabsInAnyCase) {
-    auto* tutorial = Scene::current().createObject("Tutorial")->addComponent<TutorialManager>();
+    GameObject* tutorialObject = Scene::current().createObject("Tutorial");
+    auto* tutorial = tutorialObject->addComponent<TutorialManager>();
+    tutorialObject->addComponent<TutorialGuide>();
     TutorialManager::TutorialEnabled = true;
     sheet->UpdateUIFromButton(static_cast<int32_t>(S::Expense));
     EXPECT_EQ(tutorial->lastStatClick, 3);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/AudioSource.h"
+#include "engine/AudioSource.h"
 #include "ui/SoundManager.h"
 
 #include <memory>

@@ -7,11 +7,12 @@
 #include "ui/FadeInOut.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
 #include "ui/NameForCardsView.h"
 #include "ui/NameForCardsWidget.h"
 #include "ui/TurnMessageView.h"
+#include "utils/LogManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -28,21 +29,22 @@ namespace {
 class HudPanelsScreenTest : public ScreenFixture {
 protected:
     LogManager& Log() const { return *LogManager::instance(); }
+    LogView& Panel() const { return *LogView::instance(); }
 };
 
 TEST_F(HudPanelsScreenTest, TheLogShowsItsNewestLineAtEachPreset) {
     WallClock::Set(QDateTime(QDate(2024, 5, 1), QTime(9, 5)));
     GameSettings::GameSettingsManager::Settings().LogViewState = 0;
-    Log().Show();
+    Panel().Show();
     for (int line = 1; line <= 40; ++line)
         Log().Message("Анна берёт карту <color=#2E8B57>«Кафе»</color> номер @n", {{"n", std::to_string(line)}});
     StepSeconds(0.5);
-    LogPanel* panel = Log().panel();
+    LogPanel* panel = Panel().panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     for (int preset = 0; preset < 3; ++preset) {
         SCOPED_TRACE(preset);
-        EXPECT_EQ(panel->size(), Log()._windowSizes[static_cast<std::size_t>(preset)]);
+        EXPECT_EQ(panel->size(), Panel()._windowSizes[static_cast<std::size_t>(preset)]);
         EXPECT_TRUE(panel->showsNewest());
         EXPECT_TRUE(canvas().rect().contains(panel->geometry()));
         SaveScreenshot(canvas(), "log_preset_" + std::to_string(preset));
@@ -59,11 +61,11 @@ TEST_F(HudPanelsScreenTest, TheLogShowsItsNewestLineAtEachPreset) {
 
 TEST_F(HudPanelsScreenTest, AShortLogNeedsNoScrollingAtAnyPreset) {
     GameSettings::GameSettingsManager::Settings().LogViewState = 0;
-    Log().Show();
+    Panel().Show();
     Log().Message("the game begins");
     Log().Message("the first move");
     StepSeconds(0.5);
-    LogPanel* panel = Log().panel();
+    LogPanel* panel = Panel().panel();
     ASSERT_NE(panel, nullptr);
     for (int preset = 0; preset < 3; ++preset) {
         SCOPED_TRACE(preset);

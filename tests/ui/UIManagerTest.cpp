@@ -6,10 +6,11 @@
 #include "engine/Scene.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BookkeeperView.h"
-#include "ui/LogManager.h"
+#include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/EventView.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,9 @@ TEST(UIManager, HoldsAllThirtyWindowFields) {
     for (BaseView* view : ui->AllWindows())
         EXPECT_NE(view, nullptr);
     EXPECT_NE(ui->turnMessageView, nullptr);
-    Scene::current().createObject("Log")->addComponent<LogManager>();
+    GameObject* log = Scene::current().createObject("Log");
+    log->addComponent<LogManager>();
+    log->addComponent<LogView>();
     Scene::current().step(0.025);
     EXPECT_NE(ui->logView, nullptr);
 }

@@ -2,12 +2,12 @@
 #include "engine/Scene.h"
 #include "player/PlayerFixture.h"
 #include "ui/BookkeeperView.h"
-#include "ui/LogManager.h"
 #include "ui/NotificationView.h"
 #include "ui/UIManager.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "shell/PlayersCountView.h"
 #include "ui/BalanceView.h"
 #include "ui/HudPanel.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
@@ -61,7 +61,7 @@ protected:
 
     // The heads-up panels, by name, in the game window's coordinates.
     std::vector<std::pair<std::string, QWidget*>> Panels() const {
-        return {{"LogPanel", LogManager::instance()->panel()}, {"BalanceView", ui->balanceView->root()}, {"HudPanel", ui->hud()}};
+        return {{"LogPanel", LogView::instance()->panel()}, {"BalanceView", ui->balanceView->root()}, {"HudPanel", ui->hud()}};
     }
     std::vector<QRect> Places() const {
         std::vector<QRect> places;

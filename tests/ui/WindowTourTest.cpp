@@ -2,6 +2,7 @@
 // packaged data and texts, at five window sizes in both languages: each must fit as a player
 // needs it to, and each is kept as a picture with an index page for a person to look through.
 #include "support/WindowFitChecks.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 #include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
@@ -24,8 +25,6 @@
 #include "shell/CharacterView.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialPointer.h"
-#include "tutorial/TutorialPopup.h"
 #include "ui/BalanceView.h"
 #include "ui/BaseView.h"
 #include "ui/BookkeeperView.h"
@@ -34,8 +33,8 @@
 #include "ui/DebugView.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
-#include "ui/LogManager.h"
 #include "ui/LogPanel.h"
+#include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/PlayerInfoView.h"
 #include "ui/StockDebugPanel.h"
@@ -50,7 +49,10 @@
 #include "ui/turn/CardView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
+#include "ui/tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPopup.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -293,7 +295,7 @@ protected:
             for (int i = 0; i < 12; ++i)
                 log->Message(LongQuestion());
             StepSeconds(0.1);
-            return log->panel();
+            return LogView::instance()->panel();
         }
         if (name == "TurnMessageView") {
             ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
@@ -331,14 +333,14 @@ protected:
             return nullptr;
         }
         if (name == "TutorialPointer") {
-            TutorialManager::instance()->highlight()->SetPointerPosition(ui->turnButton);
+            TutorialGuide::instance()->highlight()->SetPointerPosition(ui->turnButton);
             StepSeconds(0.6);
-            return TutorialManager::instance()->highlight()->widget();
+            return TutorialGuide::instance()->highlight()->widget();
         }
         if (name == "TutorialPopup") {
-            TutorialManager::instance()->popup()->setupPopup(13);
+            TutorialGuide::instance()->popup()->setupPopup(13);
             StepSeconds(0.8);
-            return TutorialManager::instance()->popup()->widget();
+            return TutorialGuide::instance()->popup()->widget();
         }
         if (name == "DebugView") {
             ui->debugView->gameObject()->setActive(true);
@@ -363,9 +365,9 @@ protected:
             if (TokenOverlay* overlay = screen->boardView()->overlayOf(human); overlay && overlay->view())
                 overlay->view()->Hide();
         } else if (name == "TutorialPointer")
-            TutorialManager::instance()->highlight()->HidePointer();
+            TutorialGuide::instance()->highlight()->HidePointer();
         else if (name == "TutorialPopup")
-            TutorialManager::instance()->popup()->minimize();
+            TutorialGuide::instance()->popup()->minimize();
         else if (name == "StockDebugView")
             ui->stockDebugView->gameObject()->setActive(false);
         else if (name == "DebugView")

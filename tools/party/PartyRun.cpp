@@ -3,20 +3,20 @@
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "config/WindowDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
-#include "game/GameScene.h"
 #include "game/PartyAudit.h"
-#include "game/ProcessState.h"
 #include "player/Player.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
+#include "ui/GameScene.h"
+#include "ui/ScreenProcessState.h"
 #include "ui/UIManager.h"
+#include "ui/WindowDisplay.h"
 #include "ui/board/GameScreen.h"
 #include "ui/turn/EventView.h"
 
@@ -122,7 +122,7 @@ PartyRun::~PartyRun() {
 }
 
 bool PartyRun::Start() {
-    ProcessState::ResetAll(seed_);
+    ScreenProcessState::ResetAll(seed_);
     Debug::SetEchoToStderr(false);
     if (!logFile_.empty())
         Debug::SetLogFile(logFile_);

@@ -11,6 +11,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
+#include "ui/tutorial/TutorialGuide.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
@@ -192,7 +193,7 @@ void EducationView::UpdateUI() {
         bankInteractable = false;
         cancelInteractable = false;
         Draw(false);
-        TutorialManager::PointAtStepButton(okButton_, stepCourse);
+        TutorialGuide::PointAtStepButton(okButton_, stepCourse);
         return;
     }
     Draw(false);

@@ -11,6 +11,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
+#include "ui/tutorial/TutorialGuide.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
@@ -129,7 +130,7 @@ void TimeView::ClickBtn(const std::string& id) {
         bankInteractable = false;
         cancelInteractable = false;
         Draw();
-        TutorialManager::PointAtStepButton(okButton_, stepCourse);
+        TutorialGuide::PointAtStepButton(okButton_, stepCourse);
         return;
     }
     Draw();

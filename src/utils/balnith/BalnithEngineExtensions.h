@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/AudioClip.h"
 #include "engine/Bounds.h"
 #include "engine/Color.h"
 #include "engine/Debug.h"
@@ -8,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/TextAnchor.h"
 #include "engine/TypeName.h"
-#include "ui/AudioClip.h"
 #include "utils/OrderedMap.h"
 #include "utils/ShuffleFromEnd.h"
 #include "utils/balnith/ScreenStretch.h"

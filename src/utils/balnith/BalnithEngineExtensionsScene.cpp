@@ -1,8 +1,8 @@
 // The scene-object, sound and delayed-call families of BalnithEngineExtensions.
 #include "utils/balnith/BalnithEngineExtensions.h"
 
+#include "engine/AudioSource.h"
 #include "engine/Transform.h"
-#include "ui/AudioSource.h"
 
 namespace BalnithEngine::Extensions {
 

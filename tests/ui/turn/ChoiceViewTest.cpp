@@ -1,4 +1,5 @@
 #include "game/EngineFixture.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 #include "ai/AIManager.h"
 #include "config/Localization.h"
@@ -166,6 +167,7 @@ TEST_F(ChoiceViewTest, ASizeWithNothingToDrawOffersTheEmptyCard) {
 
 TEST_F(ChoiceViewTest, DuringTheTutorialTheSizeChoiceOffersTheCardOfTheStepItAdvancesTo) {
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    managers->addComponent<TutorialGuide>();
     Frames(1);
     TutorialManager::TutorialEnabled = true;
     // The size choice of the step whose next step offers this card.

@@ -8,10 +8,11 @@
 #include "ui/UIManager.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
-#include "tutorial/TutorialPointer.h"
 #include "ui/RichText.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/OfferCards.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "ui/tutorial/TutorialPointer.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -175,6 +176,7 @@ TEST_F(EducationViewTest, ARebuildHighlightsTheRowClickedInIt) {
 
 TEST_F(EducationViewTest, DuringTheTutorialOnlyTheStepsCoursePassesOkAndGetsThePointer) {
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    managers->addComponent<TutorialGuide>();
     Frames(1);
     TutorialManager::TutorialEnabled = true;
     // The catalogue step of the script forces the course it expects; this one is not in the list.
@@ -184,12 +186,12 @@ TEST_F(EducationViewTest, DuringTheTutorialOnlyTheStepsCoursePassesOkAndGetsTheP
     EXPECT_FALSE(Button("okButton")->isEnabled());
     EXPECT_FALSE(Button("cancelButton")->isEnabled());
     EXPECT_FALSE(Button("bankButton")->isEnabled());
-    EXPECT_EQ(tutorial->highlight()->target(), nullptr);
+    EXPECT_EQ(TutorialGuide::instance()->highlight()->target(), nullptr);
     Click(Row("Подготовка руководителя"));
     EXPECT_TRUE(Button("okButton")->isEnabled());
     EXPECT_FALSE(Button("cancelButton")->isEnabled());
     EXPECT_FALSE(Button("bankButton")->isEnabled());
-    EXPECT_EQ(tutorial->highlight()->target(), Button("okButton"));
+    EXPECT_EQ(TutorialGuide::instance()->highlight()->target(), Button("okButton"));
     Click(Button("okButton"));
     EXPECT_EQ(tutorial->CurrentTutorialStep, 41);
     TutorialManager::TutorialEnabled = false;

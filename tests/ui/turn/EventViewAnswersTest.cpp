@@ -1,11 +1,12 @@
 #include "ui/turn/OfferFixture.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "player/MarketLot.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/LogManager.h"
 #include "utils/Helpers.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,7 @@ TEST_F(EventViewAnswersTest, OkCancelAndTheResaleGiveTheQueueBackAfterTheFadeAPu
 TEST_F(EventViewAnswersTest, ASecondPressInTheFadeAppliesNothingAndTellsTheTutorialNothing) {
     Prepare(*anna, 500000, 200);
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    managers->addComponent<TutorialGuide>();
     TutorialManager::TutorialEnabled = true;
     EventView& window = Offer("ремонт");
     window.Ok();

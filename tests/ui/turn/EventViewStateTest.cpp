@@ -1,4 +1,5 @@
 #include "ui/turn/OfferFixture.h"
+#include "ui/tutorial/TutorialGuide.h"
 
 #include "config/Localization.h"
 #include "engine/Random.h"
@@ -304,6 +305,7 @@ TEST_F(EventViewStateTest, ARandomOptionIsOneThePlayerMayTake) {
 
 TEST_F(EventViewStateTest, TheTutorialHearsOfTheFirstOptionClickOfEachShowing) {
     TutorialManager* tutorial = managers->addComponent<TutorialManager>();
+    managers->addComponent<TutorialGuide>();
     TutorialManager::TutorialEnabled = true;
     Prepare(*anna, 50000, 200);
     Offer("выбор").OptionSelected(0);

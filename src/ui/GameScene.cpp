@@ -1,4 +1,4 @@
-#include "game/GameScene.h"
+#include "ui/GameScene.h"
 
 #include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
@@ -13,9 +13,11 @@
 #include "ui/BoardCamera.h"
 #include "ui/CameraMovement.h"
 #include "ui/ZoomCamera.h"
-#include "ui/LogManager.h"
+#include "ui/LogView.h"
 #include "ui/PoolObjects.h"
 #include "ui/UIManager.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "utils/LogManager.h"
 
 void GameScene::Build() {
     Scene& scene = Scene::current();
@@ -36,8 +38,12 @@ void GameScene::Build() {
     scene.createObject("Marketplace")->addComponent<Marketplace>();
     scene.createObject("AIManager")->addComponent<AIManager>();
     scene.createObject("BoardsManager")->addComponent<BoardsManager>();
-    scene.createObject("TutorialManager")->addComponent<TutorialManager>();
-    scene.createObject("LogManager")->addComponent<LogManager>();
+    GameObject* tutorial = scene.createObject("TutorialManager");
+    tutorial->addComponent<TutorialManager>();
+    tutorial->addComponent<TutorialGuide>();
+    GameObject* log = scene.createObject("LogManager");
+    log->addComponent<LogManager>();
+    log->addComponent<LogView>();
     // Before the window manager: the balance sheet gives it its row pools.
     scene.createObject("PoolObjects")->addComponent<PoolObjects>();
     scene.createObject("UIManager")->addComponent<UIManager>();

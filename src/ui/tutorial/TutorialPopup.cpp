@@ -1,4 +1,4 @@
-#include "tutorial/TutorialPopup.h"
+#include "ui/tutorial/TutorialPopup.h"
 
 #include "config/Localization.h"
 #include "ui/RichText.h"

@@ -1,11 +1,8 @@
-#include "ui/LogManager.h"
+#include "utils/LogManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
-#include "engine/Debug.h"
-#include "saves/GameSettingsManager.h"
-#include "ui/FadeInOut.h"
 
 #include <QDateTime>
 #include <gtest/gtest.h>
@@ -84,51 +81,6 @@ TEST_F(LogManagerTest, CountsUtf16UnitsAndNeverSplitsACharacter) {
     EXPECT_EQ(text.size(), 3999);
     EXPECT_TRUE(text.front().isHighSurrogate());
     EXPECT_TRUE(text.endsWith(u'y'));
-}
-
-TEST_F(LogManagerTest, TheSizeButtonCyclesThePresetsAndStoresTheIndex) {
-    GameSettings::GameSettingsManager::Settings().LogViewState = 1;
-    log->Show();
-    EXPECT_EQ(log->currentIndexSizes(), 1);
-    EXPECT_TRUE(log->isOn());
-    std::vector<int32_t> stored;
-    for (int press = 0; press < 3; ++press) {
-        log->Minimize();
-        stored.push_back(GameSettings::GameSettingsManager::Settings().LogViewState);
-    }
-    EXPECT_EQ(stored, (std::vector<int32_t>{2, 0, 1}));
-    // The next Show opens at the stored preset.
-    log->Hide();
-    EXPECT_FALSE(log->isOn());
-    log->Show();
-    EXPECT_EQ(log->currentIndexSizes(), 1);
-}
-
-TEST_F(LogManagerTest, AStoredPresetOutsideThePresetsIsTakenAsTheFirst) {
-    for (int32_t bad : {-1, 3, 1000}) {
-        GameSettings::GameSettingsManager::Settings().LogViewState = bad;
-        Debug::Capture capture;
-        log->Show();
-        EXPECT_EQ(log->currentIndexSizes(), 0) << bad;
-        EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "is not one of the 3; the first is taken")) << bad;
-        log->Minimize();
-        EXPECT_EQ(GameSettings::GameSettingsManager::Settings().LogViewState, 1) << bad;
-    }
-}
-
-TEST_F(LogManagerTest, ThePanelFadesOutWhileTheLogStaysReachable) {
-    log->Message("first");
-    log->Show();
-    for (int frame = 0; frame < 40; ++frame)
-        Scene::current().step(1.0 / 40);
-    EXPECT_FLOAT_EQ(log->fader()->alpha(), 1);
-    log->Hide();
-    for (int frame = 0; frame < 40; ++frame)
-        Scene::current().step(1.0 / 40);
-    EXPECT_FALSE(log->fader()->gameObject()->isActive());
-    EXPECT_EQ(LogManager::instance(), log);
-    log->Message("second");
-    EXPECT_NE(log->text().find("second"), std::string::npos);
 }
 
 }  // namespace

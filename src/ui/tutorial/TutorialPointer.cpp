@@ -1,4 +1,4 @@
-#include "tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPointer.h"
 
 #include "engine/Debug.h"
 #include "ui/ButtonPressing.h"

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialDrag.h"
 
 #include "tutorial/TutorialManager.h"
 #include "ui/Draggable.h"

@@ -4,13 +4,13 @@
 #include "engine/Scene.h"
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
-#include "game/GameScene.h"
 #include "market/StockManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
-#include "ui/LogManager.h"
+#include "ui/GameScene.h"
 #include "ui/UIManager.h"
+#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

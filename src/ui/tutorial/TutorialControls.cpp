@@ -1,4 +1,4 @@
-#include "tutorial/TutorialControls.h"
+#include "ui/tutorial/TutorialControls.h"
 
 #include "engine/Debug.h"
 #include "shell/CharacterView.h"

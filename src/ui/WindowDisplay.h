@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/GameDisplay.h"
+#include "config/ScreenDisplay.h"
 
 #include <QPointer>
 #include <QRect>
@@ -9,11 +9,9 @@
 
 #include <optional>
 
-// The desktop's display: Qt cannot list or switch the screen's modes, so the resolutions offered
-// are the common window sizes that fit the screen's available area, and switching resizes the game
-// window or turns full screen on and off. Without a window the primary screen's size is the one in
-// use and nothing can be switched.
-class WindowDisplay : public GameDisplay {
+// The desktop's display with the game window on it: switching resizes the game window or turns
+// full screen on and off. Without a window it is the screen alone (nothing can be switched).
+class WindowDisplay : public ScreenDisplay {
 public:
     explicit WindowDisplay(QWidget* window = nullptr) : window_(window) {}
 
@@ -26,10 +24,13 @@ public:
     // The free area of the window's screen (without task bars), or nothing without a screen.
     static QRect AvailableArea(const QWidget& window);
 
-    std::vector<ScreenResolution> Resolutions() const override;
     ScreenResolution CurrentResolution() const override;
     bool IsFullScreen() const override;
     void Apply(int32_t width, int32_t height, bool fullScreen) override;
+
+protected:
+    // The window's screen, else the primary one.
+    const QScreen* Screen() const override;
 
 private:
     QPointer<QWidget> window_;
