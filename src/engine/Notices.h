@@ -69,3 +69,18 @@ struct ResolutionApplied {
     int32_t width = 0;
     int32_t height = 0;
 };
+
+// The sound effects the rules give: a refused action, a message, money changing hands, and a
+// token's step (the steps alternate between two sounds by the step's number).
+enum class SoundCue : int32_t {
+    Beep,
+    Message,
+    Money,
+    Step,
+};
+
+// A rule asks for a sound effect; the sound service plays it (a scene without one stays silent).
+struct SoundCued {
+    SoundCue cue = SoundCue::Beep;
+    int32_t stepNumber = 0;
+};

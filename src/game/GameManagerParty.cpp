@@ -6,24 +6,25 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "game/AnimatedSum.h"
 #include "game/AppServices.h"
+#include "game/CameraGlide.h"
 #include "game/EventEducation.h"
 #include "game/EventHappening.h"
 #include "game/ProcessState.h"
+#include "game/ScreenRequests.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/CameraMovement.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
 
@@ -80,7 +81,7 @@ void GameManager::PreparePlayerForParty(Player& player) {
 }
 
 void GameManager::ShowPartyBegins() {
-    if (UIManager* ui = UIManager::instance()) {
+    if (ScreenRequests* ui = ScreenRequests::instance()) {
         ui->HideMenu();
         ui->HideDialogs();
         ui->HideServices();
@@ -91,7 +92,7 @@ void GameManager::ShowPartyBegins() {
         log->Clear();
         log->Message(Localization::StringForKey("logGameBegined"));
     }
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
 }
 
@@ -184,7 +185,7 @@ void GameManager::RestartGame() {
     if (!fits()) {
         if (session)
             Debug::LogError("RestartGame: the newest save's party does not fit the characters of this game");
-        if (UIManager* ui = UIManager::instance())
+        if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNotification(Localization::StringForKey("notification_restatGameTitle"),
                                  Localization::StringForKey("notification_restatGameText"));
         return;
@@ -218,7 +219,7 @@ void GameManager::RestartGame() {
 
 void GameManager::ResetParty() {
     currentPlayerScript = nullptr;
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->SetBalancePlayer(nullptr);
     state = GameState::NoGame;
     actionsQueue.clear();
@@ -243,10 +244,10 @@ void GameManager::SetCurrentPlayer(Player* player) {
     if (currentPlayerScript && currentPlayerScript->cellIndex >= 0 && currentPlayerScript->cellIndex < cellCount())
         boardCells[static_cast<std::size_t>(currentPlayerScript->cellIndex)]->TurnLight(false);
     currentPlayerScript = player;
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (ui && !player->isBot)
         ui->SetBalancePlayer(player);
-    CameraMovement* camera = gameObject()->getComponent<CameraMovement>();
+    CameraGlide* camera = gameObject()->getComponent<CameraGlide>();
     if (player->cellIndex >= 0 && player->cellIndex < cellCount())
         boardCells[static_cast<std::size_t>(player->cellIndex)]->TurnLight(true);
     if (camera)
@@ -255,7 +256,7 @@ void GameManager::SetCurrentPlayer(Player* player) {
     player->OnTurnBegin();
     // The queue waits until the camera has arrived at the new player.
     if (camera)
-        CameraMovement::super = true;
+        CameraGlide::super = true;
     if (ui) {
         ui->UpdateState();
         ui->UpdateBalance();
@@ -272,8 +273,7 @@ int32_t GameManager::DropDices() {
 void GameManager::MakeTurn() {
     Player* player = currentPlayerScript;
     if (state != GameState::Waiting || !player || DicesThrown()) {
-        if (SoundManager* sound = SoundManager::instance())
-            sound->PlayBeep();
+        NotificationHub::Global().Raise(SoundCued{SoundCue::Beep});
         return;
     }
     const bool tutorial = TutorialManager::TutorialEnabled;
@@ -351,9 +351,9 @@ void GameManager::MakeTurn() {
     else
         Append(QueueItem(QueueItemType::EndOfTurn, player, nullptr));
 
-    if (CameraMovement* camera = gameObject()->getComponent<CameraMovement>())
+    if (CameraGlide* camera = gameObject()->getComponent<CameraGlide>())
         camera->MoveTo(boardCells[static_cast<std::size_t>(target)]->localPosition());
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->HideServices();
     state = GameState::Moving;
     for (int32_t ahead = 1; ahead <= roll; ++ahead)
@@ -371,7 +371,7 @@ Task GameManager::StartupChecks() {
             break;
         co_await nextFrame();
     }
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (Prefs::GetInt("NeedGameUpdate", 0) == 1 && ui)
         ui->ShowDialogYesNo(Localization::StringForKey("newVersionInStore_Title"),
                             Localization::StringForKey("newVersionInStore_Text"),
@@ -382,7 +382,7 @@ Task GameManager::StartupChecks() {
 }
 
 bool GameManager::OnTitleMenu() const {
-    const UIManager* ui = UIManager::instance();
+    const ScreenRequests* ui = ScreenRequests::instance();
     return state == GameState::NoGame && ui && ui->MenuIsOn();
 }
 

@@ -1,5 +1,9 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
 #include "game/GameManager.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
+#include "game/CameraGlide.h"
+#include "game/ScreenRequests.h"
 #include "saves/GameSettingsManager.h"
 
 #include "achievements/AchievementsManager.h"
@@ -15,9 +19,6 @@
 #include "market/StockManager.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
-#include "ui/CameraMovement.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
 
@@ -28,10 +29,7 @@ namespace {
 
 constexpr int32_t kActiveForFail10m = 10000000;
 
-void PlayMessage() {
-    if (SoundManager* sound = SoundManager::instance())
-        sound->PlayMessage();
-}
+void PlayMessage() { NotificationHub::Global().Raise(SoundCued{SoundCue::Message}); }
 
 void GameLog(const std::string& text) {
     if (LogManager* log = LogManager::instance())
@@ -44,10 +42,10 @@ void GameLog(const std::string& text) {
 
 void GameManager::OnUpdate() {
     GameSettings::GameSettingsManager::SaveIfChanged();
-    if (!checkQueue || CameraMovement::super)
+    if (!checkQueue || CameraGlide::super)
         return;
     // A human's game-over screen holds the rest of the turn until it is answered.
-    const UIManager* ui = UIManager::instance();
+    const ScreenRequests* ui = ScreenRequests::instance();
     if (ui && ui->AwaitsGameOverAnswer())
         return;
     while (!actionsQueue.empty() && !actionsQueue.front())
@@ -68,7 +66,7 @@ void GameManager::OnUpdate() {
         return;
     }
     RunQueue(action);
-    if (UIManager* manager = UIManager::instance())
+    if (ScreenRequests* manager = ScreenRequests::instance())
         manager->UpdateState();
 }
 
@@ -86,7 +84,7 @@ std::optional<std::size_t> GameManager::NextRunnableStep() const {
 }
 
 void GameManager::RunQueue(const QueueItem& action) {
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     switch (action.type) {
     case QueueItemType::WaitForDices:
         checkQueue = true;
@@ -164,7 +162,7 @@ void GameManager::RunNotification(const QueueItem& action) {
         state = GameState::Event;
     checkQueue = false;
     PlayMessage();
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowNotification(action.notificationTitle, action.notificationText, true);
     else
         ResumeQueue();
@@ -180,7 +178,7 @@ void GameManager::RunCellEvent(const QueueItem& action) {
     // Held for a computer opponent too, whose decision resumes it at once: the rest of the turn
     // must not run while its cell's cards are still being prepared.
     checkQueue = false;
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (action.card) {
         if (!ui) {
             ResumeQueue();
@@ -206,7 +204,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
     Player* player = PlayerInSeat(action.seat);
     if (!player)
         return;
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     AchievementsManager* achievements = AchievementsManager::instance();
     if (player->FailByAge()) {
         PlayMessage();
@@ -241,7 +239,7 @@ void GameManager::TryToShowFail() {
     if (kickedPlayer_ || !currentPlayerScript)
         return;
     if (!currentPlayerScript->isBot) {
-        if (UIManager* ui = UIManager::instance()) {
+        if (ScreenRequests* ui = ScreenRequests::instance()) {
             ui->ShowFail();
         }
         return;
@@ -278,7 +276,7 @@ void GameManager::CheckLastActionWork() {
 }
 
 void GameManager::SaveAndCloseViews(const std::shared_ptr<Card>& contextCard) {
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (!ui)
         return;
     if (ui->FailIsShowed()) {
@@ -309,7 +307,7 @@ void GameManager::NextPlayerPlease() {
     const auto current = std::find(players.begin(), players.end(), currentPlayerScript);
     Player* next = current == players.end() || current + 1 == players.end() ? players.front() : *(current + 1);
     SetCurrentPlayer(next);
-    UIManager* ui = UIManager::instance();
+    ScreenRequests* ui = ScreenRequests::instance();
     if (players.size() > 1) {
         GameLog(Localization::StringForKey("logPlayerChanged"));
         if (ui)
@@ -331,7 +329,7 @@ void GameManager::NextPlayerPlease() {
 }
 
 void GameManager::EndOfTurn() {
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->CloseGameWindow();
     if (currentPlayerScript)
         ++currentPlayerScript->turnsPassed;
@@ -373,7 +371,7 @@ void GameManager::KickPlayer(Player* player) {
     OrderedMap<std::string, std::string> name;
     name.insert_or_assign("player", player->title);
     const std::string title = Helpers::StringWithVars(Localization::StringForKey("gameover_resetCharacterTitle"), name);
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowDialogYesNo(title, Localization::StringForKey("gameover_resetCharacterText"),
                             [this](bool response) { OnResetCharacter(response); });
     else
@@ -385,7 +383,7 @@ void GameManager::RemoveKickedPlayerLots() {
         return;
     kickedPlayer_->lots.clear();
     // The market list must not offer a lot of a player who is leaving.
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->UpdateMarket();
 }
 

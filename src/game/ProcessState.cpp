@@ -6,10 +6,10 @@
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
 #include "engine/EngineState.h"
+#include "game/CameraGlide.h"
 #include "game/EventAnalytics.h"
 #include "game/LinkOpener.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/CameraMovement.h"
 #include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "utils/CustomExtentions.h"
@@ -38,7 +38,7 @@ void ProcessState::ResetAll(uint32_t seed) {
 }
 
 void ProcessState::ResetForParty() {
-    CameraMovement::super = false;
+    CameraGlide::super = false;
     if (SettingsManager* settings = SettingsManager::instance())
         settings->notifEventIgnore = false;
 }

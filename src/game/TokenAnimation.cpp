@@ -6,8 +6,8 @@
 #include "engine/SmoothDamp.h"
 #include "engine/Transform.h"
 #include "game/AnimatedSum.h"
+#include "game/ScreenRequests.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ void TokenAnimation::GlideTo(const QVector3D& target) {
 }
 
 void TokenAnimation::OnFixedStep() {
-    const UIManager* ui = UIManager::instance();
-    if (moving && !(ui && ui->state == UIState::Menu)) {
+    const ScreenRequests* ui = ScreenRequests::instance();
+    if (moving && !(ui && ui->InMenuState())) {
         Transform* transform = player_.token();
         transform->localPosition = SmoothDamp(transform->localPosition, targetPosition, velocity,
                                               FrameClock::FixedDeltaTime, speed, FrameClock::FixedDeltaTime);

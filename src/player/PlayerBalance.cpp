@@ -10,7 +10,6 @@
 #include "game/GameManager.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
-#include "ui/SoundManager.h"
 #include "utils/Helpers.h"
 #include "utils/Others.h"
 #include "utils/UnicodeText.h"
@@ -36,8 +35,7 @@ void Player::moneyOp(int64_t value, bool sound) {
 void Player::MoneyEffect(int64_t value, bool sound) {
     if (!sound || value == 0 || isBot)
         return;
-    if (SoundManager* sounds = SoundManager::instance())
-        sounds->PlayMoney();
+    NotificationHub::Global().Raise(SoundCued{SoundCue::Money});
     // The negative text carries its own minus sign; the token shows it in red.
     animation_->animatedStringsQueue.push_back((value > 0 ? "+" : "") + Localization::units::CurrencyFormat(value));
 }

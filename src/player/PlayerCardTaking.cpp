@@ -10,9 +10,9 @@
 #include "engine/NotificationHub.h"
 #include "engine/Notices.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
 #include "player/Bookkeeper.h"
-#include "ui/UIManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
@@ -135,7 +135,7 @@ void Player::TakeCard(const Card& card, bool book) {
         if (game && !game->players.empty() && !game->HasHuman()) {
             if (AIManager* ai = AIManager::instance())
                 OnNameForCardsViewClosed(ai->GetChildNames(1));
-        } else if (UIManager* ui = UIManager::instance())
+        } else if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNameForCards(1, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
         else
             Debug::LogError("TakeCard: no UIManager in the scene, " + copy->id() + " stays without a name");
@@ -280,6 +280,6 @@ void Player::OnNameForCardsViewClosed(const std::vector<std::string>& names) {
     namesForCards_ = std::min(std::max(namesForCards_ - given, 0), nameless);
     if (namesForCards_ <= 0 || isBot)
         return;
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& more) { OnNameForCardsViewClosed(more); });
 }

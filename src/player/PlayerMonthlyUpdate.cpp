@@ -5,12 +5,13 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
 #include "saves/GameSettingsManager.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
@@ -51,15 +52,14 @@ void Player::MonthlyUpdate() {
 void Player::MonthlyWin() {
     if (!isWinner())
         return;
-    if (SoundManager* sounds = SoundManager::instance())
-        sounds->PlayMessage();
+    NotificationHub::Global().Raise(SoundCued{SoundCue::Message});
     GameManager* game = GameManager::instance();
     if (game)
         game->PauseQueue();
     GameLog(Localization::StringForKey("logWin"), {}, kFrom);
 
     if (!isBot) {
-        if (UIManager* ui = UIManager::instance())
+        if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowGameOver(true);
         else
             Debug::LogError("MonthlyUpdate: no UIManager in the scene, the win screen does not open");

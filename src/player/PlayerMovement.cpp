@@ -8,15 +8,16 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "game/GameManager.h"
+#include "game/ScreenRequests.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/SoundManager.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -45,8 +46,7 @@ void Player::Move() {
     BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
     cell->TurnLight(false);
     const QVector3D next = game->NextCell(cell, 1)->localPosition();
-    if (SoundManager* sound = SoundManager::instance())
-        sound->PlayStep(cellIndex);
+    NotificationHub::Global().Raise(SoundCued{SoundCue::Step, cellIndex});
     animation_->GlideTo(next);
 }
 
@@ -140,7 +140,7 @@ void Player::SettleOwnLots() {
             if (own->lifetime <= 0) {
                 expired.push_back(own);
                 WithDrawLot(*own->card);
-                if (UIManager* ui = UIManager::instance())
+                if (ScreenRequests* ui = ScreenRequests::instance())
                     ui->UpdateMarket();
                 Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffTitle"), vars),
                            Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffText"), vars));
@@ -161,7 +161,7 @@ void Player::OnTurnBegin() {
             OnNameForCardsViewClosed(ai->GetChildNames(namesForCards_));
         return;
     }
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
 }
 
@@ -182,7 +182,7 @@ void Player::FirstTurn(bool fromSave, bool isFirstPlayer) {
 
 void Player::DebugMethodOne() {
     Prefs::SetInt(kDividendDebug, 1);
-    if (UIManager* ui = UIManager::instance())
+    if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowDivDebug();
 }
 

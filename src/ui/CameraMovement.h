@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include "engine/Subscription.h"
+#include "game/CameraGlide.h"
 #include "ui/BoardPointer.h"
 #include "ui/Boundary.h"
 
@@ -19,7 +19,7 @@
 // follow the game window's resolution. Sits on the scene object of the game manager. Everything
 // runs on game time, so a party plays the same with or without a screen and tests step it frame by
 // frame.
-class CameraMovement : public Component {
+class CameraMovement : public CameraGlide {
 public:
     // Scene values, set by the board screen: half the view's height in board units (the camera's
     // size) and the board's extent.
@@ -50,10 +50,6 @@ public:
     // Half the side of the square around the end whose reaching releases the turn engine.
     float endPointShift = 50;
 
-    // Set by the turn engine when it glides to a new current player; its queue waits while it is
-    // set. Cleared by the glide when the board enters the square around its end, or at the latest
-    // when the glide's time is over.
-    static inline bool super = false;
     // Called when the glide clears `super`, so the interface state can follow.
     std::function<void()> arrived = [] {};
 
@@ -75,7 +71,7 @@ public:
 
     // Starts the glide that puts the board-local point at the view's centre, as far as the limits
     // allow (also during a pinch); a glide under way is replaced.
-    void MoveTo(const QVector3D& target);
+    void MoveTo(const QVector3D& target) override;
 
     // Rebuilds the pan limits for a view of that many pixels and clamps the board (and the end of a
     // glide under way) into them at once.

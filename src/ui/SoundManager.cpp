@@ -44,6 +44,7 @@ void SoundManager::OnCreate() {
         [this](const MusicVolumeChanged& notice) { SetMusicVolume(notice.volume); });
     environmentVolume_ = NotificationHub::Global().Subscribe<EnvironmentVolumeChanged>(
         [this](const EnvironmentVolumeChanged& notice) { SetEnvironmentVolume(notice.volume); });
+    soundCued_ = NotificationHub::Global().Subscribe<SoundCued>([this](const SoundCued& notice) { PlayCue(notice); });
     clickSound = AudioClipLoader::Load(AssetNames::kClickSound);
     step1Sound = AudioClipLoader::Load(AssetNames::kStep1Sound);
     step2Sound = AudioClipLoader::Load(AssetNames::kStep2Sound);
@@ -57,6 +58,15 @@ void SoundManager::OnCreate() {
 }
 
 void SoundManager::OnFirstRun() { PlayRandomSong(); }
+
+void SoundManager::PlayCue(const SoundCued& notice) {
+    switch (notice.cue) {
+    case SoundCue::Beep: PlayBeep(); break;
+    case SoundCue::Message: PlayMessage(); break;
+    case SoundCue::Money: PlayMoney(); break;
+    case SoundCue::Step: PlayStep(notice.stepNumber); break;
+    }
+}
 
 void SoundManager::ArmEndOfSong(double seconds) {
     cancelInvoke(endOfSongTimer);

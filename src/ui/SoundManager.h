@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+struct SoundCued;
+
 // The sound service: music (songs one after another, or the win or fail tune) and the ambience of a
 // running party, on sources of their own. It lives for the whole run, across screen changes. Its
 // clips ("Sounds/...") and songs (every clip of "Music") are loaded at creation. It follows the
@@ -77,6 +79,7 @@ protected:
     void OnFirstRun() override;
 
 private:
+    void PlayCue(const SoundCued& notice);
     void ArmEndOfSong(double seconds);
     Task ReturnToPool(AudioSource* source);
 
@@ -87,4 +90,5 @@ private:
     std::deque<AudioSource*> pool_;
     Subscription musicVolume_;
     Subscription environmentVolume_;
+    Subscription soundCued_;
 };

@@ -71,7 +71,6 @@ class TurnMessageView;
 // the player may act. The rules reach it through the requests it answers (`ScreenRequests`).
 class UIManager : public SceneInstance<UIManager, ScreenRequests> {
 public:
-    using NamesCallback = NameForCardsView::NamesCallback;
     // How many names of windows asked to the front while off are kept for issue reports.
     static constexpr std::size_t kTempWindowsDataKept = 20;
 
@@ -162,9 +161,9 @@ public:
     void ShowTime(bool edit, const std::shared_ptr<Card>& card) override;
     void ShowEducationDialog(CardCategory educationCategory) override;
     // The booking of a bookkeeping step; an opponent's step or one with nothing to book ends at once.
-    void ShowBookkeeper(QueueItem action);
+    void ShowBookkeeper(QueueItem action) override;
     // Closes the turn and service windows and shows the game-over screen, a win or a loss.
-    void ShowGameOver(bool win);
+    void ShowGameOver(bool win) override;
     // An empty title shows no header. Only the action queue's notification step hands the queue
     // back when it closes (`queueStep`); a notice asked for while one is on waits for it.
     void ShowNotification(std::string title, std::string text, bool queueStep = false) override;
@@ -172,46 +171,47 @@ public:
     // requests made meanwhile the newest shows, with its own callback.
     void ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed);
     void ShowDividendsNotification(std::string title, std::string text);
-    void ShowTurnMessage(std::string title);
+    void ShowTurnMessage(std::string title) override;
 
     // Service windows: they neither stop nor resume the action queue.
     // No card with the bank open closes it; otherwise the card (or the loan tab) in the bank. A
     // turn window's bank button passes its window: while it is on, the new loan is for its card.
-    void ShowBank(const std::shared_ptr<Card>& card, BaseView* source = nullptr);
+    void ShowBank(const std::shared_ptr<Card>& card) override { ShowBank(card, nullptr); }
+    void ShowBank(const std::shared_ptr<Card>& card, BaseView* source);
     // No card with the stock window open closes it; no card takes an offered stock card.
-    void ShowStock(const std::shared_ptr<Card>& card);
+    void ShowStock(const std::shared_ptr<Card>& card) override;
     // Toggles the marketplace list.
-    void ShowMarket();
-    bool BankIsShowed() const;
+    void ShowMarket() override;
+    bool BankIsShowed() const override;
 
     // What the turn engine asks of the turn windows (UIManagerTurn.cpp).
     // The owned-card window on one of the current player's cards.
-    void ShowCard(const std::shared_ptr<Card>& card);
+    void ShowCard(const std::shared_ptr<Card>& card) override;
     // The education catalogue of the card's category, with that card offered.
-    void ShowEducation(const std::shared_ptr<Card>& card);
+    void ShowEducation(const std::shared_ptr<Card>& card) override;
     // Starts a bankruptcy of the current player without showing it; then shows it, its figures fresh.
-    void SetupFail();
-    void ShowFail();
-    bool FailIsShowed() const;
-    bool StockIsShowed() const;
-    bool MarketIsShowed() const;
+    void SetupFail() override;
+    void ShowFail() override;
+    bool FailIsShowed() const override;
+    bool StockIsShowed() const override;
+    bool MarketIsShowed() const override;
     bool BookkeeperIsShowed() const override;
     // The card the offer window or the education catalogue shows; null when neither is open.
-    std::shared_ptr<Card> ShownCellEventCard() const;
+    std::shared_ptr<Card> ShownCellEventCard() const override;
     // The marketplace list again after lots came or went.
-    void UpdateMarket();
+    void UpdateMarket() override;
     // The balance sheet follows that player (null, or a player who has left: whoever is current).
-    void SetBalancePlayer(const Player* player);
-    void UpdateBalance();
+    void SetBalancePlayer(const Player* player) override;
+    void UpdateBalance() override;
 
     // Dialogs, each brought to the front.
-    void ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback);
+    void ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback) override;
     void ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt, std::function<void(bool)> callback);
     void ShowCustomYesNoDialog(std::string msg, std::function<void(bool)> callback);
     void ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std::function<void(int32_t)> callback);
     // Asks the current player, a computer opponent too, for that many names.
-    void ShowNameForCards(int32_t namesFields, NamesCallback onClosed);
-    void ShowDivDebug();
+    void ShowNameForCards(int32_t namesFields, NamesCallback onClosed) override;
+    void ShowDivDebug() override;
     // The rating dialog, unless the profile says never, or later and not yet three offers on.
     void ShowRateUs();
     // The menu, unless it is on; one fading out from a hide comes back.
@@ -238,15 +238,15 @@ public:
     static QPixmap GetCharacterEditorIcon(CharacterEditorViewMode mode);
 
     // Closing groups of windows with their fades (and no answer).
-    void HideMenu();
-    void HideDialogs();
-    void HideServices();
+    void HideMenu() override;
+    void HideDialogs() override;
+    void HideServices() override;
     // The service windows off at once, without fades.
-    void CloseGameWindow();
+    void CloseGameWindow() override;
     // Answers every open turn dialog in its own way (nothing in the game calls it).
     void CancelDialogs();
     // The balance sheet and the game log.
-    void ShowHUD();
+    void ShowHUD() override;
     void HideHUD();
     // Moves every window back to the middle of the layer, undoing drags; the balance sheet, the
     // game log and the turn banner keep their places.
@@ -265,17 +265,18 @@ public:
     void SetNewCanvas(QWidget* canvas);
 
     // The interface state.
-    void UpdateState();
+    void UpdateState() override;
     UIState GetStateForUI() const;
+    bool InMenuState() const override { return state == UIState::Menu; }
     bool MenuIsOpened() const;
     // The menu window itself is on screen (not fading out).
-    bool MenuIsOn() const;
+    bool MenuIsOn() const override;
     // Any turn or service window is on.
     bool OpenWindow() const override;
     // The current player holds the flag that lets the education windows go back to the choice.
     bool ReturnToEducation() const;
     // A human's game-over screen is open: the rest of the turn waits for its answer.
-    bool AwaitsGameOverAnswer() const;
+    bool AwaitsGameOverAnswer() const override;
     // The open windows, one per line, for issue reports.
     std::string DebugGetOpenWindows() const;
     // The mouse cursor over the whole game screen, as one of the standard shapes.

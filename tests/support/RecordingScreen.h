@@ -1,20 +1,24 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "game/QueueItem.h"
 #include "game/ScreenRequests.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The game screen as the rules see it, recording what they ask of it, in order, instead of
-// opening windows: "event <card id>", "choice <type>", "time", "education <category>",
-// "notification <title>", "achievements".
+// The game screen as the rules see it, recording the windows they ask it to open, in order, instead
+// of opening them: "event <card id>", "choice <type>", "time", "education <category>",
+// "notification <title>", "achievements", and the other windows by their names ("bank", "fail"...).
+// What only keeps the screen in step (hiding, updating) is not recorded; no window is ever open.
 class RecordingScreen : public ScreenRequests {
 public:
     std::vector<std::string> asked;
 
-    void ShowEvent(const std::shared_ptr<const Card>& card) override { asked.push_back("event " + (card ? card->id() : "-")); }
+    void ShowEvent(const std::shared_ptr<const Card>& card) override { Record("event", card.get()); }
     void ShowChoice(ChoiceType type) override { asked.push_back("choice " + std::to_string(static_cast<int>(type))); }
     void ShowTime(bool /*edit*/, const std::shared_ptr<Card>& /*card*/) override { asked.push_back("time"); }
     void ShowEducationDialog(CardCategory category) override {
@@ -24,6 +28,46 @@ public:
         asked.push_back("notification " + title);
     }
     void ShowAchievements() override { asked.push_back("achievements"); }
+    void ShowEducation(const std::shared_ptr<Card>& card) override { Record("education card", card.get()); }
+    void ShowCard(const std::shared_ptr<Card>& card) override { Record("card", card.get()); }
+    void ShowBookkeeper(QueueItem action) override { Record("bookkeeper", action.card.get()); }
+    void ShowNameForCards(int32_t namesFields, NamesCallback /*onClosed*/) override {
+        asked.push_back("names " + std::to_string(namesFields));
+    }
+    void ShowDialogYesNo(std::string title, std::string /*text*/, std::function<void(bool)> /*callback*/) override {
+        asked.push_back("yes/no " + title);
+    }
+    void ShowBank(const std::shared_ptr<Card>& card) override { Record("bank", card.get()); }
+    void ShowStock(const std::shared_ptr<Card>& card) override { Record("stock", card.get()); }
+    void ShowMarket() override { asked.push_back("market"); }
+    void ShowTurnMessage(std::string title) override { asked.push_back("turn message " + title); }
+    void ShowDivDebug() override { asked.push_back("dividends debug"); }
+    void ShowGameOver(bool win) override { asked.push_back(win ? "game over win" : "game over fail"); }
+    void SetupFail() override {}
+    void ShowFail() override { asked.push_back("fail"); }
+    void ShowHUD() override {}
+    void HideMenu() override {}
+    void HideDialogs() override {}
+    void HideServices() override {}
+    void CloseGameWindow() override {}
+    void UpdateMarket() override {}
+    void SetBalancePlayer(const Player* /*player*/) override {}
+    void UpdateBalance() override {}
+    void UpdateState() override {}
+
     bool OpenWindow() const override { return false; }
     bool BookkeeperIsShowed() const override { return false; }
+    bool FailIsShowed() const override { return false; }
+    bool BankIsShowed() const override { return false; }
+    bool StockIsShowed() const override { return false; }
+    bool MarketIsShowed() const override { return false; }
+    std::shared_ptr<Card> ShownCellEventCard() const override { return nullptr; }
+    bool AwaitsGameOverAnswer() const override { return false; }
+    bool MenuIsOn() const override { return false; }
+    bool InMenuState() const override { return false; }
+
+private:
+    void Record(const std::string& window, const Card* card) {
+        asked.push_back(window + " " + (card ? card->id() : "-"));
+    }
 };

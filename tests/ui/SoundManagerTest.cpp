@@ -2,6 +2,8 @@
 #include "config/TemporaryResources.h"
 
 #include "engine/GameObject.h"
+#include "engine/NotificationHub.h"
+#include "engine/Notices.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
@@ -153,6 +155,29 @@ TEST_F(SoundManagerTest, ABusyPoolGrowsAndAnAbsentClipPlaysNothing) {
     EXPECT_EQ(sources.effect(15).clip(), sound->step2Sound);
     Step(0.5);
     EXPECT_EQ(sound->freeEffectSources(), 16u);
+}
+
+TEST_F(SoundManagerTest, EverySoundCueOfTheRulesPlaysItsEffect) {
+    sound->beepSound = AudioClip{"Sounds/beep", 1};
+    sound->messageSound = AudioClip{"Sounds/message", 1};
+    sound->moneySound = AudioClip{"Sounds/money", 1};
+    sound->step1Sound = AudioClip{"Sounds/step1", 1};
+    sound->step2Sound = AudioClip{"Sounds/step2", 1};
+    const struct {
+        SoundCued cue;
+        std::optional<AudioClip> played;
+    } cases[] = {
+        {{SoundCue::Beep}, sound->beepSound},
+        {{SoundCue::Message}, sound->messageSound},
+        {{SoundCue::Money}, sound->moneySound},
+        {{SoundCue::Step, 3}, sound->step2Sound},
+        {{SoundCue::Step, 4}, sound->step1Sound},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        NotificationHub::Global().Raise(cases[i].cue);
+        EXPECT_EQ(sources.effect(i).clip(), cases[i].played) << i;
+        EXPECT_TRUE(sources.effect(i).isPlaying()) << i;
+    }
 }
 
 TEST_F(SoundManagerTest, AGameOverTuneStoppedForARestartGivesWayToSongsForGood) {
