@@ -115,7 +115,8 @@ std::vector<fs::path> FilesOfAStart() {
                                            "/var/cache/fontconfig"};
     for (const fs::path& folder : folders) {
         std::error_code error;
-        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::follow_directory_symlink, error), end;
+        for (fs::recursive_directory_iterator entry(folder, fs::directory_options::follow_directory_symlink, error),
+             end;
              !error && entry != end; entry.increment(error))
             if (entry->is_regular_file(error))
                 files.insert(entry->path());
@@ -137,7 +138,8 @@ void AppStart(benchmark::State& state, bool cold) {
     // One data folder for all runs: a returning player's start, the files of the first run there.
     const fs::path dataFolder = fs::temp_directory_path() / ("lifegame-start-bench-" + std::to_string(getpid()));
     fs::create_directories(dataFolder);
-    const std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen", "LIFEGAME_DATA_DIR=" + dataFolder.string()};
+    const std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen",
+                                                  "LIFEGAME_DATA_DIR=" + dataFolder.string()};
     const std::vector<fs::path> files = cold ? FilesOfAStart() : std::vector<fs::path>();
     std::string failure;
     // The first start makes the data folder's files and fills the page cache.
@@ -163,7 +165,9 @@ void AppStart(benchmark::State& state, bool cold) {
 }
 
 // One start per repetition: the aggregates give the quickest and the median start.
-double Quickest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double Quickest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 void OneStartARepetition(benchmark::internal::Benchmark* run) {
     run->UseManualTime()

@@ -38,8 +38,8 @@ struct Sheet {
         player = scene.createObject("Player")->addComponent<Player>();
         game->players.push_back(player);
         game->SeatAsCurrent(player);
-        const CardCategory kinds[] = {CardCategory::Work,         CardCategory::Habit,   CardCategory::BusinessSmall,
-                                      CardCategory::RealtySmall,  CardCategory::Stock,   CardCategory::Loan,
+        const CardCategory kinds[] = {CardCategory::Work,          CardCategory::Habit,  CardCategory::BusinessSmall,
+                                      CardCategory::RealtySmall,   CardCategory::Stock,  CardCategory::Loan,
                                       CardCategory::HighEducation, CardCategory::People, CardCategory::Family,
                                       CardCategory::Deposit};
         for (int index = 0; index < 60; ++index) {
@@ -77,8 +77,12 @@ void RefreshTab(benchmark::State& state, bool faces) {
     state.counters["rows"] = static_cast<double>(sheet.ui->balanceView->rows.size());
 }
 
-void BM_RefreshTabRowsOnly(benchmark::State& state) { RefreshTab(state, false); }
-void BM_RefreshTabWithRowWidgets(benchmark::State& state) { RefreshTab(state, true); }
+void BM_RefreshTabRowsOnly(benchmark::State& state) {
+    RefreshTab(state, false);
+}
+void BM_RefreshTabWithRowWidgets(benchmark::State& state) {
+    RefreshTab(state, true);
+}
 
 BENCHMARK(BM_RefreshTabRowsOnly)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshTabWithRowWidgets)->DenseRange(1, 7)->Unit(benchmark::kMicrosecond);

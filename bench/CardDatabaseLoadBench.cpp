@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "LoadScene.h"
-#include "support/LargeCardDatabase.h"
 #include "cards/CardsDeck.h"
 #include "config/SettingsManager.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "support/LargeCardDatabase.h"
 
 #include <rapidjson/document.h>
 
@@ -37,7 +37,9 @@ const std::filesystem::path& LargeDatabase() {
     return path;
 }
 
-std::filesystem::path PackagedData() { return LIFEGAME_SOURCE_DATA_DIR; }
+std::filesystem::path PackagedData() {
+    return LIFEGAME_SOURCE_DATA_DIR;
+}
 
 // A scene with the managers the load reads; the text table is read once, as at a start.
 class DeckScene {
@@ -110,7 +112,8 @@ void RapidJsonReference(benchmark::State& state, const std::filesystem::path& re
             std::string text(std::filesystem::file_size(file), '\0');
             stream.read(text.data(), static_cast<std::streamsize>(text.size()));
             rapidjson::Document document;
-            document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.data(), text.size());
+            document.Parse<rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag>(text.data(),
+                                                                                                text.size());
             if (!document.HasParseError() && document.IsObject())
                 members += document.MemberCount();
             benchmark::DoNotOptimize(document);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr double kFrame = 1.0 / 40.0;
 
-
-
 // A frame of the game screen at 1280 by 720 with four tokens: the scene's frame (the board view
 // follows it) and the paint of the whole screen. With the argument 0 four humans wait for the
 // dice, so the screen stands still; with 1 four opponents play, so tokens walk and the view glides.
@@ -61,7 +59,8 @@ void GameScreenFrame(benchmark::State& state) {
         if (game->state == GameState::NoGame)
             state.SkipWithError("the party ended");
     }
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     Scene::resetCurrent();
 }
 BENCHMARK(GameScreenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

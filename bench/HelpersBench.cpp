@@ -57,7 +57,8 @@ BENCHMARK(MergeLeftOfLotVariables);
 static void RemoveCommentsOfACardFile(benchmark::State& state) {
     std::string json = "{\n";
     for (int i = 0; i < 2000; ++i)
-        json += "    // карточка " + std::to_string(i) + "\n    \"id" + std::to_string(i) + "\": { \"price\": -1000 },\n";
+        json +=
+            "    // карточка " + std::to_string(i) + "\n    \"id" + std::to_string(i) + "\": { \"price\": -1000 },\n";
     json += "}\n";
     for (auto _ : state)
         benchmark::DoNotOptimize(Helpers::RemoveComments(json));

@@ -14,10 +14,14 @@ std::string CardLikeDocument() {
         text += "\"Category" + std::to_string(category) + "\": {\n  \"comment\": \"synthetic\",\n";
         for (int card = 0; card < 100; ++card) {
             const std::string id = "card" + std::to_string(category) + "_" + std::to_string(card);
-            text += "  \"" + id + "\": {\n"
-                    "    \"title\": {\"ru\": \"Недвижимость ^gномер " + std::to_string(card) +
-                    "^w\", \"en\": \"Realty \\\"" + std::to_string(card) + "\\\"\"},\n"
-                    "    \"price\": -" + std::to_string(1000 + card * 37) + ", \"income\": 12.5, \"chance\": 0.25,\n"
+            text += "  \"" + id +
+                    "\": {\n"
+                    "    \"title\": {\"ru\": \"Недвижимость ^gномер " +
+                    std::to_string(card) + "^w\", \"en\": \"Realty \\\"" + std::to_string(card) +
+                    "\\\"\"},\n"
+                    "    \"price\": -" +
+                    std::to_string(1000 + card * 37) +
+                    ", \"income\": 12.5, \"chance\": 0.25,\n"
                     "    \"give\": \"недвижимость, пиф=1\", \"reject\": True, \"holy\": false,\n"
                     "    \"options\": [{\"price\": -500, \"income\": 1e2}, {\"price\": -750, \"time\": 3},],\n"
                     "  },\n";

@@ -42,7 +42,8 @@ void PartyFrame(benchmark::State& state) {
     for (auto _ : state)
         party.run().Step();
     state.SetItemsProcessed(state.iterations());
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["components"] = static_cast<double>(Scene::current().findAll<Component>().size());
 }
 // The same frames with and without the audit: a party's frames differ in cost from phase to phase.
@@ -63,7 +64,8 @@ void PartyTurn(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["turns/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PartyTurn)->ArgName("audit")->Arg(0)->Arg(1)->Iterations(3000);
@@ -82,7 +84,8 @@ void WholeParty(benchmark::State& state) {
         gameSeconds += static_cast<double>(run.frames()) * PartyRun::kFrame;
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["parties/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["parties/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["x_realtime"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(WholeParty)->ArgName("audit")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(8);

@@ -46,7 +46,9 @@ SavedGame LateSnapshot(uint32_t seed) {
     return kept;
 }
 
-std::filesystem::path BenchFile() { return BenchFolder("lifegame-party-saves-bench") / "savedGames.dat"; }
+std::filesystem::path BenchFile() {
+    return BenchFolder("lifegame-party-saves-bench") / "savedGames.dat";
+}
 
 const std::vector<SavedGame>& TenPartySaves() {
     static const std::vector<SavedGame> saves = [] {

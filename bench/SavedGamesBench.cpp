@@ -4,9 +4,9 @@
 // its flushes to disk) and read through the file.
 #include <benchmark/benchmark.h>
 
+#include "../tests/saves/SavedGameSamples.h"
 #include "BenchFolder.h"
 #include "KeptReads.h"
-#include "../tests/saves/SavedGameSamples.h"
 
 #include <filesystem>
 
@@ -27,7 +27,9 @@ void Report(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Bytes().size()));
 }
 
-std::filesystem::path BenchFile() { return BenchFolder("lifegame-saves-bench") / "savedGames.dat"; }
+std::filesystem::path BenchFile() {
+    return BenchFolder("lifegame-saves-bench") / "savedGames.dat";
+}
 
 }  // namespace
 

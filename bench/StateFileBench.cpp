@@ -3,8 +3,8 @@
 // its flushes to disk). bench_SavedGamesBench does the same with the game's own records.
 #include <benchmark/benchmark.h>
 
-#include "KeptReads.h"
 #include "../tests/utils/statefile/StateTestSamples.h"
+#include "KeptReads.h"
 
 #include "utils/statefile/StateFile.h"
 

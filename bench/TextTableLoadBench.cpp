@@ -60,8 +60,8 @@ const std::string& Field(const CsvReader::Row& row, std::size_t column) {
 class TextTableFolder {
 public:
     explicit TextTableFolder(int copies) {
-        const std::vector<CsvReader::Row> rows =
-            CsvReader::ReadRows(FileText(std::filesystem::path(LIFEGAME_SOURCE_DATA_DIR) / "Database/newLocalization.csv"));
+        const std::vector<CsvReader::Row> rows = CsvReader::ReadRows(
+            FileText(std::filesystem::path(LIFEGAME_SOURCE_DATA_DIR) / "Database/newLocalization.csv"));
         std::string csv;
         rapidjson::StringBuffer json;
         rapidjson::Writer<rapidjson::StringBuffer> writer(json);

@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CardsDeck* deck = Scene::current().createObject("Cards")->addComponent<CardsDeck>();
     deck->setEnabled(false);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    for (const CharacterCard& character : deck->LoadCharactersData(SourceText::AsWritten("fuzz.json", bytes), kBoardCells)) {
+    for (const CharacterCard& character :
+         deck->LoadCharactersData(SourceText::AsWritten("fuzz.json", bytes), kBoardCells)) {
         if (character.cellNumber < 0 || character.cellNumber > kBoardCells)
             __builtin_trap();
     }

@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return SilenceTheLog(); }
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    return SilenceTheLog();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);

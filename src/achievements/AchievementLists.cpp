@@ -37,7 +37,8 @@ std::vector<Record> ParseList(std::string_view json, std::string_view path, std:
     }
     const JsonValue* list = parsed.value->find(rootKey);
     if (!list || !list->isArray()) {
-        Debug::LogError(std::string(path) + ": no \"" + std::string(rootKey) + "\" list; no achievement of it is loaded");
+        Debug::LogError(std::string(path) + ": no \"" + std::string(rootKey) +
+                        "\" list; no achievement of it is loaded");
         return {};
     }
     std::vector<Record> records;
@@ -68,46 +69,48 @@ std::string LoadResource(std::string_view path) {
 }  // namespace
 
 AchievementsData AchievementLists::ParseAchievements(std::string_view json) {
-    return {ParseList<AchievementData>(json, kAchievementsPath, "achievements", [](const JsonRecordReader& reader, AchievementData& record) {
-        reader.Read("logicType", record.logicType);
-        reader.Read("gives", record.gives);
-        reader.Read("count", record.count);
-        reader.Read("need", record.need);
-        reader.Read("condition", record.condition);
-    })};
+    return {ParseList<AchievementData>(json, kAchievementsPath, "achievements",
+                                       [](const JsonRecordReader& reader, AchievementData& record) {
+                                           reader.Read("logicType", record.logicType);
+                                           reader.Read("gives", record.gives);
+                                           reader.Read("count", record.count);
+                                           reader.Read("need", record.need);
+                                           reader.Read("condition", record.condition);
+                                       })};
 }
 
 WinAchievementsData AchievementLists::ParseWinAchievements(std::string_view json) {
-    return {ParseList<WinAchievementData>(json, kWinAchievementsPath, "winAchievements", [](const JsonRecordReader& reader, WinAchievementData& record) {
-        reader.Read("characterAgeMin", record.characterAgeMin);
-        reader.Read("characterAgeMax", record.characterAgeMax);
-        reader.Read("gameDuration", record.gameDuration);
-        reader.Read("players", record.players);
-        reader.Read("allDreams", record.allDreams);
-        reader.Read("dreamId", record.dreamId);
-        reader.Read("allGameDifficulty", record.allGameDifficulty);
-        reader.Read("gameDifficulty", record.gameDifficulty);
-        reader.Read("allCharacters", record.allCharacters);
-        reader.Read(kCharacterUidKey, record.characterUid);
-        reader.Read("isAnEmployee", record.isAnEmployee);
-        reader.Read("isWorkaholic", record.isWorkaholic);
-        reader.Read("isNotInvested", record.isNotInvested);
-        reader.Read("isInvestedInBusiness", record.isInvestedInBusiness);
-        reader.Read("isInvestedInRealEstate", record.isInvestedInRealEstate);
-        reader.Read("isInvestedInStocks", record.isInvestedInStocks);
-        if (!record.gameDifficulty.empty() && !GameDifficultyFromText(record.gameDifficulty))
-            Debug::LogWarning(std::string(kWinAchievementsPath) + ": \"" + record.gameDifficulty +
-                              "\" names no difficulty; that rule of record " + std::to_string(record.achievementId.internalId) +
-                              " never holds");
-    })};
+    return {ParseList<WinAchievementData>(
+        json, kWinAchievementsPath, "winAchievements", [](const JsonRecordReader& reader, WinAchievementData& record) {
+            reader.Read("characterAgeMin", record.characterAgeMin);
+            reader.Read("characterAgeMax", record.characterAgeMax);
+            reader.Read("gameDuration", record.gameDuration);
+            reader.Read("players", record.players);
+            reader.Read("allDreams", record.allDreams);
+            reader.Read("dreamId", record.dreamId);
+            reader.Read("allGameDifficulty", record.allGameDifficulty);
+            reader.Read("gameDifficulty", record.gameDifficulty);
+            reader.Read("allCharacters", record.allCharacters);
+            reader.Read(kCharacterUidKey, record.characterUid);
+            reader.Read("isAnEmployee", record.isAnEmployee);
+            reader.Read("isWorkaholic", record.isWorkaholic);
+            reader.Read("isNotInvested", record.isNotInvested);
+            reader.Read("isInvestedInBusiness", record.isInvestedInBusiness);
+            reader.Read("isInvestedInRealEstate", record.isInvestedInRealEstate);
+            reader.Read("isInvestedInStocks", record.isInvestedInStocks);
+            if (!record.gameDifficulty.empty() && !GameDifficultyFromText(record.gameDifficulty))
+                Debug::LogWarning(std::string(kWinAchievementsPath) + ": \"" + record.gameDifficulty +
+                                  "\" names no difficulty; that rule of record " +
+                                  std::to_string(record.achievementId.internalId) + " never holds");
+        })};
 }
 
 SpecialAchievementsData AchievementLists::ParseSpecialAchievements(std::string_view json) {
     return {ParseList<SpecialAchievementData>(json, kSpecialAchievementsPath, "specialAchievements",
-                                             [](const JsonRecordReader& reader, SpecialAchievementData& record) {
-                                                 reader.Read("type", record.type);
-                                                 reader.Read("gives", record.gives);
-                                             })};
+                                              [](const JsonRecordReader& reader, SpecialAchievementData& record) {
+                                                  reader.Read("type", record.type);
+                                                  reader.Read("gives", record.gives);
+                                              })};
 }
 
 AchievementLists AchievementLists::Load() {

@@ -7,7 +7,9 @@ namespace Achievements {
 
 namespace {
 
-std::string FlagKey(int32_t internalId, const char* suffix) { return std::to_string(internalId) + suffix; }
+std::string FlagKey(int32_t internalId, const char* suffix) {
+    return std::to_string(internalId) + suffix;
+}
 
 bool StoredBool(const std::string& key) {
     return UnicodeText::EqualsIgnoreCase(Prefs::GetString(key, "false"), "true");
@@ -25,7 +27,9 @@ void BaseAchievementData::SetRecieved(bool received) {
     _recieved = received;
 }
 
-bool BaseAchievementData::Pending() const { return StoredBool(FlagKey(achievementId.internalId, "_Pending")); }
+bool BaseAchievementData::Pending() const {
+    return StoredBool(FlagKey(achievementId.internalId, "_Pending"));
+}
 
 void BaseAchievementData::SetPending(bool pending) const {
     const std::string key = FlagKey(achievementId.internalId, "_Pending");
@@ -36,7 +40,8 @@ void BaseAchievementData::SetPending(bool pending) const {
 }
 
 std::string BaseAchievementData::IdentifiersText() const {
-    return "internalId: " + std::to_string(achievementId.internalId) + ", serviceId: \"" + achievementId.serviceId + "\"";
+    return "internalId: " + std::to_string(achievementId.internalId) + ", serviceId: \"" + achievementId.serviceId +
+           "\"";
 }
 
 }  // namespace Achievements

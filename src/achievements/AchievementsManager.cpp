@@ -28,11 +28,13 @@ constexpr int64_t kStockSumForAchievement = 999'999;
 const char* const kStocksForMillion[] = {"росэнерго", "госбанк", "нанотех"};
 
 // The types CheckSpecialAchievement unlocks without a further test.
-const char* const kPlainSpecialTypes[] = {"FailByAge", "Fail10m",       "Deposit200m",    "Loan10",      "RealtySell1",
-                                          "WorksCounter5", "WorksCounter10", "TutorialDone", "NineSmallBiz"};
+const char* const kPlainSpecialTypes[] = {"FailByAge",      "Fail10m",      "Deposit200m",
+                                          "Loan10",         "RealtySell1",  "WorksCounter5",
+                                          "WorksCounter10", "TutorialDone", "NineSmallBiz"};
 
 std::unique_ptr<IGamesService> MakeDefaultService() {
-    if (std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(DataFolder::Path() / LocalGamesService::kFileName))
+    if (std::unique_ptr<LocalGamesService> local =
+            LocalGamesService::Open(DataFolder::Path() / LocalGamesService::kFileName))
         return local;
     return std::make_unique<OfflineGamesService>();
 }
@@ -50,7 +52,9 @@ void AddOnce(List& list, const typename List::value_type& item) {
 
 }  // namespace
 
-void AchievementsManager::SetGamesServiceFactory(ServiceFactory factory) { Factory() = std::move(factory); }
+void AchievementsManager::SetGamesServiceFactory(ServiceFactory factory) {
+    Factory() = std::move(factory);
+}
 
 void AchievementsManager::ResetProcessState() {
     SceneSingleton<AchievementsManager>::ResetProcessState();
@@ -67,7 +71,9 @@ void AchievementsManager::ForEachRecord(Visit visit) {
         visit(record);
 }
 
-void AchievementsManager::OnFirstRun() { LoadAchievements(); }
+void AchievementsManager::OnFirstRun() {
+    LoadAchievements();
+}
 
 void AchievementsManager::OnUpdate() {
     if (service_)
@@ -93,10 +99,11 @@ void AchievementsManager::LoadAchievements() {
         if (record.logicType == "NeedVarsCondition")
             _needVarsAchievements.push_back(&record);
     }
-    Debug::Log("[AchievementsManager] Load data done.\nCards Achievements: " + std::to_string(_cardsAchievements.size()) +
-               "\nNeedVarsCondition Achievements: " + std::to_string(_needVarsAchievements.size()) +
-               "\nWin Achievements: " + std::to_string(_winAchievements.size()) +
-               "\nSpecial Achievements: " + std::to_string(_specialAchievements.size()));
+    Debug::Log(
+        "[AchievementsManager] Load data done.\nCards Achievements: " + std::to_string(_cardsAchievements.size()) +
+        "\nNeedVarsCondition Achievements: " + std::to_string(_needVarsAchievements.size()) +
+        "\nWin Achievements: " + std::to_string(_winAchievements.size()) +
+        "\nSpecial Achievements: " + std::to_string(_specialAchievements.size()));
     SetupGamesService();
     SignIn();
 }
@@ -178,9 +185,9 @@ std::vector<AchievementsManager::Entry> AchievementsManager::Entries() {
                 entry.done = std::clamp(counter(id), 0, record.count);
             } else if (record.logicType == "All" && !record.gives.empty()) {
                 entry.needed = static_cast<int32_t>(record.gives.size());
-                entry.done = static_cast<int32_t>(std::count_if(record.gives.begin(), record.gives.end(), [&](const std::string& give) {
-                    return counter(id + "_" + give) > 0;
-                }));
+                entry.done = static_cast<int32_t>(
+                    std::count_if(record.gives.begin(), record.gives.end(),
+                                  [&](const std::string& give) { return counter(id + "_" + give) > 0; }));
             }
         }
         if (entry.received)
@@ -324,7 +331,8 @@ void AchievementsManager::CheckPlayerVars(const Player& player) {
 }
 
 void AchievementsManager::CheckSpecialAchievement(const Player& player, std::string_view type) {
-    const bool plain = std::find(std::begin(kPlainSpecialTypes), std::end(kPlainSpecialTypes), type) != std::end(kPlainSpecialTypes);
+    const bool plain =
+        std::find(std::begin(kPlainSpecialTypes), std::end(kPlainSpecialTypes), type) != std::end(kPlainSpecialTypes);
     const bool byBoss = type == "FireFromWork1" || type == "FireFromWork2";
     if (!plain && !byBoss)
         return;
@@ -362,7 +370,8 @@ void AchievementsManager::CheckSpecialAchievementForCard(const Card& card) {
     const std::string base = Helpers::idFromRandomString(card.id()).value_or(card.id());
     if (base == "золото" && card.stockCount >= kGoldSharesForAchievement)
         UnlockFirstSpecial("Gold1000");
-    const bool millionStock = std::find(std::begin(kStocksForMillion), std::end(kStocksForMillion), base) != std::end(kStocksForMillion);
+    const bool millionStock =
+        std::find(std::begin(kStocksForMillion), std::end(kStocksForMillion), base) != std::end(kStocksForMillion);
     if (millionStock && std::llabs(static_cast<int64_t>(card.stockSum())) > kStockSumForAchievement)
         UnlockFirstSpecial("Stock1m");
 }
@@ -403,12 +412,12 @@ void AchievementsManager::CheckWin(const WinnerData& winner) {
             continue;
 
         const bool age = record.characterAgeMin != -1 && record.characterAgeMax != -1 &&
-                         record.characterAgeMin <= winner.CharacterAge && winner.CharacterAge <= record.characterAgeMax &&
-                         winner.GameDuration < record.gameDuration;
+                         record.characterAgeMin <= winner.CharacterAge &&
+                         winner.CharacterAge <= record.characterAgeMax && winner.GameDuration < record.gameDuration;
         const bool opponents = record.players != -1 && winner.RealPlayersCount > record.players;
-        const bool holds = age || opponents || dream || (record.allDreams && dreams.size() >= dreamRecords) || difficulty ||
-                           (record.allGameDifficulty && difficulties.size() >= difficultyRecords) || character ||
-                           (record.allCharacters && characters.size() >= characterRecords) ||
+        const bool holds = age || opponents || dream || (record.allDreams && dreams.size() >= dreamRecords) ||
+                           difficulty || (record.allGameDifficulty && difficulties.size() >= difficultyRecords) ||
+                           character || (record.allCharacters && characters.size() >= characterRecords) ||
                            (record.isAnEmployee && winner.Employee) || (record.isWorkaholic && winner.Workaholic) ||
                            (record.isNotInvested && winner.Employee && !winner.InvestedInBusiness &&
                             !winner.InvestedInRealEstate && !winner.InvestedInStocks) ||

@@ -78,7 +78,9 @@ public:
 
     const std::vector<Achievements::AchievementData>& achievements() const { return _achievements; }
     const std::vector<Achievements::WinAchievementData>& winAchievements() const { return _winAchievements; }
-    const std::vector<Achievements::SpecialAchievementData>& specialAchievements() const { return _specialAchievements; }
+    const std::vector<Achievements::SpecialAchievementData>& specialAchievements() const {
+        return _specialAchievements;
+    }
     bool signedIn() const { return service_ && service_->IsSignedIn(); }
 
 protected:

@@ -94,4 +94,3 @@ bool LocalGamesService::Store(const std::set<std::string>& completed) const {
     Debug::LogError("Achievements: cannot write " + file_.string());
     return false;
 }
-

@@ -13,4 +13,3 @@ void OfflineGamesService::ListAchievements(ListAnswer answer) {
 void OfflineGamesService::ReportProgress(const std::string&, double, ReportAnswer answer) {
     answers_.Post([answer = std::move(answer)] { answer(false); });
 }
-

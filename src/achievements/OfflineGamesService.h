@@ -3,7 +3,6 @@
 #include "achievements/AnswerQueue.h"
 #include "achievements/IGamesService.h"
 
-
 // No service at all: sign-in fails (the next frame), so unlocks stay pending in the preferences.
 class OfflineGamesService : public IGamesService {
 public:

@@ -21,7 +21,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
-std::string Trimmed(const std::string& text) { return QString::fromStdString(text).trimmed().toStdString(); }
+std::string Trimmed(const std::string& text) {
+    return QString::fromStdString(text).trimmed().toStdString();
+}
 
 }  // namespace
 
@@ -70,7 +72,9 @@ AIDecision& AIDecision::Line(const std::string& text) {
     return *this;
 }
 
-AIDecision& AIDecision::Text(const std::string& text) { return Line(text); }
+AIDecision& AIDecision::Text(const std::string& text) {
+    return Line(text);
+}
 
 AIDecision& AIDecision::Append(const std::string& text) {
     if (lines_.empty())
@@ -87,7 +91,8 @@ AIDecision& AIDecision::Raw(const std::string& assertion, bool indent) {
     return *this;
 }
 
-AIDecision& AIDecision::Assert(bool condition, const std::string& whenTrue, const std::optional<std::string>& whenFalse) {
+AIDecision& AIDecision::Assert(bool condition, const std::string& whenTrue,
+                               const std::optional<std::string>& whenFalse) {
     if (condition)
         return True(whenTrue);
     if (whenFalse)
@@ -107,7 +112,8 @@ AIDecision& AIDecision::SeqStart() {
     return *this;
 }
 
-AIDecision& AIDecision::SeqAssert(bool condition, const std::string& whenTrue, const std::optional<std::string>& whenFalse) {
+AIDecision& AIDecision::SeqAssert(bool condition, const std::string& whenTrue,
+                                  const std::optional<std::string>& whenFalse) {
     if (!seqFoundTrue_)
         Assert(condition, whenTrue, whenFalse);
     return *this;
@@ -225,11 +231,14 @@ AIDecision::Listener AIDecision::SetListener(Listener installed) {
 
 void AIDecision::InstantiateNewGame() {}
 
-std::string AIDecision::FloatText(float value) { return NumberText::FromFloat(value); }
+std::string AIDecision::FloatText(float value) {
+    return NumberText::FromFloat(value);
+}
 
 std::string AIDecision::DoubleText(double value) {
     std::array<char, 400> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (error != std::errc())
         return std::to_string(value);
     return std::string(buffer.data(), end);

@@ -59,12 +59,14 @@ public:
     AIDecision& Raw(const std::string& assertion, bool indent);
     // The condition's text as a plus line; when it fails, the alternative as a plus line, or
     // without one the same text as a minus line.
-    AIDecision& Assert(bool condition, const std::string& whenTrue, const std::optional<std::string>& whenFalse = std::nullopt);
+    AIDecision& Assert(bool condition, const std::string& whenTrue,
+                       const std::optional<std::string>& whenFalse = std::nullopt);
     // The condition as a plus or minus line, then its consequence.
     AIDecision& Assert(bool condition, const std::string& conditionText, const std::string& whenTrue,
                        const std::string& whenFalse);
     AIDecision& SeqStart();
-    AIDecision& SeqAssert(bool condition, const std::string& whenTrue, const std::optional<std::string>& whenFalse = std::nullopt);
+    AIDecision& SeqAssert(bool condition, const std::string& whenTrue,
+                          const std::optional<std::string>& whenFalse = std::nullopt);
     AIDecision& Indent();
     // Never below level 0, even when a rule outdents once too often.
     AIDecision& Outdent();

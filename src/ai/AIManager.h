@@ -30,8 +30,8 @@ public:
     bool TakeOrRejectWork(const Card& card, Player& player);
     // Half of the time (by likelihood), the declined offer goes to the marketplace as the bot's
     // opportunity lot.
-    bool RandomlyAddLotToMarket(const Card& card, Player& player, AIDecision& trace, float costPercent, float likelihood,
-                                int32_t lifetime, bool autoLifetime);
+    bool RandomlyAddLotToMarket(const Card& card, Player& player, AIDecision& trace, float costPercent,
+                                float likelihood, int32_t lifetime, bool autoLifetime);
     // The shares to buy; 0 or less buys none.
     int32_t StockCountForTaking(const Card& card, Player& player);
     // Whether the stock is one the opponents trade: gold, silver or the mutual fund.

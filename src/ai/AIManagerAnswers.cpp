@@ -19,8 +19,8 @@ void AIManager::AnswerOffer(Player& player, const std::shared_ptr<Card>& offer, 
             DeclineOffer(&player, offer).run();
             return;
         }
-        const int64_t count =
-            std::clamp<int64_t>(StockCountForTaking(*offer, player), 0, BuyShares::AffordableShares(player, sharePrice));
+        const int64_t count = std::clamp<int64_t>(StockCountForTaking(*offer, player), 0,
+                                                  BuyShares::AffordableShares(player, sharePrice));
         if (count > 0)
             BuyShares(&player, offer, sharePrice, static_cast<int32_t>(count), false).run();
         else
@@ -57,9 +57,12 @@ std::optional<int32_t> AIManager::ChoiceIndex(Player& player, ChoiceType type) {
                 return std::nullopt;
             return static_cast<int32_t>(ChooseEducationType(player)) - static_cast<int32_t>(kinds.front());
         }
-        case ChoiceType::Income: return static_cast<int32_t>(ChooseIncomeType(player));
-        case ChoiceType::Business: return static_cast<int32_t>(ChooseBusinessScale(player));
-        case ChoiceType::Realty: return static_cast<int32_t>(ChooseRealtyScale(player));
+        case ChoiceType::Income:
+            return static_cast<int32_t>(ChooseIncomeType(player));
+        case ChoiceType::Business:
+            return static_cast<int32_t>(ChooseBusinessScale(player));
+        case ChoiceType::Realty:
+            return static_cast<int32_t>(ChooseRealtyScale(player));
     }
     return std::nullopt;
 }

@@ -16,7 +16,9 @@ namespace {
 
 using Cards = std::vector<std::shared_ptr<Card>>;
 
-bool Owns(const Player& player, CardCategory category) { return !player.decks[CategoryIndex(category)].empty(); }
+bool Owns(const Player& player, CardCategory category) {
+    return !player.decks[CategoryIndex(category)].empty();
+}
 
 // Whether some course of the category is still open to the player and none of it is running.
 bool OpenCourses(const Player& player, CardCategory category) {
@@ -45,11 +47,14 @@ std::shared_ptr<Card> Cheapest(const Cards& cards) {
 }
 
 std::shared_ptr<Card> FirstTitled(const Cards& cards, std::string_view title) {
-    const auto found = std::find_if(cards.begin(), cards.end(), [&](const auto& card) { return card->titleInvariant() == title; });
+    const auto found =
+        std::find_if(cards.begin(), cards.end(), [&](const auto& card) { return card->titleInvariant() == title; });
     return found == cards.end() ? nullptr : *found;
 }
 
-bool StartsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, std::string_view prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 }  // namespace
 
@@ -66,7 +71,8 @@ CardCategory AIManager::ChooseEducationType(Player& player) {
     trace.Assert(shortOfTime, AIDecision::Format("Время ({0}) < 20 ({1})", player.time, SettingsManager::timeEdgeL),
                  AIDecision::Format("Время ({0}) >= 20 ({1})", player.time, SettingsManager::timeEdgeL));
     if (shortOfTime) {
-        trace.Assert(timeCourses, "\n\t\t\t\t\t\tи есть непройденные тайм-техники", "\n\t\t\t\t\t\tи все тайм-техники пройдены");
+        trace.Assert(timeCourses, "\n\t\t\t\t\t\tи есть непройденные тайм-техники",
+                     "\n\t\t\t\t\t\tи все тайм-техники пройдены");
         if (timeCourses) {
             trace.True("берем тайм-техники");
             return trace.EndAndReturn(CardCategory::TimeManagement);
@@ -76,15 +82,16 @@ CardCategory AIManager::ChooseEducationType(Player& player) {
 
     const bool richFlow = player.cashflow() >= SettingsManager::cashflowEdge;
     trace.Assert(richFlow,
-                 AIDecision::Format("\n\t\t\t\t\t\tи денежный поток ({0})\n\t\t\t\t\t\t>= 7500 ({1})", player.cashflow(),
-                                    SettingsManager::cashflowEdge),
+                 AIDecision::Format("\n\t\t\t\t\t\tи денежный поток ({0})\n\t\t\t\t\t\t>= 7500 ({1})",
+                                    player.cashflow(), SettingsManager::cashflowEdge),
                  AIDecision::Format("\n\t\t\t\t\t\tи денежный поток ({0})\n\t\t\t\t\t\t< 7500 ({1})", player.cashflow(),
                                     SettingsManager::cashflowEdge));
     if (richFlow) {
-        trace.Note(AIDecision::Format("\n\t\t\t\t\t\tв 20% случаев берем образование ({0})\n\t\t\t\t\t\tи в 80% случаев "
-                                      "представляем что\n\t\t\t\t\t\tденежный поток < 7500 и идет дальнейший перебор "
-                                      "({1}) 20/80",
-                                      education, !education));
+        trace.Note(
+            AIDecision::Format("\n\t\t\t\t\t\tв 20% случаев берем образование ({0})\n\t\t\t\t\t\tи в 80% случаев "
+                               "представляем что\n\t\t\t\t\t\tденежный поток < 7500 и идет дальнейший перебор "
+                               "({1}) 20/80",
+                               education, !education));
         if (education) {
             trace.True("берем образование");
             return trace.EndAndReturn(CardCategory::HighEducation);
@@ -96,9 +103,10 @@ CardCategory AIManager::ChooseEducationType(Player& player) {
     trace.Assert(workshops, "Есть непройденные семинары", "Все семинары пройдены");
     CardCategory chosen = CardCategory::HighEducation;
     if (workshops && timeCourses) {
-        trace.Note(AIDecision::Format("\n\t\t\t\t\t\t\tберем семинары в 50% случаев ({0})\n\t\t\t\t\t\t\tи тайм-техники в "
-                                      "других 50% случаев ({1})",
-                                      d50, !d50));
+        trace.Note(
+            AIDecision::Format("\n\t\t\t\t\t\t\tберем семинары в 50% случаев ({0})\n\t\t\t\t\t\t\tи тайм-техники в "
+                               "других 50% случаев ({1})",
+                               d50, !d50));
         trace.Assert(d50, "берем семинары", "берем тайм-техники");
         chosen = d50 ? CardCategory::Workshop : CardCategory::TimeManagement;
     } else if (workshops) {
@@ -106,7 +114,8 @@ CardCategory AIManager::ChooseEducationType(Player& player) {
         trace.True("берем семинары");
         chosen = CardCategory::Workshop;
     } else if (timeCourses) {
-        trace.True("\n\t\t\t\t\t\t\tи больше нет непройденных семинаров,\n\t\t\t\t\t\t\tи не все тайм-техники получены");
+        trace.True(
+            "\n\t\t\t\t\t\t\tи больше нет непройденных семинаров,\n\t\t\t\t\t\t\tи не все тайм-техники получены");
         trace.True("берем тайм-техники");
         chosen = CardCategory::TimeManagement;
     } else {
@@ -145,9 +154,10 @@ IncomeType AIManager::ChooseIncomeType(Player& player) {
             trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=500k ({1})", money, edgeL));
         const bool busy = player.time < SettingsManager::timeEdgeM;
         if (busy) {
-            trace.True(AIDecision::Format("\n\t\t\t\t\tВремя ({0}) <50 ({1})\n\t\t\t\t\tБерем недвижимость "
-                                          "({2})\n\t\t\t\t\tили ценные бумаги ({3}) 90/10",
-                                          player.time, SettingsManager::timeEdgeM, d90, !d90));
+            trace.True(
+                AIDecision::Format("\n\t\t\t\t\tВремя ({0}) <50 ({1})\n\t\t\t\t\tБерем недвижимость "
+                                   "({2})\n\t\t\t\t\tили ценные бумаги ({3}) 90/10",
+                                   player.time, SettingsManager::timeEdgeM, d90, !d90));
             chosen = d90 ? IncomeType::Realty : IncomeType::Stock;
         } else {
             trace.True(AIDecision::Format("\n\t\t\t\t\tВремя ({0}) >=50 ({1})\n\t\t\t\t\tБерем бизнес", player.time,
@@ -184,42 +194,50 @@ IncomeScale AIManager::ChooseBusinessScale(Player& player) {
                  AIDecision::Format("Не готов искать крупный бизнес (знает {0}, общ {1})", knowsMany, ready));
 
     if (big && money >= 3 * edgeM) {
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=3m ({1})\n\t\t\t\t=> берем крупный бизнес", money, 3 * edgeM));
+        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=3m ({1})\n\t\t\t\t=> берем крупный бизнес", money,
+                                      3 * edgeM));
         return trace.EndAndReturn(IncomeScale::Big);
     }
     if (ready && money >= edgeH) {
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=5m ({1})\n\t\t\t\tи готов к крупному бизнесу "
-                                      "({2})\n\t\t\t\t=> берем крупный бизнес",
-                                      money, edgeH, ready));
+        trace.True(
+            AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=5m ({1})\n\t\t\t\tи готов к крупному бизнесу "
+                               "({2})\n\t\t\t\t=> берем крупный бизнес",
+                               money, edgeH, ready));
         return trace.EndAndReturn(IncomeScale::Big);
     }
     if (ready && money >= 3 * edgeM && player.cashflow() > 60000) {
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=3m ({1})\n\t\t\t\tи денежный поток ({2} >60k)\n\t\t\t\tи "
-                                      "готов к крупному бизнесу ({3})\n\t\t\t\t=> берем крупный бизнес",
-                                      money, 3 * edgeM, player.cashflow(), ready));
+        trace.True(
+            AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=3m ({1})\n\t\t\t\tи денежный поток ({2} >60k)\n\t\t\t\tи "
+                               "готов к крупному бизнесу ({3})\n\t\t\t\t=> берем крупный бизнес",
+                               money, 3 * edgeM, player.cashflow(), ready));
         return trace.EndAndReturn(IncomeScale::Big);
     }
     if (money < edgeL) {
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) <250k ({1})\n\t\t\t\t=> берем малый бизнес", money, edgeL));
+        trace.True(
+            AIDecision::Format("\n\t\t\t\tНаличные ({0}) <250k ({1})\n\t\t\t\t=> берем малый бизнес", money, edgeL));
         return trace.EndAndReturn(IncomeScale::Small);
     }
     if (money < edgeM) {
         trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=250k ({1})", money, edgeL));
         if (small)
-            trace.True(AIDecision::Format("\n\t\t\t\t\tесть малый бизнес ({0})\n\t\t\t\t\t=> берем средний бизнес", small));
+            trace.True(
+                AIDecision::Format("\n\t\t\t\t\tесть малый бизнес ({0})\n\t\t\t\t\t=> берем средний бизнес", small));
         else
-            trace.True(AIDecision::Format("\n\t\t\t\t\tнет малого бизнеса ({0})\n\t\t\t\t\t=> берем малый бизнес", true));
+            trace.True(
+                AIDecision::Format("\n\t\t\t\t\tнет малого бизнеса ({0})\n\t\t\t\t\t=> берем малый бизнес", true));
         return trace.EndAndReturn(small ? IncomeScale::Medium : IncomeScale::Small);
     }
     trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=1m ({1})", money, edgeM));
     if (!small && !medium)
-        trace.True(AIDecision::Format("\n\t\t\t\t\tнет среднего ({0}) и малого бизнеса ({1})\n\t\t\t\t\t=> берем средний "
-                                      "бизнес",
-                                      true, true));
+        trace.True(
+            AIDecision::Format("\n\t\t\t\t\tнет среднего ({0}) и малого бизнеса ({1})\n\t\t\t\t\t=> берем средний "
+                               "бизнес",
+                               true, true));
     else if (small && !medium)
-        trace.True(AIDecision::Format("\n\t\t\t\t\tесть малый ({0}) но нет среднего бизнеса ({1})\n\t\t\t\t\t=> берем "
-                                      "средний бизнес",
-                                      small, true));
+        trace.True(
+            AIDecision::Format("\n\t\t\t\t\tесть малый ({0}) но нет среднего бизнеса ({1})\n\t\t\t\t\t=> берем "
+                               "средний бизнес",
+                               small, true));
     return trace.EndAndReturn(IncomeScale::Medium);
 }
 
@@ -231,16 +249,17 @@ IncomeScale AIManager::ChooseRealtyScale(Player& player) {
     trace.Begin("Возможности : Выбор класса недвижимости");
     IncomeScale chosen = IncomeScale::Medium;
     if (money >= 4 * edgeH) {
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=20m ({1})\n\t\t\t\t=> берем крупную недвижимость", money,
-                                      4 * edgeH));
+        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=20m ({1})\n\t\t\t\t=> берем крупную недвижимость",
+                                      money, 4 * edgeH));
         chosen = IncomeScale::Big;
     } else if (money < edgeM) {
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) <1m ({1})\n\t\t\t\t=> берем малую недвижимость", money, edgeM));
+        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) <1m ({1})\n\t\t\t\t=> берем малую недвижимость", money,
+                                      edgeM));
         chosen = IncomeScale::Small;
     } else {
         // The line names twice the threshold the rule tests.
-        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=2m ({1})\n\t\t\t\t=> берем среднюю недвижимость", money,
-                                      2 * edgeM));
+        trace.True(AIDecision::Format("\n\t\t\t\tНаличные ({0}) >=2m ({1})\n\t\t\t\t=> берем среднюю недвижимость",
+                                      money, 2 * edgeM));
     }
     return trace.EndAndReturn(chosen);
 }
@@ -248,9 +267,10 @@ IncomeScale AIManager::ChooseRealtyScale(Player& player) {
 std::shared_ptr<Card> AIManager::ChooseEducationCard(CardCategory category, const Cards& cards, Player& player) {
     AIDecision trace(&player);
     trace.Begin("Обучение");
-    trace.Note(AIDecision::Format("\n\t\t\t[1]: Всё Обучение покупается при условии\n\t\t\tтого что их цена < количество "
-                                  "наличных ({0})",
-                                  player.money()));
+    trace.Note(
+        AIDecision::Format("\n\t\t\t[1]: Всё Обучение покупается при условии\n\t\t\tтого что их цена < количество "
+                           "наличных ({0})",
+                           player.money()));
     trace.Indent();
     for (const auto& card : cards) {
         if (card)
@@ -272,20 +292,20 @@ std::shared_ptr<Card> AIManager::ChooseEducationCard(CardCategory category, cons
 
     std::shared_ptr<Card> chosen;
     switch (category) {
-    case CardCategory::HighEducation:
-        trace.Note("Образование");
-        chosen = ChooseHighEducationCard(candidates, player, trace);
-        break;
-    case CardCategory::Workshop:
-        trace.Note("Семинары");
-        chosen = ChooseWorkshopCard(candidates, player, trace);
-        break;
-    case CardCategory::TimeManagement:
-        trace.Note("Тайм-техники");
-        chosen = ChooseTimeManagementCard(candidates, player, trace);
-        break;
-    default:
-        break;
+        case CardCategory::HighEducation:
+            trace.Note("Образование");
+            chosen = ChooseHighEducationCard(candidates, player, trace);
+            break;
+        case CardCategory::Workshop:
+            trace.Note("Семинары");
+            chosen = ChooseWorkshopCard(candidates, player, trace);
+            break;
+        case CardCategory::TimeManagement:
+            trace.Note("Тайм-техники");
+            chosen = ChooseTimeManagementCard(candidates, player, trace);
+            break;
+        default:
+            break;
     }
     trace.Note("\n\t\t\tВыбрана карточка: " + (chosen ? chosen->title() : std::string("null")));
     if (!chosen)
@@ -294,10 +314,11 @@ std::shared_ptr<Card> AIManager::ChooseEducationCard(CardCategory category, cons
 }
 
 std::shared_ptr<Card> AIManager::ChooseHighEducationCard(const Cards& cards, Player& player, AIDecision& trace) {
-    trace.Note(AIDecision::Format("\n\t\t\t[2]: Все образования покупаются при условии что требуемое\n\t\t\tдля них время < "
-                                  "количество свободного времени у игрока ({0}),\n\t\t\tи что их расход х 2 < денежный "
-                                  "поток игрока ({1})",
-                                  player.time, player.cashflow()));
+    trace.Note(
+        AIDecision::Format("\n\t\t\t[2]: Все образования покупаются при условии что требуемое\n\t\t\tдля них время < "
+                           "количество свободного времени у игрока ({0}),\n\t\t\tи что их расход х 2 < денежный "
+                           "поток игрока ({1})",
+                           player.time, player.cashflow()));
     const Cards fitting = Filter(cards, [&](const Card& card) {
         return int64_t{player.time} > -int64_t{card.time} && 2 * -int64_t{card.income()} < player.cashflow();
     });
@@ -308,9 +329,11 @@ std::shared_ptr<Card> AIManager::ChooseHighEducationCard(const Cards& cards, Pla
     trace.Note("\n\t\t\tСверху вниз по приоритетности");
 
     static constexpr std::array<std::string_view, 3> kFirstDegrees{"экономическое", "техническое", "гуманитарное"};
-    const bool hasFirst = std::any_of(kFirstDegrees.begin(), kFirstDegrees.end(),
-                                      [&](std::string_view degree) { return player.haveVarCache(std::string(degree)); });
-    const std::string firstStep = "\n\t\t\t1. Если нет одновременно технического,\n\t\t\tгуманитарного, экономического образования";
+    const bool hasFirst = std::any_of(kFirstDegrees.begin(), kFirstDegrees.end(), [&](std::string_view degree) {
+        return player.haveVarCache(std::string(degree));
+    });
+    const std::string firstStep =
+        "\n\t\t\t1. Если нет одновременно технического,\n\t\t\tгуманитарного, экономического образования";
     if (!hasFirst) {
         trace.True(firstStep);
         // Gives are stored lower-cased, so the MBA courses are known by the lower-cased name.
@@ -366,15 +389,17 @@ std::shared_ptr<Card> AIManager::ChooseWorkshopCard(const Cards& cards, Player& 
 
     const bool habits = Owns(player, CardCategory::Habit);
     const Cards growth = Filter(cards, [](const Card& card) {
-        return card.subcategoryInvariant() == "Личностный рост" && !card.give().empty() && !StartsWith(card.give(), "общение-");
+        return card.subcategoryInvariant() == "Личностный рост" && !card.give().empty() &&
+               !StartsWith(card.give(), "общение-");
     });
-    trace.Note(AIDecision::Format("\n\t\t\tИгрок имеет привычки ({0}) /\n\t\t\tИгроку предложен личностный рост ({1})", habits,
-                                  !growth.empty()));
+    trace.Note(AIDecision::Format("\n\t\t\tИгрок имеет привычки ({0}) /\n\t\t\tИгроку предложен личностный рост ({1})",
+                                  habits, !growth.empty()));
     std::shared_ptr<Card> chosen = habits ? PickUniformly(growth) : nullptr;
-    trace.Assert(chosen != nullptr,
-                 "\n\t\t\t1. Есть любая переменная из Категория = Привычки,\n\t\t\tто берем любой доступный семинар с "
-                 "Категория = Личностный рост\n\t\t\t(не общение). Если нет переменных, нет доступных семинаров\n\t\t\tили "
-                 "не хватает денег, смотрим ниже.");
+    trace.Assert(
+        chosen != nullptr,
+        "\n\t\t\t1. Есть любая переменная из Категория = Привычки,\n\t\t\tто берем любой доступный семинар с "
+        "Категория = Личностный рост\n\t\t\t(не общение). Если нет переменных, нет доступных семинаров\n\t\t\tили "
+        "не хватает денег, смотрим ниже.");
     if (chosen)
         return chosen;
 
@@ -383,9 +408,10 @@ std::shared_ptr<Card> AIManager::ChooseWorkshopCard(const Cards& cards, Player& 
     trace.Note(AIDecision::Format("\n\t\t\tИгрок - наёмный ({0}) /\n\t\t\tИгроку предложены семинары по работе ({1})",
                                   employed, !jobSeminars.empty()));
     chosen = employed ? Cheapest(jobSeminars) : nullptr;
-    trace.Assert(chosen != nullptr,
-                 "\n\t\t\t2. Есть переменная наемный = берем самый дешевый\n\t\t\tдоступный семинар из Категория = "
-                 "Работа.\n\t\t\tЕсли нет переменных, нет доступных семинаров,\n\t\t\tили не хватает денег, смотрим ниже.");
+    trace.Assert(
+        chosen != nullptr,
+        "\n\t\t\t2. Есть переменная наемный = берем самый дешевый\n\t\t\tдоступный семинар из Категория = "
+        "Работа.\n\t\t\tЕсли нет переменных, нет доступных семинаров,\n\t\t\tили не хватает денег, смотрим ниже.");
     if (chosen)
         return chosen;
 
@@ -402,14 +428,16 @@ std::shared_ptr<Card> AIManager::ChooseWorkshopCard(const Cards& cards, Player& 
     const bool networking = std::any_of(smallBusinesses.begin(), smallBusinesses.end(),
                                         [](const auto& card) { return card->titleInvariant() == "Сетевой маркетинг"; });
     const Cards networkSeminars = Filter(cards, inSubcategory("Сетевой маркетинг"));
-    trace.Note(AIDecision::Format("\n\t\t\tИгрок занимается сетевым маркетингом ({0}) /\n\t\t\tИгроку предложен Сетевой "
-                                  "маркетинг ({1})",
-                                  networking, !networkSeminars.empty()));
+    trace.Note(
+        AIDecision::Format("\n\t\t\tИгрок занимается сетевым маркетингом ({0}) /\n\t\t\tИгроку предложен Сетевой "
+                           "маркетинг ({1})",
+                           networking, !networkSeminars.empty()));
     chosen = networking && !networkSeminars.empty() ? networkSeminars.front() : nullptr;
-    trace.Assert(chosen != nullptr,
-                 "\n\t\t\t3. Есть любая переменная из Категория = Сетевой маркетинг,\n\t\t\tто берем семинары из Категория = "
-                 "Сетевой маркетинг.\n\t\t\tЕсли нет переменных, нет доступных семинаров,\n\t\t\tили не хватает денег, "
-                 "смотрим ниже.");
+    trace.Assert(
+        chosen != nullptr,
+        "\n\t\t\t3. Есть любая переменная из Категория = Сетевой маркетинг,\n\t\t\tто берем семинары из Категория = "
+        "Сетевой маркетинг.\n\t\t\tЕсли нет переменных, нет доступных семинаров,\n\t\t\tили не хватает денег, "
+        "смотрим ниже.");
     if (chosen)
         return chosen;
 
@@ -423,27 +451,31 @@ std::shared_ptr<Card> AIManager::ChooseWorkshopCard(const Cards& cards, Player& 
         return !card.give().empty() && std::find(kBusinessSubcategories.begin(), kBusinessSubcategories.end(),
                                                  card.subcategoryInvariant()) != kBusinessSubcategories.end();
     });
-    trace.Note(AIDecision::Format("\n\t\t\tИгрок имеет бизнес ({0}: {1}) /\n\t\t\tИгроку предложены 'Семинары по "
-                                  "управлению',\n\t\t\t'Семинары по маркетингу', 'Семинары по бизнесу' "
-                                  "или\n\t\t\t'Развитие вашего бизнеса' ({2})",
-                                  businessman, businessSeminars.size(), !businessSeminars.empty()));
+    trace.Note(
+        AIDecision::Format("\n\t\t\tИгрок имеет бизнес ({0}: {1}) /\n\t\t\tИгроку предложены 'Семинары по "
+                           "управлению',\n\t\t\t'Семинары по маркетингу', 'Семинары по бизнесу' "
+                           "или\n\t\t\t'Развитие вашего бизнеса' ({2})",
+                           businessman, businessSeminars.size(), !businessSeminars.empty()));
     chosen = businessman ? PickUniformly(businessSeminars) : nullptr;
-    trace.Assert(chosen != nullptr,
-                 "\n\t\t\t4. Есть любая переменная из Категория = Бизнес,\n\t\t\tто берем семинары из Категория = Семинары "
-                 "по управлению,\n\t\t\tили Семинары по маркетингу, или Семинары по бизнесу,\n\t\t\tили Развитие вашего "
-                 "бизнеса. Если нет переменных,\n\t\t\tнет доступных семинаров, или не хватает денег,\n\t\t\tсмотрим ниже.");
+    trace.Assert(
+        chosen != nullptr,
+        "\n\t\t\t4. Есть любая переменная из Категория = Бизнес,\n\t\t\tто берем семинары из Категория = Семинары "
+        "по управлению,\n\t\t\tили Семинары по маркетингу, или Семинары по бизнесу,\n\t\t\tили Развитие вашего "
+        "бизнеса. Если нет переменных,\n\t\t\tнет доступных семинаров, или не хватает денег,\n\t\t\tсмотрим ниже.");
     if (chosen)
         return chosen;
 
     const Cards artSeminars = Filter(cards, inSubcategory("Менеджмент в Искусстве"));
     chosen = player.money() > 300000 && !artSeminars.empty() ? artSeminars.front() : nullptr;
-    trace.Assert(chosen != nullptr,
-                 "\n\t\t\t6. Если количество наличных >300000, берем\n\t\t\tсеминар из категории Менеджмент в "
-                 "Искусстве.\n\t\t\tЕсли нет переменных, нет доступных семинаров,\n\t\t\tили не хватает денег, смотрим ниже.");
+    trace.Assert(
+        chosen != nullptr,
+        "\n\t\t\t6. Если количество наличных >300000, берем\n\t\t\tсеминар из категории Менеджмент в "
+        "Искусстве.\n\t\t\tЕсли нет переменных, нет доступных семинаров,\n\t\t\tили не хватает денег, смотрим ниже.");
     if (chosen)
         return chosen;
 
-    trace.True("\n\t\t\t\t7. Если вообще ни на что не хватает денег\n\t\t\t\tили больше не осталось семинаров, то отказ.");
+    trace.True(
+        "\n\t\t\t\t7. Если вообще ни на что не хватает денег\n\t\t\t\tили больше не осталось семинаров, то отказ.");
     // This rule closes its part here; the caller's closing lines make a trace of their own.
     trace.End();
     return nullptr;

@@ -62,17 +62,19 @@ bool AIManager::TakeOrRejectCard(const Card& card, Player& player) {
 
     const int64_t timeAfter = int64_t{player.time} + card.time;
     const bool shortOfTime = card.time != 0 && timeAfter < 0;
-    trace.Assert(shortOfTime,
-                 AIDecision::Format("\n\t\t\t1. Если текущее время ({0})\n\t\t\tплюс время карточки ({1})\n\t\t\t({2}) < 0",
-                                    player.time, card.time, timeAfter),
-                 "отказ", "продолжаем перебор");
+    trace.Assert(
+        shortOfTime,
+        AIDecision::Format("\n\t\t\t1. Если текущее время ({0})\n\t\t\tплюс время карточки ({1})\n\t\t\t({2}) < 0",
+                           player.time, card.time, timeAfter),
+        "отказ", "продолжаем перебор");
     if (shortOfTime)
         return trace.EndAndReturn(false);
 
     const bool gain = card.price() > 0;
-    trace.Assert(gain,
-                 AIDecision::Format("\n\t\t\t2. Если цена карточки ({0}) > 0\n\t\t\t(игрок получает деньги)", card.price()),
-                 "берём карточку", "продолжаем перебор");
+    trace.Assert(
+        gain,
+        AIDecision::Format("\n\t\t\t2. Если цена карточки ({0}) > 0\n\t\t\t(игрок получает деньги)", card.price()),
+        "берём карточку", "продолжаем перебор");
     if (gain)
         return trace.EndAndReturn(true);
 
@@ -100,9 +102,10 @@ bool AIManager::TakeOrRejectCard(const Card& card, Player& player) {
     }
 
     const bool gives = !card.give().empty();
-    trace.Assert(gives,
-                 AIDecision::Format("\n\t\t\t6. Если карточка что-то даёт\n\t\t\t(give) ({0}: '{1}')", gives, card.give()),
-                 "берём карточку с вероятностью 65%", "продолжаем перебор");
+    trace.Assert(
+        gives,
+        AIDecision::Format("\n\t\t\t6. Если карточка что-то даёт\n\t\t\t(give) ({0}: '{1}')", gives, card.give()),
+        "берём карточку с вероятностью 65%", "продолжаем перебор");
     if (gives) {
         const bool take = Helpers::RandomBool(0.65f);
         trace.Consequance(take ? "65%, берём карточку" : "35%, отказ");
@@ -123,10 +126,9 @@ bool AIManager::LoanPlan(const Card& card, Player& player, AIDecision& trace) {
     const int64_t sum = SafeConvert::ToInt64(wanted);
     // A card that offers no loan, or whose least loan is beyond its largest, is out of reach too.
     const bool reach = reachSum >= cost && card.hasLoan() && sum <= loanSumMax;
-    trace.Assert(reach,
-                 AIDecision::Format("\n\t\t\tМаксимально доступная сумма займа ({0})\n\t\t\tплюс деньги игрока "
-                                    "({1})\n\t\t\tбольше либо равны цене карточки ({2})\n\t\t\t({3} >= {4})",
-                                    loanSumMax, money, cost, reachSum, cost));
+    trace.Assert(reach, AIDecision::Format("\n\t\t\tМаксимально доступная сумма займа ({0})\n\t\t\tплюс деньги игрока "
+                                           "({1})\n\t\t\tбольше либо равны цене карточки ({2})\n\t\t\t({3} >= {4})",
+                                           loanSumMax, money, cost, reachSum, cost));
     if (!reach) {
         trace.True(kListingWhenOutOfReach);
         RandomlyAddLotToMarket(card, player, trace, 0.1f, 0.5f, -1, true);
@@ -163,11 +165,12 @@ bool AIManager::LoanPlan(const Card& card, Player& player, AIDecision& trace) {
     const int32_t term = months - 1;
 
     trace.Note("Парамерты займа предварительные (до округления):").Indent();
-    trace.Note(AIDecision::Format("\n\t\t\t\tСумма для займа: {0}\n\t\t\t\tСрок займа в месяцах: {1}\n\t\t\t\tЕжемесячные "
-                                  "выплаты тела займа: {2}\n\t\t\t\tЕжемесячные выплаты процента\n\t\t\t\t\t({3}%): "
-                                  "{4}\n\t\t\t\tПолные ежемесячные выплаты: {5}",
-                                  sum, term, sum / term, card.realLoanPercent() / 12.0f * 100.0f,
-                                  static_cast<float>(interest), static_cast<float>(interest) + static_cast<float>(sum / term)));
+    trace.Note(
+        AIDecision::Format("\n\t\t\t\tСумма для займа: {0}\n\t\t\t\tСрок займа в месяцах: {1}\n\t\t\t\tЕжемесячные "
+                           "выплаты тела займа: {2}\n\t\t\t\tЕжемесячные выплаты процента\n\t\t\t\t\t({3}%): "
+                           "{4}\n\t\t\t\tПолные ежемесячные выплаты: {5}",
+                           sum, term, sum / term, card.realLoanPercent() / 12.0f * 100.0f, static_cast<float>(interest),
+                           static_cast<float>(interest) + static_cast<float>(sum / term)));
     trace.Outdent();
 
     // A sum of 0 or less means the cash covers the cost itself: no loan is booked.
@@ -175,14 +178,16 @@ bool AIManager::LoanPlan(const Card& card, Player& player, AIDecision& trace) {
     if (loan) {
         const int64_t monthly = int64_t{loan->loanMonthlyMain} + loan->loanMonthlyPercent;
         trace.Note("Парамерты займа финальные (округлённые):").Indent();
-        trace.Note(AIDecision::Format("\n\t\t\t\tСумма для займа: {0}\n\t\t\t\tСрок займа в месяцах: "
-                                      "{1}\n\t\t\t\tЕжемесячные выплаты тела займа: {2}\n\t\t\t\tЕжемесячные выплаты "
-                                      "процента: {3}\n\t\t\t\tПолные ежемесячные выплаты: {4}",
-                                      sum, loan->duration, loan->loanMonthlyMain, loan->loanMonthlyPercent, monthly));
+        trace.Note(
+            AIDecision::Format("\n\t\t\t\tСумма для займа: {0}\n\t\t\t\tСрок займа в месяцах: "
+                               "{1}\n\t\t\t\tЕжемесячные выплаты тела займа: {2}\n\t\t\t\tЕжемесячные выплаты "
+                               "процента: {3}\n\t\t\t\tПолные ежемесячные выплаты: {4}",
+                               sum, loan->duration, loan->loanMonthlyMain, loan->loanMonthlyPercent, monthly));
         trace.Outdent();
-        trace.True(AIDecision::Format("\n\t\t\tЕсли выплаты по ипотеке ({0})\n\t\t\tбудут вдвое меньше текущего "
-                                      "денежного потока ({1}),\n\t\t\tберем кредит и берем недвижимость.",
-                                      monthly, player.cashflow()));
+        trace.True(
+            AIDecision::Format("\n\t\t\tЕсли выплаты по ипотеке ({0})\n\t\t\tбудут вдвое меньше текущего "
+                               "денежного потока ({1}),\n\t\t\tберем кредит и берем недвижимость.",
+                               monthly, player.cashflow()));
     }
     return true;
 }
@@ -190,10 +195,10 @@ bool AIManager::LoanPlan(const Card& card, Player& player, AIDecision& trace) {
 bool AIManager::RandomlyAddLotToMarket(const Card& card, Player& player, AIDecision& trace, float costPercent,
                                        float likelihood, int32_t lifetime, bool autoLifetime) {
     const bool listed = Helpers::RandomBool(likelihood);
-    trace.Assert(listed, AIDecision::Format("\n\t\t\tВыставляем на аукцион за ({0})% от стоимости\n\t\t\tв ({1})% случаев "
-                                            "({2}),\n\t\t\tв других ({3})% случаев отказ ({4}).",
-                                            costPercent * 100.0f, likelihood * 100.0f, listed,
-                                            (1.0f - likelihood) * 100.0f, !listed));
+    trace.Assert(listed, AIDecision::Format(
+                             "\n\t\t\tВыставляем на аукцион за ({0})% от стоимости\n\t\t\tв ({1})% случаев "
+                             "({2}),\n\t\t\tв других ({3})% случаев отказ ({4}).",
+                             costPercent * 100.0f, likelihood * 100.0f, listed, (1.0f - likelihood) * 100.0f, !listed));
     // An offer the bot already passes on is not listed twice.
     if (!listed || IsOnSale(player, card))
         return false;
@@ -215,19 +220,21 @@ bool AIManager::TakeOrRejectRealty(const Card& card, Player& player) {
     AIDecision trace(&player);
     trace.Begin("Предложена карточка: Недвижимость");
     const bool fits = card.time >= 0 || int64_t{player.time} >= -int64_t{card.time};
-    trace.Assert(fits, AIDecision::Format("\n\t\t\tДостаточно времени:\n\t\t\tвремя карточки ({0}) неотрицательно\n\t\t\tили "
-                                          "доступное время ({1})\n\t\t\t> требуемое время карточки ({2})",
-                                          card.time, player.time, -int64_t{card.time}));
+    trace.Assert(fits,
+                 AIDecision::Format("\n\t\t\tДостаточно времени:\n\t\t\tвремя карточки ({0}) неотрицательно\n\t\t\tили "
+                                    "доступное время ({1})\n\t\t\t> требуемое время карточки ({2})",
+                                    card.time, player.time, -int64_t{card.time}));
     if (!fits) {
         RandomlyAddLotToMarket(card, player, trace, 0.1f, 0.5f, -1, true);
         return trace.EndAndReturn(false);
     }
 
     const int32_t withMargin = SafeConvert::ToInt32(-static_cast<double>(card.price()) * 1.1);
-    trace.Note(AIDecision::Format("\n\t\t\t\tЦЕНА* ({0}) =\n\t\t\t\tтребуемая цена ({1}) + 10%", withMargin, card.cost()));
+    trace.Note(
+        AIDecision::Format("\n\t\t\t\tЦЕНА* ({0}) =\n\t\t\t\tтребуемая цена ({1}) + 10%", withMargin, card.cost()));
     const bool cash = withMargin < player.money();
-    trace.Assert(cash, AIDecision::Format("\n\t\t\t\tЕсли ЦЕНА* ({0})\n\t\t\t\tменьше наличных ({1}), берем.", withMargin,
-                                          player.money()));
+    trace.Assert(cash, AIDecision::Format("\n\t\t\t\tЕсли ЦЕНА* ({0})\n\t\t\t\tменьше наличных ({1}), берем.",
+                                          withMargin, player.money()));
     if (cash)
         return trace.EndAndReturn(true);
     return trace.EndAndReturn(LoanPlan(card, player, trace));
@@ -237,12 +244,13 @@ bool AIManager::TakeOrRejectWork(const Card& /*card*/, Player& player) {
     AIDecision trace(&player);
     trace.Begin("Предложена карточка: Работа");
     const bool quitBefore = player.HasLeftWorkManually();
-    trace.Assert(quitBefore,
-                 AIDecision::Format("\n\t\t\t\tИгрок уже самостоятельно увольнялся с работы \n\t\t\t\t({0}) => не берём "
-                                    "карточку",
-                                    quitBefore),
-                 AIDecision::Format("\n\t\t\t\tИгрок не увольнялся сам с работы ранее\n\t\t\t\t({0}) => берём карточку",
-                                    !quitBefore));
+    trace.Assert(
+        quitBefore,
+        AIDecision::Format("\n\t\t\t\tИгрок уже самостоятельно увольнялся с работы \n\t\t\t\t({0}) => не берём "
+                           "карточку",
+                           quitBefore),
+        AIDecision::Format("\n\t\t\t\tИгрок не увольнялся сам с работы ранее\n\t\t\t\t({0}) => берём карточку",
+                           !quitBefore));
     return trace.EndAndReturn(!quitBefore);
 }
 
@@ -251,7 +259,8 @@ int32_t AIManager::StockCountForTaking(const Card& card, Player& player) {
     AIDecision trace(&player);
     trace.Begin("Ценные бумаги");
     const bool traded = IsStockGoldSilverOrPIF(card);
-    trace.Assert(traded, "Если выпало Золото, Серебро или ПИФ (" + card.id() + ")", "Если выпала любая другая компания");
+    trace.Assert(traded, "Если выпало Золото, Серебро или ПИФ (" + card.id() + ")",
+                 "Если выпала любая другая компания");
     if (!traded)
         return trace.EndAndReturn(0);
 
@@ -260,9 +269,10 @@ int32_t AIManager::StockCountForTaking(const Card& card, Player& player) {
     // A free or paying share has no count to buy.
     const int32_t count =
         sharePrice > 0 ? SafeConvert::ToInt32(std::floor(budget / static_cast<float>(sharePrice))) : 0;
-    trace.True(AIDecision::Format("\n\t\t\t\t\tто берем на сумму 10-30% наличных:\n\t\t\t\t\t({0} x {1} = {2}) "
-                                  "<=\n\t\t\t\t\t({3} = {4} x {5}%)",
-                                  count, sharePrice, int64_t{count} * sharePrice, budget, player.money(), share * 100.0f));
+    trace.True(
+        AIDecision::Format("\n\t\t\t\t\tто берем на сумму 10-30% наличных:\n\t\t\t\t\t({0} x {1} = {2}) "
+                           "<=\n\t\t\t\t\t({3} = {4} x {5}%)",
+                           count, sharePrice, int64_t{count} * sharePrice, budget, player.money(), share * 100.0f));
     return trace.EndAndReturn(count);
 }
 

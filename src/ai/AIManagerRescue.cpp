@@ -21,7 +21,9 @@ namespace {
 constexpr std::string_view kDividendLiftId = "delayedstockfactor";
 constexpr std::string_view kShortDepositId = "@deposit_short";
 
-const CardSet& Deck(const Player& player, CardCategory category) { return player.decks[CategoryIndex(category)]; }
+const CardSet& Deck(const Player& player, CardCategory category) {
+    return player.decks[CategoryIndex(category)];
+}
 
 std::shared_ptr<Card> FirstSaleable(const Player& player, CardCategory category) {
     const CardSet& deck = Deck(player, category);
@@ -82,8 +84,9 @@ std::string AIManager::SellSomething(Player& player) {
     const int32_t years = SettingsManager::loanYearsMax;
     if (loan >= 1 && years >= 1) {
         const float sum = static_cast<float>(loan);
-        const int32_t monthly = SafeConvert::ToInt32(sum / static_cast<float>(years) / 12.0f +
-                                                     SettingsManager::loanPercent * sum * SettingsManager::loanPercentCoeff / 12.0f);
+        const int32_t monthly =
+            SafeConvert::ToInt32(sum / static_cast<float>(years) / 12.0f +
+                                 SettingsManager::loanPercent * sum * SettingsManager::loanPercentCoeff / 12.0f);
         if (player.cashflow() > monthly && player.TakeLoan(loan, years, nullptr))
             return "TakeLoan";
     }
@@ -107,7 +110,8 @@ std::string AIManager::SellSomething(Player& player) {
 
 std::vector<std::string> AIManager::GetChildNames(int32_t childCount) {
     const std::optional<RandomNames> lists = RandomNames::Load();
-    const std::vector<std::string> list = lists ? lists->ForLanguage(Localization::currentLanguage()) : std::vector<std::string>{};
+    const std::vector<std::string> list =
+        lists ? lists->ForLanguage(Localization::currentLanguage()) : std::vector<std::string>{};
     std::vector<std::string> names;
     if (list.empty() || childCount <= 0)
         return names;

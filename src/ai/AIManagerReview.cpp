@@ -16,7 +16,8 @@ namespace {
 const std::string kSmallByMediumIncome =
     "\n\t\t\t\t\tи общий доход ({0})\n\t\t\t\t\tминус доход от малого бизнеса ({1})\n\t\t\t\t\t> расходы ({2}),";
 const std::string kStartedOne =
-    "\n\t\t\t\tЕсли у игрока есть работающие\n\t\t\t\t(не находящиеся в ожидании старта)\n\t\t\t\tсредний бизнес ({0}),";
+    "\n\t\t\t\tЕсли у игрока есть работающие\n\t\t\t\t(не находящиеся в ожидании старта)\n\t\t\t\tсредний бизнес "
+    "({0}),";
 const std::string kShortOfTime = "\n\t\t\t\t\tи жесткая нехватка времени,";
 
 }  // namespace
@@ -62,12 +63,14 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
     if (work) {
         const bool livesWithout = earnedBesides() > expenses();
         const bool richAndBusy = player.money() > 750000 && player.time < 20;
-        trace.Assert(livesWithout, AIDecision::Format("\n\t\t\t\t\tи доход ({0})\n\t\t\t\t\tминус зарплата ({1})\n\t\t\t\t\t> "
-                                                      "расходы ({2}),",
-                                                      income(), player.salary(), expenses()));
-        trace.Assert(richAndBusy, AIDecision::Format("\n\t\t\t\t\tили если наличные ({0}) > 750000\n\t\t\t\t\tи свободное "
-                                                     "время ({1}) < 20",
-                                                     player.money(), player.time));
+        trace.Assert(livesWithout,
+                     AIDecision::Format("\n\t\t\t\t\tи доход ({0})\n\t\t\t\t\tминус зарплата ({1})\n\t\t\t\t\t> "
+                                        "расходы ({2}),",
+                                        income(), player.salary(), expenses()));
+        trace.Assert(richAndBusy,
+                     AIDecision::Format("\n\t\t\t\t\tили если наличные ({0}) > 750000\n\t\t\t\t\tи свободное "
+                                        "время ({1}) < 20",
+                                        player.money(), player.time));
         if (livesWithout || richAndBusy) {
             trace.Assert(d1, AIDecision::Format("\n\t\t\t\t\tувольняемся с работы 50% случаев ({0})\n\t\t\t\t\tи не "
                                                 "принимаем предложения о работе",
@@ -81,14 +84,16 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
     bool smallListed = false;
     const bool d2 = Helpers::RandomBool(0.5f);
     const bool smallAndMoney = small && player.money() > edgeL;
-    trace.Assert(smallAndMoney, AIDecision::Format("\n\t\t\t\tЕсли есть деньги на средний бизнес ({0}) > 500000\n\t\t\t\tи "
-                                                   "малый бизнес ({1}),",
-                                                   player.money(), small != nullptr));
+    trace.Assert(smallAndMoney,
+                 AIDecision::Format("\n\t\t\t\tЕсли есть деньги на средний бизнес ({0}) > 500000\n\t\t\t\tи "
+                                    "малый бизнес ({1}),",
+                                    player.money(), small != nullptr));
     if (smallAndMoney) {
-        trace.Assert(income() - small->incomeWithBonus() > expenses(),
-                     AIDecision::Format("\n\t\t\t\t\tи общий доход ({0}) > 0\n\t\t\t\t\t// минус доход от малого бизнеса * "
-                                        "10 ({1})\n\t\t\t\t\t// > расходы ({2})\n\t\t\t\t\t,",
-                                        income(), 10 * int64_t{small->incomeWithBonus()}, expenses()));
+        trace.Assert(
+            income() - small->incomeWithBonus() > expenses(),
+            AIDecision::Format("\n\t\t\t\t\tи общий доход ({0}) > 0\n\t\t\t\t\t// минус доход от малого бизнеса * "
+                               "10 ({1})\n\t\t\t\t\t// > расходы ({2})\n\t\t\t\t\t,",
+                               income(), 10 * int64_t{small->incomeWithBonus()}, expenses()));
         trace.Assert(d2, AIDecision::Format("продаем малый бизнес в 100% случаев ({0})", d2));
         if (income() >= 1)
             smallListed = list(small, 1.1f, kAt110);
@@ -96,9 +101,10 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
 
     // 3. A small business beside a medium one, when the rest pays the expenses.
     const bool d3 = Helpers::RandomBool(0.5f);
-    trace.Assert(medium && small, AIDecision::Format("\n\t\t\t\tЕсли есть работающие\n\t\t\t\t(не находящиеся в ожидании "
-                                                     "старта)\n\t\t\t\tсредний бизнес ({0})\n\t\t\t\tи малый бизнес ({1}),",
-                                                     medium != nullptr, small != nullptr));
+    trace.Assert(medium && small,
+                 AIDecision::Format("\n\t\t\t\tЕсли есть работающие\n\t\t\t\t(не находящиеся в ожидании "
+                                    "старта)\n\t\t\t\tсредний бизнес ({0})\n\t\t\t\tи малый бизнес ({1}),",
+                                    medium != nullptr, small != nullptr));
     if (medium && small && !smallListed) {
         const bool rest = income() - small->incomeWithBonus() > expenses();
         trace.Assert(rest, AIDecision::Format(kSmallByMediumIncome, income(), small->incomeWithBonus(), expenses()));
@@ -110,9 +116,10 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
     // 4. A medium business beside a big one, half of the time.
     bool mediumListed = false;
     const bool d4 = Helpers::RandomBool(0.5f);
-    trace.Assert(big && medium, AIDecision::Format("\n\t\t\t\tЕсли есть работающие\n\t\t\t\t(не находящиеся в ожидании "
-                                                   "старта)\n\t\t\t\tкрупный бизнес ({0})\n\t\t\t\tи средний бизнес ({1}),",
-                                                   big != nullptr, medium != nullptr));
+    trace.Assert(big && medium,
+                 AIDecision::Format("\n\t\t\t\tЕсли есть работающие\n\t\t\t\t(не находящиеся в ожидании "
+                                    "старта)\n\t\t\t\tкрупный бизнес ({0})\n\t\t\t\tи средний бизнес ({1}),",
+                                    big != nullptr, medium != nullptr));
     if (big && medium) {
         const bool rest = income() - medium->incomeWithBonus() > expenses();
         trace.Assert(rest, AIDecision::Format(kSmallByMediumIncome, income(), medium->incomeWithBonus(), expenses()));
@@ -123,9 +130,10 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
 
     // 5. A medium business of a rich bot, half of the time.
     const bool d5 = Helpers::RandomBool(0.5f);
-    trace.Assert(medium != nullptr, AIDecision::Format("\n\t\t\t\tЕсли есть работающие\n\t\t\t\t(не находящиеся в ожидании "
-                                                       "старта)\n\t\t\t\tсредний бизнес ({0}),",
-                                                       medium != nullptr));
+    trace.Assert(medium != nullptr,
+                 AIDecision::Format("\n\t\t\t\tЕсли есть работающие\n\t\t\t\t(не находящиеся в ожидании "
+                                    "старта)\n\t\t\t\tсредний бизнес ({0}),",
+                                    medium != nullptr));
     if (medium && !mediumListed) {
         const bool rich = player.money() > 3 * edgeM;
         trace.Assert(rich, "\n\t\t\t\t\tи сумма наличных игрока больше 3 x SettingsManager.moneyEdgeM,");
@@ -171,9 +179,10 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
 
     // 9. A big business of a bot far richer still.
     const bool d9 = Helpers::RandomBool(0.5f);
-    trace.Assert(big != nullptr, AIDecision::Format("\n\t\t\t\tЕсли есть не находящиеся в ожидании старта\n\t\t\t\tкрупный "
-                                                    "бизнес ({0}),",
-                                                    big != nullptr));
+    trace.Assert(big != nullptr,
+                 AIDecision::Format("\n\t\t\t\tЕсли есть не находящиеся в ожидании старта\n\t\t\t\tкрупный "
+                                    "бизнес ({0}),",
+                                    big != nullptr));
     if (big && !bigListed) {
         const bool rich = player.money() > 10 * edgeH;
         trace.Assert(rich, "\n\t\t\t\t\tи сумма наличных игрока больше 10 x SettingsManager.moneyEdgeH,");
@@ -189,11 +198,14 @@ bool AIManager::TakeOrRejectMonth(const Card& /*card*/, Player& player) {
         const double expensesWithMargin = static_cast<double>(expenses()) * 1.2;
         const bool margin = static_cast<double>(earnedBesides()) > expensesWithMargin;
         const bool cash = player.money() > 150000;
-        trace.Assert(margin, AIDecision::Format("\n\t\t\t\t\tи доход ({0})\n\t\t\t\t\tминус зарплата ({1})\n\t\t\t\t\t> "
-                                                "расходы * 1.2 ({2}),",
-                                                income(), player.salary(), expensesWithMargin));
-        trace.Assert(cash, AIDecision::Format("\n                    или если наличные ({0}) > 150000;", player.money()));
-        trace.Assert(d10, "\n\t\t\t\t\tувольняемся с работы 50% случаев\n\t\t\t\t\tи не принимаем предложения о работе");
+        trace.Assert(margin,
+                     AIDecision::Format("\n\t\t\t\t\tи доход ({0})\n\t\t\t\t\tминус зарплата ({1})\n\t\t\t\t\t> "
+                                        "расходы * 1.2 ({2}),",
+                                        income(), player.salary(), expensesWithMargin));
+        trace.Assert(cash,
+                     AIDecision::Format("\n                    или если наличные ({0}) > 150000;", player.money()));
+        trace.Assert(d10,
+                     "\n\t\t\t\t\tувольняемся с работы 50% случаев\n\t\t\t\t\tи не принимаем предложения о работе");
         if (margin && cash && d10)
             player.FireFromWork(*work, true, true);
     }
@@ -210,22 +222,26 @@ void AIManager::ReviewRealty(Player& player, AIDecision& trace) {
         trace.Note("Недвижимость: " + card->title()).Indent();
         // Without a purchase price the change cannot be computed: the card is kept.
         if (card->basePrice != 0) {
-            const float change = (static_cast<float>(card->price()) / static_cast<float>(card->basePrice) - 1.0f) * 100.0f;
+            const float change =
+                (static_cast<float>(card->price()) / static_cast<float>(card->basePrice) - 1.0f) * 100.0f;
             const float thirdOfFlow = static_cast<float>(player.cashflow()) / 3.0f;
             const int64_t flowWithout = int64_t{player.cashflow()} - card->income();
             const bool thirdBelow = thirdOfFlow < static_cast<float>(flowWithout);
             const bool sell = change < -10 || (change > 10 && thirdBelow);
-            trace.Assert(
-                sell,
-                AIDecision::Format(
-                    "\n\t\t\t\tЕсли текущая стоимость недвижимости ({0})\n\t\t\t\tпревышает ее цену покупки ({1})\n\t\t\t\tбольше "
-                    "чем на 10% ({2}) ({3}),\n\t\t\t\tили наоборот ниже цены покупки больше чем на 10% без "
-                    "допусловий,\n\t\t\t\tи если (текущий денежный поток МИНУС доход от недвижимости)\n\t\t\t\t> (текущий "
-                    "денежный поток ДЕЛИТЬ на 3)\n\t\t\t\t({4} - {5} > {6})\n\t\t\t\t({7}) то продаем недвижимость за ее "
-                    "текущую стоимость\n\t\t\t\tмгновенно со 100% вероятностью\n\t\t\t\t(это отличается от игрока-человека "
-                    "где шанс\n\t\t\t\tна продажу зависит от выставленной цены).",
-                    card->price(), card->basePrice, change, change > 10, player.cashflow(), card->income(), thirdOfFlow,
-                    thirdBelow));
+            trace.Assert(sell,
+                         AIDecision::Format(
+                             "\n\t\t\t\tЕсли текущая стоимость недвижимости ({0})\n\t\t\t\tпревышает ее цену покупки "
+                             "({1})\n\t\t\t\tбольше "
+                             "чем на 10% ({2}) ({3}),\n\t\t\t\tили наоборот ниже цены покупки больше чем на 10% без "
+                             "допусловий,\n\t\t\t\tи если (текущий денежный поток МИНУС доход от "
+                             "недвижимости)\n\t\t\t\t> (текущий "
+                             "денежный поток ДЕЛИТЬ на 3)\n\t\t\t\t({4} - {5} > {6})\n\t\t\t\t({7}) то продаем "
+                             "недвижимость за ее "
+                             "текущую стоимость\n\t\t\t\tмгновенно со 100% вероятностью\n\t\t\t\t(это отличается от "
+                             "игрока-человека "
+                             "где шанс\n\t\t\t\tна продажу зависит от выставленной цены).",
+                             card->price(), card->basePrice, change, change > 10, player.cashflow(), card->income(),
+                             thirdOfFlow, thirdBelow));
             if (sell) {
                 const int64_t before = player.money();
                 // The bot's sale is certain and immediate, at the current value.
@@ -259,7 +275,8 @@ std::shared_ptr<Card> AIManager::ChooseLoanForClosing(Player& player) {
     const auto& loans = player.decks[CategoryIndex(CardCategory::Loan)].cards();
     if (loans.empty())
         return nullptr;
-    const std::shared_ptr<Card> loan = loans[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(loans.size())))];
+    const std::shared_ptr<Card> loan =
+        loans[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(loans.size())))];
     const int64_t remaining = 3 * int64_t{loan->duration} * (int64_t{loan->loanMonthlyMain} + loan->loanMonthlyPercent);
     if (player.money() > remaining && Helpers::RandomBool(0.5f))
         return loan;

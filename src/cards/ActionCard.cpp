@@ -39,7 +39,9 @@ void Audit(Player& player) {
 }
 
 // Three monthly incomes.
-void TaxOffice(Player& player) { player.moneyOp(-3 * static_cast<int64_t>(player.income), true); }
+void TaxOffice(Player& player) {
+    player.moneyOp(-3 * static_cast<int64_t>(player.income), true);
+}
 
 // The month card of the month cell the player stands on; nothing on any other cell.
 void ShowMonthOfCell(const CardsDeck& deck, const Player& player) {
@@ -60,30 +62,30 @@ void ActionCard::Run(Player& taker) const {
     }
     for (const CardActionKind step : steps_) {
         switch (step) {
-        case CardActionKind::Fire:
-            deck->FireFromWork(taker, false);
-            break;
-        case CardActionKind::Promote:
-            deck->BoostOnWork(taker, true, false);
-            break;
-        case CardActionKind::Demote:
-            deck->BoostOnWork(taker, false, false);
-            break;
-        case CardActionKind::Audit:
-            Audit(taker);
-            break;
-        case CardActionKind::TaxOffice:
-            TaxOffice(taker);
-            break;
-        case CardActionKind::Work:
-            deck->ActionWork(taker, false);
-            break;
-        case CardActionKind::Month:
-            ShowMonthOfCell(*deck, taker);
-            break;
-        case CardActionKind::Unknown:
-            Debug::LogError("error!");
-            break;
+            case CardActionKind::Fire:
+                deck->FireFromWork(taker, false);
+                break;
+            case CardActionKind::Promote:
+                deck->BoostOnWork(taker, true, false);
+                break;
+            case CardActionKind::Demote:
+                deck->BoostOnWork(taker, false, false);
+                break;
+            case CardActionKind::Audit:
+                Audit(taker);
+                break;
+            case CardActionKind::TaxOffice:
+                TaxOffice(taker);
+                break;
+            case CardActionKind::Work:
+                deck->ActionWork(taker, false);
+                break;
+            case CardActionKind::Month:
+                ShowMonthOfCell(*deck, taker);
+                break;
+            case CardActionKind::Unknown:
+                Debug::LogError("error!");
+                break;
         }
     }
 }

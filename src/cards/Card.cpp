@@ -31,12 +31,20 @@ int32_t TruncatedProduct(float factor, int32_t amount) {
 
 }  // namespace
 
-Card::Card(std::string_view id) { setId(id); }
+Card::Card(std::string_view id) {
+    setId(id);
+}
 
-void Card::setId(std::string_view id) { id_ = UnicodeText::ToLower(id); }
+void Card::setId(std::string_view id) {
+    id_ = UnicodeText::ToLower(id);
+}
 
-std::string Card::title() const { return FirstTextOrId(CardTexts::Of(title_), CardTexts::Of(subtitle_)); }
-std::string Card::subtitle() const { return FirstTextOrId(CardTexts::Of(subtitle_), CardTexts::Of(title_)); }
+std::string Card::title() const {
+    return FirstTextOrId(CardTexts::Of(title_), CardTexts::Of(subtitle_));
+}
+std::string Card::subtitle() const {
+    return FirstTextOrId(CardTexts::Of(subtitle_), CardTexts::Of(title_));
+}
 
 std::string Card::FirstTextOrId(const LanguageTexts& first, const LanguageTexts& second) const {
     for (const LanguageTexts* texts : {&first, &second}) {
@@ -46,11 +54,21 @@ std::string Card::FirstTextOrId(const LanguageTexts& first, const LanguageTexts&
     return "#" + CardTexts::CurrentLanguage() + ":" + id_;
 }
 
-std::string Card::subcategory() const { return CardTexts::TextOrMarker(CardTexts::Of(subcategory_), ":subcategory"); }
-bool Card::hasSubcategory() const { return CardTexts::NonEmptyText(CardTexts::Of(subcategory_)) != nullptr; }
-std::string Card::description() const { return CardTexts::TextOrMarker(CardTexts::Of(description_), ":description"); }
-std::string Card::logTaked() const { return CardTexts::TextOrEmpty(CardTexts::Of(logTaked_)); }
-std::string Card::logReject() const { return CardTexts::TextOrEmpty(CardTexts::Of(logReject_)); }
+std::string Card::subcategory() const {
+    return CardTexts::TextOrMarker(CardTexts::Of(subcategory_), ":subcategory");
+}
+bool Card::hasSubcategory() const {
+    return CardTexts::NonEmptyText(CardTexts::Of(subcategory_)) != nullptr;
+}
+std::string Card::description() const {
+    return CardTexts::TextOrMarker(CardTexts::Of(description_), ":description");
+}
+std::string Card::logTaked() const {
+    return CardTexts::TextOrEmpty(CardTexts::Of(logTaked_));
+}
+std::string Card::logReject() const {
+    return CardTexts::TextOrEmpty(CardTexts::Of(logReject_));
+}
 
 std::string Card::titleInvariant() const {
     const std::string* text = CardTexts::Of(title_).find("ru");
@@ -62,14 +80,28 @@ std::string Card::subcategoryInvariant() const {
     return text ? *text : std::string();
 }
 
-void Card::SetTitleDict(SharedLanguageTexts texts) { title_ = CardTexts::Shared(std::move(texts)); }
-void Card::SetSubtitleDict(SharedLanguageTexts texts) { subtitle_ = CardTexts::Shared(std::move(texts)); }
-void Card::SetSubcategoryDict(SharedLanguageTexts texts) { subcategory_ = CardTexts::Shared(std::move(texts)); }
-void Card::SetDescriptionDict(SharedLanguageTexts texts) { description_ = CardTexts::Shared(std::move(texts)); }
-void Card::SetLogTakedDict(SharedLanguageTexts texts) { logTaked_ = CardTexts::Shared(std::move(texts)); }
-void Card::SetLogRejectDict(SharedLanguageTexts texts) { logReject_ = CardTexts::Shared(std::move(texts)); }
+void Card::SetTitleDict(SharedLanguageTexts texts) {
+    title_ = CardTexts::Shared(std::move(texts));
+}
+void Card::SetSubtitleDict(SharedLanguageTexts texts) {
+    subtitle_ = CardTexts::Shared(std::move(texts));
+}
+void Card::SetSubcategoryDict(SharedLanguageTexts texts) {
+    subcategory_ = CardTexts::Shared(std::move(texts));
+}
+void Card::SetDescriptionDict(SharedLanguageTexts texts) {
+    description_ = CardTexts::Shared(std::move(texts));
+}
+void Card::SetLogTakedDict(SharedLanguageTexts texts) {
+    logTaked_ = CardTexts::Shared(std::move(texts));
+}
+void Card::SetLogRejectDict(SharedLanguageTexts texts) {
+    logReject_ = CardTexts::Shared(std::move(texts));
+}
 
-void Card::setTargets(std::string_view targets) { targets_ = UnicodeText::ToLower(targets); }
+void Card::setTargets(std::string_view targets) {
+    targets_ = UnicodeText::ToLower(targets);
+}
 
 int32_t Card::price() const {
     const bool followsMarket = !(isStock() && !stockHistory.empty()) && (isRealty() || realtyFactor);
@@ -146,9 +178,13 @@ int32_t Card::hourPrice() const {
     return SafeConvert::ToInt32(static_cast<float>(income()) / static_cast<float>(time));
 }
 
-int32_t Card::stockSum() const { return Helpers::SafeIntMultiply(price(), stockCount); }
+int32_t Card::stockSum() const {
+    return Helpers::SafeIntMultiply(price(), stockCount);
+}
 
-int32_t Card::loanSumMax() const { return isRealty() ? loanSumMaxAt(StockManager::realtyFactor()) : loanSumMax_; }
+int32_t Card::loanSumMax() const {
+    return isRealty() ? loanSumMaxAt(StockManager::realtyFactor()) : loanSumMax_;
+}
 
 int32_t Card::loanSumMaxAt(float factor) const {
     if (!isRealty())
@@ -157,17 +193,29 @@ int32_t Card::loanSumMaxAt(float factor) const {
     return Helpers::MoneyCeil(scaled, SettingsManager::realtyRoundFactor);
 }
 
-float Card::realLoanPercent() const { return loanPercent * SettingsManager::loanPercentCoeff; }
+float Card::realLoanPercent() const {
+    return loanPercent * SettingsManager::loanPercentCoeff;
+}
 
-bool Card::hasLoan() const { return loanSumMax() > 0 && loanYearsMax > 0; }
+bool Card::hasLoan() const {
+    return loanSumMax() > 0 && loanYearsMax > 0;
+}
 
-int32_t Card::delay() const { return delayed.empty() ? 0 : delayed.front().delay; }
+int32_t Card::delay() const {
+    return delayed.empty() ? 0 : delayed.front().delay;
+}
 
-bool Card::isBusinessInProcess() const { return isBusiness() && delay() > 0 && upgradeLevel == 0; }
+bool Card::isBusinessInProcess() const {
+    return isBusiness() && delay() > 0 && upgradeLevel == 0;
+}
 
-bool Card::isEducationInProcess() const { return isEducational() && delay() > 0; }
+bool Card::isEducationInProcess() const {
+    return isEducational() && delay() > 0;
+}
 
-bool Card::canBeDropped() const { return canBeSaled && reject && price() == 0; }
+bool Card::canBeDropped() const {
+    return canBeSaled && reject && price() == 0;
+}
 
 bool Card::isActive() const {
     if (price() >= 0)
@@ -177,7 +225,9 @@ bool Card::isActive() const {
     return isBusiness() || isRealty() || isStock() || isDeposit();
 }
 
-bool Card::isPassive() const { return price() < 0 && income() < 0 && !holy && !isEducational(); }
+bool Card::isPassive() const {
+    return price() < 0 && income() < 0 && !holy && !isEducational();
+}
 
 bool Card::GiveFlags() const {
     // Asked of every card as it loads, so the list is walked in place: an item without a value is
@@ -193,13 +243,19 @@ bool Card::GiveFlags() const {
     }
 }
 
-bool Card::isBusiness() const { return InRange(category, CardCategory::BusinessSmall, CardCategory::BusinessBig); }
-bool Card::isRealty() const { return InRange(category, CardCategory::RealtySmall, CardCategory::RealtyBig); }
+bool Card::isBusiness() const {
+    return InRange(category, CardCategory::BusinessSmall, CardCategory::BusinessBig);
+}
+bool Card::isRealty() const {
+    return InRange(category, CardCategory::RealtySmall, CardCategory::RealtyBig);
+}
 bool Card::isEducational() const {
     return InRange(category, CardCategory::HighEducation, CardCategory::TimeManagement);
 }
 
-bool Card::IsCardGiveVar(std::string_view searchVar) const { return AnyItemEquals(give_, searchVar); }
+bool Card::IsCardGiveVar(std::string_view searchVar) const {
+    return AnyItemEquals(give_, searchVar);
+}
 
 bool Card::IsCardGiveVarForAchievement(std::string_view searchVar) const {
     return AnyItemEquals(UnicodeText::ToLower(give_), UnicodeText::ToLower(searchVar));

@@ -37,7 +37,9 @@ enum class CardCategory : int32_t {
 
 inline constexpr std::size_t kCardCategoryCount = 25;
 
-inline constexpr std::size_t CategoryIndex(CardCategory category) { return static_cast<std::size_t>(category); }
+inline constexpr std::size_t CategoryIndex(CardCategory category) {
+    return static_cast<std::size_t>(category);
+}
 
 // The value name ("Work", "BusinessSmall", ...).
 std::string_view CardCategoryName(CardCategory category);

@@ -2,12 +2,12 @@
 
 #include "cards/CardFileError.h"
 #include "cards/CardsDeck.h"
-#include "utils/EnumText.h"
 #include "cards/JsonFields.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "market/StockManager.h"
+#include "utils/EnumText.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
@@ -18,7 +18,9 @@
 namespace {
 
 // The magnitude as a 32-bit amount: the lowest int32 has none, so it saturates.
-int32_t Negated(int32_t value) { return Helpers::SafeIntMultiply(value, -1); }
+int32_t Negated(int32_t value) {
+    return Helpers::SafeIntMultiply(value, -1);
+}
 
 std::string MoneyText(int32_t amount) {
     return Localization::units::CurrencyFormat(std::abs(static_cast<int64_t>(amount)));
@@ -28,7 +30,8 @@ std::string MoneyText(int32_t amount) {
 // when no text has one.
 SharedLanguageTexts WithPrice(const SharedLanguageTexts& shared, int32_t price) {
     const LanguageTexts& texts = CardTexts::Of(shared);
-    if (std::none_of(texts.begin(), texts.end(), [](const auto& pair) { return pair.second.find("@price") != std::string::npos; }))
+    if (std::none_of(texts.begin(), texts.end(),
+                     [](const auto& pair) { return pair.second.find("@price") != std::string::npos; }))
         return shared;
     LanguageTexts replaced = texts;
     for (auto& [language, text] : replaced) {
@@ -197,7 +200,9 @@ void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
     }
 }
 
-bool HasCompletionEvents(const Card& card) { return card.isBusiness() || card.isEducational(); }
+bool HasCompletionEvents(const Card& card) {
+    return card.isBusiness() || card.isEducational();
+}
 
 // A completion event takes over what the card gives only once it is complete.
 void MoveToCompletion(Card& card, DelayedEvent& event) {
@@ -230,8 +235,7 @@ void ApplyLoadRules(Card& card, float realtyFactor) {
     card.basePrice = card.priceOriginal();
     ClampLoanTerms(
         card.priceAt(realtyFactor), [&] { return card.loanSumMaxAt(realtyFactor); },
-        [&](int32_t value) { card.setLoanSumMax(value); },
-        card.loanSumMin, card.loanYearsMin, card.loanYearsMax);
+        [&](int32_t value) { card.setLoanSumMax(value); }, card.loanSumMin, card.loanYearsMin, card.loanYearsMax);
     // A card that gives flags, and every stock, stays for good; the rest stay a month when they
     // bring money or time, and are not kept otherwise.
     if (card.duration < 0 && !card.GiveFlags() && !card.isStock()) {
@@ -263,7 +267,9 @@ void ApplyLoadRules(Card& card, float realtyFactor) {
         card.costInPoints = Negated(*card.costInPoints);
 }
 
-std::string Owner(const Card& card) { return "card '" + card.id() + "'"; }
+std::string Owner(const Card& card) {
+    return "card '" + card.id() + "'";
+}
 
 // The object elements of an "options", "upgrades" or "delayed" value. Anything else adds
 // nothing, and the log says so: a list written as an object would otherwise vanish unseen.
@@ -277,8 +283,8 @@ std::vector<const JsonValue*> ObjectElements(const JsonValue& value, const Card&
         if (element.isObject())
             elements.push_back(&element);
         else
-            Debug::LogWarning(Owner(card) + ": an element of \"" + key + "\" is not an object and is skipped: " +
-                              JsonText(element));
+            Debug::LogWarning(Owner(card) + ": an element of \"" + key +
+                              "\" is not an object and is skipped: " + JsonText(element));
     }
     return elements;
 }
@@ -367,8 +373,7 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
         if (const JsonValue* title = fields.find("title"))
             option.SetTitleDict(ParseMultiLanguageProperty(*title, fields.ownerName()));
         const JsonValue* log = fields.find("log");
-        option.SetLogTakedDict(log ? ParseMultiLanguageProperty(*log, fields.ownerName())
-                                   : card.SharedLogTakedDict());
+        option.SetLogTakedDict(log ? ParseMultiLanguageProperty(*log, fields.ownerName()) : card.SharedLogTakedDict());
         option.price = fields.integer("price").value_or(PriceFromFile(card));
         option.income = fields.integer("income").value_or(card.income());
         option.time = fields.integer("time").value_or(card.time);

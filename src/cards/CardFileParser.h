@@ -5,8 +5,8 @@
 #include "cards/CardCategory.h"
 #include "cards/CardOption.h"
 #include "cards/DelayedEvent.h"
-#include "cards/LanguageTexts.h"
 #include "cards/JsonFields.h"
+#include "cards/LanguageTexts.h"
 #include "utils/JsonValue.h"
 
 #include <cstdint>
@@ -38,7 +38,8 @@ public:
     // The lists of an "options", "upgrades" or "delayed" array; anything but an array gives none,
     // and an element that is no object is skipped, each noted in the log.
     // Their defaults come from the card as read so far.
-    static std::vector<CardOption> ParseCardOptionsProperty(const JsonValue& value, const Card& card, float realtyFactor);
+    static std::vector<CardOption> ParseCardOptionsProperty(const JsonValue& value, const Card& card,
+                                                            float realtyFactor);
     static std::vector<BusinessUpgrade> ParseUpgradesProperty(const JsonValue& value, const Card& card);
     // ownerIncome and ownerTime are the amounts of the option or upgrade the events belong to,
     // or the card's own.

@@ -9,7 +9,13 @@ std::string CardOption::title() const {
     return "#" + language + ":title";
 }
 
-std::string CardOption::logTaked() const { return CardTexts::TextOrEmpty(CardTexts::Of(logTaked_)); }
+std::string CardOption::logTaked() const {
+    return CardTexts::TextOrEmpty(CardTexts::Of(logTaked_));
+}
 
-void CardOption::SetTitleDict(SharedLanguageTexts texts) { title_ = CardTexts::Shared(std::move(texts)); }
-void CardOption::SetLogTakedDict(SharedLanguageTexts texts) { logTaked_ = CardTexts::Shared(std::move(texts)); }
+void CardOption::SetTitleDict(SharedLanguageTexts texts) {
+    title_ = CardTexts::Shared(std::move(texts));
+}
+void CardOption::SetLogTakedDict(SharedLanguageTexts texts) {
+    logTaked_ = CardTexts::Shared(std::move(texts));
+}

@@ -23,10 +23,13 @@ template <typename Enum, std::size_t Count>
 struct StateCheckedEnumPrimitive {
     static constexpr Nrbf::PrimitiveType type = Nrbf::PrimitiveType::Int32;
     static constexpr const char* name = "System.Int32";
-    static std::uint64_t toBits(Enum value) { return StatePrimitive<std::int32_t>::toBits(static_cast<std::int32_t>(value)); }
+    static std::uint64_t toBits(Enum value) {
+        return StatePrimitive<std::int32_t>::toBits(static_cast<std::int32_t>(value));
+    }
     static bool fromBits(std::uint64_t bits, Enum& out) {
         std::int32_t value = 0;
-        if (!StatePrimitive<std::int32_t>::fromBits(bits, value) || value < 0 || static_cast<std::size_t>(value) >= Count)
+        if (!StatePrimitive<std::int32_t>::fromBits(bits, value) || value < 0 ||
+            static_cast<std::size_t>(value) >= Count)
             return false;
         out = static_cast<Enum>(value);
         return true;

@@ -2,7 +2,9 @@
 
 #include "config/Localization.h"
 
-std::string CardTexts::CurrentLanguage() { return Localization::currentLanguage(); }
+std::string CardTexts::CurrentLanguage() {
+    return Localization::currentLanguage();
+}
 
 const std::string* CardTexts::NonEmptyText(const LanguageTexts& texts) {
     const std::string* text = texts.find(CurrentLanguage());

@@ -76,7 +76,9 @@ std::vector<std::filesystem::path> CustomCharacterFiles() {
 
 }  // namespace
 
-CardDecks CardsDeck::EmptyCardsDecks() { return CardDecks{}; }
+CardDecks CardsDeck::EmptyCardsDecks() {
+    return CardDecks{};
+}
 
 void CardsDeck::LoadDatabase() {
     decks_ = EmptyCardsDecks();
@@ -137,7 +139,9 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     return true;
 }
 
-std::string CardsDeck::Where(std::size_t offset) const { return source_ ? source_->Where(offset) + ": " : std::string(); }
+std::string CardsDeck::Where(std::size_t offset) const {
+    return source_ ? source_->Where(offset) + ": " : std::string();
+}
 
 void CardsDeck::NoteSkipped(const std::string& entry) {
     if (source_)
@@ -185,24 +189,24 @@ void CardsDeck::AddToPickLists(const std::shared_ptr<Card>& card) {
     if (!card->costInPoints)
         return;
     switch (card->category) {
-    case CardCategory::Habit:
-        badHabbitCards.push_back(card);
-        break;
-    case CardCategory::Work:
-        workCards.push_back(card);
-        break;
-    case CardCategory::Routine:
-        othersCards.push_back(card);
-        break;
-    case CardCategory::Workshop:
-        seminarCards.push_back(card);
-        educationCards.push_back(card);
-        break;
-    case CardCategory::HighEducation:
-        educationCards.push_back(card);
-        break;
-    default:
-        break;
+        case CardCategory::Habit:
+            badHabbitCards.push_back(card);
+            break;
+        case CardCategory::Work:
+            workCards.push_back(card);
+            break;
+        case CardCategory::Routine:
+            othersCards.push_back(card);
+            break;
+        case CardCategory::Workshop:
+            seminarCards.push_back(card);
+            educationCards.push_back(card);
+            break;
+        case CardCategory::HighEducation:
+            educationCards.push_back(card);
+            break;
+        default:
+            break;
     }
 }
 

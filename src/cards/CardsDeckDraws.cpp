@@ -18,20 +18,20 @@ namespace {
 // would show.
 bool AvoidsRepeats(CardCategory category) {
     switch (category) {
-    case CardCategory::Weekend:
-    case CardCategory::Routine:
-    case CardCategory::News:
-    case CardCategory::Happening:
-    case CardCategory::BusinessSmall:
-    case CardCategory::BusinessMedium:
-    case CardCategory::BusinessBig:
-    case CardCategory::RealtySmall:
-    case CardCategory::RealtyMedium:
-    case CardCategory::RealtyBig:
-    case CardCategory::Stock:
-        return true;
-    default:
-        return false;
+        case CardCategory::Weekend:
+        case CardCategory::Routine:
+        case CardCategory::News:
+        case CardCategory::Happening:
+        case CardCategory::BusinessSmall:
+        case CardCategory::BusinessMedium:
+        case CardCategory::BusinessBig:
+        case CardCategory::RealtySmall:
+        case CardCategory::RealtyMedium:
+        case CardCategory::RealtyBig:
+        case CardCategory::Stock:
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -1,8 +1,8 @@
 // CardsDeck: the career events of a job holder and the job offer to a jobless player.
 #include "cards/CardsDeck.h"
 
-#include "cards/WorkEventImages.h"
 #include "achievements/AchievementsManager.h"
+#include "cards/WorkEventImages.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -16,7 +16,9 @@
 
 namespace {
 
-const CardSet& Jobs(const Player& player) { return player.decks[CategoryIndex(CardCategory::Work)]; }
+const CardSet& Jobs(const Player& player) {
+    return player.decks[CategoryIndex(CardCategory::Work)];
+}
 
 // One of the player's jobs, each as likely; null for a jobless player.
 std::shared_ptr<Card> RandomJob(const Player& player) {
@@ -31,7 +33,9 @@ int32_t PercentRoll(int32_t tutorialRoll) {
     return TutorialManager::TutorialEnabled ? tutorialRoll : Random::Range(0, 100);
 }
 
-std::string MoodAssignment(int32_t mood) { return SettingsManager::kMood + "=" + std::to_string(mood); }
+std::string MoodAssignment(int32_t mood) {
+    return SettingsManager::kMood + "=" + std::to_string(mood);
+}
 
 }  // namespace
 
@@ -56,16 +60,16 @@ std::shared_ptr<Card> CardsDeck::GetWorkInvitation(const Player* player) const {
         return nullptr;
     }
     std::shared_ptr<Card> offer = job->DeepCopy();
-    offer->SetDescriptionDict(
-        NewLanguageTexts(TextsWithCardVars(Localization::DictionaryForKey("workOfferBeforeDescription"), *offer, true)));
+    offer->SetDescriptionDict(NewLanguageTexts(
+        TextsWithCardVars(Localization::DictionaryForKey("workOfferBeforeDescription"), *offer, true)));
     return offer;
 }
 
 void CardsDeck::ActionWork(Player& player, bool callMonth) const {
     const std::shared_ptr<Card> job = player.GetWork();
     if (job)
-        Debug::Log("событие работы вызвано = " + std::to_string(player.kLastActionWork) + " >= " +
-                   std::to_string(job->actionInterval));
+        Debug::Log("событие работы вызвано = " + std::to_string(player.kLastActionWork) +
+                   " >= " + std::to_string(job->actionInterval));
     const int32_t eventRoll = PercentRoll(5);
     Debug::Log("шанс на выпадение работы = " + std::to_string(SettingsManager::chanceWork) + " > " +
                std::to_string(eventRoll) + "?");
@@ -147,8 +151,8 @@ std::shared_ptr<Card> CardsDeck::GetBoostCard(const Card& workCard, bool boostUp
     std::shared_ptr<Card> card = rung.DeepCopy();
     card->reject = false;
     if (boostUp) {
-        card->SetDescriptionDict(
-            NewLanguageTexts(TextsWithCardVars(Localization::DictionaryForKey("boostUpBeforeDescription"), *card, true)));
+        card->SetDescriptionDict(NewLanguageTexts(
+            TextsWithCardVars(Localization::DictionaryForKey("boostUpBeforeDescription"), *card, true)));
         card->SetLogTakedDict(Localization::SharedDictionaryForKey("boostUpCardLogTaked"));
         card->setGive(rung.give() + ", " + MoodAssignment(SettingsManager::moodBoostUp));
         card->image = std::string(WorkEventImages::kBoostUp);

@@ -16,7 +16,9 @@
 
 namespace {
 
-std::string Owner(const CharacterCard& character) { return "character " + std::to_string(character.UID); }
+std::string Owner(const CharacterCard& character) {
+    return "character " + std::to_string(character.UID);
+}
 
 // "name" adds the variable with 0; "name.value" with the integer value (up to a second ".").
 void AddVariable(CharacterCard& character, const std::string& item) {
@@ -27,7 +29,8 @@ void AddVariable(CharacterCard& character, const std::string& item) {
         return;
     }
     const std::size_t valueEnd = text.find('.', dot + 1);
-    const std::string valueText = text.substr(dot + 1, valueEnd == std::string::npos ? std::string::npos : valueEnd - dot - 1);
+    const std::string valueText =
+        text.substr(dot + 1, valueEnd == std::string::npos ? std::string::npos : valueEnd - dot - 1);
     int32_t value = 0;
     const char* end = valueText.data() + valueText.size();
     auto [last, error] = std::from_chars(valueText.data(), end, value);

@@ -14,4 +14,4 @@ inline constexpr std::string_view kId = "@basket";
 // share of income.
 std::shared_ptr<BasketCard> New();
 
-}  // namespace ConsumerBasketCardCard
+}  // namespace ConsumerBasketCard

@@ -82,31 +82,31 @@ std::optional<std::string_view> JsonFields::text(JsonKey key) const {
 
 std::string JsonText(const JsonValue& value) {
     switch (value.type()) {
-    case JsonValue::Type::Null:
-        return "null";
-    case JsonValue::Type::Bool:
-        return value.asBool() ? "true" : "false";
-    case JsonValue::Type::Number: {
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.asNumber());
-        return std::string(buffer, result.ptr);
-    }
-    case JsonValue::Type::String:
-        return "\"" + std::string(value.asString()) + "\"";
-    case JsonValue::Type::Array: {
-        std::string text = "[";
-        for (const JsonValue& item : value.items())
-            text += (text.size() > 1 ? "," : "") + JsonText(item);
-        return text + "]";
-    }
-    case JsonValue::Type::OutOfRange:
-        return std::string(value.outOfRangeText());
-    case JsonValue::Type::Object: {
-        std::string text = "{";
-        for (const auto& [key, member] : value.members())
-            text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + JsonText(member);
-        return text + "}";
-    }
+        case JsonValue::Type::Null:
+            return "null";
+        case JsonValue::Type::Bool:
+            return value.asBool() ? "true" : "false";
+        case JsonValue::Type::Number: {
+            char buffer[32];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, value.asNumber());
+            return std::string(buffer, result.ptr);
+        }
+        case JsonValue::Type::String:
+            return "\"" + std::string(value.asString()) + "\"";
+        case JsonValue::Type::Array: {
+            std::string text = "[";
+            for (const JsonValue& item : value.items())
+                text += (text.size() > 1 ? "," : "") + JsonText(item);
+            return text + "]";
+        }
+        case JsonValue::Type::OutOfRange:
+            return std::string(value.outOfRangeText());
+        case JsonValue::Type::Object: {
+            std::string text = "{";
+            for (const auto& [key, member] : value.members())
+                text += (text.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + JsonText(member);
+            return text + "}";
+        }
     }
     return {};
 }

@@ -44,7 +44,8 @@ bool BuyShares::apply() {
         seat_->moneyOp(int64_t{count_} * sharePrice_, true);
     Debug::Log("BuyStock for " + seat_->title);
     seat_->TakeCard(*stock_, true);
-    GameLog(Localization::StringForKey(short_ ? "logTakedStockShort" : "logTakedStock"), Helpers::VarsDictWithCard(*stock_));
+    GameLog(Localization::StringForKey(short_ ? "logTakedStockShort" : "logTakedStock"),
+            Helpers::VarsDictWithCard(*stock_));
     ResumeQueue();
     return true;
 }

@@ -38,7 +38,8 @@ bool ChooseOption::apply() {
             }
             return OfferDrawnCard(CardCategory::Stock, false);
         case ChoiceType::Business:
-        case ChoiceType::Realty: return OfferDrawnCard(SizedCategory(), true);
+        case ChoiceType::Realty:
+            return OfferDrawnCard(SizedCategory(), true);
     }
     return false;
 }

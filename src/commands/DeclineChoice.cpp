@@ -3,7 +3,8 @@
 #include "config/Localization.h"
 
 bool DeclineChoice::apply() {
-    GameLog(Localization::StringForKey(type_ == ChoiceType::Education ? "logRejectedEducation" : "logRejectedOnChoice"));
+    GameLog(
+        Localization::StringForKey(type_ == ChoiceType::Education ? "logRejectedEducation" : "logRejectedOnChoice"));
     ResumeQueue();
     return true;
 }

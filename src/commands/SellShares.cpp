@@ -20,4 +20,6 @@ std::optional<CommandRefusal> SellShares::check() const {
     return std::nullopt;
 }
 
-bool SellShares::apply() { return seat_->SellStock(*holding_, shares()); }
+bool SellShares::apply() {
+    return seat_->SellStock(*holding_, shares());
+}

@@ -49,7 +49,8 @@ void TakeOffer::GiveToTheOthers() {
 
 void TakeOffer::BorrowTheShortfall() {
     // The smallest step that covers the shortfall, capped by what the cash flow carries.
-    const int32_t sum = std::min(seat_->MinAllowedLoanForCard(card_.get(), 0), seat_->MaxAllowedLoanForCard(card_.get(), 0));
+    const int32_t sum =
+        std::min(seat_->MinAllowedLoanForCard(card_.get(), 0), seat_->MaxAllowedLoanForCard(card_.get(), 0));
     const int32_t years = card_->loanYearsMax > 0 ? card_->loanYearsMax : SettingsManager::loanYearsMax;
     seat_->TakeLoan(sum, years, card_.get());
 }

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-AgeInterval::AgeInterval(int32_t minAge, int32_t maxAge, int32_t fine) : minAge_(minAge), maxAge_(maxAge), fine_(fine) {}
+AgeInterval::AgeInterval(int32_t minAge, int32_t maxAge, int32_t fine)
+    : minAge_(minAge), maxAge_(maxAge), fine_(fine) {}
 
 std::optional<AgeInterval> AgeInterval::FromText(std::string_view text) {
     std::vector<int32_t> numbers;

@@ -16,11 +16,17 @@ std::optional<BuildInfo>& BuildInfo::Override() {
     return set;
 }
 
-BuildInfo BuildInfo::Current() { return Override() ? *Override() : Desktop(); }
+BuildInfo BuildInfo::Current() {
+    return Override() ? *Override() : Desktop();
+}
 
-void BuildInfo::Set(const BuildInfo& info) { Override() = info; }
+void BuildInfo::Set(const BuildInfo& info) {
+    Override() = info;
+}
 
-void BuildInfo::Reset() { Override().reset(); }
+void BuildInfo::Reset() {
+    Override().reset();
+}
 
 BuildInfo BuildInfo::Desktop() {
     BuildInfo info;
@@ -37,9 +43,8 @@ BuildInfo BuildInfo::Desktop() {
     info.debugBuild = true;
 #endif
     info.handheld = false;
-    if (const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                    ? QGuiApplication::primaryScreen()
-                                    : nullptr) {
+    if (const QScreen* screen =
+            qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr) {
         info.screenWidth = screen->size().width();
         info.screenHeight = screen->size().height();
         info.dpi = static_cast<float>(screen->physicalDotsPerInch());

@@ -6,7 +6,9 @@ namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
-bool EndsPlainText(char c) { return c == ',' || c == '\n' || c == '\r'; }
+bool EndsPlainText(char c) {
+    return c == ',' || c == '\n' || c == '\r';
+}
 
 }  // namespace
 

@@ -32,7 +32,9 @@ int64_t Saturated(Digits value) {
 
 }  // namespace
 
-DecimalNumber DecimalNumber::FromInteger(int64_t value) { return DecimalNumber(value, 0); }
+DecimalNumber DecimalNumber::FromInteger(int64_t value) {
+    return DecimalNumber(value, 0);
+}
 
 DecimalNumber DecimalNumber::FromFloat(float value) {
     if (!std::isfinite(value)) {
@@ -41,7 +43,8 @@ DecimalNumber DecimalNumber::FromFloat(float value) {
     }
     // The shortest round-trip form in scientific notation has at most nine significant digits.
     std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
     const std::string_view text(buffer.data(), written.ptr);
     const std::size_t exponentMark = text.find('e');
 

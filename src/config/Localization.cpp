@@ -17,7 +17,9 @@
 
 namespace {
 
-std::string MissingKeyText(const std::string& language, const std::string& key) { return "#" + language + "=" + key; }
+std::string MissingKeyText(const std::string& language, const std::string& key) {
+    return "#" + language + "=" + key;
+}
 
 // A row of another field count than the header's, or a text over several lines (the table's
 // texts are one line each; "\n" stands for a line break), is nearly always a quote too many or
@@ -103,7 +105,9 @@ std::string ReplacedAll(const std::string& text, std::string_view from, std::str
 }
 
 // The mood bands of ten from 10 to 99 share their key stem with the tens digit.
-std::string DecadeKey(const std::string& stem, int32_t value) { return stem + std::to_string(value / 10 * 10); }
+std::string DecadeKey(const std::string& stem, int32_t value) {
+    return stem + std::to_string(value / 10 * 10);
+}
 
 }  // namespace
 
@@ -200,8 +204,8 @@ OrderedMap<std::string, std::string> Localization::DictionaryForKey(const std::s
     return texts;
 }
 
-std::shared_ptr<const OrderedMap<std::string, std::string>>
-Localization::SharedDictionaryForKey(const std::string& key) {
+std::shared_ptr<const OrderedMap<std::string, std::string>> Localization::SharedDictionaryForKey(
+    const std::string& key) {
     auto [entry, added] = sharedDictionaries_.try_emplace(key);
     if (added)
         entry->second = std::make_shared<const OrderedMap<std::string, std::string>>(DictionaryForKey(key));
@@ -268,7 +272,9 @@ void Localization::UpdateLanguage() {
         text->setText(StringForKey(key_));
 }
 
-void Localization::OnFirstRun() { UpdateLanguage(); }
+void Localization::OnFirstRun() {
+    UpdateLanguage();
+}
 
 TextLabel* Localization::label() {
     if (label_)

@@ -23,19 +23,25 @@ std::string MoneyText(const DecimalNumber& amount, int decimals, bool withSymbol
 
 }  // namespace
 
-std::string Localization::units::time() { return StringForKey("time"); }
-std::string Localization::units::month() { return StringForKey("month"); }
-std::string Localization::units::item() { return StringForKey("item"); }
+std::string Localization::units::time() {
+    return StringForKey("time");
+}
+std::string Localization::units::month() {
+    return StringForKey("month");
+}
+std::string Localization::units::item() {
+    return StringForKey("item");
+}
 
 std::string Localization::units::yearForValue(int32_t years) {
     // The key suffixes name the Russian classes; English takes "year_1" for one only (21 years).
     switch (PluralsUtils::PluralsForLanguage(years, currentLanguage())) {
-    case 1:
-        return StringForKey("year_1");
-    case 2:
-        return StringForKey("year_234");
-    default:
-        return StringForKey("year_567890");
+        case 1:
+            return StringForKey("year_1");
+        case 2:
+            return StringForKey("year_234");
+        default:
+            return StringForKey("year_567890");
     }
 }
 
@@ -47,7 +53,9 @@ std::string Localization::units::CurrencyFormatWhithoutSymbol(int64_t value) {
     return MoneyText(DecimalNumber::FromInteger(value), 0, false);
 }
 
-std::string Localization::units::CurrencyPerHourFormat(int64_t value) { return CurrencyFormat(value) + StringForKey("hourPrice"); }
+std::string Localization::units::CurrencyPerHourFormat(int64_t value) {
+    return CurrencyFormat(value) + StringForKey("hourPrice");
+}
 
 std::string Localization::units::CurrencyPerMonthFormat(int64_t value) {
     return CurrencyFormat(value) + StringForKey("monthPrice");

@@ -61,17 +61,17 @@ std::string NumberFormat::Format(int64_t scaled, int decimals) const {
         text = locale_.negativeSign() + (currencyPosition_ == 3 ? number + kNoBreakSpace + symbol : symbol + number);
     } else {
         switch (currencyPosition_) {
-        case 0:
-            text = symbol + number;
-            break;
-        case 2:
-            text = symbol + kNoBreakSpace + number;
-            break;
-        case 3:
-            text = number + kNoBreakSpace + symbol;
-            break;
-        default:
-            text = number + symbol;
+            case 0:
+                text = symbol + number;
+                break;
+            case 2:
+                text = symbol + kNoBreakSpace + number;
+                break;
+            case 3:
+                text = number + kNoBreakSpace + symbol;
+                break;
+            default:
+                text = number + symbol;
         }
     }
     return text.toStdString();
@@ -79,7 +79,9 @@ std::string NumberFormat::Format(int64_t scaled, int decimals) const {
 
 namespace {
 
-bool IsBlank(QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F); }
+bool IsBlank(QChar c) {
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
+}
 
 QString Trimmed(const QString& text) {
     qsizetype from = 0;
@@ -173,4 +175,6 @@ std::optional<int64_t> NumberFormat::ParseCurrency(const std::string& text) cons
     return static_cast<int64_t>(magnitude);
 }
 
-std::string NumberFormat::cultureName() const { return locale_.name().toStdString(); }
+std::string NumberFormat::cultureName() const {
+    return locale_.name().toStdString();
+}

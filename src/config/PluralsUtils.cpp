@@ -12,14 +12,14 @@ int32_t PluralsUtils::GetPlurals(int32_t n) {
     if (lastTwo >= 11 && lastTwo <= 19)
         return 5;
     switch (lastTwo % 10) {
-    case 1:
-        return 1;
-    case 2:
-    case 3:
-    case 4:
-        return 2;
-    default:
-        return 5;
+        case 1:
+            return 1;
+        case 2:
+        case 3:
+        case 4:
+            return 2;
+        default:
+            return 5;
     }
 }
 

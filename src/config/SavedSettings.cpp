@@ -9,7 +9,9 @@
 
 namespace {
 
-bool IsCurrencyPosition(int32_t position) { return position >= 1 && position <= 3; }
+bool IsCurrencyPosition(int32_t position) {
+    return position >= 1 && position <= 3;
+}
 
 }  // namespace
 
@@ -19,7 +21,9 @@ SavedSettings SavedSettings::From(const SettingsManager& settings) {
     return saved;
 }
 
-void SavedSettings::RebuildInto(SettingsManager& settings) const { SavedRecord::Rebuild(*this, settings); }
+void SavedSettings::RebuildInto(SettingsManager& settings) const {
+    SavedRecord::Rebuild(*this, settings);
+}
 
 void SavedSettings::GiveLanguage(SettingsManager& settings, const SavedSettings& saved) {
     const std::string language = saved.currentLanguage.value_or("");

@@ -52,25 +52,33 @@ template <>
 struct StateRecordTraits<SavedSettings> {
     static constexpr const char* name = "SavedSettings";
     static constexpr auto members = std::make_tuple(
-        SavedVolume("soundVolume", &SavedSettings::soundVolume, [](auto& s) -> auto& { return s.soundVolume; }),
-        SavedVolume("envVolume", &SavedSettings::envVolume, [](auto& s) -> auto& { return s.envVolume; }),
-        SavedVolume("musicVolume", &SavedSettings::musicVolume, [](auto& s) -> auto& { return s.musicVolume; }),
-        Mirrored("autoBalance", &SavedSettings::autoBalance, [](auto& s) -> auto& { return s.autoBalance; }),
-        Converted("currentLanguage", &SavedSettings::currentLanguage,
-                  [](const auto& s) { return std::optional<std::string>(s.currentLanguage); },
-                  &SavedSettings::GiveLanguage),
+        SavedVolume(
+            "soundVolume", &SavedSettings::soundVolume, [](auto& s) -> auto& { return s.soundVolume; }),
+        SavedVolume(
+            "envVolume", &SavedSettings::envVolume, [](auto& s) -> auto& { return s.envVolume; }),
+        SavedVolume(
+            "musicVolume", &SavedSettings::musicVolume, [](auto& s) -> auto& { return s.musicVolume; }),
+        Mirrored(
+            "autoBalance", &SavedSettings::autoBalance, [](auto& s) -> auto& { return s.autoBalance; }),
+        Converted(
+            "currentLanguage", &SavedSettings::currentLanguage,
+            [](const auto& s) { return std::optional<std::string>(s.currentLanguage); }, &SavedSettings::GiveLanguage),
         // A null board keeps the one the settings file gave.
-        Converted("boardField", &SavedSettings::boardField,
-                  [](const auto& s) { return std::optional<std::string>(s.boardField); },
-                  [](auto& s, const SavedSettings& saved) { s.boardField = saved.boardField.value_or(s.boardField); }),
-        Mirrored("showBoardsSelector", &SavedSettings::showBoardsSelector,
-                 [](auto& s) -> auto& { return s.showBoardsSelector; }),
+        Converted(
+            "boardField", &SavedSettings::boardField,
+            [](const auto& s) { return std::optional<std::string>(s.boardField); },
+            [](auto& s, const SavedSettings& saved) { s.boardField = saved.boardField.value_or(s.boardField); }),
+        Mirrored(
+            "showBoardsSelector", &SavedSettings::showBoardsSelector,
+            [](auto& s) -> auto& { return s.showBoardsSelector; }),
         // Given with currencySymbolPosition, since the three are checked together.
         TakenOnly("currentCurrencyMod", &SavedSettings::currentCurrencyMod,
                   [](const auto& s) { return s.currentCurrencyMod; }),
         TakenOnly("currencySymbol", &SavedSettings::currencySymbol,
                   [](const auto& s) { return std::optional<std::string>(s.currentCurrencySymbol); }),
-        Converted("currencySymbolPosition", &SavedSettings::currencySymbolPosition,
-                  [](const auto& s) { return s.currentCurrencyPosition; }, &SavedSettings::GiveCurrency),
-        Mirrored("boardChosen", &SavedSettings::boardChosen, [](auto& s) -> auto& { return s.boardChosen; }));
+        Converted(
+            "currencySymbolPosition", &SavedSettings::currencySymbolPosition,
+            [](const auto& s) { return s.currentCurrencyPosition; }, &SavedSettings::GiveCurrency),
+        Mirrored(
+            "boardChosen", &SavedSettings::boardChosen, [](auto& s) -> auto& { return s.boardChosen; }));
 };

@@ -13,13 +13,29 @@ namespace {
 
 // Common window sizes, smallest first; the settings offer those that fit the screen.
 constexpr std::array<std::pair<int32_t, int32_t>, 16> commonSizes = {{
-    {1024, 600}, {1024, 768}, {1152, 864}, {1280, 720}, {1280, 800}, {1280, 1024}, {1366, 768}, {1440, 900},
-    {1600, 900}, {1600, 1200}, {1680, 1050}, {1920, 1080}, {1920, 1200}, {2560, 1440}, {2560, 1600}, {3840, 2160},
+    {1024, 600},
+    {1024, 768},
+    {1152, 864},
+    {1280, 720},
+    {1280, 800},
+    {1280, 1024},
+    {1366, 768},
+    {1440, 900},
+    {1600, 900},
+    {1600, 1200},
+    {1680, 1050},
+    {1920, 1080},
+    {1920, 1200},
+    {2560, 1440},
+    {2560, 1600},
+    {3840, 2160},
 }};
 
 }  // namespace
 
-const QScreen* ScreenDisplay::Screen() const { return QGuiApplication::primaryScreen(); }
+const QScreen* ScreenDisplay::Screen() const {
+    return QGuiApplication::primaryScreen();
+}
 
 int32_t ScreenDisplay::RefreshRate(const QScreen* screen) {
     return screen ? static_cast<int32_t>(std::lround(screen->refreshRate())) : 0;
@@ -44,4 +60,6 @@ ScreenResolution ScreenDisplay::CurrentResolution() const {
     return {};
 }
 
-void ScreenDisplay::Apply(int32_t, int32_t, bool) { Debug::LogWarning("ScreenDisplay: no game window to resize"); }
+void ScreenDisplay::Apply(int32_t, int32_t, bool) {
+    Debug::LogWarning("ScreenDisplay: no game window to resize");
+}

@@ -1,11 +1,11 @@
 #include "config/SettingsFile.h"
 
-#include "utils/NumberText.h"
 #include "config/RedCellInterval.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
+#include "utils/NumberText.h"
 #include "utils/SafeConvert.h"
 #include "utils/SourceText.h"
 #include "utils/UnicodeText.h"
@@ -73,7 +73,9 @@ const JsonValue* FirstOutOfRange(const JsonValue& value) {
     return nullptr;
 }
 
-int32_t TruncatedInt(const JsonValue& value) { return SafeConvert::ToInt32(value.asNumber()); }
+int32_t TruncatedInt(const JsonValue& value) {
+    return SafeConvert::ToInt32(value.asNumber());
+}
 
 std::optional<std::map<int32_t, int32_t>> ReadMoodTimeBonuses(const std::string& key, const TextPairs& pairs) {
     std::map<int32_t, int32_t> bonuses;
@@ -157,7 +159,8 @@ std::optional<std::map<std::string, int32_t>> ReadCurrencyPositions(const std::s
 
 // colorTags and defaultFieldByLang: texts by name, pairs with an empty name (and for the colours
 // an empty value) skipped.
-std::optional<std::map<std::string, std::string>> ReadTexts(const std::string& key, const TextPairs& pairs, bool skipEmptyValues) {
+std::optional<std::map<std::string, std::string>> ReadTexts(const std::string& key, const TextPairs& pairs,
+                                                            bool skipEmptyValues) {
     std::map<std::string, std::string> texts;
     for (const auto& [name, value] : pairs) {
         if (name.empty() || (skipEmptyValues && value.empty()))
@@ -244,7 +247,9 @@ KeyReader TextsKey(std::map<std::string, std::string>& target, bool skipEmptyVal
 // The user settings the file may set belong to the instance, whose own initial values are their
 // defaults.
 KeyReader UserFloatKey(float SettingsManager::*member) {
-    return {[member](const std::string&, const JsonValue& value, SettingsManager& settings) { settings.*member = value.asNumber(); },
+    return {[member](const std::string&, const JsonValue& value, SettingsManager& settings) {
+                settings.*member = value.asNumber();
+            },
             {}};
 }
 
@@ -382,7 +387,8 @@ void SettingsFile::Apply(const std::string& text, SettingsManager& settings, con
     }
     if (!parsed.value->isObject()) {
         Debug::Log("settings.json: root data is not object");
-        Debug::LogError(source.Where(parsed.value->offset()) + ": the root is not an object: the built-in defaults are used");
+        Debug::LogError(source.Where(parsed.value->offset()) +
+                        ": the root is not an object: the built-in defaults are used");
         return;
     }
     Walk(*parsed.value, settings, source);

@@ -8,8 +8,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "utils/UnicodeText.h"
@@ -20,18 +20,26 @@
 
 namespace {
 
-std::string DeviceLanguageCode() { return UnicodeText::ToLower(LanguageHelper::Get2LetterISOCodeFromSystemLanguage()); }
+std::string DeviceLanguageCode() {
+    return UnicodeText::ToLower(LanguageHelper::Get2LetterISOCodeFromSystemLanguage());
+}
 
-std::filesystem::path SettingsPath() { return DataFolder::Path() / SettingsManager::settingsFilename; }
+std::filesystem::path SettingsPath() {
+    return DataFolder::Path() / SettingsManager::settingsFilename;
+}
 
 }  // namespace
 
 SettingsManager::SettingsManager(std::unique_ptr<GameDisplay> display)
     : display_(display ? std::move(display) : std::make_unique<ScreenDisplay>()) {}
 
-void SettingsManager::OnCreate() { Initialize(); }
+void SettingsManager::OnCreate() {
+    Initialize();
+}
 
-void SettingsManager::OnFirstRun() { ApplyUserSettings(); }
+void SettingsManager::OnFirstRun() {
+    ApplyUserSettings();
+}
 
 void SettingsManager::Initialize() {
     SettingsFile::RestoreBuiltInDefaults();
@@ -55,8 +63,9 @@ void SettingsManager::LoadUserSettings() {
     if (std::filesystem::exists(path, error)) {
         saved = StateFile::Read<SavedSettings>(path);
         if (!saved)
-            Debug::LogWarning("settings.dat cannot be read: the settings start as on a first run, and the file stays "
-                              "until the settings are saved");
+            Debug::LogWarning(
+                "settings.dat cannot be read: the settings start as on a first run, and the file stays "
+                "until the settings are saved");
     }
     if (saved) {
         saved->RebuildInto(*this);
@@ -67,7 +76,9 @@ void SettingsManager::LoadUserSettings() {
     RecreateCulture();
 }
 
-bool SettingsManager::SaveSettings() const { return StateFile::Write(SettingsPath(), SavedSettings::From(*this)); }
+bool SettingsManager::SaveSettings() const {
+    return StateFile::Write(SettingsPath(), SavedSettings::From(*this));
+}
 
 void SettingsManager::FillAllowedResolutions() {
     allowedResolutions.clear();
@@ -102,9 +113,13 @@ std::string SettingsManager::HexColorForTag(const std::string& tag) {
     return entry == colorTags.end() ? "FFFFFF" : entry->second;
 }
 
-std::string SettingsManager::DeviceDisplayLanguage() { return LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en"; }
+std::string SettingsManager::DeviceDisplayLanguage() {
+    return LanguageHelper::DeviceLanguageIsRussian() ? "ru" : "en";
+}
 
-float SettingsManager::ClampedVolume(float volume) { return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f); }
+float SettingsManager::ClampedVolume(float volume) {
+    return std::isnan(volume) ? 1.0f : std::clamp(volume, 0.0f, 1.0f);
+}
 
 void SettingsManager::DefaultCurrencySettings() {
     const std::string code = DeviceLanguageCode();
@@ -140,7 +155,9 @@ void SettingsManager::RecreateCulture() {
     Debug::Log("RecreateCulture " + culture_.cultureName());
 }
 
-void SettingsManager::SetSoundVolume(float volume) { soundVolume = ClampedVolume(volume); }
+void SettingsManager::SetSoundVolume(float volume) {
+    soundVolume = ClampedVolume(volume);
+}
 
 void SettingsManager::SetEnvironmentVolume(float volume) {
     envVolume = ClampedVolume(volume);
@@ -174,6 +191,10 @@ void SettingsManager::SetFullscreen(bool fullscreen) {
     display_->Apply(current.width, current.height, fullscreen);
 }
 
-bool SettingsManager::IsFullscreen() const { return display_->IsFullScreen(); }
+bool SettingsManager::IsFullscreen() const {
+    return display_->IsFullScreen();
+}
 
-ScreenResolution SettingsManager::CurrentResolution() const { return display_->CurrentResolution(); }
+ScreenResolution SettingsManager::CurrentResolution() const {
+    return display_->CurrentResolution();
+}

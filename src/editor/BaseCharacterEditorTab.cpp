@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-void BaseCharacterEditorTab::FillData(CharacterCard& character, CharacterEditorSettings& settings, PointsCalculator& calculator) {
+void BaseCharacterEditorTab::FillData(CharacterCard& character, CharacterEditorSettings& settings,
+                                      PointsCalculator& calculator) {
     (void)character;
     settings_ = &settings;
     calculator_ = &calculator;
@@ -59,7 +60,9 @@ void BaseCharacterEditorTab::NotifyChanged() {
         Changed();
 }
 
-int32_t BaseCharacterEditorTab::PointsOf(const std::shared_ptr<Card>& card) { return card ? card->costInPoints.value_or(0) : 0; }
+int32_t BaseCharacterEditorTab::PointsOf(const std::shared_ptr<Card>& card) {
+    return card ? card->costInPoints.value_or(0) : 0;
+}
 
 std::shared_ptr<Card> BaseCharacterEditorTab::GetCard(const std::string& cardId) {
     const CardsDeck* deck = CardsDeck::instance();

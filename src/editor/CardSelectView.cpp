@@ -14,7 +14,9 @@
 
 namespace {
 
-QColor ColourOf(ScoreInfoView::Colour colour) { return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a); }
+QColor ColourOf(ScoreInfoView::Colour colour) {
+    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void CardSelectView::Redraw() {
     value_->setText(QString::fromStdString(text()));
     const QColor colour = ColourOf(this->colour());
     value_->setStyleSheet(WindowStyle::StrongText(colour));
-    icon_->setPixmap(UIManager::GetCharacterEditorIcon(Mode()).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon_->setPixmap(
+        UIManager::GetCharacterEditorIcon(Mode()).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 QScrollArea* CardSelectView::ScrollRef() const {
@@ -143,7 +146,8 @@ void CardSelectView::leaveEvent(QEvent* event) {
 void CardSelectView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ArtPalette::Colour(selected_ ? ArtPalette::kPicked : ArtPalette::kCardLine), selected_ ? 2 : 1));
+    painter.setPen(
+        QPen(ArtPalette::Colour(selected_ ? ArtPalette::kPicked : ArtPalette::kCardLine), selected_ ? 2 : 1));
     painter.setBrush(ArtPalette::Colour(highlighted_ ? ArtPalette::kCardHover : ArtPalette::kWhite));
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
 }

@@ -18,8 +18,9 @@
 #include <algorithm>
 #include <map>
 
-void CardsSelectorView::FillData(const std::vector<std::shared_ptr<Card>>& cards, const std::vector<DefaultCardsGroup>& groups,
-                                 const std::shared_ptr<Card>& selected, int32_t viewId, CharacterEditorViewMode mode, Selection onSelected,
+void CardsSelectorView::FillData(const std::vector<std::shared_ptr<Card>>& cards,
+                                 const std::vector<DefaultCardsGroup>& groups, const std::shared_ptr<Card>& selected,
+                                 int32_t viewId, CharacterEditorViewMode mode, Selection onSelected,
                                  std::function<void()> onClosed) {
     ClearView();
     onSelected_ = std::move(onSelected);
@@ -141,7 +142,9 @@ std::string CardsSelectorView::detailsPoints() const {
     return selectedCard_ && selectedCard_->costInPoints ? std::to_string(*selectedCard_->costInPoints) : std::string();
 }
 
-std::string CardsSelectorView::detailsTime() const { return selectedCard_ ? std::to_string(selectedCard_->time) : std::string(); }
+std::string CardsSelectorView::detailsTime() const {
+    return selectedCard_ ? std::to_string(selectedCard_->time) : std::string();
+}
 
 void CardsSelectorView::Relabel() {
     BaseView::Relabel();

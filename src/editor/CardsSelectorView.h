@@ -35,8 +35,8 @@ public:
     };
 
     void FillData(const std::vector<std::shared_ptr<Card>>& cards, const std::vector<DefaultCardsGroup>& groups,
-                  const std::shared_ptr<Card>& selected, int32_t viewId, CharacterEditorViewMode mode, Selection onSelected,
-                  std::function<void()> onClosed);
+                  const std::shared_ptr<Card>& selected, int32_t viewId, CharacterEditorViewMode mode,
+                  Selection onSelected, std::function<void()> onClosed);
     void OnCardSelected(const std::shared_ptr<Card>& card);
     void OnCardSubmit(const std::shared_ptr<Card>& card);
     // The select button: hides and answers with the selected card.

@@ -39,29 +39,41 @@ int32_t CharacterEditorSettings::GetCashStep(int64_t money) const {
 
 int32_t CharacterEditorSettings::ChildrenPoints(int32_t count) const {
     switch (count) {
-    case 1: return childrenOnePoints;
-    case 2: return childrenTwoPoints;
-    case 3: return childrenThreePoints;
-    default: return 0;
+        case 1:
+            return childrenOnePoints;
+        case 2:
+            return childrenTwoPoints;
+        case 3:
+            return childrenThreePoints;
+        default:
+            return 0;
     }
 }
 
 int32_t CharacterEditorSettings::ChildrenTime(int32_t count) const {
     switch (count) {
-    case 1: return childrenOneTime;
-    case 2: return childrenTwoTime;
-    case 3: return childrenThreeTime;
-    default: return 0;
+        case 1:
+            return childrenOneTime;
+        case 2:
+            return childrenTwoTime;
+        case 3:
+            return childrenThreeTime;
+        default:
+            return 0;
     }
 }
 
 const std::string& CharacterEditorSettings::ChildrenCardId(int32_t count) const {
     static const std::string none;
     switch (count) {
-    case 1: return childrenOneCardId;
-    case 2: return childrenTwoCardId;
-    case 3: return childrenThreeCardId;
-    default: return none;
+        case 1:
+            return childrenOneCardId;
+        case 2:
+            return childrenTwoCardId;
+        case 3:
+            return childrenThreeCardId;
+        default:
+            return none;
     }
 }
 
@@ -69,8 +81,8 @@ void CharacterEditorSettings::NormaliseSigns() {
     if (signsNormalised)
         return;
     signsNormalised = true;
-    for (int32_t* value : {&familyPoints, &childrenOnePoints, &childrenTwoPoints, &childrenThreePoints, &guardianshipPoints,
-                           &difficulty_Easy, &difficulty_Medium, &difficulty_High})
+    for (int32_t* value : {&familyPoints, &childrenOnePoints, &childrenTwoPoints, &childrenThreePoints,
+                           &guardianshipPoints, &difficulty_Easy, &difficulty_Medium, &difficulty_High})
         *value = Helpers::SafeIntMultiply(*value, -1);
     for (CashPointsData& band : cashSettings)
         band.points = Helpers::SafeIntMultiply(band.points, -1);
@@ -104,12 +116,13 @@ std::optional<CharacterEditorSettings> CharacterEditorSettings::Parse(std::strin
     const JsonRecordReader reader(*parsed.value, where);
     CharacterEditorSettings rules;
     reader.Read("defaultCash", rules.defaultCash);
-    rules.cashSettings = ReadList<CashPointsData>(reader, "cashSettings", [](const JsonRecordReader& band, CashPointsData& record) {
-        band.Read("min", record.min);
-        band.Read("max", record.max);
-        band.Read("step", record.step);
-        band.Read("points", record.points);
-    });
+    rules.cashSettings =
+        ReadList<CashPointsData>(reader, "cashSettings", [](const JsonRecordReader& band, CashPointsData& record) {
+            band.Read("min", record.min);
+            band.Read("max", record.max);
+            band.Read("step", record.step);
+            band.Read("points", record.points);
+        });
     reader.Read("difficulty_Easy", rules.difficulty_Easy);
     reader.Read("difficulty_Medium", rules.difficulty_Medium);
     reader.Read("difficulty_High", rules.difficulty_High);
@@ -129,11 +142,12 @@ std::optional<CharacterEditorSettings> CharacterEditorSettings::Parse(std::strin
     reader.Read("childrenThreePoints", rules.childrenThreePoints);
     reader.Read("childrenThreeTime", rules.childrenThreeTime);
     reader.Read("defaultAge", rules.defaultAge);
-    rules.ageIntervals = ReadList<AgeIntervalPointsData>(reader, "ageIntervals", [](const JsonRecordReader& band, AgeIntervalPointsData& record) {
-        band.Read("min", record.min);
-        band.Read("max", record.max);
-        band.Read("points", record.points);
-    });
+    rules.ageIntervals = ReadList<AgeIntervalPointsData>(
+        reader, "ageIntervals", [](const JsonRecordReader& band, AgeIntervalPointsData& record) {
+            band.Read("min", record.min);
+            band.Read("max", record.max);
+            band.Read("points", record.points);
+        });
     reader.Read("noWorkCardId", rules.noWorkCardId);
     reader.Read("defaultEducation", rules.defaultEducation);
     reader.Read("economicGive", rules.economicGive);
@@ -143,10 +157,11 @@ std::optional<CharacterEditorSettings> CharacterEditorSettings::Parse(std::strin
     reader.Read("marketingGive", rules.marketingGive);
     reader.Read("mbaGive", rules.mbaGive);
     reader.Read("hiddenCards", rules.hiddenCards);
-    rules.defaultCards = ReadList<DefaultCardsGroup>(reader, "defaultCards", [](const JsonRecordReader& group, DefaultCardsGroup& record) {
-        group.Read("name", record.name);
-        group.Read("cards", record.cards);
-    });
+    rules.defaultCards = ReadList<DefaultCardsGroup>(reader, "defaultCards",
+                                                     [](const JsonRecordReader& group, DefaultCardsGroup& record) {
+                                                         group.Read("name", record.name);
+                                                         group.Read("cards", record.cards);
+                                                     });
     reader.Read("defaultWorkshopCards", rules.defaultWorkshopCards);
     return rules;
 }

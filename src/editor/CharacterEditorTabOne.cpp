@@ -20,7 +20,8 @@ std::shared_ptr<Card> WorkOfId(const std::string& cardId) {
 
 }  // namespace
 
-void CharacterEditorTabOne::FillData(CharacterCard& character, CharacterEditorSettings& settings, PointsCalculator& calculator) {
+void CharacterEditorTabOne::FillData(CharacterCard& character, CharacterEditorSettings& settings,
+                                     PointsCalculator& calculator) {
     BaseCharacterEditorTab::FillData(character, settings, calculator);
     if (CustomCharacterData::AvatarId.empty())
         CustomCharacterData::AvatarId = character.avatarName;
@@ -134,8 +135,8 @@ void CharacterEditorTabOne::OnMoneyChanged(int32_t cashIndex) {
     NotifyChanged();
 }
 
-void CharacterEditorTabOne::ToggleRuleCard(bool isOn, const std::shared_ptr<Card>& card, int32_t points, ScoreInfoView& score,
-                                           bool& scoreShown) {
+void CharacterEditorTabOne::ToggleRuleCard(bool isOn, const std::shared_ptr<Card>& card, int32_t points,
+                                           ScoreInfoView& score, bool& scoreShown) {
     score.SetMode(Mode);
     scoreShown = isOn;
     const int32_t time = card ? card->time : 0;

@@ -54,7 +54,8 @@ protected:
 private:
     void ChangeAvatar(bool prev);
     void SetCashIndex(int32_t index);
-    void ToggleRuleCard(bool isOn, const std::shared_ptr<Card>& card, int32_t points, ScoreInfoView& score, bool& scoreShown);
+    void ToggleRuleCard(bool isOn, const std::shared_ptr<Card>& card, int32_t points, ScoreInfoView& score,
+                        bool& scoreShown);
     void ChargeNeeds(const std::shared_ptr<Card>& work);
 
     std::shared_ptr<Card> familyCard_, guardianshipCard_;

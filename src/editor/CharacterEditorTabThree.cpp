@@ -7,11 +7,14 @@
 
 namespace {
 
-bool Listed(const std::vector<std::string>& ids, const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Listed(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
-void CharacterEditorTabThree::FillData(CharacterCard& character, CharacterEditorSettings& settings, PointsCalculator& calculator) {
+void CharacterEditorTabThree::FillData(CharacterCard& character, CharacterEditorSettings& settings,
+                                       PointsCalculator& calculator) {
     BaseCharacterEditorTab::FillData(character, settings, calculator);
     ClearView();
     if (const CardsDeck* deck = CardsDeck::instance()) {
@@ -46,8 +49,10 @@ bool CharacterEditorTabThree::OnCardSelected(const std::string& cardId, int32_t 
     }
     if (viewId != kOtherView && viewId != kBadHabitView)
         return true;
-    const std::vector<std::shared_ptr<Card>>& pickList = viewId == kOtherView ? deck->othersCards : deck->badHabbitCards;
-    const auto found = std::find_if(pickList.begin(), pickList.end(), [&](const std::shared_ptr<Card>& card) { return card->id() == cardId; });
+    const std::vector<std::shared_ptr<Card>>& pickList =
+        viewId == kOtherView ? deck->othersCards : deck->badHabbitCards;
+    const auto found = std::find_if(pickList.begin(), pickList.end(),
+                                    [&](const std::shared_ptr<Card>& card) { return card->id() == cardId; });
     if (found == pickList.end())
         return true;
     const std::shared_ptr<Card> card = *found;

@@ -7,7 +7,8 @@
 
 #include <algorithm>
 
-void CharacterEditorTabTwo::FillData(CharacterCard& character, CharacterEditorSettings& settings, PointsCalculator& calculator) {
+void CharacterEditorTabTwo::FillData(CharacterCard& character, CharacterEditorSettings& settings,
+                                     PointsCalculator& calculator) {
     Clear();
     BaseCharacterEditorTab::FillData(character, settings, calculator);
     SetupEducationUI(Economic, settings.economicGive);
@@ -117,8 +118,9 @@ void CharacterEditorTabTwo::RemoveEducation(const std::shared_ptr<Card>& card, b
             BlockEditorView();
             removeCardId_ = card->id();
             removedCardIsHighEducation_ = higher;
-            const std::string text = Helpers::ReplaceAll(Helpers::ReplaceAll(Localization::StringForKey("question_RemoveWork"), "@eduction", card->title()),
-                                                 "@work", work->title());
+            const std::string text = Helpers::ReplaceAll(
+                Helpers::ReplaceAll(Localization::StringForKey("question_RemoveWork"), "@eduction", card->title()),
+                "@work", work->title());
             if (AskYesNo)
                 AskYesNo(text, [this](bool answer) { OnDialogClosed(answer); });
             return;
@@ -131,7 +133,8 @@ void CharacterEditorTabTwo::RemoveEducation(const std::shared_ptr<Card>& card, b
     if (CustomCharacterData::NoEducationCards() && defaultEducation_) {
         CustomCharacterData::AddCard(defaultEducation_);
         const CardsDeck* deck = CardsDeck::instance();
-        if (deck && std::find(deck->seminarCards.begin(), deck->seminarCards.end(), defaultEducation_) != deck->seminarCards.end())
+        if (deck && std::find(deck->seminarCards.begin(), deck->seminarCards.end(), defaultEducation_) !=
+                        deck->seminarCards.end())
             AddSeminarRow(defaultEducation_);
     }
 }
@@ -183,7 +186,8 @@ void CharacterEditorTabTwo::OnDialogClosed(bool answer) {
         CustomCharacterData::RemoveCard(work);
     }
     const CardList& held = CustomCharacterData::Cards();
-    const auto education = std::find_if(held.begin(), held.end(), [&](const std::shared_ptr<Card>& card) { return card->id() == removeCardId_; });
+    const auto education = std::find_if(held.begin(), held.end(),
+                                        [&](const std::shared_ptr<Card>& card) { return card->id() == removeCardId_; });
     if (education != held.end()) {
         const std::shared_ptr<Card> card = *education;
         if (removedCardIsHighEducation_)

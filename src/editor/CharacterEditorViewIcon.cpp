@@ -16,23 +16,23 @@ QPixmap Draw(CharacterEditorViewMode mode) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(ArtPalette::Colour(ArtPalette::kIconInk), 2.5));
     switch (mode) {
-    case CharacterEditorViewMode::Points:
-        painter.setBrush(ArtPalette::Colour(ArtPalette::kIconPoints));
-        painter.drawEllipse(QRectF(3, 3, 26, 26));
-        painter.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, "P");
-        break;
-    case CharacterEditorViewMode::Time:
-        painter.setBrush(ArtPalette::Colour(ArtPalette::kIconHours));
-        painter.drawEllipse(QRectF(3, 3, 26, 26));
-        painter.drawLine(QPointF(16, 16), QPointF(16, 8));
-        painter.drawLine(QPointF(16, 16), QPointF(22, 19));
-        break;
-    case CharacterEditorViewMode::None:
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(4, 10, 24, 12));
-        painter.drawEllipse(QRectF(13, 13, 6, 6));
-        painter.drawLine(QPointF(5, 27), QPointF(27, 5));
-        break;
+        case CharacterEditorViewMode::Points:
+            painter.setBrush(ArtPalette::Colour(ArtPalette::kIconPoints));
+            painter.drawEllipse(QRectF(3, 3, 26, 26));
+            painter.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, "P");
+            break;
+        case CharacterEditorViewMode::Time:
+            painter.setBrush(ArtPalette::Colour(ArtPalette::kIconHours));
+            painter.drawEllipse(QRectF(3, 3, 26, 26));
+            painter.drawLine(QPointF(16, 16), QPointF(16, 8));
+            painter.drawLine(QPointF(16, 16), QPointF(22, 19));
+            break;
+        case CharacterEditorViewMode::None:
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(QRectF(4, 10, 24, 12));
+            painter.drawEllipse(QRectF(13, 13, 6, 6));
+            painter.drawLine(QPointF(5, 27), QPointF(27, 5));
+            break;
     }
     return pixmap;
 }

@@ -4,16 +4,16 @@
 #include "config/AgeIntervalUtils.h"
 #include "config/Localization.h"
 #include "config/PluralsUtils.h"
+#include "editor/CardsSelectorView.h"
 #include "editor/CustomCharacterData.h"
 #include "editor/EditorCashList.h"
 #include "editor/EditorRulesCheck.h"
 #include "editor/EducationSelectView.h"
 #include "engine/Debug.h"
-#include "utils/Helpers.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "editor/CardsSelectorView.h"
 #include "ui/UIManager.h"
+#include "utils/Helpers.h"
 
 #include <algorithm>
 
@@ -23,14 +23,14 @@ namespace {
 // below Easy as Easy.
 int32_t EditorDifficulty(GameDifficulty difficulty) {
     switch (difficulty) {
-    case GameDifficulty::Medium:
-    case GameDifficulty::Special:
-        return static_cast<int32_t>(GameDifficulty::Medium);
-    case GameDifficulty::High:
-    case GameDifficulty::HardCore:
-        return static_cast<int32_t>(GameDifficulty::High);
-    default:
-        return static_cast<int32_t>(GameDifficulty::Easy);
+        case GameDifficulty::Medium:
+        case GameDifficulty::Special:
+            return static_cast<int32_t>(GameDifficulty::Medium);
+        case GameDifficulty::High:
+        case GameDifficulty::HardCore:
+            return static_cast<int32_t>(GameDifficulty::High);
+        default:
+            return static_cast<int32_t>(GameDifficulty::Easy);
     }
 }
 
@@ -80,7 +80,8 @@ bool CreateCharacterView::FillData(const CharacterCard* characterCard) {
     if (settings_) {
         const std::vector<std::string> problems = EditorRulesCheck::Problems(*settings_);
         for (const std::string& problem : problems)
-            Debug::LogError("The character editor's rules " + std::string(CharacterEditorSettings::kResourcePath) + ": " + problem);
+            Debug::LogError("The character editor's rules " + std::string(CharacterEditorSettings::kResourcePath) +
+                            ": " + problem);
         if (!problems.empty())
             settings_.reset();
     }
@@ -114,21 +115,25 @@ bool CreateCharacterView::FillData(const CharacterCard* characterCard) {
             continue;
         namesSeen.push_back(group.name);
         // The fallback only fills a group the character has no member of.
-        const bool memberHeld = std::any_of(group.cards.begin(), group.cards.end(), [](const std::string& id) { return CustomCharacterData::HasCard(id); });
+        const bool memberHeld = std::any_of(group.cards.begin(), group.cards.end(),
+                                            [](const std::string& id) { return CustomCharacterData::HasCard(id); });
         if (!memberHeld)
             CustomCharacterData::AddCard(BaseCharacterEditorTab::GetCard(group.cards.front()));
     }
     // A starting money off the cash list takes the nearest entry, the one page one shows.
     const std::vector<int64_t> cashList = EditorCashList::Build(*settings_);
-    CustomCharacterData::Money = cashList.empty() ? character.money : cashList[EditorCashList::NearestIndex(cashList, character.money)];
+    CustomCharacterData::Money =
+        cashList.empty() ? character.money : cashList[EditorCashList::NearestIndex(cashList, character.money)];
 
     if (!characterCard)
         Debug::Log("Подсчет стартовых очков для нового персонажа");
     currentDifficultSelected_ = CustomCharacterData::Difficult;
     const int32_t children = HeldChildren();
-    std::vector<std::string> ruleCards = {settings_->familyCardId, settings_->guardianshipCardId, settings_->childrenOneCardId,
-                                          settings_->childrenTwoCardId, settings_->childrenThreeCardId};
-    int32_t start = CustomCharacterData::GetPoints(ruleCards) - calculator_.CalculateCashPoints(CustomCharacterData::Money);
+    std::vector<std::string> ruleCards = {settings_->familyCardId, settings_->guardianshipCardId,
+                                          settings_->childrenOneCardId, settings_->childrenTwoCardId,
+                                          settings_->childrenThreeCardId};
+    int32_t start =
+        CustomCharacterData::GetPoints(ruleCards) - calculator_.CalculateCashPoints(CustomCharacterData::Money);
     if (CustomCharacterData::HasCard(settings_->familyCardId))
         start -= settings_->familyPoints;
     if (CustomCharacterData::HasCard(settings_->guardianshipCardId))
@@ -168,9 +173,11 @@ int32_t CreateCharacterView::RecomputedPoints() const {
         return 0;
     PointsCalculator rules;
     rules.LoadData(&*settings_);
-    const std::vector<std::string> ruleCards = {settings_->familyCardId, settings_->guardianshipCardId, settings_->childrenOneCardId,
-                                                settings_->childrenTwoCardId, settings_->childrenThreeCardId};
-    int64_t points = -int64_t{rules.GetDifficultyPoints(currentDifficultSelected_)} - rules.CalculateCashPoints(CustomCharacterData::Money) -
+    const std::vector<std::string> ruleCards = {settings_->familyCardId, settings_->guardianshipCardId,
+                                                settings_->childrenOneCardId, settings_->childrenTwoCardId,
+                                                settings_->childrenThreeCardId};
+    int64_t points = -int64_t{rules.GetDifficultyPoints(currentDifficultSelected_)} -
+                     rules.CalculateCashPoints(CustomCharacterData::Money) -
                      rules.GetAgeIntervalPoints(CustomCharacterData::Age) + CustomCharacterData::GetPoints(ruleCards);
     if (CustomCharacterData::HasCard(settings_->familyCardId))
         points -= settings_->familyPoints;
@@ -183,7 +190,8 @@ int32_t CreateCharacterView::RecomputedPoints() const {
 int32_t CreateCharacterView::RecomputedHours() const {
     if (!settings_)
         return 0;
-    return CustomCharacterData::GetTime({settings_->childrenOneCardId, settings_->childrenTwoCardId, settings_->childrenThreeCardId}) +
+    return CustomCharacterData::GetTime(
+               {settings_->childrenOneCardId, settings_->childrenTwoCardId, settings_->childrenThreeCardId}) +
            settings_->ChildrenTime(HeldChildren());
 }
 
@@ -192,7 +200,9 @@ void CreateCharacterView::PrepareShared() {
     difficultScore.FillData(calculator_.GetDifficultyPoints(currentDifficultSelected_), 0);
 }
 
-int32_t CreateCharacterView::difficultyIndex() const { return std::clamp(currentDifficultSelected_ - 1, 0, 2); }
+int32_t CreateCharacterView::difficultyIndex() const {
+    return std::clamp(currentDifficultSelected_ - 1, 0, 2);
+}
 
 void CreateCharacterView::SubscribePage(BaseCharacterEditorTab& tab, bool subscribe) {
     if (!subscribe) {
@@ -204,10 +214,11 @@ void CreateCharacterView::SubscribePage(BaseCharacterEditorTab& tab, bool subscr
         tab.UnblockView = nullptr;
         return;
     }
-    tab.ShowCardSelector = [this](const BaseCharacterEditorTab::CardList& cards, const std::shared_ptr<Card>& selected, int32_t viewId) {
-        OnShowCardSelector(cards, selected, viewId);
+    tab.ShowCardSelector = [this](const BaseCharacterEditorTab::CardList& cards, const std::shared_ptr<Card>& selected,
+                                  int32_t viewId) { OnShowCardSelector(cards, selected, viewId); };
+    tab.PointsUpdated = [this](int32_t oldPoints, int32_t newPoints, const std::string&) {
+        OnPointsUpdated(oldPoints, newPoints);
     };
-    tab.PointsUpdated = [this](int32_t oldPoints, int32_t newPoints, const std::string&) { OnPointsUpdated(oldPoints, newPoints); };
     tab.CashFlowUpdated = [this](int32_t cashflow) { OnCashFlowUpdated(cashflow); };
     tab.TimeUpdated = [this](int32_t oldTime, int32_t newTime, const std::string&) { OnTimeUpdated(oldTime, newTime); };
     tab.BlockView = [this] { Blocked(); };
@@ -264,7 +275,9 @@ std::string CreateCharacterView::cashFlowText() const {
                          : "- " + Localization::units::CurrencyFormat(-int64_t{cashFlow_});
 }
 
-void CreateCharacterView::OnNameChanged(const std::string& value) { CustomCharacterData::Name = value; }
+void CreateCharacterView::OnNameChanged(const std::string& value) {
+    CustomCharacterData::Name = value;
+}
 
 void CreateCharacterView::OnAgeChanged(int64_t age64) {
     if (!settings_)
@@ -276,7 +289,8 @@ void CreateCharacterView::OnAgeChanged(int64_t age64) {
     ageIntervalScore.FillData(calculator_.GetAgeIntervalPoints(age), -AgeIntervalUtils::CalculateAgeFine(age));
     calculator_.CalculatePoints(calculator_.GetAgeIntervalPoints(oldAge_), calculator_.GetAgeIntervalPoints(age));
     if (oldAge_ != -1)
-        calculator_.CalculateTime(-AgeIntervalUtils::CalculateAgeFine(oldAge_), -AgeIntervalUtils::CalculateAgeFine(age));
+        calculator_.CalculateTime(-AgeIntervalUtils::CalculateAgeFine(oldAge_),
+                                  -AgeIntervalUtils::CalculateAgeFine(age));
     oldAge_ = age;
     Refresh();
 }
@@ -288,7 +302,8 @@ void CreateCharacterView::OnDifficultSelected(int32_t index) {
     CustomCharacterData::Difficult = difficulty;
     difficultScore.SetMode(editorViewMode_);
     difficultScore.FillData(calculator_.GetDifficultyPoints(difficulty), 0);
-    calculator_.CalculatePoints(calculator_.GetDifficultyPoints(currentDifficultSelected_), calculator_.GetDifficultyPoints(difficulty));
+    calculator_.CalculatePoints(calculator_.GetDifficultyPoints(currentDifficultSelected_),
+                                calculator_.GetDifficultyPoints(difficulty));
     currentDifficultSelected_ = difficulty;
     Refresh();
 }
@@ -311,11 +326,12 @@ void CreateCharacterView::SetViewMode() {
     Refresh();
 }
 
-void CreateCharacterView::OnShowCardSelector(const BaseCharacterEditorTab::CardList& cards, const std::shared_ptr<Card>& selected,
-                                             int32_t viewId) {
+void CreateCharacterView::OnShowCardSelector(const BaseCharacterEditorTab::CardList& cards,
+                                             const std::shared_ptr<Card>& selected, int32_t viewId) {
     BaseCharacterEditorTab::CardList offered;
     for (const std::shared_ptr<Card>& card : cards) {
-        const bool hidden = std::find(settings_->hiddenCards.begin(), settings_->hiddenCards.end(), card->id()) != settings_->hiddenCards.end();
+        const bool hidden = std::find(settings_->hiddenCards.begin(), settings_->hiddenCards.end(), card->id()) !=
+                            settings_->hiddenCards.end();
         if (card == selected || (!CustomCharacterData::HasCard(card->id()) && !hidden))
             offered.push_back(card);
     }
@@ -334,7 +350,9 @@ void CreateCharacterView::OnCardSelected(const std::string& cardId, int32_t view
     Refresh();
 }
 
-void CreateCharacterView::OnCardSelectorClosed() { Unblocked(); }
+void CreateCharacterView::OnCardSelectorClosed() {
+    Unblocked();
+}
 
 void CreateCharacterView::ShowEducationSelect() {
     UIManager* windows = UIManager::instance();
@@ -388,8 +406,9 @@ void CreateCharacterView::Done() {
         Blocked();
         const std::string amount = std::to_string(points) + " " + PluralsUtils::WordForCount("point_", points);
         if (windows)
-            windows->ShowCustomYesNoDialog(Helpers::ReplaceAll(Localization::StringForKey("question_ManyPoints"), "@points", amount),
-                                           [this](bool done) { OnClosedDialog(done); });
+            windows->ShowCustomYesNoDialog(
+                Helpers::ReplaceAll(Localization::StringForKey("question_ManyPoints"), "@points", amount),
+                [this](bool done) { OnClosedDialog(done); });
         return;
     }
     OnClosedDialog(true);
@@ -414,7 +433,8 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     if (!CustomCharacterData::Save(character)) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Localization::StringForKey("error_CharacterNotSaved"), [this] { Unblocked(); });
+            windows->ShowNewNotification("", Localization::StringForKey("error_CharacterNotSaved"),
+                                         [this] { Unblocked(); });
         return;
     }
     character.fileName = CustomCharacterData::FilePath(character).filename().string();

@@ -99,7 +99,8 @@ private:
     void OnPointsUpdated(int32_t oldScore, int32_t newScore);
     void OnTimeUpdated(int32_t oldTime, int32_t newTime);
     void OnCashFlowUpdated(int32_t cashflow);
-    void OnShowCardSelector(const BaseCharacterEditorTab::CardList& cards, const std::shared_ptr<Card>& selected, int32_t viewId);
+    void OnShowCardSelector(const BaseCharacterEditorTab::CardList& cards, const std::shared_ptr<Card>& selected,
+                            int32_t viewId);
     void OnClosedDialog(bool done);
     void Blocked();
     void Unblocked();

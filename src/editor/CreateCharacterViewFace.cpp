@@ -29,16 +29,21 @@
 
 namespace {
 
-QString Text(const std::string& key) { return QString::fromStdString(Localization::StringForKey(key)); }
+QString Text(const std::string& key) {
+    return QString::fromStdString(Localization::StringForKey(key));
+}
 
 // Page two's kinds of higher education, each shown by its title key until it holds a course.
 constexpr std::array<const char*, CharacterEditorTabTwo::KindCount> kEducationKeys = {
-    "editor_economic", "editor_technical", "editor_humanitarian", "editor_managerial", "editor_marketing", "editor_mba"};
+    "editor_economic",   "editor_technical", "editor_humanitarian",
+    "editor_managerial", "editor_marketing", "editor_mba"};
 
 // The difficulty dropdown's options, easiest first.
 constexpr std::array<const char*, 3> kDifficultyKeys = {"dLevel_Easy", "dLevel_Medium", "dLevel_High"};
 
-QColor ColourOf(ScoreInfoView::Colour colour) { return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a); }
+QColor ColourOf(ScoreInfoView::Colour colour) {
+    return QColor::fromRgbF(colour.r, colour.g, colour.b, colour.a);
+}
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QPushButton(text, parent);
@@ -86,7 +91,8 @@ struct Badge {
         box->setVisible(visible && score.shown());
         value->setText(QString::fromStdString(score.text()));
         value->setStyleSheet(WindowStyle::StrongText(ColourOf(score.colour())));
-        icon->setPixmap(UIManager::GetCharacterEditorIcon(score.Mode()).scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(UIManager::GetCharacterEditorIcon(score.Mode())
+                            .scaled(18, 18, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 };
 
@@ -110,8 +116,8 @@ struct CardRows {
         list.scroll->setWidget(list.content);
         return list;
     }
-    void Show(const std::vector<std::shared_ptr<Card>>& cards, const std::shared_ptr<Card>& selected, CharacterEditorViewMode mode,
-              const std::function<void(const std::shared_ptr<Card>&)>& onSelected) {
+    void Show(const std::vector<std::shared_ptr<Card>>& cards, const std::shared_ptr<Card>& selected,
+              CharacterEditorViewMode mode, const std::function<void(const std::shared_ptr<Card>&)>& onSelected) {
         std::vector<std::shared_ptr<Card>> shown;
         for (CardSelectView* row : rows)
             shown.push_back(row->card());
@@ -291,7 +297,8 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     careerRow->addWidget(f.careerBadge.box);
     careerRow->addWidget(f.careerBtn);
     oneGrid->addLayout(careerRow, 1, 2);
-    const auto toggleRow = [&](int row, const char* name, const char* key, QCheckBox*& box, Badge& badge, const char* badgeName) {
+    const auto toggleRow = [&](int row, const char* name, const char* key, QCheckBox*& box, Badge& badge,
+                               const char* badgeName) {
         box = new QCheckBox(one);
         KeyedText::Set(box, key);
         box->setObjectName(name);
@@ -307,7 +314,8 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     toggleRow(4, "Children", "editor_children", f.children, f.childrenBadge, "ChildrenScore");
     auto* childRow = new QHBoxLayout;
     for (int k = 0; k < 3; ++k) {
-        f.child[static_cast<std::size_t>(k)] = MakeButton(one, ("Child" + std::to_string(k + 1)).c_str(), QString::number(k + 1));
+        f.child[static_cast<std::size_t>(k)] =
+            MakeButton(one, ("Child" + std::to_string(k + 1)).c_str(), QString::number(k + 1));
         childRow->addWidget(f.child[static_cast<std::size_t>(k)]);
     }
     childRow->addStretch(1);
@@ -320,8 +328,8 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     auto* two = new QWidget;
     two->setObjectName("PageTwo");
     auto* twoGrid = new QGridLayout(two);
-    const std::array<const char*, CharacterEditorTabTwo::KindCount> educationNames = {"Economic", "Technical", "Humanitarian",
-                                                                                     "Managerial", "Marketing", "Mba"};
+    const std::array<const char*, CharacterEditorTabTwo::KindCount> educationNames = {
+        "Economic", "Technical", "Humanitarian", "Managerial", "Marketing", "Mba"};
     twoGrid->addWidget(KeyedLabel(two, "editor_highEducation"), 0, 0);
     twoGrid->addWidget(KeyedLabel(two, "editor_addEducation"), 0, 1);
     for (int k = 0; k < CharacterEditorTabTwo::KindCount; ++k) {
@@ -405,7 +413,8 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     QObject::connect(f.cancel, &QPushButton::clicked, panel, [this] { Cancel(); });
     QObject::connect(f.remove, &QPushButton::clicked, panel, [this] { Delete(); });
     QObject::connect(f.viewModeBtn, &QPushButton::clicked, panel, [this] { SwitchViewMode(); });
-    QObject::connect(f.name, &QLineEdit::editingFinished, panel, [this] { OnNameChanged(face_->name->text().trimmed().toStdString()); });
+    QObject::connect(f.name, &QLineEdit::editingFinished, panel,
+                     [this] { OnNameChanged(face_->name->text().trimmed().toStdString()); });
     f.age->OnValueChanged([this](int64_t age) { OnAgeChanged(age); });
     QObject::connect(f.difficult, &QComboBox::currentIndexChanged, panel, [this](int index) {
         if (!face_->updating)
@@ -433,15 +442,17 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
             pageOne_.OnChildrenToggleChanged(on);
     });
     for (int k = 0; k < 3; ++k)
-        QObject::connect(f.child[static_cast<std::size_t>(k)], &QPushButton::clicked, panel, [this, k] { pageOne_.OnChildBtnPressed(k + 1); });
+        QObject::connect(f.child[static_cast<std::size_t>(k)], &QPushButton::clicked, panel,
+                         [this, k] { pageOne_.OnChildBtnPressed(k + 1); });
     QObject::connect(addSeminar, &QPushButton::clicked, panel, [this] { pageTwo_.AddSeminarBtnPressed(); });
     QObject::connect(removeSeminar, &QPushButton::clicked, panel, [this] { pageTwo_.RemoveSeminarBtnPressed(); });
     QObject::connect(addOther, &QPushButton::clicked, panel, [this] { pageThree_.AddOtherBtnPressed(); });
     QObject::connect(removeOther, &QPushButton::clicked, panel, [this] { pageThree_.RemoveOtherBtnPressed(); });
     QObject::connect(addHabit, &QPushButton::clicked, panel, [this] { pageThree_.AddBadHabitPressed(); });
     QObject::connect(removeHabit, &QPushButton::clicked, panel, [this] { pageThree_.RemoveBadHabitBtnPressed(); });
-    for (BaseCharacterEditorTab* tab : {static_cast<BaseCharacterEditorTab*>(&pageOne_), static_cast<BaseCharacterEditorTab*>(&pageTwo_),
-                                        static_cast<BaseCharacterEditorTab*>(&pageThree_)})
+    for (BaseCharacterEditorTab* tab :
+         {static_cast<BaseCharacterEditorTab*>(&pageOne_), static_cast<BaseCharacterEditorTab*>(&pageTwo_),
+          static_cast<BaseCharacterEditorTab*>(&pageThree_)})
         tab->Changed = [this] { Refresh(); };
     QObject::connect(panel, &QObject::destroyed, [this] {
         delete face_;
@@ -483,8 +494,9 @@ void CreateCharacterView::Refresh() {
     f.timeBackground->setStyleSheet(
         WindowStyle::Ground(ArtPalette::Colour(hours < 0 ? ArtPalette::kTimeBackMinus : ArtPalette::kTimeBackPlus)));
     f.cashFlow->setText(QString::fromStdString(cashFlowText()));
-    const QColor flowColour = ArtPalette::Colour(cashFlow_ == 0 ? ArtPalette::kCashFlowZero
-                                                 : (cashFlow_ < 0 ? ArtPalette::kCashFlowMinus : ArtPalette::kCashFlowPlus));
+    const QColor flowColour =
+        ArtPalette::Colour(cashFlow_ == 0 ? ArtPalette::kCashFlowZero
+                                          : (cashFlow_ < 0 ? ArtPalette::kCashFlowMinus : ArtPalette::kCashFlowPlus));
     f.cashFlow->setStyleSheet(WindowStyle::StrongText(flowColour));
     f.cashFlowTxt->setStyleSheet(WindowStyle::Text(flowColour));
     f.viewModeBtn->setIcon(QIcon(UIManager::GetCharacterEditorIcon(editorViewMode_)));
@@ -496,7 +508,8 @@ void CreateCharacterView::Refresh() {
     f.remove->setEnabled(isCustom());
 
     // Page one.
-    if (const std::optional<std::string> avatar = UIManager::GetAvatar(CustomCharacterData::AvatarId.empty() ? "1" : CustomCharacterData::AvatarId))
+    if (const std::optional<std::string> avatar =
+            UIManager::GetAvatar(CustomCharacterData::AvatarId.empty() ? "1" : CustomCharacterData::AvatarId))
         f.avatar->setPixmap(UIManager::Sprite(*avatar));
     const std::vector<int64_t>& values = pageOne_.cashValues();
     if (f.cash->count() != static_cast<int>(values.size())) {
@@ -515,15 +528,18 @@ void CreateCharacterView::Refresh() {
     f.children->setChecked(pageOne_.children());
     f.childrenBadge.Show(pageOne_.childrenScore, pageOne_.childrenScoreShown);
     for (int k = 0; k < 3; ++k)
-        f.child[static_cast<std::size_t>(k)]->setStyleSheet(pageOne_.childCount() == k + 1 ? WindowStyle::Sheet(StyleRole::ChildChosen) : QString());
+        f.child[static_cast<std::size_t>(k)]->setStyleSheet(
+            pageOne_.childCount() == k + 1 ? WindowStyle::Sheet(StyleRole::ChildChosen) : QString());
 
     // Page two.
     for (int k = 0; k < CharacterEditorTabTwo::KindCount; ++k) {
-        const CharacterEditorTabTwo::Education& education = pageTwo_.education(static_cast<CharacterEditorTabTwo::Kind>(k));
+        const CharacterEditorTabTwo::Education& education =
+            pageTwo_.education(static_cast<CharacterEditorTabTwo::Kind>(k));
         QCheckBox* box = f.educations[static_cast<std::size_t>(k)];
         box->setChecked(education.on);
         box->setEnabled(education.interactable);
-        box->setText(education.card ? QString::fromStdString(education.card->title()) : Text(kEducationKeys[static_cast<std::size_t>(k)]));
+        box->setText(education.card ? QString::fromStdString(education.card->title())
+                                    : Text(kEducationKeys[static_cast<std::size_t>(k)]));
         f.educationBadges[static_cast<std::size_t>(k)].Show(education.score, education.scoreShown);
     }
     f.seminars.Show(pageTwo_.seminars(), pageTwo_.selectedSeminar(), editorViewMode_,
@@ -546,15 +562,18 @@ void CreateCharacterView::Refresh() {
         const float to = blocked_ ? 0.5f : 0.0f;
         // The layer's colour carries the alpha: a second opacity effect inside the window's own
         // would not be drawn.
-        f.blockFade = tween<float>(f.blockAlpha, to, 0.3, [this](const float& value) {
-            if (!face_)
-                return;
-            face_->blockAlpha = value;
-            face_->blockLayer->setStyleSheet(WindowStyle::EditorShade(static_cast<int>(value * 255)));
-        }, [this] {
-            if (face_ && !face_->blockShown)
-                face_->blockLayer->hide();
-        });
+        f.blockFade = tween<float>(
+            f.blockAlpha, to, 0.3,
+            [this](const float& value) {
+                if (!face_)
+                    return;
+                face_->blockAlpha = value;
+                face_->blockLayer->setStyleSheet(WindowStyle::EditorShade(static_cast<int>(value * 255)));
+            },
+            [this] {
+                if (face_ && !face_->blockShown)
+                    face_->blockLayer->hide();
+            });
     }
     f.updating = false;
 }

@@ -34,7 +34,8 @@ bool IsEducation(const std::shared_ptr<Card>& card, const std::vector<std::share
 
 // The UID in a custom character file's name, or none for any other name.
 std::optional<uint32_t> UidOfFileName(const std::string& name) {
-    if (name.size() <= kFilePrefix.size() + kFileSuffix.size() || name.compare(0, kFilePrefix.size(), kFilePrefix) != 0 ||
+    if (name.size() <= kFilePrefix.size() + kFileSuffix.size() ||
+        name.compare(0, kFilePrefix.size(), kFilePrefix) != 0 ||
         name.compare(name.size() - kFileSuffix.size(), kFileSuffix.size(), kFileSuffix) != 0)
         return std::nullopt;
     const char* first = name.data() + kFilePrefix.size();
@@ -79,7 +80,8 @@ void CustomCharacterData::Reset() {
 }
 
 bool CustomCharacterData::HasCard(const std::string& cardId) {
-    return std::any_of(cards_.begin(), cards_.end(), [&](const std::shared_ptr<Card>& card) { return card->id() == cardId; });
+    return std::any_of(cards_.begin(), cards_.end(),
+                       [&](const std::shared_ptr<Card>& card) { return card->id() == cardId; });
 }
 
 void CustomCharacterData::AddCard(const std::shared_ptr<Card>& card) {
@@ -105,13 +107,15 @@ void CustomCharacterData::RemoveCard(const std::shared_ptr<Card>& card) {
     RefreshNoEducationCards();
 }
 
-std::vector<std::shared_ptr<Card>> CustomCharacterData::RemoveEducationCards(const std::vector<std::string>& excludeIds) {
+std::vector<std::shared_ptr<Card>> CustomCharacterData::RemoveEducationCards(
+    const std::vector<std::string>& excludeIds) {
     std::vector<std::shared_ptr<Card>> removed;
     const CardsDeck* deck = CardsDeck::instance();
     if (!deck)
         return removed;
     for (const std::shared_ptr<Card>& card : cards_)
-        if (IsEducation(card, deck->educationCards) && !IsEducation(card, deck->seminarCards) && !Listed(excludeIds, card->id()))
+        if (IsEducation(card, deck->educationCards) && !IsEducation(card, deck->seminarCards) &&
+            !Listed(excludeIds, card->id()))
             removed.push_back(card);
     for (const std::shared_ptr<Card>& card : removed)
         std::erase(cards_, card);
@@ -119,7 +123,8 @@ std::vector<std::shared_ptr<Card>> CustomCharacterData::RemoveEducationCards(con
 }
 
 void CustomCharacterData::RefreshNoEducationCards() {
-    noEducationCards_ = std::none_of(cards_.begin(), cards_.end(), [](const std::shared_ptr<Card>& card) { return card->isEducational(); });
+    noEducationCards_ = std::none_of(cards_.begin(), cards_.end(),
+                                     [](const std::shared_ptr<Card>& card) { return card->isEducational(); });
 }
 
 int32_t CustomCharacterData::GetCashFlow() {
@@ -131,8 +136,9 @@ int32_t CustomCharacterData::GetCashFlow() {
     for (const std::shared_ptr<Card>& card : cards_)
         if (!card->isEducational() && !card->isWork() && card->RealIncome() < 0)
             expense = Helpers::SafeIntAddition(expense, -int64_t{card->GetExpense(income)});
-    const int32_t basket = std::max(Helpers::MoneyRound(SettingsManager::basketDefaultPercent * static_cast<float>(income), 1.0f),
-                                    SettingsManager::basketMinSize);
+    const int32_t basket =
+        std::max(Helpers::MoneyRound(SettingsManager::basketDefaultPercent * static_cast<float>(income), 1.0f),
+                 SettingsManager::basketMinSize);
     return Helpers::SafeIntAddition(Helpers::SafeIntAddition(income, -int64_t{expense}), -int64_t{basket});
 }
 
@@ -152,10 +158,12 @@ int32_t CustomCharacterData::GetPoints(const std::vector<std::string>& excludeCa
         const int32_t value = *card->costInPoints;
         if (value <= 0) {
             total = Helpers::SafeIntAddition(total, -int64_t{value});
-            Debug::Log("Карта " + card->id() + ": дает " + std::to_string(-int64_t{value}) + " очков, итог: " + std::to_string(total));
+            Debug::Log("Карта " + card->id() + ": дает " + std::to_string(-int64_t{value}) +
+                       " очков, итог: " + std::to_string(total));
         } else {
             total = Helpers::SafeIntAddition(total, -int64_t{value});
-            Debug::Log("Карта " + card->id() + ": отнимает " + std::to_string(value) + " очков, итог: " + std::to_string(total));
+            Debug::Log("Карта " + card->id() + ": отнимает " + std::to_string(value) +
+                       " очков, итог: " + std::to_string(total));
         }
     }
     return total;
@@ -187,7 +195,8 @@ CharacterCard& CustomCharacterData::CreateCustomCharacterCard(CharacterCard& cha
     for (const std::shared_ptr<Card>& card : cards_)
         if (!noWorkCard_ || card->id() != noWorkCard_->id())
             characterCard.cardIDs.push_back(card->id());
-    const std::string description = Helpers::ReplaceAll(Localization::StringForKey("txt_CharacterDescription"), "@date", LongDateToday());
+    const std::string description =
+        Helpers::ReplaceAll(Localization::StringForKey("txt_CharacterDescription"), "@date", LongDateToday());
     characterCard.SetDescriptionDict(NewLanguageTexts(LanguageTexts{{"ru", description}, {"en", description}}));
     characterCard.dreamID.clear();
     characterCard.mood = CharacterCard().mood;
@@ -237,7 +246,8 @@ bool CustomCharacterData::Save(const CharacterCard& characterCard) {
 }
 
 std::filesystem::path CustomCharacterData::FilePath(const CharacterCard& characterCard) {
-    return DataFolder::Path() / (std::string(kFilePrefix) + std::to_string(characterCard.UID) + std::string(kFileSuffix));
+    return DataFolder::Path() /
+           (std::string(kFilePrefix) + std::to_string(characterCard.UID) + std::string(kFileSuffix));
 }
 
 void CustomCharacterData::Delete(const CharacterCard& characterCard) {

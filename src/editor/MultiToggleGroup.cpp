@@ -16,14 +16,16 @@ void MultiToggleGroup::RegisterToggle(MultiToggle* toggle) {
         toggles_.push_back(toggle);
 }
 
-void MultiToggleGroup::UnregisterToggle(MultiToggle* toggle) { std::erase(toggles_, toggle); }
+void MultiToggleGroup::UnregisterToggle(MultiToggle* toggle) {
+    std::erase(toggles_, toggle);
+}
 
 bool MultiToggleGroup::ValidateToggleIsInGroup(const MultiToggle* toggle) const {
     if (toggle && std::find(toggles_.begin(), toggles_.end(), toggle) != toggles_.end())
         return true;
     std::ostringstream text;
-    text << "Toggle " << (toggle ? toggle->objectName().toStdString() : std::string("null")) << " is not part of ToggleGroup "
-         << static_cast<const void*>(this);
+    text << "Toggle " << (toggle ? toggle->objectName().toStdString() : std::string("null"))
+         << " is not part of ToggleGroup " << static_cast<const void*>(this);
     Debug::LogError(text.str());
     return false;
 }
@@ -49,10 +51,13 @@ void MultiToggleGroup::NotifyToggleChanged(bool value) {
         onToggleGroupToggleChanged(value);
 }
 
-bool MultiToggleGroup::AnyTogglesOn() const { return TogglesOnCount() > 0; }
+bool MultiToggleGroup::AnyTogglesOn() const {
+    return TogglesOnCount() > 0;
+}
 
 int MultiToggleGroup::TogglesOnCount() const {
-    return static_cast<int>(std::count_if(toggles_.begin(), toggles_.end(), [](const MultiToggle* toggle) { return toggle->IsOn(); }));
+    return static_cast<int>(
+        std::count_if(toggles_.begin(), toggles_.end(), [](const MultiToggle* toggle) { return toggle->IsOn(); }));
 }
 
 void MultiToggleGroup::SetAllTogglesOff() {

@@ -15,18 +15,18 @@ int32_t PointsCalculator::GetDifficultyPoints(int32_t difficulty) const {
     if (!data_)
         return 0;
     switch (static_cast<GameDifficulty>(difficulty)) {
-    case GameDifficulty::Easy:
-        return data_->difficulty_Easy;
-    case GameDifficulty::Medium:
-        return data_->difficulty_Medium;
-    case GameDifficulty::High:
-        return data_->difficulty_High;
-    case GameDifficulty::Special:
-        return data_->difficulty_Special;
-    case GameDifficulty::HardCore:
-        return data_->difficulty_HardCore;
-    default:
-        return 0;
+        case GameDifficulty::Easy:
+            return data_->difficulty_Easy;
+        case GameDifficulty::Medium:
+            return data_->difficulty_Medium;
+        case GameDifficulty::High:
+            return data_->difficulty_High;
+        case GameDifficulty::Special:
+            return data_->difficulty_Special;
+        case GameDifficulty::HardCore:
+            return data_->difficulty_HardCore;
+        default:
+            return 0;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-Camera* Camera::main() { return Scene::current().find<Camera>(); }
+Camera* Camera::main() {
+    return Scene::current().find<Camera>();
+}
 
 float Camera::aspect() const {
     return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
@@ -37,7 +39,8 @@ QVector3D Camera::ViewportToWorldPoint(const QVector3D& viewport) const {
 
 QVector3D Camera::WorldToScreenPoint(const QVector3D& world) const {
     const QVector3D viewport = WorldToViewportPoint(world);
-    return {viewport.x() * static_cast<float>(pixelWidth), viewport.y() * static_cast<float>(pixelHeight), viewport.z()};
+    return {viewport.x() * static_cast<float>(pixelWidth), viewport.y() * static_cast<float>(pixelHeight),
+            viewport.z()};
 }
 
 QVector3D Camera::ScreenToWorldPoint(const QVector3D& screen) const {

@@ -14,7 +14,9 @@
 
 Component::~Component() = default;
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 void Component::setEnabled(bool enabled) {
     if (destroyed_)
@@ -23,7 +25,9 @@ void Component::setEnabled(bool enabled) {
     notifyEnabledState();
 }
 
-bool Component::isActiveAndEnabled() const { return !destroyed_ && enabled_ && object_ && object_->isActive(); }
+bool Component::isActiveAndEnabled() const {
+    return !destroyed_ && enabled_ && object_ && object_->isActive();
+}
 
 void Component::setUpdating(bool updating) {
     updatesPaused_ = !updating;
@@ -36,7 +40,9 @@ void Component::destroy() {
         scene().queueDestruction(this);
 }
 
-SecondsWait Component::seconds(double seconds) { return {FrameClock::ToMicros(seconds)}; }
+SecondsWait Component::seconds(double seconds) {
+    return {FrameClock::ToMicros(seconds)};
+}
 
 void Component::startTask(Task task) {
     if (destroyed_) {
@@ -65,7 +71,9 @@ void Component::cancelInvoke(std::string_view name) {
     syncPhases();
 }
 
-bool Component::isInvoking(std::string_view name) const { return timers_.isPending(name); }
+bool Component::isInvoking(std::string_view name) const {
+    return timers_.isPending(name);
+}
 
 Tween::Id Component::startTween(double seconds, std::function<void(float)> apply, std::function<void()> onComplete,
                                 TweenLoops loops) {
@@ -195,7 +203,9 @@ void Component::runFirstRun() {
     GuardedCall([this] { return describe("OnFirstRun"); }, [this] { OnFirstRun(); });
 }
 
-bool Component::runsPendingWork() const { return !destroyed_ && object_->isActive(); }
+bool Component::runsPendingWork() const {
+    return !destroyed_ && object_->isActive();
+}
 
 void Component::runWaitingWork() {
     const FrameClock& clock = scene().clock();

@@ -1,9 +1,9 @@
 #include "engine/Debug.h"
 
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
 
 namespace Debug {
 namespace {
@@ -21,9 +21,12 @@ Sinks& sinks() {
 
 const char* prefix(Level level) {
     switch (level) {
-    case Level::Warning: return "[warning] ";
-    case Level::Error: return "[error] ";
-    case Level::Info: break;
+        case Level::Warning:
+            return "[warning] ";
+        case Level::Error:
+            return "[error] ";
+        case Level::Info:
+            break;
     }
     return "";
 }
@@ -46,9 +49,15 @@ void Write(Level level, std::string_view message) {
     }
 }
 
-void Log(std::string_view message) { Write(Level::Info, message); }
-void LogWarning(std::string_view message) { Write(Level::Warning, message); }
-void LogError(std::string_view message) { Write(Level::Error, message); }
+void Log(std::string_view message) {
+    Write(Level::Info, message);
+}
+void LogWarning(std::string_view message) {
+    Write(Level::Warning, message);
+}
+void LogError(std::string_view message) {
+    Write(Level::Error, message);
+}
 
 void SetLogFile(const std::string& path) {
     Sinks& s = sinks();
@@ -63,9 +72,13 @@ void SetLogFile(const std::string& path) {
         std::fprintf(stderr, "[error] the log file %s cannot be opened\n", path.c_str());
 }
 
-void SetEchoToStderr(bool echo) { sinks().echo = echo; }
+void SetEchoToStderr(bool echo) {
+    sinks().echo = echo;
+}
 
-Capture::Capture() : outer_(sinks().capture) { sinks().capture = this; }
+Capture::Capture() : outer_(sinks().capture) {
+    sinks().capture = this;
+}
 
 Capture::~Capture() {
     sinks().capture = outer_;
@@ -73,7 +86,9 @@ Capture::~Capture() {
         outer_->lines_.insert(outer_->lines_.end(), lines_.begin(), lines_.end());
 }
 
-bool Capture::contains(std::string_view fragment) const { return count(fragment) > 0; }
+bool Capture::contains(std::string_view fragment) const {
+    return count(fragment) > 0;
+}
 
 bool Capture::containsAt(Level level, std::string_view fragment) const {
     for (const Line& line : lines_)

@@ -19,9 +19,13 @@ int64_t FrameClock::ToMicros(double seconds) {
     return std::llround(std::fmin(seconds, MaxSeconds) * 1.0e6);
 }
 
-float FrameClock::deltaTime() const { return static_cast<float>(static_cast<double>(deltaMicros_) / 1.0e6); }
+float FrameClock::deltaTime() const {
+    return static_cast<float>(static_cast<double>(deltaMicros_) / 1.0e6);
+}
 
-double FrameClock::time() const { return static_cast<double>(timeMicros_) / 1.0e6; }
+double FrameClock::time() const {
+    return static_cast<double>(timeMicros_) / 1.0e6;
+}
 
 void FrameClock::beginFrame(int64_t micros) {
     ++frameCount_;

@@ -34,11 +34,17 @@ void FrameDriver::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate() = framesPerSecond;
 }
 
-int FrameDriver::TargetFrameRate() { return targetFrameRate(); }
+int FrameDriver::TargetFrameRate() {
+    return targetFrameRate();
+}
 
-void FrameDriver::SetRunInBackground(bool runs) { runInBackground() = runs; }
+void FrameDriver::SetRunInBackground(bool runs) {
+    runInBackground() = runs;
+}
 
-bool FrameDriver::RunInBackground() { return runInBackground(); }
+bool FrameDriver::RunInBackground() {
+    return runInBackground();
+}
 
 FrameDriver::FrameDriver() {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -59,7 +65,9 @@ void FrameDriver::start() {
         Qt::QueuedConnection);
 }
 
-void FrameDriver::stop() { timer_.stop(); }
+void FrameDriver::stop() {
+    timer_.stop();
+}
 
 void FrameDriver::matchTargetFrameRate() {
     const int interval = static_cast<int>(std::lround(1000.0 / TargetFrameRate()));

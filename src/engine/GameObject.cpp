@@ -33,7 +33,9 @@ void GameObject::destroy() {
         scene_.queueDestruction(this);
 }
 
-void GameObject::destroyNow() { tearDown(); }
+void GameObject::destroyNow() {
+    tearDown();
+}
 
 void GameObject::tearDown() {
     if (destroyed_)

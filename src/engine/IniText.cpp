@@ -8,7 +8,9 @@ namespace {
 constexpr std::string_view kRootSection = "General";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
@@ -86,22 +88,40 @@ std::string UnescapedValue(std::string_view value) {
         } else if (c == '\\' && i + 1 < value.size()) {
             const char next = value[++i];
             switch (next) {
-            case 'a': out += '\a'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'v': out += '\v'; break;
-            case '0': out += '\0'; break;
-            case 'x': {
-                uint32_t code = 0;
-                while (i + 1 < value.size() && IsHexDigit(value[i + 1]))
-                    code = (code << 4) | static_cast<uint32_t>(HexValue(value[++i]));
-                AppendUtf8(out, code);
-                break;
-            }
-            default: out += next; break;
+                case 'a':
+                    out += '\a';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'v':
+                    out += '\v';
+                    break;
+                case '0':
+                    out += '\0';
+                    break;
+                case 'x': {
+                    uint32_t code = 0;
+                    while (i + 1 < value.size() && IsHexDigit(value[i + 1]))
+                        code = (code << 4) | static_cast<uint32_t>(HexValue(value[++i]));
+                    AppendUtf8(out, code);
+                    break;
+                }
+                default:
+                    out += next;
+                    break;
             }
         } else if (!quoted && c == ';') {
             break;

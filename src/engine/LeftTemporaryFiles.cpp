@@ -2,12 +2,12 @@
 
 #include "engine/Debug.h"
 
+#include <unistd.h>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,16 +40,18 @@ bool OwnedByAnotherRunningProcess(const std::string& name) {
 void LeftTemporaryFiles::Remove(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> left;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error); !error && entry != std::filesystem::directory_iterator();
-         entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code entryError;
         const std::filesystem::path& path = entry->path();
-        if (path.extension() == ".tmp" && entry->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
+        if (path.extension() == ".tmp" &&
+            entry->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
             !OwnedByAnotherRunningProcess(path.filename().string()))
             left.push_back(path);
     }
     if (error) {
-        Debug::LogError("Left temporary files: the data folder " + folder.string() + " cannot be listed: " + error.message());
+        Debug::LogError("Left temporary files: the data folder " + folder.string() +
+                        " cannot be listed: " + error.message());
         return;
     }
     std::uintmax_t bytes = 0;
@@ -62,7 +64,8 @@ void LeftTemporaryFiles::Remove(const std::filesystem::path& folder) {
             ++removed;
             bytes += sizeError ? 0 : size;
         } else {
-            Debug::LogError("Left temporary file " + path.filename().string() + " cannot be removed: " + removeError.message());
+            Debug::LogError("Left temporary file " + path.filename().string() +
+                            " cannot be removed: " + removeError.message());
         }
     }
     if (removed > 0)

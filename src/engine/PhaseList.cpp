@@ -6,7 +6,9 @@
 
 namespace {
 
-bool Before(const Component* member, uint64_t order) { return member->sceneOrder() < order; }
+bool Before(const Component* member, uint64_t order) {
+    return member->sceneOrder() < order;
+}
 
 }  // namespace
 

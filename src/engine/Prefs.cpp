@@ -54,7 +54,9 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
     return error == std::errc() && end == text.data() + text.size() && !text.empty() ? value : defaultValue;
 }
 
-void Prefs::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
+void Prefs::SetInt(std::string_view key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     const Store& current = store();
@@ -68,7 +70,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
     writeThrough(current);
 }
 
-bool Prefs::HasKey(std::string_view key) { return store().values.contains(std::string(key)); }
+bool Prefs::HasKey(std::string_view key) {
+    return store().values.contains(std::string(key));
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& current = store();
@@ -82,4 +86,6 @@ void Prefs::DeleteAll() {
     writeThrough(current);
 }
 
-void Prefs::Save() { writeThrough(store()); }
+void Prefs::Save() {
+    writeThrough(store());
+}

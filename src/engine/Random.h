@@ -13,7 +13,9 @@ public:
     // Seeds from the clock; done once at start-up by the app.
     static void SeedFromClock() { Rules().SeedFromClock(); }
 
-    static int32_t Range(int32_t minInclusive, int32_t maxExclusive) { return Rules().Range(minInclusive, maxExclusive); }
+    static int32_t Range(int32_t minInclusive, int32_t maxExclusive) {
+        return Rules().Range(minInclusive, maxExclusive);
+    }
     static float Range(float minInclusive, float maxInclusive) { return Rules().Range(minInclusive, maxInclusive); }
     // A float from 0 to 1, both included.
     static float Value() { return Rules().Value(); }

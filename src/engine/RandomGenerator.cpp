@@ -16,7 +16,9 @@ int32_t RandomGenerator::Range(int32_t minInclusive, int32_t maxExclusive) {
     return static_cast<int32_t>(static_cast<int64_t>(minInclusive) + static_cast<int64_t>(offset));
 }
 
-float RandomGenerator::Value() { return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0); }
+float RandomGenerator::Value() {
+    return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
+}
 
 float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     const float t = Value();

@@ -1,10 +1,10 @@
 #include "engine/RegularFile.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 RegularFile::Read RegularFile::ReadWhole(const std::filesystem::path& path, std::size_t maxBytes) {
     Read result;

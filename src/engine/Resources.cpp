@@ -15,14 +15,17 @@
 namespace {
 
 constexpr std::array<std::string_view, 3> TextExtensions{".json", ".csv", ".txt"};
-constexpr std::array<std::string_view, 8> AssetExtensions{".json", ".csv", ".txt", ".png", ".wav", ".mp3", ".ogg", ".html"};
+constexpr std::array<std::string_view, 8> AssetExtensions{".json", ".csv", ".txt", ".png",
+                                                          ".wav",  ".mp3", ".ogg", ".html"};
 
 bool isTextFile(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
     return std::find(TextExtensions.begin(), TextExtensions.end(), extension) != TextExtensions.end();
 }
 
-bool isSpriteFile(const std::filesystem::path& file) { return file.extension() == ".png"; }
+bool isSpriteFile(const std::filesystem::path& file) {
+    return file.extension() == ".png";
+}
 
 bool isAudioFile(const std::filesystem::path& file) {
     const std::filesystem::path extension = file.extension();
@@ -41,7 +44,8 @@ bool isInsideData(std::string_view resourcePath) {
     return true;
 }
 
-std::optional<std::filesystem::path> findWith(std::string_view resourcePath, std::span<const std::string_view> extensions) {
+std::optional<std::filesystem::path> findWith(std::string_view resourcePath,
+                                              std::span<const std::string_view> extensions) {
     const std::filesystem::path place = Resources::Root() / std::string(resourcePath);
     for (std::string_view extension : extensions) {
         std::filesystem::path candidate = place;
@@ -59,9 +63,9 @@ std::filesystem::path Resources::Root() {
     const QString fromEnvironment = qEnvironmentVariable("LIFEGAME_RESOURCES");
     if (!fromEnvironment.isEmpty())
         return std::filesystem::path(fromEnvironment.toStdString());
-    const std::filesystem::path programFolder = QCoreApplication::instance()
-                                                    ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
-                                                    : std::filesystem::current_path();
+    const std::filesystem::path programFolder =
+        QCoreApplication::instance() ? std::filesystem::path(QCoreApplication::applicationDirPath().toStdString())
+                                     : std::filesystem::current_path();
     return programFolder / "data";
 }
 
@@ -97,18 +101,26 @@ std::optional<Resources::TextAsset> Resources::LoadTextAsset(std::string_view re
     }
     // The readers take the text as it is; the log says where it stops being text.
     if (const std::size_t bad = Utf8::FirstInvalid(asset.text); bad != std::string::npos) {
-        const auto line = 1 + std::count(asset.text.begin(), asset.text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
-        Debug::LogError("Resources: " + asset.name + ":" + std::to_string(line) +
-                        ": bytes that are not UTF-8 text; what they stand for is lost (the file must be saved as UTF-8)");
+        const auto line =
+            1 + std::count(asset.text.begin(), asset.text.begin() + static_cast<std::ptrdiff_t>(bad), '\n');
+        Debug::LogError(
+            "Resources: " + asset.name + ":" + std::to_string(line) +
+            ": bytes that are not UTF-8 text; what they stand for is lost (the file must be saved as UTF-8)");
     }
     return asset;
 }
 
-std::vector<std::string> Resources::TextPathsIn(std::string_view folder) { return PathsIn(folder, isTextFile, true); }
+std::vector<std::string> Resources::TextPathsIn(std::string_view folder) {
+    return PathsIn(folder, isTextFile, true);
+}
 
-std::vector<std::string> Resources::SpritePathsIn(std::string_view folder) { return PathsIn(folder, isSpriteFile, false); }
+std::vector<std::string> Resources::SpritePathsIn(std::string_view folder) {
+    return PathsIn(folder, isSpriteFile, false);
+}
 
-std::vector<std::string> Resources::AudioPathsIn(std::string_view folder) { return PathsIn(folder, isAudioFile, false); }
+std::vector<std::string> Resources::AudioPathsIn(std::string_view folder) {
+    return PathsIn(folder, isAudioFile, false);
+}
 
 std::vector<std::string> Resources::PathsIn(std::string_view folder, bool (*isKind)(const std::filesystem::path&),
                                             bool warnIfMissing) {
@@ -144,7 +156,9 @@ std::vector<std::string> Resources::PathsIn(std::string_view folder, bool (*isKi
     return paths;
 }
 
-bool Resources::Exists(std::string_view resourcePath) { return Find(resourcePath).has_value(); }
+bool Resources::Exists(std::string_view resourcePath) {
+    return Find(resourcePath).has_value();
+}
 
 std::optional<std::filesystem::path> Resources::Find(std::string_view resourcePath) {
     if (!isInsideData(resourcePath))

@@ -32,7 +32,9 @@ void Scene::resetCurrent() {
     scene.reset();
 }
 
-Scene::~Scene() { tearDownEverything(); }
+Scene::~Scene() {
+    tearDownEverything();
+}
 
 GameObject* Scene::createObject(std::string name) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), ++objectsCreated_)));
@@ -83,14 +85,17 @@ void Scene::step(double seconds) {
     waitingWork_.visit([](Component& component) { component.runWaitingWork(); });
     updates_.visit([](Component& component) {
         if (component.runsCallbacks())
-            GuardedCall([&component] { return component.describe("OnUpdate"); }, [&component] { component.OnUpdate(); });
+            GuardedCall([&component] { return component.describe("OnUpdate"); },
+                        [&component] { component.OnUpdate(); });
     });
     tweening_.visit([](Component& component) { component.advanceTweens(); });
     runDeferredWork();
     destroyQueued();
 }
 
-void Scene::runAtFrameEnd(std::function<void()> work) { deferredWork_.push_back(std::move(work)); }
+void Scene::runAtFrameEnd(std::function<void()> work) {
+    deferredWork_.push_back(std::move(work));
+}
 
 void Scene::runDeferredWork() {
     // Work queued by deferred work still belongs to this frame's end.
@@ -118,9 +123,13 @@ void Scene::notifyQuit() {
     });
 }
 
-void Scene::queueDestruction(GameObject* object) { objectsToDestroy_.push_back(object); }
+void Scene::queueDestruction(GameObject* object) {
+    objectsToDestroy_.push_back(object);
+}
 
-void Scene::queueDestruction(Component* component) { componentsToDestroy_.push_back(component); }
+void Scene::queueDestruction(Component* component) {
+    componentsToDestroy_.push_back(component);
+}
 
 void Scene::destroyQueued() {
     // OnDestroy may destroy further objects; they go in this frame too.

@@ -3,7 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
-Bounds SpriteRenderer::spriteBounds() const { return {QVector3D(), QVector3D(spriteSize, 0)}; }
+Bounds SpriteRenderer::spriteBounds() const {
+    return {QVector3D(), QVector3D(spriteSize, 0)};
+}
 
 Bounds SpriteRenderer::bounds() const {
     const Transform* placed = gameObject() ? gameObject()->getComponent<Transform>() : nullptr;

@@ -17,7 +17,9 @@ Task& Task::operator=(Task&& other) noexcept {
     return *this;
 }
 
-Task::~Task() { release(); }
+Task::~Task() {
+    release();
+}
 
 void Task::release() {
     if (handle_)
@@ -63,10 +65,14 @@ Task::Wait& armedWait(Task::Handle task) {
 
 }  // namespace
 
-void NextFrameWait::await_suspend(Task::Handle task) const { armedWait(task); }
+void NextFrameWait::await_suspend(Task::Handle task) const {
+    armedWait(task);
+}
 
 void SecondsWait::await_suspend(Task::Handle task) const {
     armedWait(task).resumeAtMicros = Scene::current().clock().timeMicros() + micros;
 }
 
-void UntilWait::await_suspend(Task::Handle task) { armedWait(task).condition = std::move(condition); }
+void UntilWait::await_suspend(Task::Handle task) {
+    armedWait(task).condition = std::move(condition);
+}

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-Transform::~Transform() { detach(); }
+Transform::~Transform() {
+    detach();
+}
 
 const std::string& Transform::name() const {
     static const std::string unattached;
@@ -33,7 +35,9 @@ void Transform::setPosition(const QVector3D& world) {
     localPosition = parent_ ? world - parent_->position() : world;
 }
 
-void Transform::OnDestroy() { detach(); }
+void Transform::OnDestroy() {
+    detach();
+}
 
 void Transform::detach() {
     // Children keep their world place when they become roots.

@@ -19,7 +19,9 @@ Tween::Tween(Id id, const FrameClock& clock, int64_t durationMicros, std::functi
 
 namespace {
 
-float Shaped(TweenEase ease, float t) { return ease == TweenEase::OutQuad ? t * (2.0f - t) : t; }
+float Shaped(TweenEase ease, float t) {
+    return ease == TweenEase::OutQuad ? t * (2.0f - t) : t;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void Tween::advance(const FrameClock& clock) {
     if (durationMicros_ > 0 && (endless || elapsed < durationMicros_ * loops_.count)) {
         const int64_t leg = elapsed / durationMicros_;
         const int64_t within = elapsed - leg * durationMicros_;
-        apply_(LegProgress(leg, static_cast<float>(static_cast<double>(within) / static_cast<double>(durationMicros_))));
+        apply_(
+            LegProgress(leg, static_cast<float>(static_cast<double>(within) / static_cast<double>(durationMicros_))));
         return;
     }
     complete();

@@ -11,8 +11,14 @@ std::optional<QDateTime>& setTime() {
 
 }  // namespace
 
-QDateTime WallClock::Now() { return setTime().value_or(QDateTime::currentDateTime()); }
+QDateTime WallClock::Now() {
+    return setTime().value_or(QDateTime::currentDateTime());
+}
 
-void WallClock::Set(const QDateTime& time) { setTime() = time; }
+void WallClock::Set(const QDateTime& time) {
+    setTime() = time;
+}
 
-void WallClock::UseSystemClock() { setTime().reset(); }
+void WallClock::UseSystemClock() {
+    setTime().reset();
+}

@@ -22,7 +22,9 @@ std::unique_ptr<AppAnalytics::Service>& Current() {
 
 }  // namespace
 
-void AppAnalytics::LogStandard(Standard event) { Current()->LogStandard(event); }
+void AppAnalytics::LogStandard(Standard event) {
+    Current()->LogStandard(event);
+}
 
 void AppAnalytics::LogEvent(const std::string& name, const EventAnalytics::Parameters& parameters) {
     Current()->LogEvent(name, parameters);

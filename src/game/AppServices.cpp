@@ -6,9 +6,13 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
-void AppServices::ReportAppOpen() { Debug::Log("Analytics: app open"); }
+void AppServices::ReportAppOpen() {
+    Debug::Log("Analytics: app open");
+}
 
-void AppServices::OpenStorePage() { LinkOpener::Open("market://details?id=" + packageId); }
+void AppServices::OpenStorePage() {
+    LinkOpener::Open("market://details?id=" + packageId);
+}
 
 void AppServices::Quit() {
     if (QCoreApplication* app = QCoreApplication::instance())

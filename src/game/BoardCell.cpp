@@ -25,7 +25,9 @@ float Distance(const Color& a, const Color& b) {
 
 }  // namespace
 
-void BoardCell::OnCreate() { setUpdating(false); }
+void BoardCell::OnCreate() {
+    setUpdating(false);
+}
 
 void BoardCell::OnFirstRun() {
     targetColor = color;
@@ -91,6 +93,10 @@ QVector3D BoardCell::localPosition() const {
     return transform ? transform->localPosition : QVector3D();
 }
 
-EventMonth* BoardCell::monthEvent() const { return dynamic_cast<EventMonth*>(eventScript); }
+EventMonth* BoardCell::monthEvent() const {
+    return dynamic_cast<EventMonth*>(eventScript);
+}
 
-bool BoardCell::isDividendsDay() const { return gameObject()->getComponent<EventDividendsDay>() != nullptr; }
+bool BoardCell::isDividendsDay() const {
+    return gameObject()->getComponent<EventDividendsDay>() != nullptr;
+}

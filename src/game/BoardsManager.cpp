@@ -26,7 +26,9 @@ void BoardsManager::InstantiateBoard() {
     _currentBoard = &looks.front();
 }
 
-void BoardsManager::SwitchBoard() { InstantiateBoard(); }
+void BoardsManager::SwitchBoard() {
+    InstantiateBoard();
+}
 
 Color BoardsManager::CellColor(const std::string& eventKind) const {
     return _currentBoard ? CellColorIn(*_currentBoard, eventKind) : Color{1, 1, 1, 1};

@@ -9,7 +9,9 @@
 #include "game/TutorialCard.h"
 #include "player/Player.h"
 
-BoardCell* EventAbstract::cell() const { return gameObject()->getComponent<BoardCell>(); }
+BoardCell* EventAbstract::cell() const {
+    return gameObject()->getComponent<BoardCell>();
+}
 
 void EventAbstract::RegisterWithCell() {
     if (BoardCell* owner = cell())
@@ -27,7 +29,9 @@ void EventAbstract::PrepareAllowedDeck(Player& player, CardCategory category) {
     }
 }
 
-void EventAbstract::PrepareNothing(Player& player) { player.cardPerTurn = CardSet(); }
+void EventAbstract::PrepareNothing(Player& player) {
+    player.cardPerTurn = CardSet();
+}
 
 void EventAbstract::OfferDrawFromPrepared(Player& player) {
     if (!player.cardPerTurn || player.cardPerTurn->empty()) {

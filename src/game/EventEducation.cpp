@@ -4,7 +4,9 @@
 #include "game/ScreenRequests.h"
 #include "player/Player.h"
 
-void EventEducation::PrepareCards(Player& player) { PrepareNothing(player); }
+void EventEducation::PrepareCards(Player& player) {
+    PrepareNothing(player);
+}
 
 void EventEducation::ActivateEvent(Player&) {
     if (ScreenRequests* ui = ScreenRequests::instance())

@@ -5,7 +5,6 @@
 // A happening, the red cell: a drawn happening card.
 class EventHappening : public EventAbstract {
 public:
-
     void ActivateEvent(Player& player) override;
     void PrepareCards(Player& player) override;
 };

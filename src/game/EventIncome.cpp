@@ -4,7 +4,9 @@
 #include "game/ScreenRequests.h"
 #include "player/Player.h"
 
-void EventIncome::PrepareCards(Player& player) { PrepareNothing(player); }
+void EventIncome::PrepareCards(Player& player) {
+    PrepareNothing(player);
+}
 
 void EventIncome::ActivateEvent(Player&) {
     if (ScreenRequests* ui = ScreenRequests::instance())

@@ -17,7 +17,9 @@ bool HasRealDescription(const Card& card) {
 
 }  // namespace
 
-void EventMonth::PrepareCards(Player& player) { PrepareAllowedDeck(player, CardCategory::MonthAction); }
+void EventMonth::PrepareCards(Player& player) {
+    PrepareAllowedDeck(player, CardCategory::MonthAction);
+}
 
 void EventMonth::ActivateEvent(Player& player) {
     if (!player.cardPerTurn || player.cardPerTurn->empty()) {

@@ -5,7 +5,6 @@
 // News: a drawn news card, or the tutorial step's card.
 class EventNews : public EventAbstract {
 public:
-
     void ActivateEvent(Player& player) override;
     void PrepareCards(Player& player) override;
 };

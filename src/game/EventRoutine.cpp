@@ -1,5 +1,9 @@
 #include "game/EventRoutine.h"
 
-void EventRoutine::PrepareCards(Player& player) { PrepareAllowedDeck(player, CardCategory::Routine); }
+void EventRoutine::PrepareCards(Player& player) {
+    PrepareAllowedDeck(player, CardCategory::Routine);
+}
 
-void EventRoutine::ActivateEvent(Player& player) { OfferTutorialCardOrDraw(player); }
+void EventRoutine::ActivateEvent(Player& player) {
+    OfferTutorialCardOrDraw(player);
+}

@@ -4,7 +4,9 @@
 #include "engine/Random.h"
 #include "player/Player.h"
 
-void EventWeekend::PrepareCards(Player& player) { PrepareNothing(player); }
+void EventWeekend::PrepareCards(Player& player) {
+    PrepareNothing(player);
+}
 
 void EventWeekend::ActivateEvent(Player& player) {
     // The dream comes with even odds, at most once a game year, while it is not owned. The coin is

@@ -54,7 +54,8 @@ EventAbstract* AddEvent(GameObject& cell, const BoardCellDefinition& definition)
 }
 
 bool KnownKind(const std::string& kind) {
-    for (const char* known : {BoardCellDefinition::kMonthEvent, "Routine", "Income", "News", "Weekend", "Education", "Happening"})
+    for (const char* known :
+         {BoardCellDefinition::kMonthEvent, "Routine", "Income", "News", "Weekend", "Education", "Happening"})
         if (kind == known)
             return true;
     return false;
@@ -77,12 +78,18 @@ void GameManager::OnCreate() {
     BuildBoard(BoardDefinition::Load());
     SaveLoad::InitFromBinary();
     if (SettingsManager::dividendDay >= 0 && SettingsManager::dividendDay < cellCount())
-        boardCells[static_cast<std::size_t>(SettingsManager::dividendDay)]->gameObject()->addComponent<EventDividendsDay>();
+        boardCells[static_cast<std::size_t>(SettingsManager::dividendDay)]
+            ->gameObject()
+            ->addComponent<EventDividendsDay>();
 }
 
-void GameManager::OnFirstRun() { startTask(StartupChecks()); }
+void GameManager::OnFirstRun() {
+    startTask(StartupChecks());
+}
 
-void GameManager::OnQuit() { GameSettings::GameSettingsManager::Save(); }
+void GameManager::OnQuit() {
+    GameSettings::GameSettingsManager::Save();
+}
 
 Player* GameManager::CurrentPlayer() {
     const GameManager* game = instance();
@@ -113,7 +120,8 @@ bool GameManager::BuildBoard(const std::vector<BoardCellDefinition>& definition)
     }
     for (std::size_t i = 0; i < definition.size(); ++i)
         if (!KnownKind(definition[i].event)) {
-            Debug::LogError("Board: cell " + std::to_string(i) + " carries the unknown event '" + definition[i].event + "'");
+            Debug::LogError("Board: cell " + std::to_string(i) + " carries the unknown event '" + definition[i].event +
+                            "'");
             return false;
         }
     for (std::size_t i = 0; i < definition.size(); ++i) {
@@ -149,7 +157,8 @@ bool GameManager::CheckAllCell() const {
     if (!currentPlayerScript || boardCells.empty())
         return false;
     for (int32_t ahead = 1; ahead <= kCellsAheadForEducation; ++ahead) {
-        const BoardCell* cell = boardCells[static_cast<std::size_t>(NextCellIndex(currentPlayerScript->cellIndex, ahead))];
+        const BoardCell* cell =
+            boardCells[static_cast<std::size_t>(NextCellIndex(currentPlayerScript->cellIndex, ahead))];
         if (!dynamic_cast<const EventEducation*>(cell->eventScript))
             return false;
     }
@@ -197,4 +206,6 @@ bool GameManager::DicesThrown() const {
     });
 }
 
-void GameManager::Append(QueueItem step) { actionsQueue.emplace_back(std::move(step)); }
+void GameManager::Append(QueueItem step) {
+    actionsQueue.emplace_back(std::move(step));
+}

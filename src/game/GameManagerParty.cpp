@@ -300,9 +300,10 @@ void GameManager::MakeTurn() {
         const EventAbstract* event = boardCells[static_cast<std::size_t>(target)]->eventScript;
 
         if (!tutorial && dynamic_cast<const EventEducation*>(event)) {
-            reroll = std::all_of(std::begin(kEducationCategories), std::end(kEducationCategories), [&](CardCategory category) {
-                return (deck && deck->GetAllowedDeck(category, player).empty()) || player->isStudying(category);
-            });
+            reroll = std::all_of(
+                std::begin(kEducationCategories), std::end(kEducationCategories), [&](CardCategory category) {
+                    return (deck && deck->GetAllowedDeck(category, player).empty()) || player->isStudying(category);
+                });
         } else if (!tutorial && dynamic_cast<const EventHappening*>(event)) {
             const int32_t cells = RedCellsFor(player->Difficulty);
             if (player->MovesCounter == 0) {
@@ -343,9 +344,9 @@ void GameManager::MakeTurn() {
     Append(QueueItem(QueueItemType::CheckWinFail, player, nullptr));
     Append(QueueItem(QueueItemType::CellEvent, player, nullptr));
     Append(QueueItem(QueueItemType::CheckWinFail, player, nullptr));
-    const bool endQueued = std::any_of(actionsQueue.begin(), actionsQueue.end(), [](const std::optional<QueueItem>& step) {
-        return step && step->type == QueueItemType::EndOfTurn;
-    });
+    const bool endQueued = std::any_of(
+        actionsQueue.begin(), actionsQueue.end(),
+        [](const std::optional<QueueItem>& step) { return step && step->type == QueueItemType::EndOfTurn; });
     if (endQueued)
         Debug::LogError("GameManager: actionsQueue already contained EndOfTurn");
     else
@@ -377,7 +378,8 @@ Task GameManager::StartupChecks() {
                             Localization::StringForKey("newVersionInStore_Text"),
                             [this](bool result) { OnGameUpdateClosed(result); });
     if (Prefs::GetInt("NeedUpdateGPS", 0) == 1 && ui)
-        ui->ShowNotification(Localization::StringForKey("needUpdateGPS_Title"), Localization::StringForKey("needUpdateGPS_Text"));
+        ui->ShowNotification(Localization::StringForKey("needUpdateGPS_Title"),
+                             Localization::StringForKey("needUpdateGPS_Text"));
     SaveLoad::TellOfUnreadableSaves();
 }
 

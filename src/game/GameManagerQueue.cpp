@@ -1,8 +1,8 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
-#include "game/GameManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
+#include "game/GameManager.h"
 #include "game/ScreenRequests.h"
 #include "saves/GameSettingsManager.h"
 
@@ -29,7 +29,9 @@ namespace {
 
 constexpr int32_t kActiveForFail10m = 10000000;
 
-void PlayMessage() { NotificationHub::Global().Raise(SoundCued{SoundCue::Message}); }
+void PlayMessage() {
+    NotificationHub::Global().Raise(SoundCued{SoundCue::Message});
+}
 
 void GameLog(const std::string& text) {
     if (LogManager* log = LogManager::instance())
@@ -86,66 +88,66 @@ std::optional<std::size_t> GameManager::NextRunnableStep() const {
 void GameManager::RunQueue(const QueueItem& action) {
     ScreenRequests* ui = ScreenRequests::instance();
     switch (action.type) {
-    case QueueItemType::WaitForDices:
-        checkQueue = true;
-        // The dice may already have been thrown while the camera was still on its way.
-        if (!DicesThrown())
-            state = GameState::Waiting;
-        break;
-    case QueueItemType::Moving:
-        checkQueue = false;
-        state = GameState::Moving;
-        if (Player* player = PlayerInSeat(action.seat))
-            player->Move();
-        CheckLastActionWork();
-        break;
-    case QueueItemType::Notification:
-        RunNotification(action);
-        break;
-    case QueueItemType::CloseLoan:
-        if (Player* player = PlayerInSeat(action.seat); player && action.card)
-            player->CloseLoan(action.card, action.card->duration);
-        break;
-    case QueueItemType::BookkeeperTaking:
-    case QueueItemType::BookkeeperRemoving:
-        checkQueue = false;
-        SaveAndCloseViews(action.card);
-        if (ui)
-            ui->ShowBookkeeper(action);
-        break;
-    case QueueItemType::CellEvent:
-        RunCellEvent(action);
-        break;
-    case QueueItemType::CheckWinFail:
-        CheckWinFail(action);
-        break;
-    case QueueItemType::Kick:
-        KickPlayer(currentPlayerScript);
-        break;
-    case QueueItemType::ShowFail:
-        checkQueue = false;
-        state = GameState::Event;
-        TryToShowFail();
-        break;
-    case QueueItemType::ShowBank:
-        if (ui)
-            ui->ShowBank(action.card);
-        break;
-    case QueueItemType::ShowStock:
-        if (ui)
-            ui->ShowStock(action.card);
-        break;
-    case QueueItemType::ShowMarket:
-        if (ui)
-            ui->ShowMarket();
-        break;
-    case QueueItemType::ShowCard:
-        if (ui && action.card)
-            ui->ShowCard(action.card);
-        break;
-    case QueueItemType::EndOfTurn:
-        EndOfTurn();
-        break;
+        case QueueItemType::WaitForDices:
+            checkQueue = true;
+            // The dice may already have been thrown while the camera was still on its way.
+            if (!DicesThrown())
+                state = GameState::Waiting;
+            break;
+        case QueueItemType::Moving:
+            checkQueue = false;
+            state = GameState::Moving;
+            if (Player* player = PlayerInSeat(action.seat))
+                player->Move();
+            CheckLastActionWork();
+            break;
+        case QueueItemType::Notification:
+            RunNotification(action);
+            break;
+        case QueueItemType::CloseLoan:
+            if (Player* player = PlayerInSeat(action.seat); player && action.card)
+                player->CloseLoan(action.card, action.card->duration);
+            break;
+        case QueueItemType::BookkeeperTaking:
+        case QueueItemType::BookkeeperRemoving:
+            checkQueue = false;
+            SaveAndCloseViews(action.card);
+            if (ui)
+                ui->ShowBookkeeper(action);
+            break;
+        case QueueItemType::CellEvent:
+            RunCellEvent(action);
+            break;
+        case QueueItemType::CheckWinFail:
+            CheckWinFail(action);
+            break;
+        case QueueItemType::Kick:
+            KickPlayer(currentPlayerScript);
+            break;
+        case QueueItemType::ShowFail:
+            checkQueue = false;
+            state = GameState::Event;
+            TryToShowFail();
+            break;
+        case QueueItemType::ShowBank:
+            if (ui)
+                ui->ShowBank(action.card);
+            break;
+        case QueueItemType::ShowStock:
+            if (ui)
+                ui->ShowStock(action.card);
+            break;
+        case QueueItemType::ShowMarket:
+            if (ui)
+                ui->ShowMarket();
+            break;
+        case QueueItemType::ShowCard:
+            if (ui && action.card)
+                ui->ShowCard(action.card);
+            break;
+        case QueueItemType::EndOfTurn:
+            EndOfTurn();
+            break;
     }
 }
 
@@ -317,12 +319,13 @@ void GameManager::NextPlayerPlease() {
     state = GameState::Waiting;
     Append(QueueItem(QueueItemType::WaitForDices, next, nullptr));
     // An error here must not stop play: it is logged and the queue opens again.
-    const bool handedOver = GuardedCall([] { return "Ошибка завершения хода"; }, [&] {
-        if (next->isBot)
-            MakeTurn();
-        else if (needForAutosave)
-            SaveLoad::Autosave();
-    });
+    const bool handedOver = GuardedCall([] { return "Ошибка завершения хода"; },
+                                        [&] {
+                                            if (next->isBot)
+                                                MakeTurn();
+                                            else if (needForAutosave)
+                                                SaveLoad::Autosave();
+                                        });
     if (!handedOver)
         state = GameState::Moving;
     ResumeQueue();
@@ -388,7 +391,8 @@ void GameManager::RemoveKickedPlayerLots() {
 }
 
 void GameManager::RemoveStepsOf(const Player& player) {
-    std::erase_if(actionsQueue, [&player](const std::optional<QueueItem>& step) { return step && step->seat == player.seat(); });
+    std::erase_if(actionsQueue,
+                  [&player](const std::optional<QueueItem>& step) { return step && step->seat == player.seat(); });
 }
 
 void GameManager::OnResetCharacter(bool response) {

@@ -13,10 +13,14 @@ enum class GameState : int32_t {
 // The state's name as written above ("Waiting").
 constexpr const char* GameStateName(GameState state) {
     switch (state) {
-    case GameState::NoGame: return "NoGame";
-    case GameState::Waiting: return "Waiting";
-    case GameState::Moving: return "Moving";
-    case GameState::Event: return "Event";
+        case GameState::NoGame:
+            return "NoGame";
+        case GameState::Waiting:
+            return "Waiting";
+        case GameState::Moving:
+            return "Moving";
+        case GameState::Event:
+            return "Event";
     }
     return "?";
 }

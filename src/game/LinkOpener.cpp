@@ -57,7 +57,8 @@ bool LinkOpener::Open(const std::string& address) {
     else
         url = IsWebAddress(web) ? web.toString().toStdString() : ResourceUrl(address);
     if (url.empty()) {
-        Debug::LogWarning("LinkOpener: \"" + address + "\" is neither a web address nor a packaged resource; not opened");
+        Debug::LogWarning("LinkOpener: \"" + address +
+                          "\" is neither a web address nor a packaged resource; not opened");
         return false;
     }
     if (!Opener()) {
@@ -71,4 +72,6 @@ bool LinkOpener::Open(const std::string& address) {
     return true;
 }
 
-void LinkOpener::SetOpener(std::unique_ptr<ILinkOpener> opener) { Opener() = std::move(opener); }
+void LinkOpener::SetOpener(std::unique_ptr<ILinkOpener> opener) {
+    Opener() = std::move(opener);
+}

@@ -1,10 +1,10 @@
 #include "game/PartyAudit.h"
 
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
-#include "market/StockManager.h"
 #include "game/ScreenRequests.h"
+#include "market/StockManager.h"
 #include "player/Player.h"
 
 #include <algorithm>

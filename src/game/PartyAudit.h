@@ -2,8 +2,8 @@
 
 #include "engine/Subscription.h"
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>

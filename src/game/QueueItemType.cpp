@@ -5,9 +5,9 @@
 
 const char* QueueItemTypeName(QueueItemType type) {
     static constexpr std::array<const char*, 15> kNames = {
-        "WaitForDices", "Moving",   "Notification", "CloseLoan",  "BookkeeperTaking",
-        "BookkeeperRemoving", "CellEvent", "CheckWinFail", "Kick", "ShowFail",
-        "ShowBank",     "ShowStock", "ShowMarket",  "ShowCard",   "EndOfTurn"};
+        "WaitForDices",       "Moving",    "Notification", "CloseLoan", "BookkeeperTaking",
+        "BookkeeperRemoving", "CellEvent", "CheckWinFail", "Kick",      "ShowFail",
+        "ShowBank",           "ShowStock", "ShowMarket",   "ShowCard",  "EndOfTurn"};
     const auto index = static_cast<std::size_t>(type);
     return index < kNames.size() ? kNames[index] : "?";
 }

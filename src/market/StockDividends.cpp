@@ -21,7 +21,9 @@ namespace {
 constexpr std::string_view kDivDebug = "DivDebug";
 const std::string kCrisis = "кризис";
 
-std::string Number(float value) { return NumberText::FromFloat(value); }
+std::string Number(float value) {
+    return NumberText::FromFloat(value);
+}
 
 // The price gap of a paying stock: the dividend per share, rounded up.
 float GapFor(const Card& stock, int32_t percent) {
@@ -116,17 +118,19 @@ std::string StockManager::UpdateDividends(const std::vector<Player*>& players) {
                     ++unpaid;
                 } else {
                     const int64_t sharePrice = std::llabs(int64_t{stock.price()});
-                    Debug::Log("Процент диведендов: " + percent + " падение на " + Number(GapFor(stock, data.Percent())) +
-                               " (текущая цена " + std::to_string(sharePrice) + ")");
+                    Debug::Log("Процент диведендов: " + percent + " падение на " +
+                               Number(GapFor(stock, data.Percent())) + " (текущая цена " + std::to_string(sharePrice) +
+                               ")");
                     for (const std::shared_ptr<Card>& share : shares) {
                         // In 64 bits: a large holding's value leaves the 32-bit range.
                         const int64_t value = sharePrice * share->stockCount;
                         const float dividend = static_cast<float>(value) / 100.0f * static_cast<float>(data.Percent());
                         (share->shortPosition ? shortSum : longSum) += dividend;
-                        Debug::Log("У игрока " + std::to_string(share->stockCount) +
-                                   (share->shortPosition ? " акций короткой позиции, по " : " акций длинной позиции, по ") +
-                                   std::to_string(sharePrice) + " = " + std::to_string(value) + ", диведендов " +
-                                   Number(dividend));
+                        Debug::Log(
+                            "У игрока " + std::to_string(share->stockCount) +
+                            (share->shortPosition ? " акций короткой позиции, по " : " акций длинной позиции, по ") +
+                            std::to_string(sharePrice) + " = " + std::to_string(value) + ", диведендов " +
+                            Number(dividend));
                     }
                 }
             }
@@ -137,14 +141,14 @@ std::string StockManager::UpdateDividends(const std::vector<Player*>& players) {
             for (const std::shared_ptr<Card>& share : shares)
                 shareCount += share->stockCount;
             const float perShare = shareCount != 0 ? (longSum + shortSum) / static_cast<float>(shareCount) : 0.0f;
-            Debug::Log("На акцию диведендов (Длинные+Короткие)/всего акций = (" + Number(longSum) + "+" + Number(shortSum) +
-                       ")/" + std::to_string(shareCount) + "= " + Number(perShare));
+            Debug::Log("На акцию диведендов (Длинные+Короткие)/всего акций = (" + Number(longSum) + "+" +
+                       Number(shortSum) + ")/" + std::to_string(shareCount) + "= " + Number(perShare));
 
             const auto line = [&](float each, float sum) {
                 using units = Localization::units;
                 return title + ": " + percent + "% (" + units::CurrencyFormatForDividends(each) + " " +
-                       Localization::StringForKey("dividendTextBetween") + " " + units::CurrencyFormatForDividends(sum) +
-                       ")\n";
+                       Localization::StringForKey("dividendTextBetween") + " " +
+                       units::CurrencyFormatForDividends(sum) + ")\n";
             };
             if (longSum != 0)
                 longs += line(perShare, longSum);
@@ -164,7 +168,8 @@ std::string StockManager::UpdateDividends(const std::vector<Player*>& players) {
                 stock.stockTrend = StockTrend::DividendsDown;
                 stock.stockTrendFactor = gap;
                 DelayedEvent lift;
-                lift.delay = Random::Range(SettingsManager::stockDivUpTrendDelayMin, SettingsManager::stockDivUpTrendDelayMax);
+                lift.delay =
+                    Random::Range(SettingsManager::stockDivUpTrendDelayMin, SettingsManager::stockDivUpTrendDelayMax);
                 lift.setTargets(stock.id());
                 lift.trend = StockTrend::DividendsUp;
                 lift.trendFactor = gap;
@@ -185,7 +190,8 @@ std::string StockManager::UpdateDividends(const std::vector<Player*>& players) {
             if (player->isFirst())
                 result = report;
             else
-                GameLog(Localization::StringForKey("logDividends") + "\n" + report, Helpers::VarsDictWithPlayer(*player));
+                GameLog(Localization::StringForKey("logDividends") + "\n" + report,
+                        Helpers::VarsDictWithPlayer(*player));
         } else if (held >= 1 && held == unpaid) {
             Debug::Log("Нет дивидендов по всем акциям");
             if (player->isFirst())

@@ -20,7 +20,9 @@ int32_t OriginalPrice(const Card& stock) {
     return stock.stockHistory.size() >= 2 ? stock.stockHistory[1] : stock.price();
 }
 
-int32_t Trunc(float value) { return SafeConvert::ToInt32(value); }
+int32_t Trunc(float value) {
+    return SafeConvert::ToInt32(value);
+}
 
 // The truncated quotient of an amount by a depth; a depth of 0 moves nothing.
 int32_t TruncDivided(int32_t amount, float depth) {
@@ -28,7 +30,9 @@ int32_t TruncDivided(int32_t amount, float depth) {
 }
 
 // Prices stay 32-bit; sums of two of them are formed in 64 bits and clamped.
-int32_t Sum(int64_t a, int64_t b) { return Helpers::SafeIntAddition(a, b); }
+int32_t Sum(int64_t a, int64_t b) {
+    return Helpers::SafeIntAddition(a, b);
+}
 
 // A step that would make the price positive ends its trend and is mirrored back below zero.
 void StoreMirrored(Card& stock, int32_t newPrice) {
@@ -157,32 +161,32 @@ void StockManager::StepStock(Card& stock) {
 void StockManager::ApplyTrendStep(Card& stock) {
     const bool up = IsUpTrend(stock.stockTrend);
     switch (stock.stockTrend) {
-    case StockTrend::Free:
-        TrendFree(stock);
-        break;
-    case StockTrend::Sideways:
-        TrendSideways(stock);
-        break;
-    case StockTrend::Up:
-    case StockTrend::Down:
-        TrendSimple(stock, up);
-        break;
-    case StockTrend::UpOnly:
-    case StockTrend::DownOnly:
-        TrendOnly(stock, up);
-        break;
-    case StockTrend::UpSharp:
-    case StockTrend::DownSharp:
-        TrendSharp(stock, up);
-        break;
-    case StockTrend::UpSmooth:
-    case StockTrend::DownSmooth:
-        TrendSmooth(stock, up);
-        break;
-    case StockTrend::DividendsDown:
-    case StockTrend::DividendsUp:
-        TrendDividends(stock, stock.stockTrend == StockTrend::DividendsUp, Trunc(stock.stockTrendFactor));
-        break;
+        case StockTrend::Free:
+            TrendFree(stock);
+            break;
+        case StockTrend::Sideways:
+            TrendSideways(stock);
+            break;
+        case StockTrend::Up:
+        case StockTrend::Down:
+            TrendSimple(stock, up);
+            break;
+        case StockTrend::UpOnly:
+        case StockTrend::DownOnly:
+            TrendOnly(stock, up);
+            break;
+        case StockTrend::UpSharp:
+        case StockTrend::DownSharp:
+            TrendSharp(stock, up);
+            break;
+        case StockTrend::UpSmooth:
+        case StockTrend::DownSmooth:
+            TrendSmooth(stock, up);
+            break;
+        case StockTrend::DividendsDown:
+        case StockTrend::DividendsUp:
+            TrendDividends(stock, stock.stockTrend == StockTrend::DividendsUp, Trunc(stock.stockTrendFactor));
+            break;
     }
 }
 
@@ -196,38 +200,40 @@ void StockManager::StepMutualFund() {
         const int32_t current = history.back();
         const int32_t previous = history.size() >= 2 ? history[history.size() - 2] : current;
         const int32_t original = OriginalPrice(*stock);
-        const float change = original == 0 ? 0.0f : static_cast<float>(current - int64_t{previous}) / static_cast<float>(original);
+        const float change =
+            original == 0 ? 0.0f : static_cast<float>(current - int64_t{previous}) / static_cast<float>(original);
         sum += change > 0 ? change * 0.75f : change * 0.5f;
         ++members;
     }
     if (!mutualFund)
         return;
-    const int32_t change = members == 0 ? 0 : Trunc(sum / static_cast<float>(members) * static_cast<float>(OriginalPrice(*mutualFund)));
+    const int32_t change =
+        members == 0 ? 0 : Trunc(sum / static_cast<float>(members) * static_cast<float>(OriginalPrice(*mutualFund)));
     mutualFund->setPrice(Sum(mutualFund->price(), change));
     mutualFund->stockHistory[0] = mutualFund->price();
 }
 
 int32_t StockManager::DurationForTrend(StockTrend trend) const {
     switch (trend) {
-    case StockTrend::Sideways:
-        return trendDurationSideways;
-    case StockTrend::Up:
-    case StockTrend::Down:
-        return trendDurationSimple;
-    case StockTrend::UpOnly:
-    case StockTrend::DownOnly:
-        return trendDurationOnly;
-    case StockTrend::UpSharp:
-    case StockTrend::DownSharp:
-        return trendDurationSharp;
-    case StockTrend::UpSmooth:
-    case StockTrend::DownSmooth:
-        return trendDurationSmooth;
-    case StockTrend::DividendsUp:
-        return SettingsManager::stockDivUpTrendDuration;
-    case StockTrend::Free:
-    case StockTrend::DividendsDown:
-        break;
+        case StockTrend::Sideways:
+            return trendDurationSideways;
+        case StockTrend::Up:
+        case StockTrend::Down:
+            return trendDurationSimple;
+        case StockTrend::UpOnly:
+        case StockTrend::DownOnly:
+            return trendDurationOnly;
+        case StockTrend::UpSharp:
+        case StockTrend::DownSharp:
+            return trendDurationSharp;
+        case StockTrend::UpSmooth:
+        case StockTrend::DownSmooth:
+            return trendDurationSmooth;
+        case StockTrend::DividendsUp:
+            return SettingsManager::stockDivUpTrendDuration;
+        case StockTrend::Free:
+        case StockTrend::DividendsDown:
+            break;
     }
     return -1;
 }
@@ -252,10 +258,12 @@ void StockManager::TrendSimple(Card& stock, bool up) const {
     float r = 0;
     if (stock.duration % 2 != 0) {
         // Pulls the price back toward the original by up to half the gap.
-        const float bound = original == 0 ? 0.0f : (1 - static_cast<float>(price) / static_cast<float>(original)) * 0.5f;
+        const float bound =
+            original == 0 ? 0.0f : (1 - static_cast<float>(price) / static_cast<float>(original)) * 0.5f;
         r = Random::Range(0.0f, bound);
     } else {
-        const float u = Random::Range(0.0f, (up ? stock.stockDefaultOffsetUp : stock.stockDefaultOffsetDown) * stock.stockTrendFactor);
+        const float u = Random::Range(
+            0.0f, (up ? stock.stockDefaultOffsetUp : stock.stockDefaultOffsetDown) * stock.stockTrendFactor);
         r = up ? u : -u;
     }
     StoreMirrored(stock, Sum(price, Trunc(r * static_cast<float>(original))));
@@ -277,9 +285,13 @@ void StockManager::TrendOnly(Card& stock, bool up) const {
     StoreMirrored(stock, Sum(original, Trunc(level * static_cast<float>(original))));
 }
 
-void StockManager::TrendSharp(Card& stock, bool up) const { TrendSharpOrSmooth(stock, up, trendDurationSharp, true); }
+void StockManager::TrendSharp(Card& stock, bool up) const {
+    TrendSharpOrSmooth(stock, up, trendDurationSharp, true);
+}
 
-void StockManager::TrendSmooth(Card& stock, bool up) const { TrendSharpOrSmooth(stock, up, trendDurationSmooth, false); }
+void StockManager::TrendSmooth(Card& stock, bool up) const {
+    TrendSharpOrSmooth(stock, up, trendDurationSmooth, false);
+}
 
 void StockManager::TrendSharpOrSmooth(Card& stock, bool up, int32_t trendMonths, bool sharp) const {
     const int32_t d = stock.duration;
@@ -290,7 +302,8 @@ void StockManager::TrendSharpOrSmooth(Card& stock, bool up, int32_t trendMonths,
         const std::vector<int32_t>& history = stock.stockHistory;
         int32_t start = stock.price();
         if (!history.empty()) {
-            const int64_t back = std::clamp<int64_t>(int64_t{trendMonths} - d, 0, static_cast<int64_t>(history.size()) - 1);
+            const int64_t back =
+                std::clamp<int64_t>(int64_t{trendMonths} - d, 0, static_cast<int64_t>(history.size()) - 1);
             start = history[history.size() - 1 - static_cast<std::size_t>(back)];
         }
         StoreMirrored(stock, Sum(start, move));
@@ -304,16 +317,17 @@ void StockManager::TrendSharpOrSmooth(Card& stock, bool up, int32_t trendMonths,
 }
 
 void StockManager::TrendDividends(Card& stock, bool up, int32_t priceDelta) const {
-    const int64_t oldSharePrice = std::llabs(stock.stockHistory.empty() ? int64_t{stock.price()} : int64_t{stock.stockHistory.back()});
+    const int64_t oldSharePrice =
+        std::llabs(stock.stockHistory.empty() ? int64_t{stock.price()} : int64_t{stock.stockHistory.back()});
     const int32_t newPrice = up ? Sum(0, -(int64_t{priceDelta} + oldSharePrice)) : Sum(priceDelta, -oldSharePrice);
     const std::string change = " до " + std::to_string(std::llabs(int64_t{newPrice}));
     if (up) {
         stock.duration = 0;
-        Debug::Log(stock.id() + " TrendDividends Повышение цены с " + std::to_string(oldSharePrice) + change + "(дельта=" +
-                   std::to_string(priceDelta) + ")");
+        Debug::Log(stock.id() + " TrendDividends Повышение цены с " + std::to_string(oldSharePrice) + change +
+                   "(дельта=" + std::to_string(priceDelta) + ")");
     } else {
-        Debug::Log(stock.id() + " TrendDividends Падение цены с " + std::to_string(oldSharePrice) + change + " (дельта=" +
-                   std::to_string(priceDelta) + ")");
+        Debug::Log(stock.id() + " TrendDividends Падение цены с " + std::to_string(oldSharePrice) + change +
+                   " (дельта=" + std::to_string(priceDelta) + ")");
     }
     stock.setPrice(newPrice);
 }
@@ -340,7 +354,8 @@ void StockManager::AdventureTime(std::string_view targets, StockTrend trend, flo
 }
 
 std::shared_ptr<Card> StockManager::FindStock(std::string_view cardID) const {
-    const auto it = std::find_if(stockCards.begin(), stockCards.end(), [&](const auto& stock) { return stock->id() == cardID; });
+    const auto it =
+        std::find_if(stockCards.begin(), stockCards.end(), [&](const auto& stock) { return stock->id() == cardID; });
     return it == stockCards.end() ? nullptr : *it;
 }
 
@@ -364,7 +379,8 @@ std::string StockManager::GetDebugInfo() const {
         if (stock == mutualFund)
             continue;
         info += stock->title() + " Trend: " + std::string(StockTrendName(stock->stockTrend)) +
-                ", factor=" + NumberText::Fixed(stock->stockTrendFactor, 2) + " duration=" + std::to_string(stock->duration) + "\n";
+                ", factor=" + NumberText::Fixed(stock->stockTrendFactor, 2) +
+                " duration=" + std::to_string(stock->duration) + "\n";
     }
     return info;
 }

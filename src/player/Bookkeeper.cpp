@@ -9,7 +9,9 @@ namespace {
 
 // An asset or a liability is booked as the positive value of its negative price; the lowest
 // 32-bit amount saturates instead of overflowing.
-int32_t Value(int32_t price) { return Helpers::SafeIntAddition(0, -int64_t{price}); }
+int32_t Value(int32_t price) {
+    return Helpers::SafeIntAddition(0, -int64_t{price});
+}
 
 std::optional<QueueItem> IfAnythingToBook(QueueItem step) {
     if (step.bookItems.empty())
@@ -28,7 +30,7 @@ void Bookkeeper::AddFullCardToDict(const Card& card, BalanceEntries& dict) {
 
     // A short position counts as plus its share sum, as the sheet shows it and the balance adds it.
     if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Active))
-        dict.insert_or_assign(BalanceState::Active, !card.isStock()     ? Value(card.price())
+        dict.insert_or_assign(BalanceState::Active, !card.isStock()      ? Value(card.price())
                                                     : card.shortPosition ? card.stockSum()
                                                                          : Value(card.stockSum()));
     else if (BalanceCategories::IsCardForBalanceList(card, BalanceState::Passive))

@@ -26,7 +26,8 @@ int CardConditionCheck::WarnAboutTwoCharacterComparisons(const Card& card) {
         if (!op)
             return;
         ++found;
-        Debug::LogWarning("Card '" + card.id() + "': condition '" + condition + "' is written with '" + std::string(*op) +
+        Debug::LogWarning("Card '" + card.id() + "': condition '" + condition + "' is written with '" +
+                          std::string(*op) +
                           "'; conditions compare with '<', '>' or '=' alone, so it does not mean what it says");
     };
     check(card.need());

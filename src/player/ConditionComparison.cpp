@@ -16,11 +16,11 @@ std::optional<ConditionComparison> ConditionComparison::Parse(std::string_view t
 
 bool ConditionComparison::HoldsFor(int64_t value) const {
     switch (op) {
-    case '>':
-        return value > right;
-    case '<':
-        return value < right;
-    default:
-        return value == right;
+        case '>':
+            return value > right;
+        case '<':
+            return value < right;
+        default:
+            return value == right;
     }
 }

@@ -24,5 +24,6 @@ std::string MarketLot::SellerTitle() const {
 }
 
 std::string MarketLot::TypeToString() const {
-    return isOpportunity() ? Localization::StringForKey("marketOpportunity") : Localization::StringForKey("marketActive");
+    return isOpportunity() ? Localization::StringForKey("marketOpportunity")
+                           : Localization::StringForKey("marketActive");
 }

@@ -47,22 +47,23 @@ float Marketplace::ChanceForPrice(int32_t price, const Card& card) {
     // A band of no width (a card worth nothing): a sum at or below it sells for sure, any other never.
     if (band.high == band.low)
         return price <= band.low ? 1.0f : 0.0f;
-    const float chance = 1 - static_cast<float>(int64_t{price} - band.low) / static_cast<float>(int64_t{band.high} - band.low);
+    const float chance =
+        1 - static_cast<float>(int64_t{price} - band.low) / static_cast<float>(int64_t{band.high} - band.low);
     return std::clamp(chance, 0.0f, 1.0f);
 }
 
 int32_t Marketplace::LifetimeForOpportunity(const Card& card) {
     switch (card.category) {
-    case CardCategory::BusinessSmall:
-    case CardCategory::RealtySmall:
-        return 3;
-    case CardCategory::BusinessMedium:
-    case CardCategory::RealtyMedium:
-        return 4;
-    case CardCategory::BusinessBig:
-    case CardCategory::RealtyBig:
-        return 5;
-    default:
-        return 2;
+        case CardCategory::BusinessSmall:
+        case CardCategory::RealtySmall:
+            return 3;
+        case CardCategory::BusinessMedium:
+        case CardCategory::RealtyMedium:
+            return 4;
+        case CardCategory::BusinessBig:
+        case CardCategory::RealtyBig:
+            return 5;
+        default:
+            return 2;
     }
 }

@@ -48,7 +48,8 @@ bool Player::isFirst() const {
 
 int32_t Player::success() const {
     const int32_t cashflowLevel = LevelReached(SettingsManager::successCashflow, cashflow(), 0);
-    const int32_t moneyLevel = LevelReached(SettingsManager::successMoney, money_, static_cast<std::size_t>(cashflowLevel));
+    const int32_t moneyLevel =
+        LevelReached(SettingsManager::successMoney, money_, static_cast<std::size_t>(cashflowLevel));
     return std::max(cashflowLevel, moneyLevel);
 }
 
@@ -79,7 +80,9 @@ bool Player::isWinnerMoney() const {
     return wealth >= int64_t{SettingsManager::totalMoneyForWin};
 }
 
-bool Player::FailByAge() const { return Age >= SettingsManager::ageForRetirement; }
+bool Player::FailByAge() const {
+    return Age >= SettingsManager::ageForRetirement;
+}
 
 int32_t Player::hourPrice() const {
     int64_t hours = 0;
@@ -117,7 +120,9 @@ void Player::MoneyOpValue(int64_t value) {
         money_ = Helpers::SafeLongAddition(money_, value);
 }
 
-void Player::setMood(int32_t value) { mood_ = std::clamp(value, 0, SettingsManager::moodMax); }
+void Player::setMood(int32_t value) {
+    mood_ = std::clamp(value, 0, SettingsManager::moodMax);
+}
 
 int32_t Player::moodWithBonus() const {
     int64_t withBonus = mood_;
@@ -194,4 +199,6 @@ void Player::MakeSnapForHistory() {
     history.yearsPassed = yearsPassed();
 }
 
-int32_t Player::GetCurrentMonth() const { return cellIndex / SettingsManager::cellsCountInMonth; }
+int32_t Player::GetCurrentMonth() const {
+    return cellIndex / SettingsManager::cellsCountInMonth;
+}

@@ -121,7 +121,7 @@ public:
     // Where the age grows: the start cell.
     int32_t BirthdayCell = 0;  // saved
     // Hours per month lost by age.
-    int32_t AgePassiveFine = 0;                         // saved
+    int32_t AgePassiveFine = 0;                            // saved
     GameDifficulty Difficulty = GameDifficulty::Tutorial;  // saved
     // Months each own variable has been held.
     OrderedMap<std::string, int32_t> OwnVarsTimes;  // saved

@@ -5,8 +5,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
@@ -18,10 +18,14 @@
 
 namespace {
 
-bool InProcess(const Card& card) { return card.isBusinessInProcess() || card.isEducationInProcess(); }
+bool InProcess(const Card& card) {
+    return card.isBusinessInProcess() || card.isEducationInProcess();
+}
 
 // A 32-bit amount negated without overflow: values of cards count as positive sums.
-int64_t Negated(int32_t amount) { return -int64_t{amount}; }
+int64_t Negated(int32_t amount) {
+    return -int64_t{amount};
+}
 
 }  // namespace
 
@@ -85,7 +89,7 @@ BalanceFigures Player::BalanceFromCards() const {
         if (card.income() < 0)
             figures.expense = Helpers::SafeIntAddition(figures.expense, card.GetExpense(figures.income));
         if (card.isActive()) {
-            const int64_t value = !card.isStock() ? Negated(card.price())
+            const int64_t value = !card.isStock()      ? Negated(card.price())
                                   : card.shortPosition ? int64_t{card.stockSum()}
                                                        : Negated(card.stockSum());
             figures.active = Helpers::SafeIntAddition(figures.active, value);
@@ -97,8 +101,9 @@ BalanceFigures Player::BalanceFromCards() const {
 
     if (ConsumerBasket) {
         // The living cost grows with income, but never below the minimum basket.
-        figures.basket = std::max(Helpers::MoneyRound(SettingsManager::basketDefaultPercent * static_cast<float>(figures.income), 1.0f),
-                                  SettingsManager::basketMinSize);
+        figures.basket = std::max(
+            Helpers::MoneyRound(SettingsManager::basketDefaultPercent * static_cast<float>(figures.income), 1.0f),
+            SettingsManager::basketMinSize);
         figures.expense = Helpers::SafeIntAddition(figures.expense, -int64_t{figures.basket});
     }
     return figures;
@@ -155,7 +160,8 @@ void Player::RepriceHeldStocks() {
 }
 
 OrderedMap<std::string, std::string> Player::BasketDescription() const {
-    const std::string line = "\n• " + ConsumerBasket->title() + "\u00A0" + Helpers::PercentText(ConsumerBasket->bonusBasket);
+    const std::string line =
+        "\n• " + ConsumerBasket->title() + "\u00A0" + Helpers::PercentText(ConsumerBasket->bonusBasket);
     OrderedMap<std::string, std::string> texts = Localization::DictionaryForKey("basketCardDescription");
     for (auto& [language, text] : texts)
         text += line;

@@ -2,8 +2,8 @@
 #include "player/Player.h"
 
 #include "engine/Debug.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "player/Bookkeeper.h"
 #include "utils/Helpers.h"
@@ -22,7 +22,8 @@ bool DependsOn(const Card& candidate, const Card& removed, const std::vector<std
         return false;
     const std::vector<std::string> targets = Helpers::SeparateString(candidate.targets());
     return std::any_of(targets.begin(), targets.end(), [&](const std::string& target) {
-        return target == removed.id() || std::find(removedGives.begin(), removedGives.end(), target) != removedGives.end();
+        return target == removed.id() ||
+               std::find(removedGives.begin(), removedGives.end(), target) != removedGives.end();
     });
 }
 
@@ -61,7 +62,8 @@ void Player::RemoveCardWithID(std::string_view id, bool book, bool removeDepends
 
     if (book && !card->isLoan() && (card->isBusiness() || card->isRealty())) {
         const CardSet& loans = deck(CardCategory::Loan);
-        const auto loan = std::find_if(loans.begin(), loans.end(), [&](const auto& owed) { return owed->targets() == card->id(); });
+        const auto loan =
+            std::find_if(loans.begin(), loans.end(), [&](const auto& owed) { return owed->targets() == card->id(); });
         // Opened for a computer opponent too: the loan is closed before the rest of the turn.
         if (loan != loans.end())
             Interrupt(QueueItem(QueueItemType::CloseLoan, this, *loan), "RemoveCardWithID");

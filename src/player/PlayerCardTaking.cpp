@@ -7,8 +7,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
 #include "market/StockManager.h"
@@ -163,11 +163,14 @@ void Player::RaiseDelayedEvent(const DelayedEvent& delayedEvent, const std::shar
     if (card->isBusiness())
         card->bonusBusiness = BonusForCard(*card);
 
-    const auto hours = [](int64_t value) { return Helpers::GroupedNumber(value) + "\u00a0" + Localization::units::time(); };
+    const auto hours = [](int64_t value) {
+        return Helpers::GroupedNumber(value) + "\u00a0" + Localization::units::time();
+    };
     OrderedMap<std::string, std::string> change;
     change.insert_or_assign("oldIncome", Localization::units::CurrencyFormat(oldIncome));
     change.insert_or_assign("oldTime", hours(oldTime));
-    change.insert_or_assign("deltaIncome", Localization::units::CurrencyFormat(int64_t{card->incomeWithBonus()} - oldIncome));
+    change.insert_or_assign("deltaIncome",
+                            Localization::units::CurrencyFormat(int64_t{card->incomeWithBonus()} - oldIncome));
     change.insert_or_assign("deltaTime", hours(int64_t{card->time} - oldTime));
     const auto vars = CustomExtentions::MergeLeft(Helpers::VarsDictWithCard(*card), change);
 
@@ -214,10 +217,12 @@ void Player::FireFromWork(const Card& work, bool manually, bool fired) {
         // A fired player whose job pays nothing on firing still gets what quitting pays.
         if (fired && work.priceFiredWork != 0)
             leaving = Leaving{work.priceFiredWork, Localization::StringForKey("notificationFireWorkTitle"),
-                              Localization::StringForKey("notificationFireWorkText"), Localization::StringForKey("fireWorkLog")};
+                              Localization::StringForKey("notificationFireWorkText"),
+                              Localization::StringForKey("fireWorkLog")};
         else if (work.priceQuitWork != 0)
             leaving = Leaving{work.priceQuitWork, Localization::StringForKey("notificationQuitWorkTitle"),
-                              Localization::StringForKey("notificationQuitWorkText"), Localization::StringForKey("quitWorkLog")};
+                              Localization::StringForKey("notificationQuitWorkText"),
+                              Localization::StringForKey("quitWorkLog")};
         if (leaving) {
             if (SettingsManager* settings = SettingsManager::instance())
                 settings->notifEventIgnore = true;
@@ -281,5 +286,6 @@ void Player::OnNameForCardsViewClosed(const std::vector<std::string>& names) {
     if (namesForCards_ <= 0 || isBot)
         return;
     if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& more) { OnNameForCardsViewClosed(more); });
+        ui->ShowNameForCards(namesForCards_,
+                             [this](const std::vector<std::string>& more) { OnNameForCardsViewClosed(more); });
 }

@@ -51,8 +51,9 @@ bool Player::ConditionStringToBool(std::string_view text, bool checkForReadiness
         if (dot == std::string::npos)
             return hasVar(term, checkForReadiness);
         const std::size_t secondDot = term.find('.', dot + 1);
-        return hasCardValue(term.substr(dot + 1, secondDot == std::string::npos ? std::string::npos : secondDot - dot - 1),
-                            term.substr(0, dot));
+        return hasCardValue(
+            term.substr(dot + 1, secondDot == std::string::npos ? std::string::npos : secondDot - dot - 1),
+            term.substr(0, dot));
     });
 }
 

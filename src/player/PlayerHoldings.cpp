@@ -40,7 +40,9 @@ CardSet Player::GetRealty() const {
     return realty;
 }
 
-bool Player::HasLeftWorkManually() const { return VariableValueForKey(SettingsManager::kByeWork) > 0; }
+bool Player::HasLeftWorkManually() const {
+    return VariableValueForKey(SettingsManager::kByeWork) > 0;
+}
 
 std::shared_ptr<Card> Player::GetStartedBusiness(CardCategory category) const {
     if (category != CardCategory::BusinessSmall && category != CardCategory::BusinessMedium &&
@@ -54,10 +56,13 @@ std::shared_ptr<Card> Player::GetStartedBusiness(CardCategory category) const {
 
 bool Player::isStudying(CardCategory category) const {
     const CardSet& courses = deck(category);
-    return std::any_of(courses.begin(), courses.end(), [](const auto& course) { return course->isEducationInProcess(); });
+    return std::any_of(courses.begin(), courses.end(),
+                       [](const auto& course) { return course->isEducationInProcess(); });
 }
 
-bool Player::hasBusinessPlan() const { return hasVar(SettingsManager::businessPlanVar, true); }
+bool Player::hasBusinessPlan() const {
+    return hasVar(SettingsManager::businessPlanVar, true);
+}
 
 bool Player::canGetACard(const Card& card) const {
     // Computer opponents trade only a few stocks, whatever the stock's conditions say.
@@ -67,9 +72,9 @@ bool Player::canGetACard(const Card& card) const {
     const bool needed = ConditionStringToBool(card.need(), true);
     // A flag whose card is still in process already shields.
     const bool shielded = !card.shield().empty() && ConditionStringToBool(card.shield(), false);
-    const bool anOption = card.options.empty() ||
-                          std::any_of(card.options.begin(), card.options.end(),
-                                      [this](const CardOption& option) { return canGetACardOption(option); });
+    const bool anOption =
+        card.options.empty() || std::any_of(card.options.begin(), card.options.end(),
+                                            [this](const CardOption& option) { return canGetACardOption(option); });
     return reusable && needed && !shielded && anOption;
 }
 

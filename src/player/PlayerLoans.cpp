@@ -37,7 +37,8 @@ int32_t Player::MaxAllowedLoanForCard(const Card* card, int32_t years) const {
         years = card ? card->loanYearsMax : SettingsManager::loanYearsMax;
     if (years < 1)
         years = SettingsManager::loanYearsMax;
-    const float rate = card ? card->realLoanPercent() : SettingsManager::loanPercent * SettingsManager::loanPercentCoeff;
+    const float rate =
+        card ? card->realLoanPercent() : SettingsManager::loanPercent * SettingsManager::loanPercentCoeff;
     const std::vector<int32_t> steps = LoanSteps(card);
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         const float sum = static_cast<float>(*step);
@@ -54,7 +55,8 @@ int32_t Player::MinAllowedLoanForCard(const Card* card, int32_t /*years*/) const
     if (!card)
         return steps.empty() ? 0 : steps.front();
     const int64_t cost = card->cost();
-    const auto covering = std::find_if(steps.begin(), steps.end(), [&](int32_t step) { return money() + step >= cost; });
+    const auto covering =
+        std::find_if(steps.begin(), steps.end(), [&](int32_t step) { return money() + step >= cost; });
     return covering != steps.end() ? *covering : SafeConvert::ToInt32(static_cast<double>(cost));
 }
 
@@ -64,7 +66,8 @@ bool Player::canTakeLoanForCard(const Card& card) const {
 
 std::shared_ptr<Card> Player::TakeLoan(int32_t sum, int32_t years, const Card* card) {
     const int64_t months = int64_t{years} * 12;
-    std::shared_ptr<Card> loan = TakeLoanMonths(sum, static_cast<int32_t>(std::clamp<int64_t>(months, INT32_MIN, INT32_MAX)), card);
+    std::shared_ptr<Card> loan =
+        TakeLoanMonths(sum, static_cast<int32_t>(std::clamp<int64_t>(months, INT32_MIN, INT32_MAX)), card);
     // Only a granted loan counts toward the achievement.
     if (loan && isFirst() && !isBot && LoanCounter < kLoansForAchievement) {
         ++LoanCounter;
@@ -134,8 +137,10 @@ void Player::CloseLoan(const std::shared_ptr<Card>& loan, int32_t months) {
         closeInFull(paid);
     } else {
         // The rest is spread anew over the unchanged term, with the interest of the whole term.
-        const int32_t rest = Helpers::MoneyCeil(static_cast<float>(int64_t{duration - months} * loan->loanMonthlyMain), 1.0f);
-        const float factor = (loan->realLoanPercent() * 100.0f / 12.0f * static_cast<float>(duration) + 100.0f) / 100.0f;
+        const int32_t rest =
+            Helpers::MoneyCeil(static_cast<float>(int64_t{duration - months} * loan->loanMonthlyMain), 1.0f);
+        const float factor =
+            (loan->realLoanPercent() * 100.0f / 12.0f * static_cast<float>(duration) + 100.0f) / 100.0f;
         const int32_t total = Helpers::MoneyCeil(factor * static_cast<float>(rest), 1.0f);
         Debug::Log("Остаток " + std::to_string(rest) + " Процентов " + NumberText::FromFloat(factor) + " за " +
                    std::to_string(months) + " месяцев, итого " + std::to_string(total));

@@ -24,7 +24,9 @@ namespace {
 
 constexpr std::string_view kFrom = "MonthlyUpdate";
 
-int32_t ClampedMood(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, SettingsManager::moodMax)); }
+int32_t ClampedMood(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, 0, SettingsManager::moodMax));
+}
 
 }  // namespace
 
@@ -83,8 +85,8 @@ void Player::RecordWin() const {
     WinnerData winner;
     winner.CharacterAge = current.Age;
     if (game)
-        winner.RealPlayersCount = static_cast<int32_t>(
-            std::count_if(game->players.begin(), game->players.end(), [](const Player* seat) { return seat && seat->isBot; }));
+        winner.RealPlayersCount = static_cast<int32_t>(std::count_if(
+            game->players.begin(), game->players.end(), [](const Player* seat) { return seat && seat->isBot; }));
     winner.DreamId = dream ? dream->id() : std::string();
     winner.Difficulty = current.Difficulty;
     winner.CharacterUid = current.UID;
@@ -100,19 +102,19 @@ void Player::RecordWin() const {
     // Written to the profile file at quit.
     GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
     switch (winner.Difficulty) {
-    case GameDifficulty::High:
-    case GameDifficulty::Special:
-    case GameDifficulty::HardCore:
-        profile.IsHighDone = true;
-        break;
-    case GameDifficulty::Medium:
-        profile.IsMediumDone = true;
-        break;
-    case GameDifficulty::Easy:
-        profile.IsEasyDone = true;
-        break;
-    case GameDifficulty::Tutorial:
-        break;
+        case GameDifficulty::High:
+        case GameDifficulty::Special:
+        case GameDifficulty::HardCore:
+            profile.IsHighDone = true;
+            break;
+        case GameDifficulty::Medium:
+            profile.IsMediumDone = true;
+            break;
+        case GameDifficulty::Easy:
+            profile.IsEasyDone = true;
+            break;
+        case GameDifficulty::Tutorial:
+            break;
     }
 }
 
@@ -133,8 +135,8 @@ void Player::MonthlyTimePenalty() {
     const float perHour = (1.0f - basketShare) * static_cast<float>(income) / static_cast<float>(timeMin);
     const int64_t penalty = SafeConvert::ToInt64(perHour * static_cast<float>(missing));
     moneyOp(-penalty, true);
-    GameLog(Localization::StringForKey("logMonthlyPenalty"), {{"penalty", Localization::units::CurrencyFormat(penalty)}},
-            kFrom);
+    GameLog(Localization::StringForKey("logMonthlyPenalty"),
+            {{"penalty", Localization::units::CurrencyFormat(penalty)}}, kFrom);
 }
 
 void Player::MonthlyMoodDrift() {
@@ -224,8 +226,9 @@ void Player::UpgradeStepRun(const std::shared_ptr<Card>& card) {
         text += Helpers::StringWithVars(Localization::StringForKey("notificationBusinessUpgradeTextIncome"),
                                         {{"incomeDelta", Localization::units::CurrencyFormat(incomeChange)}});
     if (timeChange != 0)
-        text += Helpers::StringWithVars(Localization::StringForKey("notificationBusinessUpgradeTextTime"),
-                                        {{"timeDelta", std::to_string(timeChange) + "\u00a0" + Localization::units::time()}});
+        text += Helpers::StringWithVars(
+            Localization::StringForKey("notificationBusinessUpgradeTextTime"),
+            {{"timeDelta", std::to_string(timeChange) + "\u00a0" + Localization::units::time()}});
     if (priceChange != 0)
         text += Helpers::StringWithVars(Localization::StringForKey("notificationBusinessUpgradeTextPrice"),
                                         {{"priceDelta", Localization::units::CurrencyFormat(priceChange)}});
@@ -303,13 +306,15 @@ void Player::DurationRun(const std::shared_ptr<Card>& card) {
                    Helpers::StringWithVars(Localization::StringForKey("notificationStockSaledShort"), vars()));
         GameLog(Localization::StringForKey("logStockSaledShort"), vars(), kFrom);
     } else if (card->isLoan()) {
-        Notificate(card->title(), Helpers::StringWithVars(Localization::StringForKey("notificationLoanClosed"), vars()));
+        Notificate(card->title(),
+                   Helpers::StringWithVars(Localization::StringForKey("notificationLoanClosed"), vars()));
         GameLog(Localization::StringForKey("logLoanClosedTotalInTime"), vars(), kFrom);
     } else if (card->isDeposit()) {
         // The principal back, then the interest at the scaled rate.
         moneyOp(-int64_t{card->price()}, true);
         moneyOp(SafeConvert::ToInt64(-card->realLoanPercent() * static_cast<float>(card->price())), true);
-        Notificate(card->title(), Helpers::StringWithVars(Localization::StringForKey("notificationDepositLongClosed"), vars()));
+        Notificate(card->title(),
+                   Helpers::StringWithVars(Localization::StringForKey("notificationDepositLongClosed"), vars()));
         GameLog(Localization::StringForKey("logDepositLongClosed"), vars(), kFrom);
     } else if (card->isEducational()) {
         Notificate(card->title(), Localization::StringForKey("educationClosed"));

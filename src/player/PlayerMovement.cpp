@@ -1,8 +1,8 @@
 // Player: one cell forward, the landing, and the start of the player's turn.
 #include "player/Player.h"
 
-#include "ai/AIManager.h"
 #include "achievements/AchievementsManager.h"
+#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -28,9 +28,13 @@ const std::string kDividendDebug = "DivDebug";
 
 }  // namespace
 
-void Player::OnCreate() { animation_ = gameObject()->addComponent<TokenAnimation>(*this); }
+void Player::OnCreate() {
+    animation_ = gameObject()->addComponent<TokenAnimation>(*this);
+}
 
-bool Player::IsMoving() const { return animation_->moving; }
+bool Player::IsMoving() const {
+    return animation_->moving;
+}
 
 Transform* Player::token() const {
     Transform* transform = gameObject()->getComponent<Transform>();
@@ -58,7 +62,8 @@ void Player::MoveEnd() {
     cellIndex = game->NextCellIndex(cellIndex, 1);
     const BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
     const auto& autosave = SettingsManager::autosaveCells;
-    if (isFirst() && !TutorialManager::TutorialEnabled && std::find(autosave.begin(), autosave.end(), cellIndex) != autosave.end())
+    if (isFirst() && !TutorialManager::TutorialEnabled &&
+        std::find(autosave.begin(), autosave.end(), cellIndex) != autosave.end())
         game->needForAutosave = true;
     if (cell->monthEvent())
         MonthlyUpdate();
@@ -162,7 +167,8 @@ void Player::OnTurnBegin() {
         return;
     }
     if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowNameForCards(namesForCards_, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
+        ui->ShowNameForCards(namesForCards_,
+                             [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
 }
 
 void Player::FirstTurn(bool fromSave, bool isFirstPlayer) {
@@ -186,6 +192,10 @@ void Player::DebugMethodOne() {
         ui->ShowDivDebug();
 }
 
-void Player::DebugMethodTwo() { Debug::Log("DebugMethodTwo"); }
+void Player::DebugMethodTwo() {
+    Debug::Log("DebugMethodTwo");
+}
 
-void Player::OnDisable() { Prefs::DeleteKey(kDividendDebug); }
+void Player::OnDisable() {
+    Prefs::DeleteKey(kDividendDebug);
+}

@@ -19,7 +19,8 @@ bool Player::SellStock(Card& stock, int32_t count) {
         return false;
     }
     // A short position gains what the price fell since it was opened, and pays what it rose.
-    const int64_t perShare = stock.shortPosition ? int64_t{stock.price()} - stock.priceOriginal() : -int64_t{stock.price()};
+    const int64_t perShare =
+        stock.shortPosition ? int64_t{stock.price()} - stock.priceOriginal() : -int64_t{stock.price()};
     moneyOp(perShare * count, true);
     if (count == stock.stockCount)
         RemoveCardWithID(stock.id(), true, true);
@@ -78,7 +79,8 @@ void Player::RemoveLotFromMarket(const std::shared_ptr<MarketLot>& lot) {
 }
 
 std::shared_ptr<MarketLot> Player::LotForCardOnSale(const Card& card) const {
-    const auto lot = std::find_if(lots.begin(), lots.end(), [&card](const auto& own) { return own->card.get() == &card; });
+    const auto lot =
+        std::find_if(lots.begin(), lots.end(), [&card](const auto& own) { return own->card.get() == &card; });
     return lot == lots.end() ? nullptr : *lot;
 }
 

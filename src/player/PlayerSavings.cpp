@@ -41,11 +41,12 @@ void Player::CloseLongDeposit(const Card& deposit) {
 bool Player::ShortDepositOperation(int32_t sum) {
     std::shared_ptr<Card> card = FindCard(kShortDepositId);
     const int64_t balance = card ? -int64_t{card->price()} : 0;
-    const char* refusal = sum == 0                                                ? "nothing to pay in or take out"
-                          : sum < 0 && !card                                      ? "there is no deposit to take from"
-                          : sum < 0 && -int64_t{sum} > balance                    ? "more than the balance is asked for"
-                          : sum > 0 && balance + sum > std::numeric_limits<int32_t>::max() ? "the balance cannot hold it"
-                                                                                  : nullptr;
+    const char* refusal = sum == 0                             ? "nothing to pay in or take out"
+                          : sum < 0 && !card                   ? "there is no deposit to take from"
+                          : sum < 0 && -int64_t{sum} > balance ? "more than the balance is asked for"
+                          : sum > 0 && balance + sum > std::numeric_limits<int32_t>::max()
+                              ? "the balance cannot hold it"
+                              : nullptr;
     if (refusal) {
         Debug::LogWarning("ShortDepositOperation " + std::to_string(sum) + " refused: " + refusal);
         return false;
@@ -66,7 +67,8 @@ bool Player::ShortDepositOperation(int32_t sum) {
         RemoveCardWithID(card->id(), true, true);
     } else {
         card->setPrice(Helpers::SafeIntAddition(card->price(), -int64_t{sum}));
-        card->setIncome(Helpers::MoneyFloor(card->realLoanPercent() * static_cast<float>(-int64_t{card->price()}) / 12.0f, 1.0f));
+        card->setIncome(
+            Helpers::MoneyFloor(card->realLoanPercent() * static_cast<float>(-int64_t{card->price()}) / 12.0f, 1.0f));
         if (adding) {
             Debug::Log("TakeCard " + card->id());
             TakeCard(*card, true);
@@ -75,7 +77,8 @@ bool Player::ShortDepositOperation(int32_t sum) {
 
     OrderedMap<std::string, std::string> extra;
     extra.insert_or_assign("sum", Localization::units::CurrencyFormat(std::llabs(int64_t{sum})));
-    GameLog(sum > 0 ? Localization::StringForKey("logDepositShortPlus") : Localization::StringForKey("logDepositShortMinus"),
+    GameLog(sum > 0 ? Localization::StringForKey("logDepositShortPlus")
+                    : Localization::StringForKey("logDepositShortMinus"),
             CustomExtentions::MergeLeft(Helpers::VarsDictWithCard(*card), extra), "ShortDepositOperation");
     UpdateBalance();
     return true;

@@ -9,8 +9,8 @@
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "game/TokenAnimation.h"
-#include "utils/NumberText.h"
 #include "utils/Helpers.h"
+#include "utils/NumberText.h"
 
 #include <algorithm>
 #include <functional>
@@ -27,7 +27,8 @@ std::optional<int32_t> ChildNumber(const Card& card) {
     if (dash == std::string::npos)
         return std::nullopt;
     const std::size_t secondDash = give.find('-', dash + 1);
-    return NumberText::ParseInt(std::string_view(give).substr(dash + 1, secondDash == std::string::npos ? std::string::npos : secondDash - dash - 1));
+    return NumberText::ParseInt(std::string_view(give).substr(
+        dash + 1, secondDash == std::string::npos ? std::string::npos : secondDash - dash - 1));
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ std::shared_ptr<Card> Player::StartCard(const std::string& id) {
     const CardsDeck* database = CardsDeck::instance();
     std::shared_ptr<Card> base = database ? database->GetCardByID(id) : nullptr;
     if (!base) {
-        Debug::LogError("Player setup: start card '" + id + "' is not in the card database; the empty card takes its place");
+        Debug::LogError("Player setup: start card '" + id +
+                        "' is not in the card database; the empty card takes its place");
         base = CardsDeck::GetEmptyCard();
     }
     std::shared_ptr<Card> card = base->DeepCopy();
@@ -166,7 +168,8 @@ void Player::SetChildStartAges(const std::vector<std::shared_ptr<Card>>& childre
             number = std::clamp(*written, 1, count);
             if (number != *written)
                 Debug::LogWarning("Child card '" + child.id() + "' has number " + std::to_string(*written) +
-                                  " outside 1 to " + std::to_string(count) + "; it takes number " + std::to_string(number));
+                                  " outside 1 to " + std::to_string(count) + "; it takes number " +
+                                  std::to_string(number));
         }
         const int32_t age = ages[static_cast<std::size_t>(number - 1)];
         Debug::Log("Стартовый возраст ребенка номер " + std::to_string(number) + " = " + std::to_string(age));

@@ -3,14 +3,15 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "utils/NumberText.h"
 #include "utils/Helpers.h"
+#include "utils/NumberText.h"
 #include "utils/UnicodeText.h"
 
 #include <algorithm>
 
 int32_t Player::ClampVariable(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, SettingsManager::variableValueMin, SettingsManager::variableValueMax));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, SettingsManager::variableValueMin, SettingsManager::variableValueMax));
 }
 
 int32_t Player::VariableValueForKey(std::string_view name) const {

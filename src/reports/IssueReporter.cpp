@@ -25,9 +25,13 @@ namespace {
 constexpr const char* kLineBreak = "\n";
 constexpr const char* kMonths = " мес)";
 
-const char* Bool(bool value) { return value ? "True" : "False"; }
+const char* Bool(bool value) {
+    return value ? "True" : "False";
+}
 
-std::string Line(const std::string& text) { return text + kLineBreak; }
+std::string Line(const std::string& text) {
+    return text + kLineBreak;
+}
 
 // " (", the months and " мес)" when the player keeps a month count for the name.
 std::string MonthsOf(const Player& player, const std::string& name) {
@@ -35,7 +39,9 @@ std::string MonthsOf(const Player& player, const std::string& name) {
     return months ? " (" + std::to_string(*months) + kMonths : std::string();
 }
 
-std::string DeviceModel(const BuildInfo& build) { return build.deviceModel.empty() ? "unknown" : build.deviceModel; }
+std::string DeviceModel(const BuildInfo& build) {
+    return build.deviceModel.empty() ? "unknown" : build.deviceModel;
+}
 
 // The whole text in a dated file of the data folder; its name, or none when it cannot be written.
 std::optional<std::string> WriteFullReport(const std::string& text) {
@@ -69,11 +75,17 @@ std::string IssueReporter::ReportText() {
     return text;
 }
 
-std::string IssueReporter::FeedbackText() { return Line(Localization::StringForKey("badRateEmailText")) + Line(""); }
+std::string IssueReporter::FeedbackText() {
+    return Line(Localization::StringForKey("badRateEmailText")) + Line("");
+}
 
-void IssueReporter::SendReport() { SendEmail(ReportText(), false); }
+void IssueReporter::SendReport() {
+    SendEmail(ReportText(), false);
+}
 
-void IssueReporter::SendFeedback() { SendEmail(FeedbackText(), true); }
+void IssueReporter::SendFeedback() {
+    SendEmail(FeedbackText(), true);
+}
 
 std::string IssueReporter::GetDebugForPlayer() {
     const GameManager* game = GameManager::instance();
@@ -147,7 +159,8 @@ std::string IssueReporter::EscapeURL(const std::string& text) {
 
 bool IssueReporter::IsPlainAddress(const std::string& address) {
     const std::size_t at = address.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 == address.size() || address.find('@', at + 1) != std::string::npos)
+    if (at == std::string::npos || at == 0 || at + 1 == address.size() ||
+        address.find('@', at + 1) != std::string::npos)
         return false;
     for (const unsigned char c : address)
         if (c <= 0x20 || c == 0x7F || std::string_view("?&,;%").find(static_cast<char>(c)) != std::string_view::npos)
@@ -164,7 +177,8 @@ bool IssueReporter::IsPlainAddress(const std::string& address) {
 std::optional<std::string> IssueReporter::MailLink(const std::string& text, bool feedback) {
     const std::string& address = SettingsManager::supportEmail;
     if (!IsPlainAddress(address)) {
-        Debug::LogError("IssueReporter: the support address \"" + address + "\" is not one plain address; no mail is opened");
+        Debug::LogError("IssueReporter: the support address \"" + address +
+                        "\" is not one plain address; no mail is opened");
         return std::nullopt;
     }
     std::string body = EscapeURL(text);

@@ -9,7 +9,9 @@
 
 namespace GameSettings {
 
-std::filesystem::path GameSettingsManager::Path() { return DataFolder::Path() / "GameSettings.dat"; }
+std::filesystem::path GameSettingsManager::Path() {
+    return DataFolder::Path() / "GameSettings.dat";
+}
 
 GameSettings& GameSettingsManager::Settings() {
     if (!settings_)

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <system_error>
 
-std::filesystem::path SaveLoad::savesPath() { return DataFolder::Path() / "savedGames.dat"; }
+std::filesystem::path SaveLoad::savesPath() {
+    return DataFolder::Path() / "savedGames.dat";
+}
 
 void SaveLoad::InitFromBinary() {
     const std::filesystem::path path = savesPath();
@@ -44,7 +46,9 @@ void SaveLoad::TellOfUnreadableSaves() {
                          Localization::StringForKey("savesUnreadable_Text"));
 }
 
-bool SaveLoad::SaveToBinary() { return WriteList() == StateFile::Written::Yes; }
+bool SaveLoad::SaveToBinary() {
+    return WriteList() == StateFile::Written::Yes;
+}
 
 StateFile::Written SaveLoad::WriteList() {
     const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, maxFileBytes);
@@ -53,7 +57,8 @@ StateFile::Written SaveLoad::WriteList() {
     Debug::LogWarning("Ошибка сохранения");
     if (written == StateFile::Written::TooLarge) {
         if (ScreenRequests* ui = ScreenRequests::instance())
-            ui->ShowNotification(Localization::StringForKey("savesFull_Title"), Localization::StringForKey("savesFull_Text"));
+            ui->ShowNotification(Localization::StringForKey("savesFull_Title"),
+                                 Localization::StringForKey("savesFull_Text"));
         else
             Debug::LogError("SaveLoad: no window can tell the player that there are too many saved games");
     }

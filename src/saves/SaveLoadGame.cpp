@@ -13,7 +13,6 @@
 #include "tutorial/TutorialManager.h"
 #include "utils/LogManager.h"
 
-
 namespace {
 
 void Refuse(const std::string& problem) {

@@ -7,8 +7,8 @@
 #include "saves/SavedGameSession.h"
 #include "saves/SavedMarketLot.h"
 #include "saves/SavedPlayer.h"
-#include "utils/statefile/SavedRecordMember.h"
 #include "utils/GameDifficulty.h"
+#include "utils/statefile/SavedRecordMember.h"
 #include "utils/statefile/StateFile.h"
 
 #include <cstdint>
@@ -24,10 +24,14 @@ struct StateRecordTraits<SavedMarketLot> {
     static constexpr const char* name = "SavedMarketLot";
     static constexpr auto members = std::make_tuple(
         // Given back with the seller, whose own card an asset lot offers.
-        TakenOnly("card", &SavedMarketLot::card, [](const auto& lot) { return lot.card ? lot.card->DeepCopy() : nullptr; }),
-        Mirrored("lifetime", &SavedMarketLot::lifetime, [](auto& lot) -> auto& { return lot.lifetime; }),
-        Mirrored("price", &SavedMarketLot::price, [](auto& lot) -> auto& { return lot.price; }),
-        Mirrored("onTransit", &SavedMarketLot::onTransit, [](auto& lot) -> auto& { return lot.onTransit; }));
+        TakenOnly("card", &SavedMarketLot::card,
+                  [](const auto& lot) { return lot.card ? lot.card->DeepCopy() : nullptr; }),
+        Mirrored(
+            "lifetime", &SavedMarketLot::lifetime, [](auto& lot) -> auto& { return lot.lifetime; }),
+        Mirrored(
+            "price", &SavedMarketLot::price, [](auto& lot) -> auto& { return lot.price; }),
+        Mirrored(
+            "onTransit", &SavedMarketLot::onTransit, [](auto& lot) -> auto& { return lot.onTransit; }));
 };
 
 // A player's members mirror the Player they were taken from; the rebuild gives them to a new
@@ -38,50 +42,83 @@ struct StateRecordTraits<SavedPlayer> {
     static constexpr auto members = std::make_tuple(
         // Written as 1; a load takes the other members as they are, whatever it holds.
         TakenOnly("SaveVersion", &SavedPlayer::SaveVersion, [](const auto&) { return SavedPlayer::kSaveVersion; }),
-        Mirrored("kLastActionWork", &SavedPlayer::kLastActionWork, [](auto& p) -> auto& { return p.kLastActionWork; }),
-        Mirrored("title", &SavedPlayer::title, [](auto& p) -> auto& { return p.title; }),
-        Converted("avatar", &SavedPlayer::avatar, [](const auto& p) { return p.avatarName; }, &SavedPlayer::GiveAvatar),
-        Mirrored("ageInterval", &SavedPlayer::ageInterval, [](auto& p) -> auto& { return p.AgeInterval; }),
-        Mirrored("age", &SavedPlayer::age, [](auto& p) -> auto& { return p.Age; }),
-        Mirrored("birthdayCell", &SavedPlayer::birthdayCell, [](auto& p) -> auto& { return p.BirthdayCell; }),
-        Mirrored("agePassiveFine", &SavedPlayer::agePassiveFine, [](auto& p) -> auto& { return p.AgePassiveFine; }),
-        Mirrored("isBot", &SavedPlayer::isBot, [](auto& p) -> auto& { return p.isBot; }),
+        Mirrored(
+            "kLastActionWork", &SavedPlayer::kLastActionWork, [](auto& p) -> auto& { return p.kLastActionWork; }),
+        Mirrored(
+            "title", &SavedPlayer::title, [](auto& p) -> auto& { return p.title; }),
+        Converted(
+            "avatar", &SavedPlayer::avatar, [](const auto& p) { return p.avatarName; }, &SavedPlayer::GiveAvatar),
+        Mirrored(
+            "ageInterval", &SavedPlayer::ageInterval, [](auto& p) -> auto& { return p.AgeInterval; }),
+        Mirrored(
+            "age", &SavedPlayer::age, [](auto& p) -> auto& { return p.Age; }),
+        Mirrored(
+            "birthdayCell", &SavedPlayer::birthdayCell, [](auto& p) -> auto& { return p.BirthdayCell; }),
+        Mirrored(
+            "agePassiveFine", &SavedPlayer::agePassiveFine, [](auto& p) -> auto& { return p.AgePassiveFine; }),
+        Mirrored(
+            "isBot", &SavedPlayer::isBot, [](auto& p) -> auto& { return p.isBot; }),
         // Given with cellsPassed, since a lap's end there clears it.
         TakenOnly("dreamPassedInThisYear", &SavedPlayer::dreamPassedInThisYear,
                   [](const auto& p) { return p.dreamPassedInThisYear; }),
-        Mirrored("cellIndex", &SavedPlayer::cellIndex, [](auto& p) -> auto& { return p.cellIndex; }),
-        Mirrored("characterCardIndex", &SavedPlayer::characterCardIndex, [](auto& p) -> auto& { return p.ChacaterCardIndx; }),
-        Mirrored("turnsPassed", &SavedPlayer::turnsPassed, [](auto& p) -> auto& { return p.turnsPassed; }),
-        Converted("cellsPassed", &SavedPlayer::cellsPassed, [](const auto& p) { return p.cellsPassed(); },
-                  [](auto& p, const SavedPlayer& saved) {
-                      p.setCellsPassed(saved.cellsPassed);
-                      p.dreamPassedInThisYear = saved.dreamPassedInThisYear;
-                  }),
-        Mirrored("dicesCache", &SavedPlayer::dicesCache, [](auto& p) -> auto& { return p.dicesCache; }),
-        Converted("money", &SavedPlayer::money, [](const auto& p) { return p.money(); },
-                  [](auto& p, const SavedPlayer& saved) { p.moneyOp(saved.money, false); }),
-        Mirrored("baseMood", &SavedPlayer::baseMood, [](auto& p) -> auto& { return p.BaseMood; }),
-        Converted("mood", &SavedPlayer::mood, [](const auto& p) { return p.mood(); },
-                  [](auto& p, const SavedPlayer& saved) { p.setMood(saved.mood); }),
-        Mirrored("moodCoeff", &SavedPlayer::moodCoeff, [](auto& p) -> auto& { return p.MoodCoeff; }),
-        Mirrored("variables", &SavedPlayer::variables, [](auto& p) -> auto& { return p.variables; }),
-        Converted("dream", &SavedPlayer::dream, [](const auto& p) { return p.dream ? p.dream->DeepCopy() : nullptr; },
-                  [](auto& p, const SavedPlayer& saved) { p.dream = saved.dream ? LoadedCard::CopyOf(*saved.dream) : nullptr; }),
+        Mirrored(
+            "cellIndex", &SavedPlayer::cellIndex, [](auto& p) -> auto& { return p.cellIndex; }),
+        Mirrored(
+            "characterCardIndex", &SavedPlayer::characterCardIndex,
+            [](auto& p) -> auto& { return p.ChacaterCardIndx; }),
+        Mirrored(
+            "turnsPassed", &SavedPlayer::turnsPassed, [](auto& p) -> auto& { return p.turnsPassed; }),
+        Converted(
+            "cellsPassed", &SavedPlayer::cellsPassed, [](const auto& p) { return p.cellsPassed(); },
+            [](auto& p, const SavedPlayer& saved) {
+                p.setCellsPassed(saved.cellsPassed);
+                p.dreamPassedInThisYear = saved.dreamPassedInThisYear;
+            }),
+        Mirrored(
+            "dicesCache", &SavedPlayer::dicesCache, [](auto& p) -> auto& { return p.dicesCache; }),
+        Converted(
+            "money", &SavedPlayer::money, [](const auto& p) { return p.money(); },
+            [](auto& p, const SavedPlayer& saved) { p.moneyOp(saved.money, false); }),
+        Mirrored(
+            "baseMood", &SavedPlayer::baseMood, [](auto& p) -> auto& { return p.BaseMood; }),
+        Converted(
+            "mood", &SavedPlayer::mood, [](const auto& p) { return p.mood(); },
+            [](auto& p, const SavedPlayer& saved) { p.setMood(saved.mood); }),
+        Mirrored(
+            "moodCoeff", &SavedPlayer::moodCoeff, [](auto& p) -> auto& { return p.MoodCoeff; }),
+        Mirrored(
+            "variables", &SavedPlayer::variables, [](auto& p) -> auto& { return p.variables; }),
+        Converted(
+            "dream", &SavedPlayer::dream, [](const auto& p) { return p.dream ? p.dream->DeepCopy() : nullptr; },
+            [](auto& p, const SavedPlayer& saved) {
+                p.dream = saved.dream ? LoadedCard::CopyOf(*saved.dream) : nullptr;
+            }),
         Converted("decks", &SavedPlayer::decks, &SavedPlayer::DecksOf, &SavedPlayer::GiveDecks),
         Converted("lots", &SavedPlayer::lots, &SavedPlayer::LotsOf, &SavedPlayer::GiveLots),
-        Converted("history", &SavedPlayer::history, [](const auto& p) { return p.history.DeepCopy(); },
-                  [](auto& p, const SavedPlayer& saved) { p.history = saved.history.DeepCopy(); }),
-        Mirrored("workaholic", &SavedPlayer::workaholic, [](auto& p) -> auto& { return p.workaholic; }),
-        Mirrored("investedInBusiness", &SavedPlayer::investedInBusiness, [](auto& p) -> auto& { return p.investedInBusiness; }),
-        Mirrored("investedInRealEstate", &SavedPlayer::investedInRealEstate,
-                 [](auto& p) -> auto& { return p.investedInRealEstate; }),
-        Mirrored("investedInStocks", &SavedPlayer::investedInStocks, [](auto& p) -> auto& { return p.investedInStocks; }),
-        Mirrored("ownVarsTimes", &SavedPlayer::ownVarsTimes, [](auto& p) -> auto& { return p.OwnVarsTimes; }),
-        Converted("difficulty", &SavedPlayer::difficulty, [](const auto& p) { return static_cast<int32_t>(p.Difficulty); },
-                  [](auto& p, const SavedPlayer& saved) { p.Difficulty = static_cast<GameDifficulty>(saved.difficulty); }),
-        Mirrored("loanCounter", &SavedPlayer::loanCounter, [](auto& p) -> auto& { return p.LoanCounter; }),
-        Mirrored("worksCounter", &SavedPlayer::worksCounter, [](auto& p) -> auto& { return p.WorksCounter; }),
-        Mirrored("movesCounter", &SavedPlayer::movesCounter, [](auto& p) -> auto& { return p.MovesCounter; }),
+        Converted(
+            "history", &SavedPlayer::history, [](const auto& p) { return p.history.DeepCopy(); },
+            [](auto& p, const SavedPlayer& saved) { p.history = saved.history.DeepCopy(); }),
+        Mirrored(
+            "workaholic", &SavedPlayer::workaholic, [](auto& p) -> auto& { return p.workaholic; }),
+        Mirrored(
+            "investedInBusiness", &SavedPlayer::investedInBusiness,
+            [](auto& p) -> auto& { return p.investedInBusiness; }),
+        Mirrored(
+            "investedInRealEstate", &SavedPlayer::investedInRealEstate,
+            [](auto& p) -> auto& { return p.investedInRealEstate; }),
+        Mirrored(
+            "investedInStocks", &SavedPlayer::investedInStocks, [](auto& p) -> auto& { return p.investedInStocks; }),
+        Mirrored(
+            "ownVarsTimes", &SavedPlayer::ownVarsTimes, [](auto& p) -> auto& { return p.OwnVarsTimes; }),
+        Converted(
+            "difficulty", &SavedPlayer::difficulty, [](const auto& p) { return static_cast<int32_t>(p.Difficulty); },
+            [](auto& p, const SavedPlayer& saved) { p.Difficulty = static_cast<GameDifficulty>(saved.difficulty); }),
+        Mirrored(
+            "loanCounter", &SavedPlayer::loanCounter, [](auto& p) -> auto& { return p.LoanCounter; }),
+        Mirrored(
+            "worksCounter", &SavedPlayer::worksCounter, [](auto& p) -> auto& { return p.WorksCounter; }),
+        Mirrored(
+            "movesCounter", &SavedPlayer::movesCounter, [](auto& p) -> auto& { return p.MovesCounter; }),
         // The load finds the character by it.
         TakenOnly("characterUID", &SavedPlayer::characterUID,
                   [](const auto& p) { return std::optional<uint32_t>(p.UID); }));

@@ -19,7 +19,7 @@ StateDateTime LocalNow() {
     const QDateTime now = WallClock::Now();
     const QDate day = now.date();
     const QTime time = now.time();
-    const StateDateTime::Civil civil{day.year(),    day.month(),    day.day(),  time.hour(),
+    const StateDateTime::Civil civil{day.year(),    day.month(),   day.day(),  time.hour(),
                                      time.minute(), time.second(), time.msec()};
     // The clock gives years 1 to 9999 in practice; a date outside them is kept as the earliest date.
     return StateDateTime::FromCivil(civil, StateDateTime::Kind::Local).value_or(StateDateTime{});
@@ -86,7 +86,8 @@ std::string SavedGame::title() const {
             caption += (i == 0 ? "" : ", ") + players[i].title;
     }
     const StateDateTime::Civil when = date.ToCivil();
-    const QString day = QString::asprintf("%02d.%02d.%04d %02d:%02d", when.day, when.month, when.year, when.hour, when.minute);
+    const QString day =
+        QString::asprintf("%02d.%02d.%04d %02d:%02d", when.day, when.month, when.year, when.hour, when.minute);
     // A save whose current player is not among its players does not load; its caption still shows.
     const bool known = currentPlayerIndex >= 0 && static_cast<std::size_t>(currentPlayerIndex) < players.size();
     const int64_t turn = known ? int64_t{players[static_cast<std::size_t>(currentPlayerIndex)].turnsPassed} + 1 : 1;

@@ -7,9 +7,13 @@
 
 namespace {
 
-std::string Inside(const SavedPlayer& player, const std::string& what) { return player.title + ": " + what; }
+std::string Inside(const SavedPlayer& player, const std::string& what) {
+    return player.title + ": " + what;
+}
 
-bool OnBoard(int32_t cell, int32_t cellCount) { return cell >= 0 && cell < cellCount; }
+bool OnBoard(int32_t cell, int32_t cellCount) {
+    return cell >= 0 && cell < cellCount;
+}
 
 // A market stock moves once a month for each month of its trend left; a trend never lasts longer
 // than the market's own duration for it.
@@ -24,8 +28,8 @@ std::optional<std::string> StockProblem(const Card& stock) {
 
 std::optional<std::string> PlayerProblem(const SavedPlayer& player, int32_t cellCount) {
     if (!OnBoard(player.cellIndex, cellCount))
-        return Inside(player, "the token stands on cell " + std::to_string(player.cellIndex) + ", not on the board of " +
-                                  std::to_string(cellCount) + " cells");
+        return Inside(player, "the token stands on cell " + std::to_string(player.cellIndex) +
+                                  ", not on the board of " + std::to_string(cellCount) + " cells");
     if (!OnBoard(player.birthdayCell, cellCount))
         return Inside(player, "the birthday cell " + std::to_string(player.birthdayCell) + " is not on the board");
     for (int32_t die : player.dicesCache)
@@ -53,7 +57,8 @@ std::optional<std::string> PlayerProblem(const SavedPlayer& player, int32_t cell
 }  // namespace
 
 std::optional<std::string> SavedGameCheck::Problem(const SavedGame& save, int32_t cellCount) {
-    if (save.players.empty() || save.players.size() > static_cast<std::size_t>(std::max(SettingsManager::maxPlayers, 1)))
+    if (save.players.empty() ||
+        save.players.size() > static_cast<std::size_t>(std::max(SettingsManager::maxPlayers, 1)))
         return std::to_string(save.players.size()) + " players";
     if (save.currentPlayerIndex < 0 || static_cast<std::size_t>(save.currentPlayerIndex) >= save.players.size())
         return "the current player " + std::to_string(save.currentPlayerIndex) + " is not one of its " +

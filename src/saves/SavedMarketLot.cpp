@@ -5,7 +5,9 @@
 #include "saves/LoadedCard.h"
 #include "saves/SaveStateRecords.h"
 
-SavedMarketLot::SavedMarketLot(const MarketLot& lot) { SavedRecord::Snapshot(*this, lot); }
+SavedMarketLot::SavedMarketLot(const MarketLot& lot) {
+    SavedRecord::Snapshot(*this, lot);
+}
 
 void SavedMarketLot::RebuildInto(MarketLot& lot, const Player& seller) const {
     SavedRecord::Rebuild(*this, lot);

@@ -24,9 +24,13 @@ bool StockLeftTheGame(const Card& card, const CardsDeck* deck) {
 
 }  // namespace
 
-SavedPlayer::SavedPlayer(const Player& player) { SavedRecord::Snapshot(*this, player); }
+SavedPlayer::SavedPlayer(const Player& player) {
+    SavedRecord::Snapshot(*this, player);
+}
 
-void SavedPlayer::RebuildInto(Player& player) const { SavedRecord::Rebuild(*this, player); }
+void SavedPlayer::RebuildInto(Player& player) const {
+    SavedRecord::Rebuild(*this, player);
+}
 
 std::vector<std::vector<std::shared_ptr<Card>>> SavedPlayer::DecksOf(const Player& player) {
     std::vector<std::vector<std::shared_ptr<Card>>> decks;
@@ -54,8 +58,8 @@ void SavedPlayer::GiveAvatar(Player& player, const SavedPlayer& saved) {
         player.avatarName = saved.avatar;
         return;
     }
-    Debug::LogWarning("LoadGame: " + saved.title + " has the avatar '" + saved.avatar + "', which is not one of the avatars; " +
-                      CharacterAvatars::kDefault + " is shown");
+    Debug::LogWarning("LoadGame: " + saved.title + " has the avatar '" + saved.avatar +
+                      "', which is not one of the avatars; " + CharacterAvatars::kDefault + " is shown");
     player.avatarName = CharacterAvatars::kDefault;
 }
 

@@ -10,12 +10,13 @@ namespace {
 
 // The first name beside the file that nothing holds yet.
 std::optional<std::filesystem::path> FreeName(const std::filesystem::path& path) {
-    const std::string stem =
-        path.filename().string() + ".unreadable-" + WallClock::Now().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    const std::string stem = path.filename().string() + ".unreadable-" +
+                             WallClock::Now().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
     // A few hundred moves in one second would mean something else is wrong; stop looking then.
     constexpr int kMaxAttempts = 1000;
     for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-        std::filesystem::path candidate = path.parent_path() / (attempt == 1 ? stem : stem + "-" + std::to_string(attempt));
+        std::filesystem::path candidate =
+            path.parent_path() / (attempt == 1 ? stem : stem + "-" + std::to_string(attempt));
         std::error_code error;
         // symlink_status: a dangling link also holds the name; a name that cannot be looked at is skipped.
         if (std::filesystem::symlink_status(candidate, error).type() == std::filesystem::file_type::not_found)

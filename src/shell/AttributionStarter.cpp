@@ -3,7 +3,9 @@
 #include "engine/GameObject.h"
 #include "shell/ShellServices.h"
 
-void AttributionStarter::OnCreate() { gameObject()->setSurvivesScreenChange(true); }
+void AttributionStarter::OnCreate() {
+    gameObject()->setSurvivesScreenChange(true);
+}
 
 void AttributionStarter::OnFirstRun() {
     IAttributionSdk& sdk = ShellServices::AttributionSdk();

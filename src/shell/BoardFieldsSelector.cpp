@@ -113,7 +113,8 @@ void BoardFieldsSelector::ShowBoard() {
         if (missingPreviews_.insert(board.Preview).second)
             Debug::LogWarning("BoardFieldsSelector: no preview " + board.Preview + " for the board '" + board.Id + "'");
     } else {
-        fieldPreview_->setPixmap(preview.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        fieldPreview_->setPixmap(
+            preview.scaled(kPreviewWidth, kPreviewHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     face_->Fit();
 }

@@ -63,11 +63,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* captionKe
     return button;
 }
 
-std::string Key(const char* key) { return Localization::StringForKey(key); }
+std::string Key(const char* key) {
+    return Localization::StringForKey(key);
+}
 
 std::string LowerAscii(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower;
 }
 
@@ -81,16 +84,18 @@ const char* CharacterView::SeatKey(std::size_t seat) {
 std::string CharacterView::DifficultyWarningKey(int32_t difficulty, bool easyDone, bool mediumDone, bool highDone) {
     const bool noneDone = !easyDone && !mediumDone && !highDone;
     switch (static_cast<GameDifficulty>(difficulty)) {
-    case GameDifficulty::Medium: return noneDone ? "question_GameDifficultyA" : "";
-    case GameDifficulty::High:
-    case GameDifficulty::Special:
-    case GameDifficulty::HardCore:
-        if (noneDone)
-            return "question_GameDifficultyB";
-        if (easyDone && !(mediumDone && highDone))
-            return "question_GameDifficultyC";
-        return "";
-    default: return "";
+        case GameDifficulty::Medium:
+            return noneDone ? "question_GameDifficultyA" : "";
+        case GameDifficulty::High:
+        case GameDifficulty::Special:
+        case GameDifficulty::HardCore:
+            if (noneDone)
+                return "question_GameDifficultyB";
+            if (easyDone && !(mediumDone && highDone))
+                return "question_GameDifficultyC";
+            return "";
+        default:
+            return "";
     }
 }
 
@@ -347,7 +352,8 @@ void CharacterView::SetupCardsList() {
     AddRow(Key("balance_common"), "", true);
     AddRow(Key("balance_money"), Localization::units::CurrencyFormat(player->money()), false);
     AddRow(Key("balance_cashflow"), Localization::units::CurrencyFormat(player->cashflow()), false);
-    AddRow(Key("balance_timeFree"), Helpers::GroupedNumber(player->time) + kNoBreakSpace + Localization::units::time(), false);
+    AddRow(Key("balance_timeFree"), Helpers::GroupedNumber(player->time) + kNoBreakSpace + Localization::units::time(),
+           false);
     AddRow(Key("balance_age"),
            Helpers::GroupedNumber(player->Age) + kNoBreakSpace + Localization::units::yearForValue(player->Age), false);
     const std::optional<CharacterEditorSettings> rules = CharacterEditorSettings::Load();
@@ -528,7 +534,8 @@ void CharacterView::UpdateDreamUI() {
         return;
     }
     const CardsDeck* deck = CardsDeck::instance();
-    const std::vector<std::shared_ptr<Card>> dreams = deck ? deck->GetDeck(CardCategory::Dream) : std::vector<std::shared_ptr<Card>>{};
+    const std::vector<std::shared_ptr<Card>> dreams =
+        deck ? deck->GetDeck(CardCategory::Dream) : std::vector<std::shared_ptr<Card>>{};
     if (!_character->dream && !dreams.empty())
         _character->dream = dreams[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(dreams.size())))];
     if (!face_)
@@ -546,13 +553,15 @@ void CharacterView::UpdateDreamUI() {
         return;
     }
     const UIManager* ui = UIManager::instance();
-    const std::optional<std::string> image = ui && dream->image ? ui->GetImageByName(*dream->image, ui->dreamImages) : std::nullopt;
+    const std::optional<std::string> image =
+        ui && dream->image ? ui->GetImageByName(*dream->image, ui->dreamImages) : std::nullopt;
     if (image)
         dreamImage_->setPixmap(UIManager::Sprite(*image));
     else
         dreamImage_->clear();
     RichText::SetOn(dreamTitle_, RichText::FromModel(dream->title()));
-    RichText::SetOn(dreamPrice_, RichText::Literal(Localization::units::CurrencyFormat(-static_cast<int64_t>(dream->price()))));
+    RichText::SetOn(dreamPrice_,
+                    RichText::Literal(Localization::units::CurrencyFormat(-static_cast<int64_t>(dream->price()))));
     RichText::SetOn(dreamDescription_, RichText::FromModel(dream->description()));
 }
 
@@ -560,7 +569,8 @@ void CharacterView::ChangeDream(bool prev) {
     if (!_character)
         return;
     const CardsDeck* deck = CardsDeck::instance();
-    const std::vector<std::shared_ptr<Card>> dreams = deck ? deck->GetDeck(CardCategory::Dream) : std::vector<std::shared_ptr<Card>>{};
+    const std::vector<std::shared_ptr<Card>> dreams =
+        deck ? deck->GetDeck(CardCategory::Dream) : std::vector<std::shared_ptr<Card>>{};
     if (dreams.empty()) {
         UpdateDreamUI();
         return;

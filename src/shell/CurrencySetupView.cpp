@@ -26,11 +26,15 @@
 
 namespace {
 
-constexpr std::array<const char*, 3> kSalaryKeys = {"currencySetup_perHour", "currencySetup_perMonth", "currencySetup_perYear"};
-constexpr std::array<int64_t, 3> kSalaryHours = {1, CurrencySetupView::kHoursPerMonth, CurrencySetupView::kHoursPerYear};
+constexpr std::array<const char*, 3> kSalaryKeys = {"currencySetup_perHour", "currencySetup_perMonth",
+                                                    "currencySetup_perYear"};
+constexpr std::array<int64_t, 3> kSalaryHours = {1, CurrencySetupView::kHoursPerMonth,
+                                                 CurrencySetupView::kHoursPerYear};
 constexpr std::array<const char*, 3> kSalaryNames = {"PerHour", "PerMonth", "PerYear"};
 
-std::size_t Index(CurrencySetupView::Salary salary) { return static_cast<std::size_t>(salary); }
+std::size_t Index(CurrencySetupView::Salary salary) {
+    return static_cast<std::size_t>(salary);
+}
 
 QPushButton* TextButton(QWidget* parent, const QString& name) {
     auto* button = new QPushButton(parent);
@@ -213,7 +217,9 @@ bool CurrencySetupView::AnyInputOpen() const {
     return symbolInput_ && symbolInput_->isVisibleTo(face_);
 }
 
-void CurrencySetupView::EditEnded() { editEndedFrame_ = Scene::current().clock().frameCount() + 1; }
+void CurrencySetupView::EditEnded() {
+    editEndedFrame_ = Scene::current().clock().frameCount() + 1;
+}
 
 void CurrencySetupView::OnChangeSalary(Salary salary) {
     if (!face_)
@@ -245,8 +251,9 @@ void CurrencySetupView::OnSalaryChanged(Salary salary, const std::string& typed)
     const int64_t hourly = std::max<int64_t>(1, number / hours);
     const float slider = static_cast<float>(hourly) / static_cast<float>(kPerHourValue) * 10;
     // The slider rounds to a whole step and holds it within its range.
-    const int value = static_cast<int>(std::clamp<float>(std::round(slider), static_cast<float>(SettingsManager::minCurrencyModSliderValue),
-                                                         static_cast<float>(SettingsManager::maxCurrencyModSliderValue)));
+    const int value = static_cast<int>(
+        std::clamp<float>(std::round(slider), static_cast<float>(SettingsManager::minCurrencyModSliderValue),
+                          static_cast<float>(SettingsManager::maxCurrencyModSliderValue)));
     EditEnded();
     if (modificator_) {
         const QSignalBlocker quiet(modificator_);

@@ -3,4 +3,6 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-bool DesktopLinkOpener::OpenUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+bool DesktopLinkOpener::OpenUrl(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}

@@ -25,14 +25,16 @@ int32_t GameVersionCheck::Judge(const std::string& ownText, const std::string& s
     const std::optional<GameVersion> store = GameVersion::Parse(storeText);
     Debug::Log("Версия игры: " + ownText + " Версия в сторе " + storeText);
     if (!own || !store) {
-        Debug::LogWarning(std::string("The ") + (own ? "store's" : "game's own") + " version \"" + (own ? storeText : ownText) +
-                          "\" is no version number; no update is offered");
+        Debug::LogWarning(std::string("The ") + (own ? "store's" : "game's own") + " version \"" +
+                          (own ? storeText : ownText) + "\" is no version number; no update is offered");
         return 0;
     }
     return *store > *own ? 1 : 0;
 }
 
-void GameVersionCheck::OnFirstRun() { startTask(CheckGameVersion()); }
+void GameVersionCheck::OnFirstRun() {
+    startTask(CheckGameVersion());
+}
 
 Task GameVersionCheck::CheckGameVersion() {
     Prefs::SetInt("NeedGameUpdate", -1);

@@ -114,7 +114,8 @@ void LoadGameView::RowSelected(int32_t index) {
         return;
     }
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_loadTitle"), Localization::StringForKey("question_loadText"),
+        ui->ShowDialogYesNo(Localization::StringForKey("question_loadTitle"),
+                            Localization::StringForKey("question_loadText"),
                             [this](bool yes) { LoadConfirmResponse(yes); });
 }
 

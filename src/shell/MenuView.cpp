@@ -49,22 +49,28 @@ constexpr std::array<ButtonFace, MenuView::kButtonCount> kFaces = {{
     {MenuView::Button::Quit, "QuitButton", "menu_quit"},
 }};
 
-UIManager* Windows() { return UIManager::instance(); }
+UIManager* Windows() {
+    return UIManager::instance();
+}
 
 }  // namespace
 
 std::vector<MenuView::Button> MenuView::VisibleButtons(MenuState state) {
     std::vector<Button> buttons;
     switch (state) {
-    case MenuState::Main: buttons = {Button::StartGame, Button::Settings, Button::Wiki, Button::Achievements, Button::Quit}; break;
-    case MenuState::StartGame: buttons = {Button::NewGame, Button::LoadGame, Button::ReplayTutorial, Button::Back}; break;
-    case MenuState::InGame:
-        buttons = {Button::Continue, Button::SaveGame,   Button::LoadGame,  Button::RestartGame,
-                   Button::Settings, Button::Wiki,       Button::SendReport, Button::QuitInMenu};
-        break;
-    case MenuState::InTutorial:
-        buttons = {Button::Continue, Button::Settings, Button::Wiki, Button::SendReport, Button::QuitInMenu};
-        break;
+        case MenuState::Main:
+            buttons = {Button::StartGame, Button::Settings, Button::Wiki, Button::Achievements, Button::Quit};
+            break;
+        case MenuState::StartGame:
+            buttons = {Button::NewGame, Button::LoadGame, Button::ReplayTutorial, Button::Back};
+            break;
+        case MenuState::InGame:
+            buttons = {Button::Continue, Button::SaveGame, Button::LoadGame,   Button::RestartGame,
+                       Button::Settings, Button::Wiki,     Button::SendReport, Button::QuitInMenu};
+            break;
+        case MenuState::InTutorial:
+            buttons = {Button::Continue, Button::Settings, Button::Wiki, Button::SendReport, Button::QuitInMenu};
+            break;
     }
     return buttons;
 }
@@ -72,12 +78,20 @@ std::vector<MenuView::Button> MenuView::VisibleButtons(MenuState state) {
 QWidget* MenuView::MakeWidget(QWidget* canvas) {
     face_ = new ShellPanel(canvas, "MenuView");
     face_->SetTitle("menu_title");
-    const std::array<void (MenuView::*)(), kButtonCount> operations = {
-        &MenuView::OnStartGameBtnPressed, &MenuView::OnBackBtnPressed, &MenuView::ContinueGame,
-        &MenuView::NewGame,               &MenuView::OnTutorialBtnPressed, &MenuView::SaveGame,
-        &MenuView::LoadGame,              &MenuView::OnRestartGameBtnPressed, &MenuView::Settings,
-        &MenuView::Wikipedia,             &MenuView::SendReport, &MenuView::QuitGame, &MenuView::QuitToMenu,
-        &MenuView::ShowAchievements};
+    const std::array<void (MenuView::*)(), kButtonCount> operations = {&MenuView::OnStartGameBtnPressed,
+                                                                       &MenuView::OnBackBtnPressed,
+                                                                       &MenuView::ContinueGame,
+                                                                       &MenuView::NewGame,
+                                                                       &MenuView::OnTutorialBtnPressed,
+                                                                       &MenuView::SaveGame,
+                                                                       &MenuView::LoadGame,
+                                                                       &MenuView::OnRestartGameBtnPressed,
+                                                                       &MenuView::Settings,
+                                                                       &MenuView::Wikipedia,
+                                                                       &MenuView::SendReport,
+                                                                       &MenuView::QuitGame,
+                                                                       &MenuView::QuitToMenu,
+                                                                       &MenuView::ShowAchievements};
     for (const ButtonFace& face : kFaces) {
         QPushButton* made = face_->AddButton(face.objectName, face.captionKey);
         buttons_[static_cast<std::size_t>(face.button)] = made;
@@ -199,8 +213,8 @@ void MenuView::OnNewGame() {
         setUpParty();
         return;
     }
-    ui->ShowDialogYesNo(Localization::StringForKey("question_newGameTitle"), Localization::StringForKey("question_newGameText"),
-                        [ui, setUpParty](bool yes) {
+    ui->ShowDialogYesNo(Localization::StringForKey("question_newGameTitle"),
+                        Localization::StringForKey("question_newGameText"), [ui, setUpParty](bool yes) {
                             if (yes)
                                 setUpParty();
                             else

@@ -22,23 +22,30 @@
 
 const char* PlayersCountView::LabelKey(PlayerButtonChoice choice) {
     switch (choice) {
-    case PlayerButtonChoice::Human: return "human";
-    case PlayerButtonChoice::Bot: return "bot";
-    case PlayerButtonChoice::Empty: break;
+        case PlayerButtonChoice::Human:
+            return "human";
+        case PlayerButtonChoice::Bot:
+            return "bot";
+        case PlayerButtonChoice::Empty:
+            break;
     }
     return "";
 }
 
-PlayersCountView::PlayerButtonChoice PlayersCountView::NextChoice(std::size_t seat, PlayerButtonChoice current, bool debugBuild) {
+PlayersCountView::PlayerButtonChoice PlayersCountView::NextChoice(std::size_t seat, PlayerButtonChoice current,
+                                                                  bool debugBuild) {
     if (seat == 0) {
         if (!debugBuild)
             return current;
         return current == PlayerButtonChoice::Human ? PlayerButtonChoice::Bot : PlayerButtonChoice::Human;
     }
     switch (current) {
-    case PlayerButtonChoice::Empty: return PlayerButtonChoice::Human;
-    case PlayerButtonChoice::Human: return PlayerButtonChoice::Bot;
-    case PlayerButtonChoice::Bot: break;
+        case PlayerButtonChoice::Empty:
+            return PlayerButtonChoice::Human;
+        case PlayerButtonChoice::Human:
+            return PlayerButtonChoice::Bot;
+        case PlayerButtonChoice::Bot:
+            break;
     }
     return PlayerButtonChoice::Empty;
 }
@@ -77,7 +84,8 @@ void PlayersCountView::UpdateLabels() {
         // The seat's number, then what sits there: an empty seat has no text of its own.
         const char* key = LabelKey(playerTypes[seat]);
         const std::string number = std::to_string(seat + 1) + ".";
-        playerButtons_[seat]->setText(RichText::Caption(*key ? number + " " + Localization::StringForKey(key) : number));
+        playerButtons_[seat]->setText(
+            RichText::Caption(*key ? number + " " + Localization::StringForKey(key) : number));
     }
 }
 

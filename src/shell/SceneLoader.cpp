@@ -46,4 +46,6 @@ Task SceneLoader::LoadGameScene() {
         loadGameScene();
 }
 
-void SceneLoader::OpenStoreUrl() { AppServices::OpenStorePage(); }
+void SceneLoader::OpenStoreUrl() {
+    AppServices::OpenStorePage();
+}

@@ -22,8 +22,8 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -57,9 +57,13 @@ void WhileShown(const BaseView& view, const std::function<void(SettingsManager&)
         change(*settings);
 }
 
-int SliderValue(float volume) { return static_cast<int>(std::lround(volume * SettingsView::kSliderSteps)); }
+int SliderValue(float volume) {
+    return static_cast<int>(std::lround(volume * SettingsView::kSliderSteps));
+}
 
-float Volume(const QSlider* slider) { return static_cast<float>(slider->value()) / SettingsView::kSliderSteps; }
+float Volume(const QSlider* slider) {
+    return static_cast<float>(slider->value()) / SettingsView::kSliderSteps;
+}
 
 }  // namespace
 

@@ -28,12 +28,24 @@ std::unique_ptr<IAttributionSdk>& attribution() {
 
 }  // namespace
 
-IWebGet& ShellServices::WebGet() { return Held<IWebGet, OfflineWebGet>(web()); }
-IDependencyCheck& ShellServices::DependencyCheck() { return Held<IDependencyCheck, OfflineDependencyCheck>(dependencies()); }
-IAttributionSdk& ShellServices::AttributionSdk() { return Held<IAttributionSdk, LoggingAttributionSdk>(attribution()); }
-void ShellServices::SetWebGet(std::unique_ptr<IWebGet> service) { web() = std::move(service); }
-void ShellServices::SetDependencyCheck(std::unique_ptr<IDependencyCheck> service) { dependencies() = std::move(service); }
-void ShellServices::SetAttributionSdk(std::unique_ptr<IAttributionSdk> service) { attribution() = std::move(service); }
+IWebGet& ShellServices::WebGet() {
+    return Held<IWebGet, OfflineWebGet>(web());
+}
+IDependencyCheck& ShellServices::DependencyCheck() {
+    return Held<IDependencyCheck, OfflineDependencyCheck>(dependencies());
+}
+IAttributionSdk& ShellServices::AttributionSdk() {
+    return Held<IAttributionSdk, LoggingAttributionSdk>(attribution());
+}
+void ShellServices::SetWebGet(std::unique_ptr<IWebGet> service) {
+    web() = std::move(service);
+}
+void ShellServices::SetDependencyCheck(std::unique_ptr<IDependencyCheck> service) {
+    dependencies() = std::move(service);
+}
+void ShellServices::SetAttributionSdk(std::unique_ptr<IAttributionSdk> service) {
+    attribution() = std::move(service);
+}
 
 void ShellServices::Reset() {
     web().reset();

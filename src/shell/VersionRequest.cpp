@@ -19,7 +19,9 @@ std::shared_ptr<const WebOperation> VersionRequest::SendWebRequest() {
     return operation_;
 }
 
-std::string VersionRequest::error() const { return operation_ ? operation_->error : std::string(); }
+std::string VersionRequest::error() const {
+    return operation_ ? operation_->error : std::string();
+}
 
 std::string VersionRequest::AnswerText() const {
     return operation_ && operation_->done ? operation_->text : std::string();

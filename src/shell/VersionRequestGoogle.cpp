@@ -13,12 +13,9 @@ std::string SectionPattern(const std::string& label) {
 VersionRequestGoogle::VersionRequestGoogle(const std::string& appId, const std::string& locale) {
     // Before the base part: the address is built from the table.
     FindVersionSectionPatterns = {
-        {"en", SectionPattern("Current\\sVersion")},
-        {"ru", SectionPattern("Текущая\\sверсия")},
-        {"fr", SectionPattern("Version\\sactuelle")},
-        {"de", SectionPattern("Aktuelle\\sVersion")},
-        {"es", SectionPattern("Versión\\sactual")},
-        {"it", SectionPattern("Versione\\scorrente")},
+        {"en", SectionPattern("Current\\sVersion")},  {"ru", SectionPattern("Текущая\\sверсия")},
+        {"fr", SectionPattern("Version\\sactuelle")}, {"de", SectionPattern("Aktuelle\\sVersion")},
+        {"es", SectionPattern("Versión\\sactual")},   {"it", SectionPattern("Versione\\scorrente")},
         {"ja", SectionPattern("現在のバージョン")},
     };
     Init(appId, locale);
@@ -37,7 +34,8 @@ std::string VersionRequestGoogle::GetVersionString() const {
     if (text.empty())
         return "0.0";
     if (text.size() > kMaxPageBytes) {
-        Debug::LogWarning("Store page of " + std::to_string(text.size()) + " bytes is too large to read; no version in it");
+        Debug::LogWarning("Store page of " + std::to_string(text.size()) +
+                          " bytes is too large to read; no version in it");
         return "0.0";
     }
     const std::optional<std::string> block = ParseString(text, FindVersionSectionPatterns.at(Locale));

@@ -24,9 +24,9 @@ struct Landing {
 
 const std::vector<Landing>& Landings() {
     static const std::vector<Landing> landings = {
-        {13, {"Routine", "News"}}, {23, {"Education"}},  {41, {"Routine", "News"}},  {51, {"Income"}},
-        {61, {"Month"}},           {71, {"Routine", "News"}}, {81, {"Income"}},     {91, {"Education"}},
-        {101, {"Month"}},          {111, {"Income"}},    {121, {"Routine", "News"}}, {131, {"Month"}}};
+        {13, {"Routine", "News"}}, {23, {"Education"}},       {41, {"Routine", "News"}},  {51, {"Income"}},
+        {61, {"Month"}},           {71, {"Routine", "News"}}, {81, {"Income"}},           {91, {"Education"}},
+        {101, {"Month"}},          {111, {"Income"}},         {121, {"Routine", "News"}}, {131, {"Month"}}};
     return landings;
 }
 
@@ -39,7 +39,8 @@ int32_t RollOfPress(const TutorialStep& step) {
     return step.roll;
 }
 
-void CheckBoard(const CardsDeck& deck, const std::vector<BoardCellDefinition>& board, std::vector<std::string>& problems) {
+void CheckBoard(const CardsDeck& deck, const std::vector<BoardCellDefinition>& board,
+                std::vector<std::string>& problems) {
     if (!deck.tutorialCharacterCard || board.empty())
         return;
     const auto cells = static_cast<int32_t>(board.size());
@@ -69,12 +70,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 }  // namespace
 
-std::vector<std::string> TutorialDataCheck::Problems(const CardsDeck& deck, const std::vector<BoardCellDefinition>& board) {
+std::vector<std::string> TutorialDataCheck::Problems(const CardsDeck& deck,
+                                                     const std::vector<BoardCellDefinition>& board) {
     std::vector<std::string> problems;
     std::set<int32_t> popups;
     for (const TutorialStep& step : TutorialScript()) {
         if (!step.card.empty() && !deck.GetCardByID(std::string(step.card)))
-            problems.push_back("Tutorial: no card \"" + std::string(step.card) + "\" for step " + std::to_string(step.id));
+            problems.push_back("Tutorial: no card \"" + std::string(step.card) + "\" for step " +
+                               std::to_string(step.id));
         for (const auto* actions : {&step.atOnce, &step.whenReady, &step.staging})
             for (const TutorialAction& action : *actions)
                 if (action.kind == TutorialAction::Kind::Popup)
@@ -83,9 +86,8 @@ std::vector<std::string> TutorialDataCheck::Problems(const CardsDeck& deck, cons
     if (!deck.tutorialCharacterCard)
         problems.emplace_back("Tutorial: no tutorial character");
     const auto months = deck.GetDeck(CardCategory::Month);
-    const auto tutorialMonths = std::count_if(months.begin(), months.end(), [](const auto& card) {
-        return card && EndsWith(card->id(), kMonthSuffix);
-    });
+    const auto tutorialMonths = std::count_if(
+        months.begin(), months.end(), [](const auto& card) { return card && EndsWith(card->id(), kMonthSuffix); });
     if (static_cast<std::size_t>(tutorialMonths) < kMonths)
         problems.push_back("Tutorial: " + std::to_string(tutorialMonths) + " tutorial month cards of 12");
     if (const auto house = deck.GetCardByID(kHouse);

@@ -21,7 +21,9 @@ constexpr double kTabReportDelay = 0.1;
 
 }  // namespace
 
-void TutorialManager::OnFirstRun() { ApplyProfileFlag(); }
+void TutorialManager::OnFirstRun() {
+    ApplyProfileFlag();
+}
 
 int32_t TutorialManager::NextStepId(int32_t id) {
     const TutorialStep* next = TutorialStepAfter(id);
@@ -38,7 +40,9 @@ std::string TutorialManager::returnCardForCurrentStep() const {
     return step ? std::string(step->card) : std::string();
 }
 
-std::string TutorialManager::TakeLandingCard() { return std::exchange(landingCard_, std::string()); }
+std::string TutorialManager::TakeLandingCard() {
+    return std::exchange(landingCard_, std::string());
+}
 
 void TutorialManager::handleButtonClicks(int32_t index) {
     lastClick = index;
@@ -48,24 +52,24 @@ void TutorialManager::handleButtonClicks(int32_t index) {
     if (!step)
         return;
     switch (step->leave.kind) {
-    case TutorialLeave::Kind::Ignored:
-        return;
-    case TutorialLeave::Kind::End:
-        DisableTutorial();
-        EventAnalytics::LogEvent("Tutorial_done");
-        AppAnalytics::LogStandard(AppAnalytics::Standard::TutorialComplete);
-        return;
-    case TutorialLeave::Kind::Index:
-        if (index != step->leave.index)
+        case TutorialLeave::Kind::Ignored:
             return;
-        AdvanceNow();
-        break;
-    case TutorialLeave::Kind::AtOnce:
-        AdvanceNow();
-        break;
-    case TutorialLeave::Kind::Delay:
-        AdvanceAfter(step->leave.seconds);
-        break;
+        case TutorialLeave::Kind::End:
+            DisableTutorial();
+            EventAnalytics::LogEvent("Tutorial_done");
+            AppAnalytics::LogStandard(AppAnalytics::Standard::TutorialComplete);
+            return;
+        case TutorialLeave::Kind::Index:
+            if (index != step->leave.index)
+                return;
+            AdvanceNow();
+            break;
+        case TutorialLeave::Kind::AtOnce:
+            AdvanceNow();
+            break;
+        case TutorialLeave::Kind::Delay:
+            AdvanceAfter(step->leave.seconds);
+            break;
     }
     if (IsDiceStep(*step))
         FixLandingCard();
@@ -100,7 +104,9 @@ void TutorialManager::handleStatClicks(int32_t button) {
     }
 }
 
-void TutorialManager::AdvanceNow() { MoveToNextStep(); }
+void TutorialManager::AdvanceNow() {
+    MoveToNextStep();
+}
 
 void TutorialManager::AdvanceAfter(double seconds) {
     HideHints();
@@ -189,36 +195,36 @@ void TutorialManager::Apply(const std::vector<TutorialAction>& actions) {
 void TutorialManager::Apply(const TutorialAction& action) {
     using K = TutorialAction::Kind;
     switch (action.kind) {
-    case K::Begin:
-        TutorialInProcess = true;
-        ResetMarks();
-        if (TutorialStage* stage = TutorialStage::instance())
-            stage->ResetPopupPlace();
-        EventAnalytics::LogEvent("Tutorial_enter");
-        AppAnalytics::LogStandard(AppAnalytics::Standard::TutorialBegin);
-        break;
-    case K::Named:
-        EventAnalytics::LogEvent(std::string(action.name));
-        break;
-    case K::StepEvent:
-        AppAnalytics::LogEvent("Tutorial", {{"Step", static_cast<int64_t>(action.number)}});
-        break;
-    case K::Achievement: {
-        const GameManager* game = GameManager::instance();
-        const Player* player = GameManager::CurrentPlayer();
-        if (game && player && player == game->firstPlayer() && !player->isBot)
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckSpecialAchievement(*player, "TutorialDone");
-        break;
-    }
-    case K::WatchMove:
-        startTask(WatchMove(generation_));
-        break;
-    default:
-        // The buttons, the text, the pointer and the demonstrations are the screen's.
-        if (TutorialStage* stage = TutorialStage::instance())
-            stage->Stage(action, CurrentTutorialStep);
-        break;
+        case K::Begin:
+            TutorialInProcess = true;
+            ResetMarks();
+            if (TutorialStage* stage = TutorialStage::instance())
+                stage->ResetPopupPlace();
+            EventAnalytics::LogEvent("Tutorial_enter");
+            AppAnalytics::LogStandard(AppAnalytics::Standard::TutorialBegin);
+            break;
+        case K::Named:
+            EventAnalytics::LogEvent(std::string(action.name));
+            break;
+        case K::StepEvent:
+            AppAnalytics::LogEvent("Tutorial", {{"Step", static_cast<int64_t>(action.number)}});
+            break;
+        case K::Achievement: {
+            const GameManager* game = GameManager::instance();
+            const Player* player = GameManager::CurrentPlayer();
+            if (game && player && player == game->firstPlayer() && !player->isBot)
+                if (AchievementsManager* achievements = AchievementsManager::instance())
+                    achievements->CheckSpecialAchievement(*player, "TutorialDone");
+            break;
+        }
+        case K::WatchMove:
+            startTask(WatchMove(generation_));
+            break;
+        default:
+            // The buttons, the text, the pointer and the demonstrations are the screen's.
+            if (TutorialStage* stage = TutorialStage::instance())
+                stage->Stage(action, CurrentTutorialStep);
+            break;
     }
 }
 

@@ -71,8 +71,16 @@ struct TutorialStep {
     TutorialStep(int32_t id, int32_t from, std::vector<TutorialAction> atOnce, TutorialWait wait,
                  std::vector<TutorialAction> whenReady, double pause, std::vector<TutorialAction> staging,
                  TutorialLeave leave, int32_t roll = -1, std::string_view card = {})
-        : id(id), from(from), atOnce(std::move(atOnce)), wait(wait), whenReady(std::move(whenReady)), pause(pause),
-          staging(std::move(staging)), leave(leave), roll(roll), card(card) {}
+        : id(id),
+          from(from),
+          atOnce(std::move(atOnce)),
+          wait(wait),
+          whenReady(std::move(whenReady)),
+          pause(pause),
+          staging(std::move(staging)),
+          leave(leave),
+          roll(roll),
+          card(card) {}
 
     int32_t id = -1;
     int32_t from = -1;

@@ -133,7 +133,8 @@ QString ArtPalette::Style(const QString& sheet) {
     QString styled = sheet;
     std::array<Named, std::size(kNames)> names{};
     std::copy(std::begin(kNames), std::end(kNames), names.begin());
-    std::sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return std::strlen(a.word) > std::strlen(b.word); });
+    std::sort(names.begin(), names.end(),
+              [](const Named& a, const Named& b) { return std::strlen(a.word) > std::strlen(b.word); });
     for (const Named& name : names)
         styled.replace(QLatin1String(name.word), QColor(name.rgb).name(QColor::HexRgb).toUpper());
     return styled;

@@ -3,7 +3,9 @@
 #include "engine/GameObject.h"
 #include "ui/CameraMovement.h"
 
-void AspectRatio::OnCreate() { cam_ = gameObject()->getComponent<CameraMovement>(); }
+void AspectRatio::OnCreate() {
+    cam_ = gameObject()->getComponent<CameraMovement>();
+}
 
 // At the first run rather than at creation: the view's size is told once the scene is built. The
 // limits are built again for the fitted size, whichever component ran first.
@@ -20,30 +22,30 @@ void AspectRatio::OnFirstRun() {
 
 float AspectRatio::CameraSizeFor(int width, int height) {
     switch (ratio) {
-    case RatioEnum::Ratio_4_3:
-        aspectRatio = {4, 3};
-        break;
-    case RatioEnum::Ratio_16_9:
-        aspectRatio = {16, 9};
-        break;
-    case RatioEnum::Ratio_3_4:
-        aspectRatio = {3, 4};
-        break;
-    case RatioEnum::Ratio_9_16:
-        aspectRatio = {9, 16};
-        break;
+        case RatioEnum::Ratio_4_3:
+            aspectRatio = {4, 3};
+            break;
+        case RatioEnum::Ratio_16_9:
+            aspectRatio = {16, 9};
+            break;
+        case RatioEnum::Ratio_3_4:
+            aspectRatio = {3, 4};
+            break;
+        case RatioEnum::Ratio_9_16:
+            aspectRatio = {9, 16};
+            break;
     }
     const float target = static_cast<float>(aspectRatio.width() / aspectRatio.height());
     const float screen = static_cast<float>(width) / static_cast<float>(height);
     switch (ratio) {
-    case RatioEnum::Ratio_4_3:
-    case RatioEnum::Ratio_9_16:
-        // The visible width stays what it is at the reference ratio.
-        return originalCamSize / (screen / target);
-    case RatioEnum::Ratio_16_9:
-    case RatioEnum::Ratio_3_4:
-        // The visible height stays.
-        return originalCamSize;
+        case RatioEnum::Ratio_4_3:
+        case RatioEnum::Ratio_9_16:
+            // The visible width stays what it is at the reference ratio.
+            return originalCamSize / (screen / target);
+        case RatioEnum::Ratio_16_9:
+        case RatioEnum::Ratio_3_4:
+            // The visible height stays.
+            return originalCamSize;
     }
     return 1;
 }
@@ -75,4 +77,6 @@ void AspectRatio::Apply() {
     cam_->UpdateCameraSettings(view.width(), view.height());
 }
 
-void AspectRatio::OnUpdate() { Apply(); }
+void AspectRatio::OnUpdate() {
+    Apply();
+}

@@ -2,7 +2,9 @@
 
 namespace {
 
-QSize Square(int side) { return {side, side}; }
+QSize Square(int side) {
+    return {side, side};
+}
 
 }  // namespace
 
@@ -48,6 +50,6 @@ QSize AssetNames::ShownSizeIn(std::string_view folder) {
 }
 
 std::vector<std::string_view> AssetNames::Clips() {
-    return {kClickSound, kStep1Sound, kStep2Sound, kBeepSound,        kMoneySound,
-            kMessageSound, kWinSound,  kFailSound,  kEnvironmentSound};
+    return {kClickSound,   kStep1Sound, kStep2Sound, kBeepSound,       kMoneySound,
+            kMessageSound, kWinSound,   kFailSound,  kEnvironmentSound};
 }

@@ -17,7 +17,8 @@ AudioThread::~AudioThread() {
     // The last job stops the thread, so that every earlier one (the players' deletion) runs first.
     QThread* thread = thread_;
     if (!givenUp_->load())
-        QMetaObject::invokeMethod(context_, [thread] { thread->quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context_, [thread] { thread->quit(); }, Qt::QueuedConnection);
     else
         thread->quit();
     if (thread->wait(static_cast<unsigned long>(bound_.count()))) {

@@ -2,8 +2,8 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/BalanceCategories.h"
@@ -14,8 +14,8 @@
 #include "utils/UnicodeText.h"
 
 #include <QCollator>
-#include <QWidget>
 #include <QLocale>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -25,9 +25,13 @@ namespace {
 
 using units = Localization::units;
 
-bool HasTabButton(BalanceState tab) { return tab >= BalanceState::Income && tab <= BalanceState::Time; }
+bool HasTabButton(BalanceState tab) {
+    return tab >= BalanceState::Income && tab <= BalanceState::Time;
+}
 
-std::string MonthSuffix(int32_t months) { return " (" + std::to_string(months) + " " + units::month() + ")"; }
+std::string MonthSuffix(int32_t months) {
+    return " (" + std::to_string(months) + " " + units::month() + ")";
+}
 
 }  // namespace
 
@@ -65,7 +69,9 @@ BookkeeperView* BalanceView::bookkeeper() const {
     return _bookkeeperView;
 }
 
-Player* BalanceView::seated() const { return GameManager::PlayerInSeat(seat); }
+Player* BalanceView::seated() const {
+    return GameManager::PlayerInSeat(seat);
+}
 
 Player* BalanceView::shownPlayer() const {
     Player* shown = seated();
@@ -106,7 +112,9 @@ bool BalanceView::ButtonContains(BalanceState tab, QPoint screenPosition) const 
     return WidgetContains(RectOfButton(tab), screenPosition);
 }
 
-bool BalanceView::SheetContains(QPoint screenPosition) const { return WidgetContains(sheetWidget(), screenPosition); }
+bool BalanceView::SheetContains(QPoint screenPosition) const {
+    return WidgetContains(sheetWidget(), screenPosition);
+}
 
 const BalanceRow* BalanceView::RowOfWidget(const QWidget* widget) const {
     if (!widget)
@@ -149,14 +157,23 @@ void BalanceView::SetupBalanceList(BalanceState newState) {
     if (!player)
         return;
     switch (state) {
-        case BalanceState::Common: SetupCommonTab(*player); break;
+        case BalanceState::Common:
+            SetupCommonTab(*player);
+            break;
         case BalanceState::Income:
         case BalanceState::Expense:
         case BalanceState::Active:
-        case BalanceState::Passive: SetupMoneyTab(*player, state); break;
-        case BalanceState::Time: SetupTimeTab(*player); break;
-        case BalanceState::Character: SetupCharacterTab(*player); break;
-        case BalanceState::Undefined: break;
+        case BalanceState::Passive:
+            SetupMoneyTab(*player, state);
+            break;
+        case BalanceState::Time:
+            SetupTimeTab(*player);
+            break;
+        case BalanceState::Character:
+            SetupCharacterTab(*player);
+            break;
+        case BalanceState::Undefined:
+            break;
     }
 }
 
@@ -168,16 +185,25 @@ void BalanceView::OnBookkeeperViewRowDragBegin(BalanceState target) {
 }
 
 std::string BalanceView::TitleForState(BalanceState tab) const {
-    static constexpr std::array<const char*, 8> kKeys = {"?",               "balance_common", "balance_income",
-                                                         "balance_expense", "balance_active", "balance_passive",
-                                                         "balance_time",    "balance_character"};
+    static constexpr std::array<const char*, 8> kKeys = {"?",
+                                                         "balance_common",
+                                                         "balance_income",
+                                                         "balance_expense",
+                                                         "balance_active",
+                                                         "balance_passive",
+                                                         "balance_time",
+                                                         "balance_character"};
     const auto index = static_cast<std::size_t>(tab);
     return index < kKeys.size() ? Localization::StringForKey(kKeys[index]) : Localization::StringForKey("?");
 }
 
-void BalanceView::OutputHeaderRow(const std::string& text) { OutputTextRow(BalanceRow::Kind::Header, text); }
+void BalanceView::OutputHeaderRow(const std::string& text) {
+    OutputTextRow(BalanceRow::Kind::Header, text);
+}
 
-void BalanceView::OutputCategoryRow(const std::string& text) { OutputTextRow(BalanceRow::Kind::Category, text); }
+void BalanceView::OutputCategoryRow(const std::string& text) {
+    OutputTextRow(BalanceRow::Kind::Category, text);
+}
 
 void BalanceView::OutputTextRow(BalanceRow::Kind kind, const std::string& text) {
     BalanceRow row;
@@ -224,7 +250,9 @@ void BalanceView::OutputElementRow(const std::string& title, const std::string& 
     rows.push_back(std::move(row));
 }
 
-const int32_t* BalanceView::PreviewAmount(BalanceState tab) const { return tempItems->find(tab); }
+const int32_t* BalanceView::PreviewAmount(BalanceState tab) const {
+    return tempItems->find(tab);
+}
 
 bool BalanceView::IsLeftOut(const Card& card) const {
     const Player* player = seated();
@@ -322,9 +350,12 @@ void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, Balanc
     switch (tab) {
         case BalanceState::Income: {
             if (shown.isBusinessInProcess()) {
-                const bool emotional = shown.predictable && shown.income() == 0 && !(player && player->hasBusinessPlan());
-                const float offset = emotional ? SettingsManager::blurOffsetEmotional : SettingsManager::blurOffsetRational;
-                title += " (" + Helpers::BlurStringFromInt(shown.delay(), false, false, -offset) + " " + units::month() + ")";
+                const bool emotional =
+                    shown.predictable && shown.income() == 0 && !(player && player->hasBusinessPlan());
+                const float offset =
+                    emotional ? SettingsManager::blurOffsetEmotional : SettingsManager::blurOffsetRational;
+                title += " (" + Helpers::BlurStringFromInt(shown.delay(), false, false, -offset) + " " +
+                         units::month() + ")";
                 OutputElementRow(title, units::CurrencyFormat(0), false, card, true);
             } else
                 OutputElementRow(title, units::CurrencyFormat(shown.incomeWithBonus()), false, card, true);
@@ -348,7 +379,8 @@ void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, Balanc
         case BalanceState::Active: {
             int64_t value = -int64_t{shown.price()};
             if (shown.isStock()) {
-                title += " (" + units::CurrencyFormat(int64_t{shown.priceOriginal()} * -int64_t{shown.stockCount}) + ")";
+                title +=
+                    " (" + units::CurrencyFormat(int64_t{shown.priceOriginal()} * -int64_t{shown.stockCount}) + ")";
                 if (shown.shortPosition)
                     title += MonthSuffix(shown.duration);
                 value = shown.shortPosition ? int64_t{shown.stockSum()} : -int64_t{shown.stockSum()};
@@ -379,6 +411,7 @@ void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, Balanc
             break;
         }
         case BalanceState::Undefined:
-        case BalanceState::Common: break;
+        case BalanceState::Common:
+            break;
     }
 }

@@ -37,16 +37,12 @@ QLabel* TextRow(QWidget* parent, const char* name, StyleRole style) {
 
 PoolSettings BalanceView::RowPools(BalanceView& sheet) {
     PoolSettings settings;
-    settings.pools.push_back({"headerView",
-                              [](QWidget* parent) -> QWidget* {
-                                  return TextRow(parent, "headerView", StyleRole::BalanceHeader);
-                              },
-                              2});
-    settings.pools.push_back({"categoryView",
-                              [](QWidget* parent) -> QWidget* {
-                                  return TextRow(parent, "categoryView", StyleRole::BalanceCategory);
-                              },
-                              16});
+    settings.pools.push_back(
+        {"headerView",
+         [](QWidget* parent) -> QWidget* { return TextRow(parent, "headerView", StyleRole::BalanceHeader); }, 2});
+    settings.pools.push_back(
+        {"categoryView",
+         [](QWidget* parent) -> QWidget* { return TextRow(parent, "categoryView", StyleRole::BalanceCategory); }, 16});
     settings.pools.push_back({"elementView",
                               [&sheet](QWidget* parent) -> QWidget* {
                                   // Each element row drags with a handle of the sheet, off until a

@@ -14,10 +14,18 @@ namespace {
 
 using units = Localization::units;
 
-std::string Key(const char* key) { return Localization::StringForKey(key); }
-std::string Red(const std::string& text) { return Localization::RichStrFromTaggedStr("^R" + text); }
-std::string Green(const std::string& text) { return Localization::RichStrFromTaggedStr("^G" + text); }
-std::string Marked(bool met, const std::string& text) { return met ? Green(text) : Red(text); }
+std::string Key(const char* key) {
+    return Localization::StringForKey(key);
+}
+std::string Red(const std::string& text) {
+    return Localization::RichStrFromTaggedStr("^R" + text);
+}
+std::string Green(const std::string& text) {
+    return Localization::RichStrFromTaggedStr("^G" + text);
+}
+std::string Marked(bool met, const std::string& text) {
+    return met ? Green(text) : Red(text);
+}
 
 }  // namespace
 

@@ -3,9 +3,9 @@
 #include "ui/DialogFace.h"
 #include "ui/KeyedText.h"
 
+#include "engine/Debug.h"
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
-#include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "ui/Draggable.h"
@@ -93,16 +93,22 @@ void BaseView::MakeFace(QWidget& place) {
     FollowObject();
 }
 
-QWidget* BaseView::MakeWidget(QWidget*) { return nullptr; }
+QWidget* BaseView::MakeWidget(QWidget*) {
+    return nullptr;
+}
 
 QWidget* BaseView::root() {
     EnsureFace();
     return root_;
 }
 
-void BaseView::OnEnable() { FollowObject(); }
+void BaseView::OnEnable() {
+    FollowObject();
+}
 
-void BaseView::OnDisable() { FollowObject(); }
+void BaseView::OnDisable() {
+    FollowObject();
+}
 
 void BaseView::OnDestroy() {
     // The widget goes with its window; the layer may already have taken it down.
@@ -125,7 +131,9 @@ void BaseView::MoveToOrigin() {
     root_->move((layer->width() - root_->width()) / 2, (layer->height() - root_->height()) / 2);
 }
 
-bool BaseView::TakesKeys() const { return isOn_ && scene().clock().frameCount() > shownFrame_; }
+bool BaseView::TakesKeys() const {
+    return isOn_ && scene().clock().frameCount() > shownFrame_;
+}
 
 void BaseView::Show() {
     if (isOn_)
@@ -135,13 +143,17 @@ void BaseView::Show() {
     shownFrame_ = scene().clock().frameCount();
     StopFade();
     gameObject()->setActive(true);
-    fade_ = tween<float>(alpha_, 1.0f, kFadeSeconds, [this](const float& value) { SetAlpha(value); },
-                         [this] { fade_.reset(); });
+    fade_ = tween<float>(
+        alpha_, 1.0f, kFadeSeconds, [this](const float& value) { SetAlpha(value); }, [this] { fade_.reset(); });
 }
 
-void BaseView::Hide() { StartHide({}); }
+void BaseView::Hide() {
+    StartHide({});
+}
 
-void BaseView::Hide(std::function<void()> onHidden) { StartHide(std::move(onHidden)); }
+void BaseView::Hide(std::function<void()> onHidden) {
+    StartHide(std::move(onHidden));
+}
 
 void BaseView::StartHide(std::function<void()> onHidden) {
     if (!isOn_)
@@ -151,8 +163,8 @@ void BaseView::StartHide(std::function<void()> onHidden) {
     onHidden_ = std::move(onHidden);
     hideEndsMicros_ = scene().clock().timeMicros() + FrameClock::ToMicros(kFadeSeconds);
     fadingOut_ = true;
-    fade_ = tween<float>(alpha_, 0.0f, kFadeSeconds, [this](const float& value) { SetAlpha(value); },
-                         [this] { FadedOut(); });
+    fade_ = tween<float>(
+        alpha_, 0.0f, kFadeSeconds, [this](const float& value) { SetAlpha(value); }, [this] { FadedOut(); });
 }
 
 void BaseView::FadedOut() {
@@ -184,7 +196,9 @@ void BaseView::ForceHide() {
     gameObject()->setActive(false);
 }
 
-void BaseView::OnPointerDown() { ActivateView(); }
+void BaseView::OnPointerDown() {
+    ActivateView();
+}
 
 void BaseView::EnableDrag() {
     if (draggable_)

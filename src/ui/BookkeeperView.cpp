@@ -74,7 +74,8 @@ void BookkeeperView::Setup(QueueItem step) {
     }
 
     if (action->card && action->card->isLoan())
-        header = Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"), Helpers::VarsDictWithCard(*action->card));
+        header = Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"),
+                                         Helpers::VarsDictWithCard(*action->card));
     else if (action->card)
         header = action->card->title();
     message = Localization::StringForKey(isTaking() ? "book_textTaking" : "book_textRemoving");
@@ -95,8 +96,12 @@ void BookkeeperView::AddRow(BalanceState target, int32_t amount) {
     std::string unit;
     bool sign = true;
     switch (target) {
-        case BalanceState::Income: title = Localization::StringForKey("book_income"); break;
-        case BalanceState::Expense: title = Localization::StringForKey("book_expense"); break;
+        case BalanceState::Income:
+            title = Localization::StringForKey("book_income");
+            break;
+        case BalanceState::Expense:
+            title = Localization::StringForKey("book_expense");
+            break;
         case BalanceState::Time:
             title = Localization::StringForKey("book_time");
             unit = Localization::units::time();
@@ -106,7 +111,9 @@ void BookkeeperView::AddRow(BalanceState target, int32_t amount) {
             title = Localization::StringForKey("book_price");
             sign = false;
             break;
-        default: title = "?"; break;
+        default:
+            title = "?";
+            break;
     }
     TitleAndValueRow row;
     AddRowWidget(row, isTaking());
@@ -158,7 +165,8 @@ void BookkeeperView::ItemDroppedOutside(QWidget* row, QPoint screenPosition) {
         Debug::Log("ItemDroppedOutside");
         if (TutorialManager::TutorialEnabled)
             if (TutorialManager* tutorial = TutorialManager::instance())
-                if (const int32_t step = tutorial->CurrentTutorialStep; step == 55 || step == 64 || step == 116 || step == 1110)
+                if (const int32_t step = tutorial->CurrentTutorialStep;
+                    step == 55 || step == 64 || step == 116 || step == 1110)
                     tutorial->handleButtonClicks(-1);
         BookRow(index);
     } else
@@ -176,8 +184,8 @@ void BookkeeperView::ItemDroppedInside(QWidget* dragged, QPoint screenPosition) 
 
 void BookkeeperView::DropOfRemovedRow(const BalanceRow* row, bool insideWindow) {
     const auto target = row ? std::find(targets.begin(), targets.end(), row->balanceSheet) : targets.end();
-    const bool right = isRemoving() && row && row->openCard && row->openCard == card() && insideWindow &&
-                       target != targets.end();
+    const bool right =
+        isRemoving() && row && row->openCard && row->openCard == card() && insideWindow && target != targets.end();
     if (right) {
         BookRow(static_cast<int32_t>(target - targets.begin()));
         return;

@@ -33,9 +33,13 @@ ButtonPressing* ButtonPressing::Of(const QAbstractButton* button) {
     return button ? button->findChild<ButtonPressing*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
-QAbstractButton* ButtonPressing::button() const { return button_; }
+QAbstractButton* ButtonPressing::button() const {
+    return button_;
+}
 
-bool ButtonPressing::IsInteractable() const { return button_ && button_->isEnabled(); }
+bool ButtonPressing::IsInteractable() const {
+    return button_ && button_->isEnabled();
+}
 
 void ButtonPressing::toggleInteractable(bool activate) {
     if (!button_ || forceDisabled_)
@@ -111,23 +115,23 @@ bool ButtonPressing::eventFilter(QObject* watched, QEvent* event) {
     if (watched != watched_)
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            OnPointerDown();
-        break;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            OnPointerUp();
-        break;
-    case QEvent::Show:
-        // Contents left raised by an unfinished press are at rest each time the button shows again.
-        RaiseContents(0);
-        break;
-    case QEvent::Paint:
-        return PaintRaised();
-    default:
-        break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                OnPointerDown();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                OnPointerUp();
+            break;
+        case QEvent::Show:
+            // Contents left raised by an unfinished press are at rest each time the button shows again.
+            RaiseContents(0);
+            break;
+        case QEvent::Paint:
+            return PaintRaised();
+        default:
+            break;
     }
     return false;
 }

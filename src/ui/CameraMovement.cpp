@@ -2,8 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/Lerp.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
 #include "ui/UIManager.h"
 
@@ -11,14 +11,22 @@
 
 namespace {
 
-double Now() { return Scene::current().clock().time(); }
+double Now() {
+    return Scene::current().clock().time();
+}
 
-float DeltaSeconds() { return static_cast<float>(Scene::current().clock().deltaMicros()) / 1e6f; }
+float DeltaSeconds() {
+    return static_cast<float>(Scene::current().clock().deltaMicros()) / 1e6f;
+}
 
-float Distance2D(const QVector3D& a, const QVector3D& b) { return QVector2D(a.x() - b.x(), a.y() - b.y()).length(); }
+float Distance2D(const QVector3D& a, const QVector3D& b) {
+    return QVector2D(a.x() - b.x(), a.y() - b.y()).length();
+}
 
 // Eases in and out; not clamped, so it passes 1 once the glide's time is over.
-float Smootherstep(float t) { return t * t * t * (t * (6 * t - 15) + 10); }
+float Smootherstep(float t) {
+    return t * t * t * (t * (6 * t - 15) + 10);
+}
 
 bool InterfaceIsFree() {
     const UIManager* ui = UIManager::instance();
@@ -30,11 +38,15 @@ bool InterfaceIsFree() {
 bool CameraMovement::moveRight() const {
     return pointer.inFocusedWindow && pointer.position.x() > viewSize.width() - scrollBorderSize;
 }
-bool CameraMovement::moveLeft() const { return pointer.inFocusedWindow && pointer.position.x() < scrollBorderSize; }
+bool CameraMovement::moveLeft() const {
+    return pointer.inFocusedWindow && pointer.position.x() < scrollBorderSize;
+}
 bool CameraMovement::moveTop() const {
     return pointer.inFocusedWindow && pointer.position.y() > viewSize.height() - scrollBorderSize;
 }
-bool CameraMovement::moveBottom() const { return pointer.inFocusedWindow && pointer.position.y() < scrollBorderSize; }
+bool CameraMovement::moveBottom() const {
+    return pointer.inFocusedWindow && pointer.position.y() < scrollBorderSize;
+}
 
 void CameraMovement::MoveTo(const QVector3D& target) {
     startTime = Now();
@@ -172,4 +184,6 @@ void CameraMovement::OnDrag(const QPointF& screen) {
     position_ = CameraFixedPosition(ScreenToWorld(screen) + offset_);
 }
 
-void CameraMovement::OnPointerUp() { dragging = false; }
+void CameraMovement::OnPointerUp() {
+    dragging = false;
+}

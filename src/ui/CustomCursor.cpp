@@ -14,7 +14,9 @@ void SetCursor(CursorState state) {
 
 }  // namespace
 
-CustomCursor::CustomCursor(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+CustomCursor::CustomCursor(QWidget* widget) : QObject(widget) {
+    widget->installEventFilter(this);
+}
 
 CustomCursor* CustomCursor::Attach(QWidget* widget, CursorState hoverState, CursorState pressedState) {
     if (!widget)
@@ -27,11 +29,20 @@ CustomCursor* CustomCursor::Attach(QWidget* widget, CursorState hoverState, Curs
 
 bool CustomCursor::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Enter: SetCursor(hoverState); break;
-    case QEvent::Leave: SetCursor(CursorState::Default); break;
-    case QEvent::MouseButtonPress: SetCursor(pressedState); break;
-    case QEvent::MouseButtonRelease: SetCursor(CursorState::Default); break;
-    default: break;
+        case QEvent::Enter:
+            SetCursor(hoverState);
+            break;
+        case QEvent::Leave:
+            SetCursor(CursorState::Default);
+            break;
+        case QEvent::MouseButtonPress:
+            SetCursor(pressedState);
+            break;
+        case QEvent::MouseButtonRelease:
+            SetCursor(CursorState::Default);
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -30,9 +30,9 @@ namespace {
 constexpr int64_t kGoldStep = 30000;
 
 // The signs Shift gives the digit row on a common keyboard: Qt reports those, not the digits.
-constexpr std::array<int, 9> kShiftedDigits = {Qt::Key_Exclam,     Qt::Key_At,        Qt::Key_NumberSign,
-                                              Qt::Key_Dollar,     Qt::Key_Percent,   Qt::Key_AsciiCircum,
-                                              Qt::Key_Ampersand,  Qt::Key_Asterisk,  Qt::Key_ParenLeft};
+constexpr std::array<int, 9> kShiftedDigits = {Qt::Key_Exclam,    Qt::Key_At,       Qt::Key_NumberSign,
+                                               Qt::Key_Dollar,    Qt::Key_Percent,  Qt::Key_AsciiCircum,
+                                               Qt::Key_Ampersand, Qt::Key_Asterisk, Qt::Key_ParenLeft};
 
 }  // namespace
 
@@ -100,7 +100,9 @@ void DebugView::MakePanel(QWidget* canvas) {
     panel_->hide();
 }
 
-QPushButton* DebugView::button(const char* name) const { return bar_ ? bar_->findChild<QPushButton*>(name) : nullptr; }
+QPushButton* DebugView::button(const char* name) const {
+    return bar_ ? bar_->findChild<QPushButton*>(name) : nullptr;
+}
 
 void DebugView::OnEnable() {
     for (QWidget* widget : {panel_.data(), bar_.data()})
@@ -124,7 +126,8 @@ void DebugView::OnDestroy() {
 int DebugView::DigitDown() {
     const InputRecord& input = InputRecord::Current();
     for (int digit = 1; digit <= 9; ++digit)
-        if (input.GetKeyDown(Qt::Key_0 + digit) || input.GetKeyDown(kShiftedDigits[static_cast<std::size_t>(digit - 1)]))
+        if (input.GetKeyDown(Qt::Key_0 + digit) ||
+            input.GetKeyDown(kShiftedDigits[static_cast<std::size_t>(digit - 1)]))
             return digit;
     return 0;
 }
@@ -193,7 +196,9 @@ void DebugView::MakeLessGold() {
         player->moneyOp(-kGoldStep, true);
 }
 
-void DebugView::ResetSaves() { SaveLoad::ResetSaves(); }
+void DebugView::ResetSaves() {
+    SaveLoad::ResetSaves();
+}
 
 void DebugView::PokeStock() {
     if (StockManager* market = StockManager::instance())

@@ -73,7 +73,9 @@ QPushButton* DialogFace::AddButton(const std::string& objectName) {
     return button;
 }
 
-QPushButton* DialogFace::AddTextButton(const std::string& objectName) { return AddButton(objectName); }
+QPushButton* DialogFace::AddTextButton(const std::string& objectName) {
+    return AddButton(objectName);
+}
 
 QPushButton* DialogFace::AddIconButton(const std::string& objectName, bool yes) {
     QPushButton* button = AddButton(objectName);
@@ -95,7 +97,7 @@ void DialogFace::Fit() {
     setFixedWidth(width);
     layout()->activate();
     // The wrapped texts make the height depend on the width.
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                     : layout()->totalSizeHint().height();
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height();
     setFixedHeight(std::min(height, parentWidget() ? parentWidget()->height() : height));
 }

@@ -3,7 +3,9 @@
 #include "ui/InputRecord.h"
 #include "ui/SoundManager.h"
 
-bool DialogKeys::Back() { return InputRecord::Current().GetKeyDown(Qt::Key_Escape); }
+bool DialogKeys::Back() {
+    return InputRecord::Current().GetKeyDown(Qt::Key_Escape);
+}
 
 bool DialogKeys::Confirm() {
     // Qt tells the main Return and the keypad's Enter apart by key code.

@@ -55,7 +55,8 @@ protected:
                 if (owner_.dragging_ && !owner_.reparenting_)
                     owner_.CutShort();
                 return false;
-            default: return false;
+            default:
+                return false;
         }
     }
 
@@ -83,9 +84,13 @@ Draggable::~Draggable() {
         rt_->removeEventFilter(filter_.get());
 }
 
-void Draggable::SetCanvas(QWidget* canvas) { DragCanvas() = canvas; }
+void Draggable::SetCanvas(QWidget* canvas) {
+    DragCanvas() = canvas;
+}
 
-QWidget* Draggable::canvas() { return DragCanvas().data(); }
+QWidget* Draggable::canvas() {
+    return DragCanvas().data();
+}
 
 void Draggable::SetElement(QWidget* element) {
     if (rt_ && filter_)
@@ -209,7 +214,9 @@ void Draggable::OnUpdate() {
     }
 }
 
-void Draggable::OnDisable() { CutShort(); }
+void Draggable::OnDisable() {
+    CutShort();
+}
 
 void Draggable::OnDestroy() {
     CutShort();

@@ -11,11 +11,15 @@ namespace {
 
 // A speed still 0 or less after the settings fallback (a settings file of 0) fades at once rather
 // than dividing by it.
-float StepOf(float delta, float speed) { return speed > 0 ? delta / speed : 1.0f; }
+float StepOf(float delta, float speed) {
+    return speed > 0 ? delta / speed : 1.0f;
+}
 
 }  // namespace
 
-void FadeInOut::OnCreate() { alpha_ = 0; }
+void FadeInOut::OnCreate() {
+    alpha_ = 0;
+}
 
 void FadeInOut::SetWidget(QWidget* widget) {
     widget_ = widget;
@@ -27,11 +31,17 @@ void FadeInOut::SetWidget(QWidget* widget) {
     FollowObject();
 }
 
-QWidget* FadeInOut::widget() const { return widget_; }
+QWidget* FadeInOut::widget() const {
+    return widget_;
+}
 
-void FadeInOut::OnEnable() { FollowObject(); }
+void FadeInOut::OnEnable() {
+    FollowObject();
+}
 
-void FadeInOut::OnDisable() { FollowObject(); }
+void FadeInOut::OnDisable() {
+    FollowObject();
+}
 
 void FadeInOut::FollowObject() {
     if (widget_)

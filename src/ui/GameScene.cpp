@@ -12,10 +12,10 @@
 #include "ui/AspectRatio.h"
 #include "ui/BoardCamera.h"
 #include "ui/CameraMovement.h"
-#include "ui/ZoomCamera.h"
 #include "ui/LogView.h"
 #include "ui/PoolObjects.h"
 #include "ui/UIManager.h"
+#include "ui/ZoomCamera.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "utils/LogManager.h"
 

@@ -39,7 +39,9 @@ QString LabelText(double shown, int decimals) {
 
 }  // namespace
 
-GraphView::GraphView(QWidget* parent) : QWidget(parent) { setMinimumSize(kLabelColumnWidth + 120, 120); }
+GraphView::GraphView(QWidget* parent) : QWidget(parent) {
+    setMinimumSize(kLabelColumnWidth + 120, 120);
+}
 
 QSizeF GraphView::plotSize() const {
     return QSizeF(std::max(1, width() - kLabelColumnWidth - 10), std::max(1, height() - 20));
@@ -59,7 +61,8 @@ GraphChart GraphView::Compute(const std::vector<int64_t>& series, bool percents,
         Debug::LogWarning("GraphView: the percent base is 0; the labels read 0");
 
     // A series shorter than the step count is drawn whole across the width.
-    const std::size_t drawnCount = std::min<std::size_t>(series.size(), static_cast<std::size_t>(std::max(2, chart.stepXCount)));
+    const std::size_t drawnCount =
+        std::min<std::size_t>(series.size(), static_cast<std::size_t>(std::max(2, chart.stepXCount)));
     const std::vector<int64_t> drawn(series.end() - static_cast<std::ptrdiff_t>(drawnCount), series.end());
     const double H = plot.height();
     chart.stepXPixels = plot.width() / static_cast<double>(drawnCount - 1);
@@ -74,7 +77,8 @@ GraphChart GraphView::Compute(const std::vector<int64_t>& series, bool percents,
     if (range == 0)
         range = allZero ? 1 : std::fabs(static_cast<double>(chart.height));
     chart.stepYSize = allZero ? 0 : range / chart.stepYCount;
-    chart.stepYOffset = allZero ? 0 : static_cast<int64_t>(std::ceil(static_cast<double>(chart.bottom) / chart.stepYSize));
+    chart.stepYOffset =
+        allZero ? 0 : static_cast<int64_t>(std::ceil(static_cast<double>(chart.bottom) / chart.stepYSize));
 
     const auto heightOf = [&](double value) { return H * (value - static_cast<double>(chart.bottom)) / range; };
     const int decimals = DecimalsFor(std::fabs(Shown(chart.stepYSize, percents, chart.baseValue, stepAddition)));
@@ -93,7 +97,8 @@ GraphChart GraphView::Compute(const std::vector<int64_t>& series, bool percents,
     return chart;
 }
 
-void GraphView::Setup(const std::vector<int64_t>& series, bool percents, int stepXCount, int stepYCount, bool stepAddition) {
+void GraphView::Setup(const std::vector<int64_t>& series, bool percents, int stepXCount, int stepYCount,
+                      bool stepAddition) {
     request_ = {series, percents, stepXCount, stepYCount, stepAddition};
     chart_ = Compute(series, percents, stepXCount, stepYCount, stepAddition, plotSize());
     update();

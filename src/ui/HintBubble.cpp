@@ -20,7 +20,9 @@
 namespace {
 
 // Lower bound last, so that it wins when the bounds cross (a bubble larger than the canvas).
-double ClampLowerWins(double value, double low, double high) { return std::max(std::min(value, high), low); }
+double ClampLowerWins(double value, double low, double high) {
+    return std::max(std::min(value, high), low);
+}
 
 QPointF OnCanvas(const QWidget* element, const QPointF& local) {
     const QWidget* canvas = HintBubble::bubble() ? HintBubble::bubble()->parentWidget() : nullptr;
@@ -39,18 +41,18 @@ public:
         if (!widget)
             return false;
         switch (event->type()) {
-        case QEvent::Enter:
-            hint_.OnPointerEnter(OnCanvas(widget, static_cast<QEnterEvent*>(event)->position()));
-            break;
-        case QEvent::MouseMove:
-            hint_.OnPointerMove(OnCanvas(widget, static_cast<QMouseEvent*>(event)->position()));
-            break;
-        case QEvent::Leave:
-        case QEvent::MouseButtonPress:
-            hint_.OnPointerExit();
-            break;
-        default:
-            break;
+            case QEvent::Enter:
+                hint_.OnPointerEnter(OnCanvas(widget, static_cast<QEnterEvent*>(event)->position()));
+                break;
+            case QEvent::MouseMove:
+                hint_.OnPointerMove(OnCanvas(widget, static_cast<QMouseEvent*>(event)->position()));
+                break;
+            case QEvent::Leave:
+            case QEvent::MouseButtonPress:
+                hint_.OnPointerExit();
+                break;
+            default:
+                break;
         }
         return false;
     }
@@ -125,7 +127,9 @@ void HintBubble::Reset() {
     lastSteppedFrame_ = -1;
 }
 
-bool HintBubble::isOn() { return fader_ && fader_->gameObject()->isActive() && !fader_->isFadingOut(); }
+bool HintBubble::isOn() {
+    return fader_ && fader_->gameObject()->isActive() && !fader_->isFadingOut();
+}
 
 std::string HintBubble::Shown(const std::string& text) {
     if (text.size() > 1 && text.front() == '#')

@@ -12,14 +12,14 @@ namespace {
 
 int MouseIndex(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton:
-        return 0;
-    case Qt::RightButton:
-        return 1;
-    case Qt::MiddleButton:
-        return 2;
-    default:
-        return -1;
+        case Qt::LeftButton:
+            return 0;
+        case Qt::RightButton:
+            return 1;
+        case Qt::MiddleButton:
+            return 2;
+        default:
+            return -1;
     }
 }
 
@@ -42,7 +42,9 @@ int64_t InputRecord::FrameToRun() {
     return Scene::current().clock().frameCount() + 1;
 }
 
-int64_t InputRecord::FrameRunning() { return Scene::current().clock().frameCount(); }
+int64_t InputRecord::FrameRunning() {
+    return Scene::current().clock().frameCount();
+}
 
 void InputRecord::Add(Kind kind, int code, float amount) {
     const int64_t frame = FrameToRun();
@@ -82,58 +84,72 @@ void InputRecord::MouseReleased(int button) {
     Add(Kind::MouseUp, button);
 }
 
-void InputRecord::PointerMoved(QPointF position) { pointer_ = position; }
+void InputRecord::PointerMoved(QPointF position) {
+    pointer_ = position;
+}
 
-void InputRecord::Wheel(float delta) { Add(Kind::Wheel, 0, delta); }
+void InputRecord::Wheel(float delta) {
+    Add(Kind::Wheel, 0, delta);
+}
 
 bool InputRecord::Feed(const QEvent& event) {
     switch (event.type()) {
-    case QEvent::KeyPress: {
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        if (!key.isAutoRepeat())
-            KeyPressed(key.key());
-        return true;
-    }
-    case QEvent::KeyRelease: {
-        const auto& key = static_cast<const QKeyEvent&>(event);
-        if (!key.isAutoRepeat())
-            KeyReleased(key.key());
-        return true;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        const auto& mouse = static_cast<const QMouseEvent&>(event);
-        PointerMoved(mouse.scenePosition());
-        MousePressed(MouseIndex(mouse.button()));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        const auto& mouse = static_cast<const QMouseEvent&>(event);
-        PointerMoved(mouse.scenePosition());
-        MouseReleased(MouseIndex(mouse.button()));
-        return true;
-    }
-    case QEvent::MouseMove:
-        PointerMoved(static_cast<const QMouseEvent&>(event).scenePosition());
-        return true;
-    case QEvent::Wheel:
-        // One notch of an ordinary wheel is 120 eighths of a degree.
-        Wheel(static_cast<float>(static_cast<const QWheelEvent&>(event).angleDelta().y()) / 120.0f);
-        return true;
-    default:
-        return false;
+        case QEvent::KeyPress: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (!key.isAutoRepeat())
+                KeyPressed(key.key());
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const auto& key = static_cast<const QKeyEvent&>(event);
+            if (!key.isAutoRepeat())
+                KeyReleased(key.key());
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto& mouse = static_cast<const QMouseEvent&>(event);
+            PointerMoved(mouse.scenePosition());
+            MousePressed(MouseIndex(mouse.button()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto& mouse = static_cast<const QMouseEvent&>(event);
+            PointerMoved(mouse.scenePosition());
+            MouseReleased(MouseIndex(mouse.button()));
+            return true;
+        }
+        case QEvent::MouseMove:
+            PointerMoved(static_cast<const QMouseEvent&>(event).scenePosition());
+            return true;
+        case QEvent::Wheel:
+            // One notch of an ordinary wheel is 120 eighths of a degree.
+            Wheel(static_cast<float>(static_cast<const QWheelEvent&>(event).angleDelta().y()) / 120.0f);
+            return true;
+        default:
+            return false;
     }
 }
 
-bool InputRecord::GetKeyDown(int key) const { return Has(Kind::KeyDown, key); }
+bool InputRecord::GetKeyDown(int key) const {
+    return Has(Kind::KeyDown, key);
+}
 
-bool InputRecord::GetKeyUp(int key) const { return Has(Kind::KeyUp, key); }
+bool InputRecord::GetKeyUp(int key) const {
+    return Has(Kind::KeyUp, key);
+}
 
-bool InputRecord::GetKey(int key) const { return keysHeld_.count(key) > 0; }
+bool InputRecord::GetKey(int key) const {
+    return keysHeld_.count(key) > 0;
+}
 
-bool InputRecord::GetMouseButtonDown(int button) const { return Has(Kind::MouseDown, button); }
+bool InputRecord::GetMouseButtonDown(int button) const {
+    return Has(Kind::MouseDown, button);
+}
 
-bool InputRecord::GetMouseButtonUp(int button) const { return Has(Kind::MouseUp, button); }
+bool InputRecord::GetMouseButtonUp(int button) const {
+    return Has(Kind::MouseUp, button);
+}
 
 bool InputRecord::GetMouseButton(int button) const {
     return button >= 0 && button < kMouseButtons && mouseHeld_[static_cast<size_t>(button)];

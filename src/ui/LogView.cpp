@@ -2,8 +2,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
 #include "saves/GameSettingsManager.h"
 #include "ui/ButtonPressing.h"
@@ -35,7 +35,9 @@ void LogView::OnCreate() {
     panelObject->setActive(false);
 }
 
-LogPanel* LogView::panel() const { return panel_.data(); }
+LogPanel* LogView::panel() const {
+    return panel_.data();
+}
 
 void LogView::OnDestroy() {
     // The window layer may have gone first.
@@ -63,7 +65,9 @@ void LogView::Show() {
     UpdateWindowSize();
 }
 
-void LogView::Hide() { fader_->FadeOut(); }
+void LogView::Hide() {
+    fader_->FadeOut();
+}
 
 void LogView::Minimize() {
     currentIndexSizes_ = (ValidPreset(currentIndexSizes_) + 1) % static_cast<int32_t>(kPresets);

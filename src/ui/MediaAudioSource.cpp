@@ -98,9 +98,13 @@ void MediaAudioSource::setLooping(bool looping) {
     });
 }
 
-void MediaAudioSource::play() { Start(true); }
+void MediaAudioSource::play() {
+    Start(true);
+}
 
-void MediaAudioSource::unPause() { Start(false); }
+void MediaAudioSource::unPause() {
+    Start(false);
+}
 
 void MediaAudioSource::Start(bool fromStart) {
     if (!clip_)
@@ -141,6 +145,10 @@ void MediaAudioSource::stop() {
     });
 }
 
-bool MediaAudioSource::isPlaying() const { return playing_ && voice_->endedStart.load() != start_; }
+bool MediaAudioSource::isPlaying() const {
+    return playing_ && voice_->endedStart.load() != start_;
+}
 
-double MediaAudioSource::time() const { return static_cast<double>(voice_->positionMs.load()) / 1000.0; }
+double MediaAudioSource::time() const {
+    return static_cast<double>(voice_->positionMs.load()) / 1000.0;
+}

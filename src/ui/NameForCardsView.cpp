@@ -35,7 +35,9 @@ QWidget* NameForCardsView::MakeWidget(QWidget* canvas) {
     return face_;
 }
 
-NameForCardsWidget* NameForCardsView::face() const { return face_.data(); }
+NameForCardsWidget* NameForCardsView::face() const {
+    return face_.data();
+}
 
 void NameForCardsView::Refresh() {
     if (face_)

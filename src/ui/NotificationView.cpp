@@ -61,7 +61,9 @@ void NotificationView::Done() {
         closed();
 }
 
-void NotificationView::WaitAndHide(std::function<void()> onHidden) { Hide(std::move(onHidden)); }
+void NotificationView::WaitAndHide(std::function<void()> onHidden) {
+    Hide(std::move(onHidden));
+}
 
 void NotificationView::OnUpdate() {
     if (isOn() && DialogKeys::Confirm()) {

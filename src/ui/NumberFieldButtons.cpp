@@ -55,7 +55,9 @@ int NumberFieldButtons::OnValueChanged(Handler handler) {
     return id;
 }
 
-void NumberFieldButtons::RemoveValueChanged(int id) { handlers_.erase(id); }
+void NumberFieldButtons::RemoveValueChanged(int id) {
+    handlers_.erase(id);
+}
 
 void NumberFieldButtons::Raise() {
     // A handler may unsubscribe itself or others while it runs.
@@ -75,7 +77,9 @@ std::string NumberFieldButtons::TextOf(int64_t value) const {
         return std::to_string(value);
     const SettingsManager* settings = SettingsManager::instance();
     const NumberFormat& format = settings ? settings->CultureWhithoutSymbol() : DefaultFormat();
-    return QString::fromStdString(format.FormatCurrency(DisplayMoney(currencyMod()).ToDisplay(value), 0)).trimmed().toStdString();
+    return QString::fromStdString(format.FormatCurrency(DisplayMoney(currencyMod()).ToDisplay(value), 0))
+        .trimmed()
+        .toStdString();
 }
 
 void NumberFieldButtons::ShowValue() {

@@ -10,7 +10,6 @@
 #include "ui/FadeInOut.h"
 #include "ui/UIManager.h"
 
-
 namespace {
 
 FadeInOut* MakeFader(Scene& scene, const std::string& name) {
@@ -28,7 +27,9 @@ void PlayerInfoView::OnCreate() {
     faderTitle->gameObject()->setActive(false);
 }
 
-void PlayerInfoView::OnFirstRun() { faderTitle->FadeIn(); }
+void PlayerInfoView::OnFirstRun() {
+    faderTitle->FadeIn();
+}
 
 PlayerInfoView::Texts PlayerInfoView::TextsFor(const Player& player) {
     const auto CurrencyFormat = [](int64_t value) { return Localization::units::CurrencyFormat(value); };
@@ -56,7 +57,9 @@ void PlayerInfoView::Hide() {
     faderTitle->FadeIn();
 }
 
-bool PlayerInfoView::panelOn() const { return faderInfo->gameObject()->isActive() && !faderInfo->isFadingOut(); }
+bool PlayerInfoView::panelOn() const {
+    return faderInfo->gameObject()->isActive() && !faderInfo->isFadingOut();
+}
 
 void PlayerInfoView::OnTap() {
     if (faderInfo->gameObject()->isActive())

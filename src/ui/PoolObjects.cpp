@@ -9,7 +9,9 @@ void PoolObjects::OnCreate() {
     holder_->setObjectName("PoolObjects");
 }
 
-void PoolObjects::OnFirstRun() { startTask(CreatePool()); }
+void PoolObjects::OnFirstRun() {
+    startTask(CreatePool());
+}
 
 void PoolObjects::OnDestroy() {
     // The widgets users hold go with their parents; those still here go now.
@@ -35,7 +37,9 @@ Task PoolObjects::CreatePool() {
     }
 }
 
-std::vector<QPointer<QWidget>>& PoolObjects::Register(const std::string& name) { return poolDict[name]; }
+std::vector<QPointer<QWidget>>& PoolObjects::Register(const std::string& name) {
+    return poolDict[name];
+}
 
 const Pool* PoolObjects::GetPoolByName(const std::string& name) const {
     const auto pool = std::find_if(poolSettings.pools.begin(), poolSettings.pools.end(),

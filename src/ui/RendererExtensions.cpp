@@ -9,7 +9,8 @@ namespace {
 std::array<bool, 4> CornersVisible(const QWidget& widget, const QWidget& screen) {
     const QPoint topLeft = widget.mapTo(screen.window(), QPoint(0, 0)) - screen.mapTo(screen.window(), QPoint(0, 0));
     const QRectF placed(topLeft, widget.size());
-    const std::array<QPointF, 4> corners{placed.topLeft(), placed.topRight(), placed.bottomRight(), placed.bottomLeft()};
+    const std::array<QPointF, 4> corners{placed.topLeft(), placed.topRight(), placed.bottomRight(),
+                                         placed.bottomLeft()};
     std::array<bool, 4> visible{};
     for (std::size_t i = 0; i < corners.size(); ++i)
         visible[i] = corners[i].x() >= 0 && corners[i].x() <= screen.width() && corners[i].y() >= 0 &&

@@ -15,13 +15,16 @@ QString Escaped(const QString& text) {
 
 // The model's tags: a colour (an alpha after it is allowed), bold and italic, opening or closing.
 const QRegularExpression& ModelTag() {
-    static const QRegularExpression tag(QStringLiteral("<(color=#[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?|/color|b|/b|i|/i)>"));
+    static const QRegularExpression tag(
+        QStringLiteral("<(color=#[0-9A-Fa-f]{6}(?:[0-9A-Fa-f]{2})?|/color|b|/b|i|/i)>"));
     return tag;
 }
 
 }  // namespace
 
-QString RichText::Literal(const std::string& text) { return Escaped(QString::fromStdString(text)); }
+QString RichText::Literal(const std::string& text) {
+    return Escaped(QString::fromStdString(text));
+}
 
 QString RichText::Caption(const std::string& text) {
     QString caption = QString::fromStdString(text);

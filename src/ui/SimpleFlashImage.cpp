@@ -2,15 +2,19 @@
 
 #include "engine/Component.h"
 
-void SimpleFlashImage::Flash() { FadeTo(kLitAlpha, kFlashSeconds); }
+void SimpleFlashImage::Flash() {
+    FadeTo(kLitAlpha, kFlashSeconds);
+}
 
-void SimpleFlashImage::Disable() { FadeTo(0, kDisableSeconds); }
+void SimpleFlashImage::Disable() {
+    FadeTo(0, kDisableSeconds);
+}
 
 void SimpleFlashImage::FadeTo(float target, double seconds) {
     if (fade_)
         owner_.cancelTween(*fade_);
-    fade_ = owner_.tween<float>(alpha_, target, seconds, [this](const float& alpha) { SetAlpha(alpha); },
-                                [this] { fade_.reset(); });
+    fade_ = owner_.tween<float>(
+        alpha_, target, seconds, [this](const float& alpha) { SetAlpha(alpha); }, [this] { fade_.reset(); });
 }
 
 void SimpleFlashImage::SetAlpha(float alpha) {

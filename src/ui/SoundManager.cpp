@@ -2,8 +2,8 @@
 
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "ui/AssetNames.h"
@@ -27,8 +27,7 @@ SoundManager::SourceMaker MediaSources() {
 
 }  // namespace
 
-SoundManager::SoundManager(const SourceMaker& makeSource)
-    : makeSource_(makeSource ? makeSource : MediaSources()) {
+SoundManager::SoundManager(const SourceMaker& makeSource) : makeSource_(makeSource ? makeSource : MediaSources()) {
     musicSource_ = makeSource_();
     environmentSource_ = makeSource_();
     environmentSource_->setLooping(true);
@@ -57,14 +56,24 @@ void SoundManager::OnCreate() {
     songs = AudioClipLoader::LoadFolder(AssetNames::kMusicFolder);
 }
 
-void SoundManager::OnFirstRun() { PlayRandomSong(); }
+void SoundManager::OnFirstRun() {
+    PlayRandomSong();
+}
 
 void SoundManager::PlayCue(const SoundCued& notice) {
     switch (notice.cue) {
-    case SoundCue::Beep: PlayBeep(); break;
-    case SoundCue::Message: PlayMessage(); break;
-    case SoundCue::Money: PlayMoney(); break;
-    case SoundCue::Step: PlayStep(notice.stepNumber); break;
+        case SoundCue::Beep:
+            PlayBeep();
+            break;
+        case SoundCue::Message:
+            PlayMessage();
+            break;
+        case SoundCue::Money:
+            PlayMoney();
+            break;
+        case SoundCue::Step:
+            PlayStep(notice.stepNumber);
+            break;
     }
 }
 
@@ -87,7 +96,8 @@ void SoundManager::PlayRandomSong() {
     if (songs.empty())
         return;
     const std::optional<AudioClip>& current = musicSource_->clip();
-    const bool anotherExists = std::any_of(songs.begin(), songs.end(), [&](const AudioClip& song) { return song != current; });
+    const bool anotherExists =
+        std::any_of(songs.begin(), songs.end(), [&](const AudioClip& song) { return song != current; });
     // Drawn again until it differs from the current clip; when every song is the current one, it
     // plays again rather than drawing for ever.
     const int32_t count = static_cast<int32_t>(songs.size());

@@ -45,7 +45,9 @@ void StockDebugPanel::OnDisable() {
         label_->hide();
 }
 
-void StockDebugPanel::OnDestroy() { delete label_.data(); }
+void StockDebugPanel::OnDestroy() {
+    delete label_.data();
+}
 
 void StockDebugPanel::OnUpdate() {
     if (!label_)

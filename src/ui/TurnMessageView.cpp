@@ -24,9 +24,13 @@ void TurnMessageView::OnCreate() {
     }
 }
 
-QLabel* TurnMessageView::label() const { return label_.data(); }
+QLabel* TurnMessageView::label() const {
+    return label_.data();
+}
 
-void TurnMessageView::OnDestroy() { delete label_.data(); }
+void TurnMessageView::OnDestroy() {
+    delete label_.data();
+}
 
 void TurnMessageView::Place() {
     const QWidget* canvas = label_->parentWidget();

@@ -2,19 +2,20 @@
 
 #include "config/BuildInfo.h"
 #include "config/SettingsManager.h"
+#include "editor/CardsSelectorView.h"
+#include "editor/CreateCharacterView.h"
+#include "editor/EducationSelectView.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "market/StockDebugView.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
-#include "editor/CardsSelectorView.h"
-#include "editor/CreateCharacterView.h"
-#include "editor/EducationSelectView.h"
+#include "saves/GameSettingsManager.h"
 #include "shell/AchievementsView.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
@@ -22,11 +23,11 @@
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BalanceView.h"
+#include "ui/BaseView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
 #include "ui/DebugView.h"
@@ -37,7 +38,6 @@
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
-#include "ui/BaseView.h"
 #include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
@@ -56,8 +56,8 @@
 #include "ui/turn/TimeView.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QPointer>
@@ -87,9 +87,13 @@ std::optional<std::string> SpriteIn(const std::string& folder, const std::string
 
 }  // namespace
 
-void UIManager::SetCanvas(QWidget* layer) { Canvas() = layer; }
+void UIManager::SetCanvas(QWidget* layer) {
+    Canvas() = layer;
+}
 
-QWidget* UIManager::canvas() { return Canvas().data(); }
+QWidget* UIManager::canvas() {
+    return Canvas().data();
+}
 
 template <class View>
 View* UIManager::MakeWindow(const char* name) {
@@ -111,7 +115,9 @@ UIManager::~UIManager() {
     delete blockLayer_.data();
 }
 
-void UIManager::UpdateScale() { scale = BuildInfo::Current().dpi >= 200 ? 2.0f : 1.0f; }
+void UIManager::UpdateScale() {
+    scale = BuildInfo::Current().dpi >= 200 ? 2.0f : 1.0f;
+}
 
 void UIManager::OnCreate() {
     UpdateScale();
@@ -243,7 +249,9 @@ void UIManager::SwitchOffPartyButtons() {
         button->toggleInteractable(false);
 }
 
-HudPanel* UIManager::hud() const { return hud_; }
+HudPanel* UIManager::hud() const {
+    return hud_;
+}
 
 void UIManager::OnFirstRun() {
     logView = LogView::instance();
@@ -290,13 +298,36 @@ void UIManager::OnDestroy() {
 }
 
 std::vector<BaseView*> UIManager::AllWindows() const {
-    return {menuView,         createCharacterView, settingsView,      loadGameView,
-            playersCountView, characterView,       cardsSelectorView, educationSelectView, balanceView,
-            cardView,         eventView,           choiceView,        educationView,
-            timeView,         bookKeeper,          notificationView,  newNotificationView,
-            dialogYesNoView,  dialogCustom,        bankView,          stockView,
-            marketView,       failView,            gameOverView,      nameForCardsView,
-            rateUsView,       dividendsNotificationView, currencySetupView, boardFieldsSelector, achievementsView};
+    return {menuView,
+            createCharacterView,
+            settingsView,
+            loadGameView,
+            playersCountView,
+            characterView,
+            cardsSelectorView,
+            educationSelectView,
+            balanceView,
+            cardView,
+            eventView,
+            choiceView,
+            educationView,
+            timeView,
+            bookKeeper,
+            notificationView,
+            newNotificationView,
+            dialogYesNoView,
+            dialogCustom,
+            bankView,
+            stockView,
+            marketView,
+            failView,
+            gameOverView,
+            nameForCardsView,
+            rateUsView,
+            dividendsNotificationView,
+            currencySetupView,
+            boardFieldsSelector,
+            achievementsView};
 }
 
 void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
@@ -304,7 +335,9 @@ void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {
     UpdateState();
 }
 
-void UIManager::ShowChoice(ChoiceType type) { choiceView->Show(type); }
+void UIManager::ShowChoice(ChoiceType type) {
+    choiceView->Show(type);
+}
 
 void UIManager::ShowTime(bool edit, const std::shared_ptr<Card>& card) {
     timeView->ShowTime(edit, card);
@@ -316,7 +349,9 @@ void UIManager::ShowEducationDialog(CardCategory educationCategory) {
     UpdateState();
 }
 
-void UIManager::ShowBookkeeper(QueueItem action) { bookKeeper->Show(std::move(action)); }
+void UIManager::ShowBookkeeper(QueueItem action) {
+    bookKeeper->Show(std::move(action));
+}
 
 void UIManager::ShowGameOver(bool win) {
     HideDialogs();
@@ -335,10 +370,13 @@ void UIManager::ShowNotification(std::string title, std::string text, bool queue
         blockLayerFader->FadeOut();
         menuHiddenByNotification_ = true;
     }
-    notificationView->Show(std::move(title), std::move(text), [this] {
-        if (std::exchange(menuHiddenByNotification_, false))
-            ShowMenu();
-    }, queueStep);
+    notificationView->Show(
+        std::move(title), std::move(text),
+        [this] {
+            if (std::exchange(menuHiddenByNotification_, false))
+                ShowMenu();
+        },
+        queueStep);
     notificationView->BringToFront();
 }
 
@@ -369,7 +407,9 @@ void UIManager::ShowDividendsNotification(std::string title, std::string text) {
     dividendsNotificationView->BringToFront();
 }
 
-void UIManager::ShowTurnMessage(std::string title) { turnMessageView->Show(std::move(title)); }
+void UIManager::ShowTurnMessage(std::string title) {
+    turnMessageView->Show(std::move(title));
+}
 
 void UIManager::ShowBank(const std::shared_ptr<Card>& card, BaseView* source) {
     if (TutorialManager::TutorialEnabled)
@@ -411,7 +451,9 @@ void UIManager::ShowMarket() {
     marketView->Show();
 }
 
-bool UIManager::BankIsShowed() const { return bankView->isOn(); }
+bool UIManager::BankIsShowed() const {
+    return bankView->isOn();
+}
 
 void UIManager::ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback) {
     const bool waits = dialogYesNoView->isOn();
@@ -454,9 +496,13 @@ void UIManager::ShowMenu() {
     UpdateState();
 }
 
-void UIManager::ShowCurrencySetup(std::function<void()> onClosed) { currencySetupView->Show(std::move(onClosed)); }
+void UIManager::ShowCurrencySetup(std::function<void()> onClosed) {
+    currencySetupView->Show(std::move(onClosed));
+}
 
-void UIManager::ShowBoardsSelector(std::function<void()> onClosed) { boardFieldsSelector->Show(std::move(onClosed)); }
+void UIManager::ShowBoardsSelector(std::function<void()> onClosed) {
+    boardFieldsSelector->Show(std::move(onClosed));
+}
 
 void UIManager::ShowAchievements() {
     achievementsView->Show();
@@ -480,9 +526,9 @@ void UIManager::HideMenu() {
 }
 
 void UIManager::HideDialogs() {
-    for (BaseView* view : std::initializer_list<BaseView*>{choiceView, eventView, educationView, notificationView,
-                                                           newNotificationView, dividendsNotificationView, cardView,
-                                                           timeView, bookKeeper, failView})
+    for (BaseView* view :
+         std::initializer_list<BaseView*>{choiceView, eventView, educationView, notificationView, newNotificationView,
+                                          dividendsNotificationView, cardView, timeView, bookKeeper, failView})
         view->Hide();
 }
 
@@ -577,9 +623,13 @@ void UIManager::BalanceViewFromMenu() {
         sheet->stackUnder(blockLayer_);
 }
 
-void UIManager::SetNewCanvas(QWidget* canvas) { newCanvas_ = canvas; }
+void UIManager::SetNewCanvas(QWidget* canvas) {
+    newCanvas_ = canvas;
+}
 
-void UIManager::SetDraggableCanvas(bool isNew) { Draggable::SetCanvas(isNew ? newCanvas_.data() : canvas()); }
+void UIManager::SetDraggableCanvas(bool isNew) {
+    Draggable::SetCanvas(isNew ? newCanvas_.data() : canvas());
+}
 
 void UIManager::ActivateView(BaseView& view) {
     if (TutorialManager::TutorialEnabled)
@@ -596,7 +646,9 @@ void UIManager::ActivateView(BaseView& view) {
                               tempWindowsData.end() - static_cast<std::ptrdiff_t>(kTempWindowsDataKept));
 }
 
-bool UIManager::MenuIsOn() const { return menuView && menuView->isOn(); }
+bool UIManager::MenuIsOn() const {
+    return menuView && menuView->isOn();
+}
 
 bool UIManager::MenuIsOpened() const {
     return menuView->isOn() || settingsView->isOn() || loadGameView->isOn() || playersCountView->isOn() ||
@@ -678,7 +730,9 @@ bool UIManager::ReturnToEducation() const {
     return player && player->haveVarCache("returntoeducation");
 }
 
-bool UIManager::AwaitsGameOverAnswer() const { return gameOverView->isOn(); }
+bool UIManager::AwaitsGameOverAnswer() const {
+    return gameOverView->isOn();
+}
 
 std::string UIManager::DebugGetOpenWindows() const {
     std::string text;

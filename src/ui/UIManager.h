@@ -206,7 +206,8 @@ public:
 
     // Dialogs, each brought to the front.
     void ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback) override;
-    void ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt, std::function<void(bool)> callback);
+    void ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt,
+                          std::function<void(bool)> callback);
     void ShowCustomYesNoDialog(std::string msg, std::function<void(bool)> callback);
     void ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std::function<void(int32_t)> callback);
     // Asks the current player, a computer opponent too, for that many names.
@@ -230,8 +231,9 @@ public:
     // one; nothing opens when its rules cannot be read (a notice says so).
     void ShowCreateCharacter(const CharacterCard* characterCard);
     // The card picker, in front of every window; its answer goes to onCardSelected or onCardSelectorClosed.
-    void ShowCardsSelector(const std::vector<std::shared_ptr<Card>>& cards, const std::vector<DefaultCardsGroup>& groups,
-                           const std::shared_ptr<Card>& selected, int32_t viewId, CharacterEditorViewMode mode);
+    void ShowCardsSelector(const std::vector<std::shared_ptr<Card>>& cards,
+                           const std::vector<DefaultCardsGroup>& groups, const std::shared_ptr<Card>& selected,
+                           int32_t viewId, CharacterEditorViewMode mode);
     std::function<void(const std::string& cardId, int32_t viewId)> onCardSelected;
     std::function<void()> onCardSelectorClosed;
     // The icon of a display mode of the editor's cost badges.

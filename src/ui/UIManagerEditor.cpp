@@ -11,8 +11,9 @@ void UIManager::ShowCreateCharacter(const CharacterCard* characterCard) {
     createCharacterView->BringToFront();
 }
 
-void UIManager::ShowCardsSelector(const std::vector<std::shared_ptr<Card>>& cards, const std::vector<DefaultCardsGroup>& groups,
-                                  const std::shared_ptr<Card>& selected, int32_t viewId, CharacterEditorViewMode mode) {
+void UIManager::ShowCardsSelector(const std::vector<std::shared_ptr<Card>>& cards,
+                                  const std::vector<DefaultCardsGroup>& groups, const std::shared_ptr<Card>& selected,
+                                  int32_t viewId, CharacterEditorViewMode mode) {
     cardsSelectorView->FillData(
         cards, groups, selected, viewId, mode,
         [this](const std::string& cardId, int32_t id) {

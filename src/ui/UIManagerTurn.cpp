@@ -10,27 +10,39 @@
 #include "ui/turn/MarketView.h"
 #include "ui/turn/StockView.h"
 
-void UIManager::ShowCard(const std::shared_ptr<Card>& card) { cardView->Show(card); }
+void UIManager::ShowCard(const std::shared_ptr<Card>& card) {
+    cardView->Show(card);
+}
 
 void UIManager::ShowEducation(const std::shared_ptr<Card>& card) {
     educationView->ShowWithCategory(card->category);
     educationView->UpdateForEducation(card);
 }
 
-void UIManager::SetupFail() { failView->Setup(); }
+void UIManager::SetupFail() {
+    failView->Setup();
+}
 
 void UIManager::ShowFail() {
     failView->UpdateUI();
     failView->Show();
 }
 
-bool UIManager::FailIsShowed() const { return failView->isOn(); }
+bool UIManager::FailIsShowed() const {
+    return failView->isOn();
+}
 
-bool UIManager::StockIsShowed() const { return stockView->isOn(); }
+bool UIManager::StockIsShowed() const {
+    return stockView->isOn();
+}
 
-bool UIManager::MarketIsShowed() const { return marketView->isOn(); }
+bool UIManager::MarketIsShowed() const {
+    return marketView->isOn();
+}
 
-bool UIManager::BookkeeperIsShowed() const { return bookKeeper->isOn(); }
+bool UIManager::BookkeeperIsShowed() const {
+    return bookKeeper->isOn();
+}
 
 std::shared_ptr<Card> UIManager::ShownCellEventCard() const {
     if (eventView->isOn())
@@ -40,8 +52,14 @@ std::shared_ptr<Card> UIManager::ShownCellEventCard() const {
     return nullptr;
 }
 
-void UIManager::UpdateMarket() { marketView->Setup(false); }
+void UIManager::UpdateMarket() {
+    marketView->Setup(false);
+}
 
-void UIManager::SetBalancePlayer(const Player* player) { balanceView->seat = player ? player->seat() : SeatId(); }
+void UIManager::SetBalancePlayer(const Player* player) {
+    balanceView->seat = player ? player->seat() : SeatId();
+}
 
-void UIManager::UpdateBalance() { balanceView->UpdateUI(BalanceState::Undefined); }
+void UIManager::UpdateBalance() {
+    balanceView->UpdateUI(BalanceState::Undefined);
+}

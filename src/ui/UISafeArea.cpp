@@ -7,7 +7,9 @@
 
 namespace {
 
-double Fraction(double value, int whole) { return std::clamp(value / whole, 0.0, 1.0); }
+double Fraction(double value, int whole) {
+    return std::clamp(value / whole, 0.0, 1.0);
+}
 
 }  // namespace
 
@@ -20,7 +22,9 @@ void UISafeArea::OnFirstRun() {
     Refresh();
 }
 
-void UISafeArea::OnUpdate() { Refresh(); }
+void UISafeArea::OnUpdate() {
+    Refresh();
+}
 
 QSize UISafeArea::ScreenSize() const {
     if (source_)
@@ -29,13 +33,16 @@ QSize UISafeArea::ScreenSize() const {
     return parent ? parent->size() : QSize();
 }
 
-QRect UISafeArea::GetSafeArea() const { return source_ ? source_->SafeArea() : QRect(QPoint(0, 0), ScreenSize()); }
+QRect UISafeArea::GetSafeArea() const {
+    return source_ ? source_->SafeArea() : QRect(QPoint(0, 0), ScreenSize());
+}
 
 SafeAreaSource::Orientation UISafeArea::GetScreenOrientation() const {
     if (source_)
         return source_->ScreenOrientation();
     const QSize size = ScreenSize();
-    return size.width() >= size.height() ? SafeAreaSource::Orientation::LandscapeLeft : SafeAreaSource::Orientation::Portrait;
+    return size.width() >= size.height() ? SafeAreaSource::Orientation::LandscapeLeft
+                                         : SafeAreaSource::Orientation::Portrait;
 }
 
 void UISafeArea::Refresh() {
@@ -68,8 +75,8 @@ void UISafeArea::ApplySafeArea(QRect r) {
     anchorMin = QPointF(Fraction(left, screen.width()), Fraction(r.y(), screen.height()));
     anchorMax = QPointF(Fraction(right, screen.width()), Fraction(r.y() + r.height(), screen.height()));
     LayOutPanel(screen);
-    Debug::Log("New safe area applied to " + gameObject()->name() + ": x=" + std::to_string(r.x()) +
-               ", y=" + std::to_string(r.y()) + ", w=" + std::to_string(r.width()) + ", h=" + std::to_string(r.height()) +
+    Debug::Log("New safe area applied to " + gameObject()->name() + ": x=" + std::to_string(r.x()) + ", y=" +
+               std::to_string(r.y()) + ", w=" + std::to_string(r.width()) + ", h=" + std::to_string(r.height()) +
                " on full extents w=" + std::to_string(screen.width()) + ", h=" + std::to_string(screen.height()));
 }
 

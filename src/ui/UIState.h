@@ -13,9 +13,12 @@ enum class UIState : int32_t {
 // The state's name as written above ("Free").
 constexpr const char* UIStateName(UIState state) {
     switch (state) {
-    case UIState::Free: return "Free";
-    case UIState::Menu: return "Menu";
-    case UIState::Blocked: return "Blocked";
+        case UIState::Free:
+            return "Free";
+        case UIState::Menu:
+            return "Menu";
+        case UIState::Blocked:
+            return "Blocked";
     }
     return "?";
 }

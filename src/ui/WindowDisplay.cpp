@@ -48,7 +48,9 @@ ScreenResolution WindowDisplay::CurrentResolution() const {
     return {window_->width(), window_->height(), RefreshRate(Screen())};
 }
 
-bool WindowDisplay::IsFullScreen() const { return window_ && window_->isFullScreen(); }
+bool WindowDisplay::IsFullScreen() const {
+    return window_ && window_->isFullScreen();
+}
 
 void WindowDisplay::Apply(int32_t width, int32_t height, bool fullScreen) {
     if (!window_) {

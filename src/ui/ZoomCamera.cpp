@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
-void ZoomCamera::OnFirstRun() { cam_ = gameObject()->getComponent<CameraMovement>(); }
+void ZoomCamera::OnFirstRun() {
+    cam_ = gameObject()->getComponent<CameraMovement>();
+}
 
 void ZoomCamera::Zoom(float value) {
     if (value == 0 || !cam_)

@@ -41,7 +41,8 @@ bool MatchesAt(const QString& text, qsizetype position, const QString& value, bo
 
 int32_t CustomExtentions::IndexOf(const QString& text, const QString& value, int32_t startIndex, bool ignoreCase) {
     if (startIndex < 0) {
-        Debug::LogWarning("CustomExtentions::IndexOf: startIndex " + std::to_string(startIndex) + " below 0, searching from 0");
+        Debug::LogWarning("CustomExtentions::IndexOf: startIndex " + std::to_string(startIndex) +
+                          " below 0, searching from 0");
         startIndex = 0;
     }
     const qsizetype last = text.size() - value.size();
@@ -60,4 +61,6 @@ std::mt19937& CustomExtentions::rng() {
     return generator;
 }
 
-void CustomExtentions::SeedShuffle(uint32_t seed) { rng().seed(seed); }
+void CustomExtentions::SeedShuffle(uint32_t seed) {
+    rng().seed(seed);
+}

@@ -22,8 +22,8 @@ public:
     // A new dictionary: me's pairs in me's order, then each further dictionary's pairs assigned in
     // argument order. A key already present keeps its place and takes the last value given.
     template <typename K, typename V, typename... More>
-        requires(std::same_as<More, OrderedMap<K, V>> && ...)
-    static OrderedMap<K, V> MergeLeft(const OrderedMap<K, V>& me, const More&... more) {
+    requires(std::same_as<More, OrderedMap<K, V>>&&...) static OrderedMap<K, V> MergeLeft(const OrderedMap<K, V>& me,
+                                                                                          const More&... more) {
         OrderedMap<K, V> merged = me;
         (AssignAll(merged, more), ...);
         return merged;

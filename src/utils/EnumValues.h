@@ -14,6 +14,6 @@ struct EnumValues;
 
 template <typename E>
 concept ListedEnum = std::is_enum_v<E> && requires {
-    { EnumValues<E>::all.size() };
+    {EnumValues<E>::all.size()};
     { EnumValues<E>::all[0] } -> std::convertible_to<E>;
 };

@@ -44,9 +44,15 @@ int32_t RoundToStep(float money, float factor, float (*roundQuotient)(float)) {
     return money < 0 ? -magnitude : magnitude;
 }
 
-float RoundHalfToEven(float value) { return std::nearbyint(value); }
-float Floor(float value) { return std::floor(value); }
-float Ceil(float value) { return std::ceil(value); }
+float RoundHalfToEven(float value) {
+    return std::nearbyint(value);
+}
+float Floor(float value) {
+    return std::floor(value);
+}
+float Ceil(float value) {
+    return std::ceil(value);
+}
 
 // The pieces of text between separators, trimmed, those that keep is true for, in order. The
 // separators are ASCII, so splitting the UTF-8 bytes never cuts a character.
@@ -160,7 +166,8 @@ std::string Helpers::ReplaceAll(std::string text, const std::string& what, const
 std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,
                                        RandomGenerator* draws) {
     // 64 bits: the spread and the offset of a large value would overflow 32.
-    const int64_t spread = SafeConvert::ToInt32(std::ceil(SettingsManager::blurOffsetMinMax * static_cast<float>(value)));
+    const int64_t spread =
+        SafeConvert::ToInt32(std::ceil(SettingsManager::blurOffsetMinMax * static_cast<float>(value)));
     int64_t lo = int64_t{value} - spread;
     int64_t hi = int64_t{value} + spread;
     if (randomize) {
@@ -191,7 +198,9 @@ std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool rand
     return low == high ? lowText : lowText + "-" + GroupedNumber(high);
 }
 
-std::string Helpers::GroupedNumber(int64_t value) { return GroupedNumber(value, 0); }
+std::string Helpers::GroupedNumber(int64_t value) {
+    return GroupedNumber(value, 0);
+}
 
 std::string Helpers::GroupedNumber(int64_t scaled, int decimals) {
     const QLocale locale;
@@ -214,12 +223,24 @@ float Helpers::levelForMoney(float money, float factor) {
     return factor;
 }
 
-int32_t Helpers::MoneyRound(float money, float factor) { return RoundToStep(money, factor, RoundHalfToEven); }
-int32_t Helpers::MoneyRound(int32_t money, float factor) { return MoneyRound(static_cast<float>(money), factor); }
-int32_t Helpers::MoneyFloor(float money, float factor) { return RoundToStep(money, factor, Floor); }
-int32_t Helpers::MoneyFloor(int32_t money, float factor) { return MoneyFloor(static_cast<float>(money), factor); }
-int32_t Helpers::MoneyCeil(float money, float factor) { return RoundToStep(money, factor, Ceil); }
-int32_t Helpers::MoneyCeil(int32_t money, float factor) { return MoneyCeil(static_cast<float>(money), factor); }
+int32_t Helpers::MoneyRound(float money, float factor) {
+    return RoundToStep(money, factor, RoundHalfToEven);
+}
+int32_t Helpers::MoneyRound(int32_t money, float factor) {
+    return MoneyRound(static_cast<float>(money), factor);
+}
+int32_t Helpers::MoneyFloor(float money, float factor) {
+    return RoundToStep(money, factor, Floor);
+}
+int32_t Helpers::MoneyFloor(int32_t money, float factor) {
+    return MoneyFloor(static_cast<float>(money), factor);
+}
+int32_t Helpers::MoneyCeil(float money, float factor) {
+    return RoundToStep(money, factor, Ceil);
+}
+int32_t Helpers::MoneyCeil(int32_t money, float factor) {
+    return MoneyCeil(static_cast<float>(money), factor);
+}
 
 int64_t Helpers::MoneyFloorWide(int64_t money) {
     const uint64_t magnitude = money < 0 ? 0 - static_cast<uint64_t>(money) : static_cast<uint64_t>(money);
@@ -249,14 +270,18 @@ int64_t Helpers::SafeLongAddition(int64_t a, int64_t b) {
     return std::max(sum, -kMaxInt64);
 }
 
-int32_t Helpers::SafeIntAddition(int64_t a, int64_t b) { return ClampToInt32(SafeLongAddition(a, b)); }
+int32_t Helpers::SafeIntAddition(int64_t a, int64_t b) {
+    return ClampToInt32(SafeLongAddition(a, b));
+}
 
 int32_t Helpers::SafeIntMultiply(int32_t a, int32_t b) {
     // Two int32 factors never overflow a 64-bit product.
     return ClampToInt32(static_cast<int64_t>(a) * b);
 }
 
-bool Helpers::RandomBool(float likelihood) { return Random::Value() < likelihood; }
+bool Helpers::RandomBool(float likelihood) {
+    return Random::Value() < likelihood;
+}
 
 int32_t Helpers::GetRandomNumber() {
     const int32_t draw = Random::Range(0, 4950);
@@ -317,8 +342,12 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 
-std::string MoneyText(int64_t amount) { return Localization::units::CurrencyFormat(amount); }
-std::string UnsignedMoneyText(int64_t amount) { return Localization::units::CurrencyFormat(std::llabs(amount)); }
+std::string MoneyText(int64_t amount) {
+    return Localization::units::CurrencyFormat(amount);
+}
+std::string UnsignedMoneyText(int64_t amount) {
+    return Localization::units::CurrencyFormat(std::llabs(amount));
+}
 
 // An integer in plain digits, a no-break space and its unit word.
 std::string CountedText(int64_t count, const std::string& unit) {

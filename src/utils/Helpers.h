@@ -22,9 +22,9 @@ class Player;
 class Helpers {
 public:
     // The ids of the Month cards, in calendar order.
-    static constexpr std::array<std::string_view, 12> months{
-        "январь", "февраль", "март",     "апрель",  "май",    "июнь",
-        "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь"};
+    static constexpr std::array<std::string_view, 12> months{"январь",   "февраль", "март",   "апрель",
+                                                             "май",      "июнь",    "июль",   "август",
+                                                             "сентябрь", "октябрь", "ноябрь", "декабрь"};
 
     // Fills a template's "@" variables: each variable in dictionary order replaces every "@name" of
     // the text so far (exact case), so text inserted by one variable is searched by the later ones.

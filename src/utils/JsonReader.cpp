@@ -16,8 +16,12 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // An integer of up to seven decimal digits is below 2^24, where every integer is a float.
 constexpr std::size_t kExactIntegerDigits = 7;
@@ -38,7 +42,8 @@ bool EqualsIgnoringAsciiCase(std::string_view word, std::string_view lowerCase) 
 class Parser {
 public:
     Parser(std::shared_ptr<const std::string> text, bool knownValidUtf8, JsonReader::Options options)
-        : document_(std::make_shared<JsonDocument>(std::move(text), knownValidUtf8)), text_(document_->text()),
+        : document_(std::make_shared<JsonDocument>(std::move(text), knownValidUtf8)),
+          text_(document_->text()),
           options_(options) {}
 
     JsonParseResult run() {

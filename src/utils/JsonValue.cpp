@@ -69,7 +69,9 @@ JsonValue JsonDocument::OutOfRange(std::string_view text, std::size_t offset) {
     return made;
 }
 
-JsonValue JsonDocument::Null(std::size_t offset) { return Made(JsonValue::Type::Null, 0, offset); }
+JsonValue JsonDocument::Null(std::size_t offset) {
+    return Made(JsonValue::Type::Null, 0, offset);
+}
 
 JsonValue JsonDocument::Array(std::span<const JsonValue> items, std::size_t offset) {
     JsonValue made = Made(JsonValue::Type::Array, items.size(), offset);

@@ -1,7 +1,7 @@
 #include "utils/LogManager.h"
 
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/WallClock.h"
 #include "utils/Helpers.h"
 
@@ -9,7 +9,8 @@ void LogManager::Message(const std::optional<std::string>& message, const Ordere
     const std::string filled = Helpers::StringWithVars(message.value_or("#message is null#"), vars);
     if (!log_.isEmpty())
         log_ += u'\n';
-    const QString line = WallClock::Now().toString(QStringLiteral("HH:mm")) + QChar(0x00A0) + QString::fromStdString(filled);
+    const QString line =
+        WallClock::Now().toString(QStringLiteral("HH:mm")) + QChar(0x00A0) + QString::fromStdString(filled);
     log_ += line;
     if (log_.size() > maxLength) {
         log_ = log_.right(maxLength);

@@ -52,15 +52,23 @@ concept Nullable = std::is_pointer_v<V> || requires(const V& value) {
 template <std::integral V>
 MemberValue Integer(V value) {
     if constexpr (std::is_signed_v<V>) {
-        if constexpr (sizeof(V) == 1) return static_cast<int8_t>(value);
-        else if constexpr (sizeof(V) == 2) return static_cast<int16_t>(value);
-        else if constexpr (sizeof(V) == 4) return static_cast<int32_t>(value);
-        else return static_cast<int64_t>(value);
+        if constexpr (sizeof(V) == 1)
+            return static_cast<int8_t>(value);
+        else if constexpr (sizeof(V) == 2)
+            return static_cast<int16_t>(value);
+        else if constexpr (sizeof(V) == 4)
+            return static_cast<int32_t>(value);
+        else
+            return static_cast<int64_t>(value);
     } else {
-        if constexpr (sizeof(V) == 1) return static_cast<uint8_t>(value);
-        else if constexpr (sizeof(V) == 2) return static_cast<uint16_t>(value);
-        else if constexpr (sizeof(V) == 4) return static_cast<uint32_t>(value);
-        else return static_cast<uint64_t>(value);
+        if constexpr (sizeof(V) == 1)
+            return static_cast<uint8_t>(value);
+        else if constexpr (sizeof(V) == 2)
+            return static_cast<uint16_t>(value);
+        else if constexpr (sizeof(V) == 4)
+            return static_cast<uint32_t>(value);
+        else
+            return static_cast<uint64_t>(value);
     }
 }
 

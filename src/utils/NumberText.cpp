@@ -25,7 +25,9 @@ std::optional<T> ParseWhole(std::string_view input, Format... format) {
 
 }  // namespace
 
-std::optional<int32_t> ParseInt(std::string_view text) { return ParseWhole<int32_t>(text); }
+std::optional<int32_t> ParseInt(std::string_view text) {
+    return ParseWhole<int32_t>(text);
+}
 
 std::optional<float> ParseFloat(std::string_view text) {
     const std::optional<float> value = ParseWhole<float>(text, std::chars_format::fixed);
@@ -45,7 +47,8 @@ std::string Fixed(float value, int decimals) {
 
 std::string FromFloat(float value) {
     std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    const auto [end, error] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
     if (error != std::errc())
         return std::to_string(value);
     return std::string(buffer.data(), end);

@@ -24,7 +24,8 @@ struct RandomNames {
     static std::optional<RandomNames> Parse(const SourceText& source);
     // A name of the list that is not among the excluded ones, drawn again until it is not (every
     // entry may be drawn); none when every name is excluded, so a draw always ends.
-    static std::optional<std::string> DrawNotIn(const std::vector<std::string>& list, const std::vector<std::string>& excluded);
+    static std::optional<std::string> DrawNotIn(const std::vector<std::string>& list,
+                                                const std::vector<std::string>& excluded);
     // The list of the display language.
     const std::vector<std::string>& ForLanguage(const std::string& language) const {
         return language == "ru" ? namesRu : namesEn;

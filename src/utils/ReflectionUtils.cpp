@@ -14,6 +14,10 @@ bool ReflectionUtils::IsNonFloatNumericType(const MemberValue& value) {
            IsFloatNumericType(value);
 }
 
-bool ReflectionUtils::IsFloatNumericType(const MemberValue& value) { return HoldsOneOf<float, double>(value); }
+bool ReflectionUtils::IsFloatNumericType(const MemberValue& value) {
+    return HoldsOneOf<float, double>(value);
+}
 
-bool ReflectionUtils::IsLogicType(const MemberValue& value) { return std::holds_alternative<bool>(value); }
+bool ReflectionUtils::IsLogicType(const MemberValue& value) {
+    return std::holds_alternative<bool>(value);
+}

@@ -15,7 +15,8 @@ SourceText SourceText::WithoutComments(std::string name, std::string fileText) {
     const bool valid = !UnicodeText::ShortcutsEnabled() ? false : UnicodeText::IsValidUtf8(file);
     for (std::size_t start = 0; start <= file.size();) {
         const void* feed = std::memchr(file.data() + start, '\n', file.size() - start);
-        const std::size_t end = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - file.data()) : file.size();
+        const std::size_t end =
+            feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - file.data()) : file.size();
         const std::string_view line = file.substr(start, end - start);
         // A line that starts with a byte order mark loses it in QString: the general path.
         if (valid && !line.starts_with("\xEF\xBB\xBF")) {

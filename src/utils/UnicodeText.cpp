@@ -12,7 +12,9 @@ namespace {
 
 std::atomic<bool> shortcutsEnabled{true};
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // The code point that starts at bytes[at] of valid UTF-8, and its length in bytes.
 char32_t DecodeAt(std::string_view bytes, std::size_t at, std::size_t& length) {
@@ -82,7 +84,9 @@ QString UnicodeText::ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-std::string UnicodeText::FromQString(const QString& text) { return text.toStdString(); }
+std::string UnicodeText::FromQString(const QString& text) {
+    return text.toStdString();
+}
 
 std::string UnicodeText::ToLower(std::string_view utf8) {
     if (ShortcutsEnabled()) {
@@ -96,7 +100,9 @@ bool UnicodeText::EqualsIgnoreCase(std::string_view a, std::string_view b) {
     return ToQString(a).compare(ToQString(b), Qt::CaseInsensitive) == 0;
 }
 
-std::size_t UnicodeText::Length(std::string_view utf8) { return ToQString(utf8).toStdU32String().size(); }
+std::size_t UnicodeText::Length(std::string_view utf8) {
+    return ToQString(utf8).toStdU32String().size();
+}
 
 int UnicodeText::Utf16Length(std::string_view utf8) {
     return static_cast<int>(std::min<qsizetype>(ToQString(utf8).size(), INT_MAX));
@@ -115,7 +121,9 @@ std::string UnicodeText::Trim(std::string_view utf8) {
     return FromQString(ToQString(utf8).trimmed());
 }
 
-bool UnicodeText::IsValidUtf8(std::string_view bytes) { return Utf8::IsValid(bytes); }
+bool UnicodeText::IsValidUtf8(std::string_view bytes) {
+    return Utf8::IsValid(bytes);
+}
 
 bool UnicodeText::RoundTripsUnchanged(std::string_view bytes, bool knownValidUtf8) {
     return !bytes.starts_with("\xEF\xBB\xBF") && (knownValidUtf8 || IsValidUtf8(bytes));
@@ -154,6 +162,10 @@ std::string_view UnicodeText::TrimmedView(std::string_view text) {
     return text.substr(begin, end - begin);
 }
 
-void UnicodeText::SetShortcutsEnabled(bool enabled) { shortcutsEnabled = enabled; }
+void UnicodeText::SetShortcutsEnabled(bool enabled) {
+    shortcutsEnabled = enabled;
+}
 
-bool UnicodeText::ShortcutsEnabled() { return shortcutsEnabled; }
+bool UnicodeText::ShortcutsEnabled() {
+    return shortcutsEnabled;
+}

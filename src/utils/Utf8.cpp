@@ -1,8 +1,8 @@
 #include "utils/Utf8.h"
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -14,14 +14,14 @@ namespace {
 // The automaton's states: between characters, or waiting for the continuation bytes of one.
 enum State : std::uint8_t {
     kBetween,
-    kOneMore,          // any continuation, then done
-    kTwoMore,          // any continuation, then kOneMore
-    kThreeMore,        // any continuation, then kTwoMore
-    kAfterE0,          // A0..BF (no overlong three-byte form), then kOneMore
-    kAfterED,          // 80..9F (no surrogate), then kOneMore
-    kAfterF0,          // 90..BF (no overlong four-byte form), then kTwoMore
-    kAfterF4,          // 80..8F (nothing past U+10FFFF), then kTwoMore
-    kInvalid,          // stays invalid
+    kOneMore,    // any continuation, then done
+    kTwoMore,    // any continuation, then kOneMore
+    kThreeMore,  // any continuation, then kTwoMore
+    kAfterE0,    // A0..BF (no overlong three-byte form), then kOneMore
+    kAfterED,    // 80..9F (no surrogate), then kOneMore
+    kAfterF0,    // 90..BF (no overlong four-byte form), then kTwoMore
+    kAfterF4,    // 80..8F (nothing past U+10FFFF), then kTwoMore
+    kInvalid,    // stays invalid
     kStateCount
 };
 
@@ -77,7 +77,8 @@ bool TwoByteBlock(const unsigned char* at, std::uint8_t& state, bool& valid) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     // As signed bytes: ASCII is 0..127, continuations -128..-65, the leads C2..DF -62..-33.
     const __m128i continuation = _mm_cmplt_epi8(block, _mm_set1_epi8(-64));
-    const __m128i lead = _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)), _mm_cmplt_epi8(block, _mm_set1_epi8(-32)));
+    const __m128i lead =
+        _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(-63)), _mm_cmplt_epi8(block, _mm_set1_epi8(-32)));
     const auto nonAscii = static_cast<unsigned>(_mm_movemask_epi8(block));
     const auto continuations = static_cast<unsigned>(_mm_movemask_epi8(continuation));
     const auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));

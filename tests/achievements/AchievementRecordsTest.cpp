@@ -16,7 +16,8 @@ TEST(AchievementRecords, TheReceivedFlagReadsTrueInAnyLetterCaseAndFalseOtherwis
     const struct {
         const char* stored;  // nullptr: no flag stored
         bool received;
-    } cases[] = {{"True", true}, {"true", true}, {"TRUE", true}, {"False", false}, {"yes", false}, {"", false}, {nullptr, false}};
+    } cases[] = {{"True", true}, {"true", true}, {"TRUE", true},  {"False", false},
+                 {"yes", false}, {"", false},    {nullptr, false}};
     for (const auto& c : cases) {
         Prefs::DeleteKey("7_Recieved");
         if (c.stored)
@@ -33,12 +34,14 @@ TEST(AchievementRecords, TheReceivedFlagReadsTrueInAnyLetterCaseAndFalseOtherwis
 }
 
 TEST(AchievementRecords, AWinRecordKeepsItsDefaultsAndOnlyTheCyrillicKeySetsTheCharacterRule) {
-    const std::vector<WinAchievementData> wins = AchievementLists::ParseWinAchievements(
-        "{\"winAchievements\": ["
-        "{\"achievementId\": {\"internalId\": 1}, \"gameDuration\": 10},"
-        "{\"achievementId\": {\"internalId\": 2}, \"\xD1\x81haracterUid\": 5},"
-        "{\"achievementId\": {\"internalId\": 3}, \"characterUid\": 5, \"unknownKey\": 1}"
-        "]}").winAchievements;
+    const std::vector<WinAchievementData> wins =
+        AchievementLists::ParseWinAchievements(
+            "{\"winAchievements\": ["
+            "{\"achievementId\": {\"internalId\": 1}, \"gameDuration\": 10},"
+            "{\"achievementId\": {\"internalId\": 2}, \"\xD1\x81haracterUid\": 5},"
+            "{\"achievementId\": {\"internalId\": 3}, \"characterUid\": 5, \"unknownKey\": 1}"
+            "]}")
+            .winAchievements;
     ASSERT_EQ(wins.size(), 3u);
     EXPECT_EQ(wins[0].characterAgeMin, -1);
     EXPECT_EQ(wins[0].characterAgeMax, -1);
@@ -53,7 +56,8 @@ TEST(AchievementRecords, ABrokenListIsAnErrorLineAndAWrongKindKeepsTheDefault) {
     EXPECT_TRUE(AchievementLists::ParseAchievements("{\"achievements\": [").achievements.empty());
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Database/achievements"));
     const std::vector<AchievementData> read =
-        AchievementLists::ParseAchievements("{\"achievements\": [{\"count\": \"three\", \"logicType\": \"One\"}, 5]}").achievements;
+        AchievementLists::ParseAchievements("{\"achievements\": [{\"count\": \"three\", \"logicType\": \"One\"}, 5]}")
+            .achievements;
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].count, 0);
     EXPECT_EQ(read[0].logicType, "One");
@@ -67,10 +71,7 @@ TEST(AchievementRecords, ContainsAllItemsIgnoresOrderAndRepeats) {
         List a, b;
         bool contains;
     } cases[] = {
-        {{"a", "b", "c"}, {"c", "a"}, true},
-        {{"a"}, {"a", "b"}, false},
-        {{"a"}, {}, true},
-        {{}, {}, true},
+        {{"a", "b", "c"}, {"c", "a"}, true}, {{"a"}, {"a", "b"}, false}, {{"a"}, {}, true}, {{}, {}, true},
         {{"a", "a"}, {"a", "a", "a"}, true},
     };
     for (const auto& c : cases)

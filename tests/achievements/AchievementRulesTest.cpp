@@ -46,11 +46,13 @@ TEST_F(AchievementRules, AOneRecordUnlocksAfterItsCountOfMatchingCards) {
 }
 
 TEST_F(AchievementRules, TheScreensLinesShowTheStepsMadeAndTheReceivedMarks) {
-    Start(List("achievements", Record(3, R"("logicType": "One", "gives": ["спорт"], "count": 3)") + "," +
-                                   Record(4, R"("logicType": "All", "gives": ["дом", "машина"])") + "," +
-                                   Record(6, R"("logicType": "One", "gives": ["дом"], "count": 0)") + "," +
-                                   R"({"achievementId": {"internalId": 7, "serviceId": ""}, "name": "ach7", "log": "log7"})"),
-          List("winAchievements", Record(8, R"("players": 2)")), List("specialAchievements", Record(9, R"("type": "Loan10")")));
+    Start(List("achievements",
+               Record(3, R"("logicType": "One", "gives": ["спорт"], "count": 3)") + "," +
+                   Record(4, R"("logicType": "All", "gives": ["дом", "машина"])") + "," +
+                   Record(6, R"("logicType": "One", "gives": ["дом"], "count": 0)") + "," +
+                   R"({"achievementId": {"internalId": 7, "serviceId": ""}, "name": "ach7", "log": "log7"})"),
+          List("winAchievements", Record(8, R"("players": 2)")),
+          List("specialAchievements", Record(9, R"("type": "Loan10")")));
     for (int taken = 0; taken < 2; ++taken)
         manager->CheckIncomingCard(*CardGiving("спорт"));
     manager->CheckIncomingCard(*CardGiving("дом"));
@@ -64,8 +66,11 @@ TEST_F(AchievementRules, TheScreensLinesShowTheStepsMadeAndTheReceivedMarks) {
     };
     // Two of the four cards record 3 takes; one of the two gives; a single occasion, received; a
     // record without a service id is no line; a win and a special occasion not met yet.
-    const std::vector<Expected> expected = {
-        {"ach3", false, 2, 4}, {"ach4", false, 1, 2}, {"ach6", true, 1, 1}, {"ach8", false, 0, 1}, {"ach9", false, 0, 1}};
+    const std::vector<Expected> expected = {{"ach3", false, 2, 4},
+                                            {"ach4", false, 1, 2},
+                                            {"ach6", true, 1, 1},
+                                            {"ach8", false, 0, 1},
+                                            {"ach9", false, 0, 1}};
     ASSERT_EQ(entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(expected[i].name);
@@ -147,10 +152,11 @@ TEST_F(AchievementRules, AStockRecordMissingFromTheListIsWarnedOf) {
 }
 
 TEST_F(AchievementRules, SpecialTypesUnlockAsTheirRulesSay) {
-    Start("{}", "{}",
-          List("specialAchievements", Record(9, R"("type": "FireFromWork1")") + "," + Record(10, R"("type": "Fail10m")") + "," +
-                                          Record(11, R"("type": "Unknown")") + "," +
-                                          Record(12, R"("type": "ByGives", "gives": ["дом", "семья"])")));
+    Start(
+        "{}", "{}",
+        List("specialAchievements", Record(9, R"("type": "FireFromWork1")") + "," + Record(10, R"("type": "Fail10m")") +
+                                        "," + Record(11, R"("type": "Unknown")") + "," +
+                                        Record(12, R"("type": "ByGives", "gives": ["дом", "семья"])")));
     manager->CheckSpecialAchievement(*player, "FireFromWork1");
     manager->CheckSpecialAchievement(*player, "Unknown");
     manager->CheckSpecialGivesAchievement(*player, {"дом"});
@@ -173,10 +179,9 @@ WinnerData Winner() {
 }
 
 TEST_F(AchievementRules, WinRecordsByAgeOpponentsAndCharacter) {
-    Start("{}",
-          List("winAchievements",
-               Record(20, R"("characterAgeMin": 30, "characterAgeMax": 40, "gameDuration": 10)") + "," +
-                   Record(21, R"("players": 2)") + "," + Record(22, "\"\xD1\x81haracterUid\": 1001")));
+    Start("{}", List("winAchievements",
+                     Record(20, R"("characterAgeMin": 30, "characterAgeMax": 40, "gameDuration": 10)") + "," +
+                         Record(21, R"("players": 2)") + "," + Record(22, "\"\xD1\x81haracterUid\": 1001")));
     WinnerData winner = Winner();
     winner.GameDuration = 10;
     winner.RealPlayersCount = 2;
@@ -198,7 +203,8 @@ int WinUntilReported(AchievementsFixture& test, const std::string& serviceId) {
         winner.Difficulty = wins[i];
         test.manager->CheckWin(winner);
         test.Confirm();
-        if (std::find(test.service->reported.begin(), test.service->reported.end(), serviceId) != test.service->reported.end())
+        if (std::find(test.service->reported.begin(), test.service->reported.end(), serviceId) !=
+            test.service->reported.end())
             return i + 1;
     }
     return 0;
@@ -219,7 +225,8 @@ TEST_F(AchievementRules, AnAllDifficultiesRecordListedBeforeTheOthersUnlocksOnly
 }
 
 TEST_F(AchievementRules, AWinRecordUnlocksOnceHoweverManyOfItsRulesHold) {
-    Start("{}", List("winAchievements", Record(40, R"("dreamId": "яхта", "gameDifficulty": "Easy", "isAnEmployee": true)")));
+    Start("{}",
+          List("winAchievements", Record(40, R"("dreamId": "яхта", "gameDifficulty": "Easy", "isAnEmployee": true)")));
     WinnerData winner = Winner();
     winner.Employee = true;
     manager->CheckWin(winner);
@@ -228,8 +235,8 @@ TEST_F(AchievementRules, AWinRecordUnlocksOnceHoweverManyOfItsRulesHold) {
 }
 
 TEST_F(AchievementRules, AReceivedDreamRecordStillCountsAndDreamsAreKeptOnceInLowerCase) {
-    Start("{}", List("winAchievements", Record(50, R"("dreamId": "яхта")") + "," + Record(51, R"("dreamId": "дом")") + "," +
-                                            Record(52, R"("allDreams": true)")));
+    Start("{}", List("winAchievements", Record(50, R"("dreamId": "яхта")") + "," + Record(51, R"("dreamId": "дом")") +
+                                            "," + Record(52, R"("allDreams": true)")));
     Prefs::SetString("50_Recieved", "True");  // restored at sign-in
     WinnerData winner = Winner();
     manager->CheckWin(winner);

@@ -4,8 +4,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
-#include "ui/UIManager.h"
 #include "ui/NotificationView.h"
+#include "ui/UIManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -44,8 +44,8 @@ TEST_F(AchievementService, APendingUnlockIsReportedAtTheNextSuccessfulSignIn) {
 
 TEST_F(AchievementService, SignInRestoresFlagsAndWarnsOfUnknownIds) {
     Prefs::SetString("2_Recieved", "True");
-    resources.write("Database/achievements.json",
-                    List("achievements", Record(1, "\"logicType\": \"One\"") + "," + Record(2, "\"logicType\": \"One\"")));
+    resources.write("Database/achievements.json", List("achievements", Record(1, "\"logicType\": \"One\"") + "," +
+                                                                           Record(2, "\"logicType\": \"One\"")));
     Debug::Capture capture;
     // The service knows svc1 completed, svc2 not, and an id of no record.
     auto made = std::make_unique<ScriptedGamesService>();

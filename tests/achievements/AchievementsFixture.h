@@ -42,7 +42,8 @@ public:
     void StartWith(std::unique_ptr<ScriptedGamesService> made) {
         service = made.get();
         auto holder = std::make_shared<std::unique_ptr<ScriptedGamesService>>(std::move(made));
-        AchievementsManager::SetGamesServiceFactory([holder]() -> std::unique_ptr<IGamesService> { return std::move(*holder); });
+        AchievementsManager::SetGamesServiceFactory(
+            [holder]() -> std::unique_ptr<IGamesService> { return std::move(*holder); });
         manager = AchievementsManager::instance();
         Scene::current().step(0.025);  // first run: load and sign in
         service->AnswerAll();

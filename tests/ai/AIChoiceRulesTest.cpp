@@ -88,9 +88,9 @@ TEST_F(AIChoiceRulesTest, IncomeKindByCashBandAndFreeTime) {
     };
     const int64_t H = SettingsManager::moneyEdgeH;
     const Case cases[] = {
-        {5 * H, 300, true, IncomeType::Business},   {5 * H, 100, true, IncomeType::Realty},
-        {H - 1, 10, true, IncomeType::Realty},      {H - 1, 10, false, IncomeType::Stock},
-        {200000, 60, false, IncomeType::Business},  {99999, 10, true, IncomeType::Realty},
+        {5 * H, 300, true, IncomeType::Business},  {5 * H, 100, true, IncomeType::Realty},
+        {H - 1, 10, true, IncomeType::Realty},     {H - 1, 10, false, IncomeType::Stock},
+        {200000, 60, false, IncomeType::Business}, {99999, 10, true, IncomeType::Realty},
         {99999, 20, false, IncomeType::Business},
     };
     for (const Case& c : cases) {
@@ -106,9 +106,9 @@ TEST_F(AIChoiceRulesTest, IncomeKindByCashBandAndFreeTime) {
         Random::Seed(seed);
         EXPECT_EQ(ai->ChooseIncomeType(*player), c.chosen);
     }
-    EXPECT_TRUE(Traced(Plus("Наличные (25000000) >=20m (20000000)") + "\n\t" + Plus("Готовимся выигрывать и берем недвижимость") +
-                       "\n\t" + Plus("Наличные (25000000) >=5m (5000000)") + "\n\t" +
-                       Plus("Время (300) >=200 (200) Берем бизнес")));
+    EXPECT_TRUE(Traced(
+        Plus("Наличные (25000000) >=20m (20000000)") + "\n\t" + Plus("Готовимся выигрывать и берем недвижимость") +
+        "\n\t" + Plus("Наличные (25000000) >=5m (5000000)") + "\n\t" + Plus("Время (300) >=200 (200) Берем бизнес")));
 }
 
 TEST_F(AIChoiceRulesTest, BusinessSizeByHoldingsCashAndCommunication) {
@@ -156,7 +156,9 @@ TEST_F(AIChoiceRulesTest, RealtySizeAtTheEdges) {
         int64_t cash;
         IncomeScale chosen;
     };
-    const Case cases[] = {{999999, IncomeScale::Small}, {1000000, IncomeScale::Medium}, {19999999, IncomeScale::Medium},
+    const Case cases[] = {{999999, IncomeScale::Small},
+                          {1000000, IncomeScale::Medium},
+                          {19999999, IncomeScale::Medium},
                           {20000000, IncomeScale::Big}};
     for (const Case& c : cases) {
         Cash(c.cash);
@@ -174,7 +176,8 @@ TEST_F(AIChoiceRulesTest, EducationCandidatesCostLessThanCashAreBotRatedAndTakea
     unrated->botRate = 0;
     auto forbidden = Course(CardCategory::TimeManagement, "Запрещено", -10);
     forbidden->setNeed("нет-такого-флага");
-    EXPECT_EQ(ai->ChooseEducationCard(CardCategory::TimeManagement, {exact, nullptr, unrated, forbidden}, *player), nullptr);
+    EXPECT_EQ(ai->ChooseEducationCard(CardCategory::TimeManagement, {exact, nullptr, unrated, forbidden}, *player),
+              nullptr);
     EXPECT_TRUE(Traced(Plus("[1] => Отказ, ни одна карточка не удовлетворяет базовым условиям")));
 
     auto cheap = Course(CardCategory::TimeManagement, "Дёшево", -99999);
@@ -273,10 +276,11 @@ TEST_F(AIChoiceRulesTest, WorkshopWithNothingFoundCancelsAndSplitsTheTrace) {
     const Cards cards = {Course(CardCategory::Workshop, "Искусство", -500, "Менеджмент в Искусстве")};
     EXPECT_EQ(ai->ChooseEducationCard(CardCategory::Workshop, cards, *player), nullptr);
     ASSERT_EQ(traces.size(), 2u);
-    EXPECT_NE(traces[0].find(Plus("7. Если вообще ни на что не хватает денег или больше не осталось семинаров, то отказ.")),
-              std::string::npos);
-    EXPECT_EQ(traces[1], NoteOf("Выбрана карточка: null") + "\n\t" + Plus("Отказ: не выбрано не одной карточки") +
-                             "\n<b>)</b>");
+    EXPECT_NE(
+        traces[0].find(Plus("7. Если вообще ни на что не хватает денег или больше не осталось семинаров, то отказ.")),
+        std::string::npos);
+    EXPECT_EQ(traces[1],
+              NoteOf("Выбрана карточка: null") + "\n\t" + Plus("Отказ: не выбрано не одной карточки") + "\n<b>)</b>");
 
     Cash(300001);
     traces.clear();

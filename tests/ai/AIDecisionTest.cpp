@@ -12,8 +12,9 @@ TEST_F(AIDecisionTest, FinishedTraceJoinsLinesWithTheResetIndent) {
     trace.Begin("Ценные бумаги").True("ok True").Indent().Note("a  b");
     const std::optional<std::string> text = trace.End();
     ASSERT_TRUE(text);
-    EXPECT_EQ(*text, "AI(Игрок) : Ценные бумаги <b>(</b>\n\t<color=#009900>+ ok true</color>\n\t\t<color=#000099>a "
-                     "b</color>\n<b>)</b>");
+    EXPECT_EQ(*text,
+              "AI(Игрок) : Ценные бумаги <b>(</b>\n\t<color=#009900>+ ok true</color>\n\t\t<color=#000099>a "
+              "b</color>\n<b>)</b>");
     ASSERT_EQ(traces.size(), 1u);
     EXPECT_EQ(traces[0], *text);
     EXPECT_TRUE(trace.lines().empty());
@@ -35,8 +36,8 @@ TEST_F(AIDecisionTest, AssertRecordsTheAlternativeAsAPlusLine) {
     AIDecision trace(player);
     trace.Assert(false, "да", std::string("нет")).Assert(false, "только").Assert(true, "условие", "так", "иначе");
     trace.Assert(false, "условие", "так", "иначе");
-    EXPECT_EQ(trace.lines(), (std::vector<std::string>{Plus("нет"), Minus("только"), Plus("условие"), "\t" + Then("так"),
-                                                       Minus("условие"), "\t" + Then("иначе")}));
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{Plus("нет"), Minus("только"), Plus("условие"),
+                                                       "\t" + Then("так"), Minus("условие"), "\t" + Then("иначе")}));
 }
 
 TEST_F(AIDecisionTest, AppendOnAnEmptyTraceCreatesTheFirstLine) {

@@ -73,9 +73,10 @@ TEST_F(AIOfferRulesTest, GeneralChainDecidesAtTheFirstStepThatApplies) {
 TEST_F(AIOfferRulesTest, HeadroomOfFifteenPercentPassesTheCashStep) {
     Cash(120000);
     ai->TakeOrRejectCard(*Offer(CardCategory::Routine, -100000), *player);
-    EXPECT_TRUE(Traced(Minus("3. Если недостаточно денег для приобретения: количество наличных(120000) <= требуемой суммы * "
-                             "1.15 (-115000)") +
-                       "\n\t\t" + Then("продолжаем перебор")));
+    EXPECT_TRUE(
+        Traced(Minus("3. Если недостаточно денег для приобретения: количество наличных(120000) <= требуемой суммы * "
+                     "1.15 (-115000)") +
+               "\n\t\t" + Then("продолжаем перебор")));
 }
 
 TEST_F(AIOfferRulesTest, IncomeAndGivesDecideByTheirOwnDraw) {
@@ -125,10 +126,12 @@ TEST_F(AIOfferRulesTest, AffordableLoanIsTakenForTheShortestTermWithinHalfTheCas
     EXPECT_EQ(loan->duration, 12);
     EXPECT_EQ(loan->targets(), card->id());
     EXPECT_EQ(player->money(), 500000);
-    EXPECT_TRUE(Traced(Plus("Максимально доступная сумма займа (1000000) плюс деньги игрока (100000) больше либо равны цене "
-                            "карточки (500000) (1100000 >= 500000)")));
-    EXPECT_TRUE(Traced(Plus("Минимальная выплата по ипотеке (14870) меньше половины текущего денежного потока (100000) "
-                            "(14870 < 50000)")));
+    EXPECT_TRUE(
+        Traced(Plus("Максимально доступная сумма займа (1000000) плюс деньги игрока (100000) больше либо равны цене "
+                    "карточки (500000) (1100000 >= 500000)")));
+    EXPECT_TRUE(
+        Traced(Plus("Минимальная выплата по ипотеке (14870) меньше половины текущего денежного потока (100000) "
+                    "(14870 < 50000)")));
 }
 
 TEST_F(AIOfferRulesTest, DeclinedLoansListTheOfferAsAnOpportunityHalfOfTheTime) {
@@ -238,11 +241,8 @@ TEST_F(AIOfferRulesTest, StockCountBuysAShareOfTheCashOnlyOfTradedStocks) {
         int32_t high;
     };
     const Case cases[] = {
-        {"золото", -1000, 1000000, 50, 100},
-        {"пиф", -1000, 0, 0, 0},
-        {"пиф", -1000, -1000000, -100, -50},
-        {"серебро", 0, 1000000, 0, 0},
-        {"газпром", -1000, 1000000, 0, 0},
+        {"золото", -1000, 1000000, 50, 100}, {"пиф", -1000, 0, 0, 0},           {"пиф", -1000, -1000000, -100, -50},
+        {"серебро", 0, 1000000, 0, 0},       {"газпром", -1000, 1000000, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -260,7 +260,8 @@ TEST_F(AIOfferRulesTest, StockCountBuysAShareOfTheCashOnlyOfTradedStocks) {
 TEST_F(AIOfferRulesTest, SaleOpportunityPriceIsZeroOrAMarkUpOfTwoToTwentyPercent) {
     for (uint32_t seed = 1; seed <= 10; ++seed) {
         Random::Seed(seed);
-        const int32_t price = ai->PriceForSaleOpportunity(*MakeCard(CardCategory::BusinessSmall, "б", 0, 0, -100000), *player);
+        const int32_t price =
+            ai->PriceForSaleOpportunity(*MakeCard(CardCategory::BusinessSmall, "б", 0, 0, -100000), *player);
         EXPECT_TRUE(price == 0 || (price >= 2000 && price <= 20000)) << price;
     }
 }

@@ -127,7 +127,8 @@ TEST_F(ChildNamesTest, MoreNamesThanTheListHoldsRepeatFromItsStart) {
 TEST_F(ChildNamesTest, MissingListGivesNoNames) {
     EXPECT_TRUE(ai->GetChildNames(2).empty());
     EXPECT_TRUE(RandomNames::Parse(R"({"namesRu": "не список"})")->ForLanguage("ru").empty());
-    EXPECT_EQ(RandomNames::Parse(R"({"namesRu": ["А"], "namesEn": ["Ann", 5]})")->ForLanguage("en"), std::vector<std::string>{"Ann"});
+    EXPECT_EQ(RandomNames::Parse(R"({"namesRu": ["А"], "namesEn": ["Ann", 5]})")->ForLanguage("en"),
+              std::vector<std::string>{"Ann"});
 }
 
 }  // namespace

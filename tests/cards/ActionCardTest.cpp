@@ -79,10 +79,8 @@ TEST_F(ActionCardTest, TheCareerKeywordsRunTheCareerEvents) {
         std::optional<std::string> jobAfter;
     };
     const std::vector<Case> cases{
-        {"уволить", "менеджер", "@fired", "менеджер"},
-        {"повысить", "менеджер", "директор", std::nullopt},
-        {"понизить", "менеджер", "стажёр", std::nullopt},
-        {"работа", "менеджер", "@fired", "менеджер"},
+        {"уволить", "менеджер", "@fired", "менеджер"},      {"повысить", "менеджер", "директор", std::nullopt},
+        {"понизить", "менеджер", "стажёр", std::nullopt},   {"работа", "менеджер", "@fired", "менеджер"},
         {"повысить", "директор", std::nullopt, "директор"},
     };
     for (const Case& c : cases) {
@@ -125,7 +123,8 @@ TEST_F(ActionCardTest, TheMonthActionShowsTheMonthOfTheTakersCell) {
         ui->eventView->card.reset();
         player->cellIndex = c.cell;
         Run("месяц", *player);
-        EXPECT_EQ(ui->eventView->card ? std::optional(ui->eventView->card->title()) : std::nullopt, c.title) << "cell " << c.cell;
+        EXPECT_EQ(ui->eventView->card ? std::optional(ui->eventView->card->title()) : std::nullopt, c.title)
+            << "cell " << c.cell;
     }
 }
 

@@ -77,7 +77,8 @@ TEST(CardFileParserTest, LoanClamps) {
         EXPECT_EQ(card->loanYearsMax, c.loanYearsMax) << c.name;
     }
     // An option's terms are clamped the same way, on its own fields.
-    const auto card = Parse(CardCategory::Routine, R"({"options": [{"price": -40000}, {"price": -10, "loanYearsMin": 7}]})");
+    const auto card =
+        Parse(CardCategory::Routine, R"({"options": [{"price": -40000}, {"price": -10, "loanYearsMin": 7}]})");
     ASSERT_EQ(card->options.size(), 2u);
     EXPECT_EQ(card->options[0].loanSumMax, 40000);
     EXPECT_EQ(card->options[1].loanYearsMax, 7);
@@ -157,7 +158,8 @@ TEST(CardFileParserTest, DefaultsAndReadRules) {
 }
 
 TEST(CardFileParserTest, RealtyOptionsAndUpgradesDefaultToThePriceFromTheFile) {
-    const auto flat = Parse(CardCategory::RealtySmall, R"({"price": -4000, "options": [{}], "upgrades": [{"income": 5}]})");
+    const auto flat =
+        Parse(CardCategory::RealtySmall, R"({"price": -4000, "options": [{}], "upgrades": [{"income": 5}]})");
     ASSERT_EQ(flat->options.size(), 1u);
     ASSERT_EQ(flat->upgrades.size(), 1u);
     EXPECT_EQ(flat->options[0].price, -4000);

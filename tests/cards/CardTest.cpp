@@ -90,10 +90,17 @@ TEST(CardCategoryTest, NamesAndNumbersConvertBothWays) {
         std::optional<CardCategory> expected;
     };
     const Case cases[] = {
-        {"Dream", CardCategory::Dream}, {"BusinessSmall", CardCategory::BusinessSmall}, {"Family", CardCategory::Family},
-        {"2", CardCategory::Work},      {"24", CardCategory::Family},                   {"25", std::nullopt},
-        {"-1", std::nullopt},           {"work", std::nullopt},                         {"Work ", std::nullopt},
-        {"", std::nullopt},             {"2x", std::nullopt},
+        {"Dream", CardCategory::Dream},
+        {"BusinessSmall", CardCategory::BusinessSmall},
+        {"Family", CardCategory::Family},
+        {"2", CardCategory::Work},
+        {"24", CardCategory::Family},
+        {"25", std::nullopt},
+        {"-1", std::nullopt},
+        {"work", std::nullopt},
+        {"Work ", std::nullopt},
+        {"", std::nullopt},
+        {"2x", std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CardCategoryFromText(c.text), c.expected) << c.text;
@@ -140,7 +147,12 @@ TEST(CardTest, PriceSetterCapsTheStockHistoryAndPriceOriginalFollowsIt) {
     const Case cases[] = {
         {"a stock price below the cap is lifted in the history only", CardCategory::Stock, -10, {-5}, -10, -5, {-10}},
         {"a stock price past the cap is kept", CardCategory::Stock, -10, {-50}, -50, -50, {-50}},
-        {"a stock's original price is its second entry", CardCategory::Stock, kMax, {-100, -120, -90}, -90, -120,
+        {"a stock's original price is its second entry",
+         CardCategory::Stock,
+         kMax,
+         {-100, -120, -90},
+         -90,
+         -120,
          {-100, -120, -90}},
         {"other cards keep no history", CardCategory::Routine, -10, {-5}, -5, -5, {}},
     };

@@ -17,13 +17,40 @@ std::string Var(const OrderedMap<std::string, std::string>& vars, const std::str
 }
 
 TEST(CardVariablesTest, ThirtyFourVariablesLongerNamesFirst) {
-    const std::vector<std::string> expected{
-        "card",          "work",           "title",         "target",          "trendOffset",     "subcategory",
-        "subtitle",      "_incomeWithBonus", "incomeWithBonus", "_income",      "income",          "_priceOriginal",
-        "priceOriginal", "_price",         "price",         "sum",             "_time",           "time",
-        "duration",      "delay",          "count",         "percent",         "bonusBasket",     "bonusBusiness",
-        "bonusRealty",   "bonusSalary",    "loanPercent",   "loanYearsMax",    "loanSumMax",      "hourPrice",
-        "koi",           "quitWork",       "fireWork",      "profit"};
+    const std::vector<std::string> expected{"card",
+                                            "work",
+                                            "title",
+                                            "target",
+                                            "trendOffset",
+                                            "subcategory",
+                                            "subtitle",
+                                            "_incomeWithBonus",
+                                            "incomeWithBonus",
+                                            "_income",
+                                            "income",
+                                            "_priceOriginal",
+                                            "priceOriginal",
+                                            "_price",
+                                            "price",
+                                            "sum",
+                                            "_time",
+                                            "time",
+                                            "duration",
+                                            "delay",
+                                            "count",
+                                            "percent",
+                                            "bonusBasket",
+                                            "bonusBusiness",
+                                            "bonusRealty",
+                                            "bonusSalary",
+                                            "loanPercent",
+                                            "loanYearsMax",
+                                            "loanSumMax",
+                                            "hourPrice",
+                                            "koi",
+                                            "quitWork",
+                                            "fireWork",
+                                            "profit"};
     std::vector<std::string> names;
     for (const auto& [name, text] : Helpers::VarsDictWithCard(Card("x")))
         names.push_back(name);
@@ -93,7 +120,8 @@ TEST(CardVariablesTest, PercentTexts) {
         float share;
         const char* text;
     };
-    const Case cases[] = {{0.2f, "20%"}, {0.0f, "0%"}, {1.0f, "100%"}, {-0.1f, "-10%"}, {0.555f, "56%"}, {0.125f, "13%"}};
+    const Case cases[] = {{0.2f, "20%"},   {0.0f, "0%"},    {1.0f, "100%"},
+                          {-0.1f, "-10%"}, {0.555f, "56%"}, {0.125f, "13%"}};
     for (const Case& c : cases)
         EXPECT_EQ(Helpers::PercentText(c.share), c.text) << c.share;
 }

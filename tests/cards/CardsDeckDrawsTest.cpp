@@ -91,7 +91,8 @@ TEST_F(CardsDeckDrawsTest, EachCardIsDrawnInProportionToItsChance) {
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const double share = static_cast<double>(counts[cards[i].get()]) / kDraws;
             const bool certain = c.shares[i] == 0 || c.shares[i] == 1;
-            EXPECT_NEAR(share, c.shares[i], certain ? 0 : 0.02) << "card " << i << " of " << testing::PrintToString(c.chances);
+            EXPECT_NEAR(share, c.shares[i], certain ? 0 : 0.02)
+                << "card " << i << " of " << testing::PrintToString(c.chances);
         }
     }
 }

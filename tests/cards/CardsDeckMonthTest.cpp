@@ -89,7 +89,8 @@ TEST_F(CardsDeckMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsThe
     }
     // With no Weekend card allowed the list starts with People, and the rule is off.
     CardsDeck* peopleOnly = Scene::current().createObject("People")->addComponent<CardsDeck>();
-    ASSERT_TRUE(peopleOnly->InitCardsData(R"({"Weekend": {"кино": {"need": "старт>2"}}, "People": {"друг": {}, "сосед": {}}})"));
+    ASSERT_TRUE(peopleOnly->InitCardsData(
+        R"({"Weekend": {"кино": {"need": "старт>2"}}, "People": {"друг": {}, "сосед": {}}})"));
     player->variables["старт"] = 0;
     std::map<std::string, int> repeats;
     std::shared_ptr<Card> previous;

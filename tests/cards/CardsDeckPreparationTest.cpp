@@ -22,7 +22,8 @@ class CellEventStub : public Component {};
 std::string RoutineDatabase(int count) {
     std::string cards;
     for (int i = 0; i < count; ++i)
-        cards += (i ? ", " : "") + ("\"карта" + std::to_string(i) + "\": {" + (i % 3 == 2 ? "\"botRate\": 0" : "") + "}");
+        cards +=
+            (i ? ", " : "") + ("\"карта" + std::to_string(i) + "\": {" + (i % 3 == 2 ? "\"botRate\": 0" : "") + "}");
     return R"({"Routine": {)" + cards + "}}";
 }
 
@@ -80,7 +81,8 @@ TEST_F(CardsDeckPreparationTest, EachFrameExaminesAHundredCards) {
 }
 
 TEST_F(CardsDeckPreparationTest, TheCardsAreThoseThePlayerMayBeOffered) {
-    ASSERT_TRUE(deck->InitCardsData(R"({"Routine": {"а": {}, "б": {"botRate": 0}, "в": {"need": "старт>2"}, "г": {}}})"));
+    ASSERT_TRUE(
+        deck->InitCardsData(R"({"Routine": {"а": {}, "б": {"botRate": 0}, "в": {"need": "старт>2"}, "г": {}}})"));
     player->decks[CategoryIndex(CardCategory::Routine)].Add(deck->GetCardByID("г")->DeepCopy());
     EXPECT_EQ(FramesUntilPrepared(CardCategory::Routine), 0);
     EXPECT_EQ(Ids(*player->cardPerTurn), (std::vector<std::string>{"а", "б"}));

@@ -63,7 +63,8 @@ TEST_F(CardsDeckTest, AFileThatDoesNotParseAddsNothing) {
 TEST_F(CardsDeckTest, ATwoCharacterComparisonIsReportedAtLoadAndTheCardStillLoads) {
     Debug::Capture capture;
     EXPECT_TRUE(deck_->InitCardsData(R"({"Routine": {"уборка": {"need": "money>=100"}}})"));
-    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Card 'уборка': condition 'money>=100' is written with '>='"));
+    EXPECT_TRUE(
+        capture.containsAt(Debug::Level::Warning, "Card 'уборка': condition 'money>=100' is written with '>='"));
     EXPECT_NE(deck_->GetCardByID("уборка"), nullptr);
 }
 
@@ -121,11 +122,12 @@ TEST_F(CardsDeckTest, ThePackagedDatabaseLoadsWithoutWarnings) {
 TEST_F(CardsDeckTest, KeywordActions) {
     EXPECT_EQ(CardsDeck::DelegateParse(""), nullptr);
     EXPECT_EQ(CardsDeck::DelegateParse(" , "), nullptr);
-    const auto action = CardsDeck::DelegateParse("уволить, повысить,понизить, аудит, налоговая, работа, месяц, работа, пляж");
+    const auto action =
+        CardsDeck::DelegateParse("уволить, повысить,понизить, аудит, налоговая, работа, месяц, работа, пляж");
     ASSERT_NE(action, nullptr);
-    const std::vector<CardActionKind> steps{CardActionKind::Fire,      CardActionKind::Promote, CardActionKind::Demote,
-                                            CardActionKind::Audit,     CardActionKind::TaxOffice, CardActionKind::Work,
-                                            CardActionKind::Month,     CardActionKind::Work,    CardActionKind::Unknown};
+    const std::vector<CardActionKind> steps{CardActionKind::Fire,  CardActionKind::Promote,   CardActionKind::Demote,
+                                            CardActionKind::Audit, CardActionKind::TaxOffice, CardActionKind::Work,
+                                            CardActionKind::Month, CardActionKind::Work,      CardActionKind::Unknown};
     EXPECT_EQ(action->steps(), steps);
     const auto list = CardsDeck::DelegateParseToList("аудит, месяц");
     ASSERT_EQ(list.size(), 2u);

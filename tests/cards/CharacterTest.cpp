@@ -61,8 +61,10 @@ TEST_F(CharacterTest, KeysAreReadByTheirRules) {
         {"a negative cell is 0", R"({"cell": -5})", 0, 0, GameDifficulty::Tutorial},
         {"a cell is truncated", R"({"cell": 40.7})", 40, 0, GameDifficulty::Tutorial},
         {"seven digits of money come through", R"({"money": 1234567})", 0, 1234567, GameDifficulty::Tutorial},
-        {"money past 32 bits stops at the 32-bit top", R"({"money": 5000000000})", 0, 2147483647, GameDifficulty::Tutorial},
-        {"a debt past 32 bits stops at the 32-bit bottom", R"({"money": -3000000000})", 0, -2147483648LL, GameDifficulty::Tutorial},
+        {"money past 32 bits stops at the 32-bit top", R"({"money": 5000000000})", 0, 2147483647,
+         GameDifficulty::Tutorial},
+        {"a debt past 32 bits stops at the 32-bit bottom", R"({"money": -3000000000})", 0, -2147483648LL,
+         GameDifficulty::Tutorial},
         {"a difficulty by number", R"({"gameDifficulty": "3"})", 0, 0, GameDifficulty::High},
         {"a difficulty by name", R"({"gameDifficulty": "High"})", 0, 0, GameDifficulty::High},
         {"a key given twice is applied twice", R"({"money": 5, "money": 7})", 0, 7, GameDifficulty::Tutorial},
@@ -144,7 +146,8 @@ TEST_F(CharacterTest, CustomCharactersComeFirstInUidOrderAndBrokenFilesAreSkippe
         uids.push_back(character.UID);
     // The two readable custom characters, then the built-in ones in document order. Their files'
     // UIDs 5 and 7 are built-in characters' too: they take the next free ones.
-    const uint32_t largest = std::max(*std::max_element(builtIn.begin(), builtIn.end()), deck_->tutorialCharacterCard->UID);
+    const uint32_t largest =
+        std::max(*std::max_element(builtIn.begin(), builtIn.end()), deck_->tutorialCharacterCard->UID);
     std::vector<uint32_t> expected{largest + 1, largest + 2};
     expected.insert(expected.end(), builtIn.begin(), builtIn.end());
     EXPECT_EQ(uids, expected);
@@ -168,8 +171,9 @@ TEST_F(CharacterTest, ACustomFileWhoseUidIsHeldOrNegativeTakesAFreeUidNamedInThe
     const std::vector<uint32_t> builtIn = BuiltInUids(*deck_, kBoardCells);
     ASSERT_NE(std::find(builtIn.begin(), builtIn.end(), 1u), builtIn.end());
     auto write = [](const std::string& file, const std::string& uid, const std::string& name) {
-        std::ofstream(DataFolder::Path() / file) << R"({"CustomChar": {"UID": )" << uid << R"(, "title": {"ru": ")" << name
-                                                 << R"(", "en": ")" << name << R"("}, "customCharacter": true}})";
+        std::ofstream(DataFolder::Path() / file)
+            << R"({"CustomChar": {"UID": )" << uid << R"(, "title": {"ru": ")" << name << R"(", "en": ")" << name
+            << R"("}, "customCharacter": true}})";
     };
     write("customCharacter_1.json", "1", "Builtin twin");
     write("customCharacter_40.json", "40", "Forty");

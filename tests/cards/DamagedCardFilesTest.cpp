@@ -26,7 +26,9 @@ struct DamagedCase {
     std::function<void(const CardsDeck&)> kept;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.fixture; }
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.fixture;
+}
 
 class DamagedCardFilesTest : public testing::TestWithParam<DamagedCase> {
 protected:
@@ -65,16 +67,17 @@ std::vector<std::string> CharacterTitles(const CardsDeck& deck) {
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, DamagedCardFilesTest,
     testing::Values(
-        DamagedCase{"cards-badValues.json",
-                    "Database/Cards/Damaged.json",
-                    {"Database/Cards/Damaged.json:5:72: card 'стирка': \"time\" is not a number: \"long\"",
-                     "Database/Cards/Damaged.json:6:31: card 'готовка': \"chance\" is not a number: 1e39",
-                     "Database/Cards/Damaged.json:9:13: 'Wrok' names no card category",
-                     "Database/Cards/Damaged.json: 3 entries skipped, the rest is loaded: card 'стирка', card "
-                     "'готовка', category 'Wrok' with 2 cards"},
-                    [](const CardsDeck& deck) {
-                        EXPECT_EQ(Ids(deck.GetDeck(CardCategory::Routine)), (std::vector<std::string>{"уборка", "ремонт"}));
-                    }},
+        DamagedCase{
+            "cards-badValues.json",
+            "Database/Cards/Damaged.json",
+            {"Database/Cards/Damaged.json:5:72: card 'стирка': \"time\" is not a number: \"long\"",
+             "Database/Cards/Damaged.json:6:31: card 'готовка': \"chance\" is not a number: 1e39",
+             "Database/Cards/Damaged.json:9:13: 'Wrok' names no card category",
+             "Database/Cards/Damaged.json: 3 entries skipped, the rest is loaded: card 'стирка', card "
+             "'готовка', category 'Wrok' with 2 cards"},
+            [](const CardsDeck& deck) {
+                EXPECT_EQ(Ids(deck.GetDeck(CardCategory::Routine)), (std::vector<std::string>{"уборка", "ремонт"}));
+            }},
         DamagedCase{"characters-truncated.json",
                     "Database/characters.json",
                     {"Database/characters.json:6:19: JSON: unterminated string",

@@ -1,10 +1,10 @@
-#include "support/LargeCardDatabase.h"
 #include "cards/CardStateRecords.h"
 #include "cards/CardsDeck.h"
 #include "config/CsvReader.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "support/LargeCardDatabase.h"
 #include "utils/UnicodeText.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,10 @@ struct LoadResult {
 };
 
 std::string CharacterText(const CharacterCard& character) {
-    std::string text = std::to_string(character.UID) + "|" + character.avatarName + "|" + std::to_string(character.money) +
-                       "|" + std::to_string(character.cellNumber) + "|" + std::to_string(character.age) + "|" +
-                       character.dreamID + "|" + std::to_string(static_cast<int>(character.Difficulty));
+    std::string text = std::to_string(character.UID) + "|" + character.avatarName + "|" +
+                       std::to_string(character.money) + "|" + std::to_string(character.cellNumber) + "|" +
+                       std::to_string(character.age) + "|" + character.dreamID + "|" +
+                       std::to_string(static_cast<int>(character.Difficulty));
     for (const auto& [language, title] : character.GetTitleDict())
         text += "|" + language + "=" + title;
     for (const auto& [language, description] : character.GetDescriptionDict())
@@ -69,11 +70,13 @@ LoadResult Load(const std::filesystem::path& resources, bool shortcuts) {
     LoadResult result;
     for (std::size_t i = 0; i < kCardCategoryCount; ++i) {
         for (const std::shared_ptr<Card>& card : deck->GetDeck(static_cast<CardCategory>(i)))
-            result.cards.emplace_back(std::to_string(i) + " " + card->id(), StateFile::EncodeToBytes(Cards{card}).value_or("?"));
+            result.cards.emplace_back(std::to_string(i) + " " + card->id(),
+                                      StateFile::EncodeToBytes(Cards{card}).value_or("?"));
     }
     for (const CharacterCard& character : deck->characterCards)
         result.characters.push_back(CharacterText(character));
-    for (const Cards* list : {&deck->workCards, &deck->seminarCards, &deck->badHabbitCards, &deck->othersCards, &deck->educationCards}) {
+    for (const Cards* list :
+         {&deck->workCards, &deck->seminarCards, &deck->badHabbitCards, &deck->othersCards, &deck->educationCards}) {
         for (const std::shared_ptr<Card>& card : *list)
             result.pickLists.push_back(card->id());
         result.pickLists.emplace_back("|");
@@ -124,7 +127,8 @@ TEST(LoadIdentity, AwkwardTextsLoadTheSameWithAndWithoutTheShortcuts) {
     const std::filesystem::path root = folder.path().toStdString();
     LargeCardDatabase::Write(LIFEGAME_SOURCE_DATA_DIR, root, 1);
     std::filesystem::remove_all(root / "Database" / "Cards");
-    std::filesystem::copy(std::filesystem::path(LIFEGAME_TEST_FIXTURES_DIR) / "cards" / "awkward", root / "Database" / "Cards");
+    std::filesystem::copy(std::filesystem::path(LIFEGAME_TEST_FIXTURES_DIR) / "cards" / "awkward",
+                          root / "Database" / "Cards");
     const LoadResult general = Load(root, false);
     // Every awkward card is read, the one with the invalid byte too.
     EXPECT_EQ(general.cards.size(), 4u);

@@ -85,7 +85,8 @@ protected:
     // Every condition text of a card with where it stands: the card's, its options', upgrades' and
     // delayed events'.
     static std::vector<std::pair<std::string, std::string>> Conditions(const Card& card) {
-        std::vector<std::pair<std::string, std::string>> conditions = {{"need", card.need()}, {"shield", card.shield()}};
+        std::vector<std::pair<std::string, std::string>> conditions = {{"need", card.need()},
+                                                                       {"shield", card.shield()}};
         for (const CardOption& option : card.options) {
             conditions.emplace_back("option need", option.need());
             conditions.emplace_back("option shield", option.shield());
@@ -126,7 +127,8 @@ protected:
         Player* player = Scene::current().createObject("Graduate")->addComponent<Player>();
         game_->players.push_back(player);
         player->Difficulty = GameDifficulty::Medium;
-        for (const CardCategory category : {CardCategory::HighEducation, CardCategory::Workshop, CardCategory::TimeManagement}) {
+        for (const CardCategory category :
+             {CardCategory::HighEducation, CardCategory::Workshop, CardCategory::TimeManagement}) {
             // Courses that need another course come after it, so a few rounds reach the whole tree.
             for (int round = 0; round < 4; ++round)
                 for (const auto& card : Deck(category)) {
@@ -150,12 +152,12 @@ protected:
 TEST_F(PackagedCardsTest, ThereAreEnoughCardsOfEveryKind) {
     EXPECT_GE(all_.size(), 250u);
     const std::map<CardCategory, std::size_t> least = {
-        {CardCategory::Weekend, 16}, {CardCategory::Routine, 16},  {CardCategory::News, 16},
-        {CardCategory::Happening, 16}, {CardCategory::Dream, 8},    {CardCategory::People, 8},
-        {CardCategory::Habit, 8},      {CardCategory::Family, 4},   {CardCategory::Stock, 8},
+        {CardCategory::Weekend, 16},      {CardCategory::Routine, 16},       {CardCategory::News, 16},
+        {CardCategory::Happening, 16},    {CardCategory::Dream, 8},          {CardCategory::People, 8},
+        {CardCategory::Habit, 8},         {CardCategory::Family, 4},         {CardCategory::Stock, 8},
         {CardCategory::BusinessSmall, 6}, {CardCategory::BusinessMedium, 4}, {CardCategory::BusinessBig, 3},
-        {CardCategory::RealtySmall, 4}, {CardCategory::RealtyMedium, 3}, {CardCategory::RealtyBig, 3},
-        {CardCategory::HighEducation, 6}, {CardCategory::Workshop, 10}, {CardCategory::TimeManagement, 6}};
+        {CardCategory::RealtySmall, 4},   {CardCategory::RealtyMedium, 3},   {CardCategory::RealtyBig, 3},
+        {CardCategory::HighEducation, 6}, {CardCategory::Workshop, 10},      {CardCategory::TimeManagement, 6}};
     for (const auto& [category, count] : least)
         EXPECT_GE(Deck(category).size(), count) << CardCategoryName(category);
 }
@@ -170,7 +172,8 @@ TEST_F(PackagedCardsTest, EveryCardSpeaksBothLanguages) {
         for (const std::string& language : kLanguages) {
             const std::string* title = titles.find(language);
             const std::string* subtitle = subtitles.find(language);
-            EXPECT_TRUE((title && !title->empty()) || (subtitle && !subtitle->empty())) << card->id() << " " << language;
+            EXPECT_TRUE((title && !title->empty()) || (subtitle && !subtitle->empty()))
+                << card->id() << " " << language;
             if (windowless)
                 continue;
             const std::string* description = descriptions.find(language);
@@ -198,8 +201,8 @@ TEST_F(PackagedCardsTest, NoTwoCoursesOfOneCatalogueShareATitle) {
 
 TEST_F(PackagedCardsTest, EveryFlagAConditionNamesIsGivenBySomeCardOrIsADifficultyOrAMonth) {
     std::set<std::string> known = FlagsOfAllCards();
-    for (const GameDifficulty difficulty : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::High,
-                                            GameDifficulty::HardCore})
+    for (const GameDifficulty difficulty :
+         {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::High, GameDifficulty::HardCore})
         known.insert(Others::GetVarNameByDifficulty(difficulty));
     for (std::string_view month : Helpers::months)
         known.insert(std::string(month));
@@ -207,8 +210,8 @@ TEST_F(PackagedCardsTest, EveryFlagAConditionNamesIsGivenBySomeCardOrIsADifficul
     for (const auto& card : all_)
         for (const auto& [where, condition] : Conditions(*card))
             for (const std::string& flag : NamesIn(condition).flags)
-                EXPECT_TRUE(known.count(flag)) << card->id() << " " << where << " names the flag '" << flag
-                                               << "', which no card gives";
+                EXPECT_TRUE(known.count(flag))
+                    << card->id() << " " << where << " names the flag '" << flag << "', which no card gives";
 }
 
 TEST_F(PackagedCardsTest, EveryIdACardNamesIsACard) {
@@ -228,12 +231,15 @@ TEST_F(PackagedCardsTest, EveryIdACardNamesIsACard) {
 }
 
 TEST_F(PackagedCardsTest, TheCardsTheTutorialForcesAreThere) {
-    const std::map<std::string, CardCategory> forced = {
-        {"купили обновку", CardCategory::Routine},       {"подготовка руководителя туториал", CardCategory::Workshop},
-        {"антивирус туториал", CardCategory::Routine},    {"репетиторство", CardCategory::BusinessSmall},
-        {"сверхурочная работа 2", CardCategory::Routine}, {"нейл-сервис", CardCategory::BusinessSmall},
-        {"целеполагание", CardCategory::TimeManagement},  {"деревенский дом", CardCategory::RealtySmall},
-        {"quest[3]", CardCategory::News}};
+    const std::map<std::string, CardCategory> forced = {{"купили обновку", CardCategory::Routine},
+                                                        {"подготовка руководителя туториал", CardCategory::Workshop},
+                                                        {"антивирус туториал", CardCategory::Routine},
+                                                        {"репетиторство", CardCategory::BusinessSmall},
+                                                        {"сверхурочная работа 2", CardCategory::Routine},
+                                                        {"нейл-сервис", CardCategory::BusinessSmall},
+                                                        {"целеполагание", CardCategory::TimeManagement},
+                                                        {"деревенский дом", CardCategory::RealtySmall},
+                                                        {"quest[3]", CardCategory::News}};
     for (const auto& [id, category] : forced) {
         const auto card = deck_->GetCardByID(id);
         ASSERT_NE(card, nullptr) << id;
@@ -264,13 +270,13 @@ TEST_F(PackagedCardsTest, TheCardsTheOpponentRulesLookForAreThere) {
         workshopGroups.insert(card->subcategoryInvariant());
     for (const auto& card : Deck(CardCategory::BusinessSmall))
         smallTitles.insert(card->titleInvariant());
-    for (const char* title : {"Управленческое со скидкой", "Маркетинговое со скидкой", "MBA со скидкой", "Маркетинговое",
-                              "Управленческое", "MBA", "Экономическое"})
+    for (const char* title : {"Управленческое со скидкой", "Маркетинговое со скидкой", "MBA со скидкой",
+                              "Маркетинговое", "Управленческое", "MBA", "Экономическое"})
         EXPECT_TRUE(degreeTitles.count(title)) << title;
-    for (const char* group : {"Личностный рост", "Работа", "Сетевой маркетинг", "Семинары по управлению",
-                              "Семинары по маркетингу", "Семинары по управлению MBA", "Семинары по маркетингу MBA",
-                              "Семинары по бизнесу", "Семинары по недвижимости", "Развитие вашего бизнеса",
-                              "Менеджмент в Искусстве"})
+    for (const char* group :
+         {"Личностный рост", "Работа", "Сетевой маркетинг", "Семинары по управлению", "Семинары по маркетингу",
+          "Семинары по управлению MBA", "Семинары по маркетингу MBA", "Семинары по бизнесу", "Семинары по недвижимости",
+          "Развитие вашего бизнеса", "Менеджмент в Искусстве"})
         EXPECT_TRUE(workshopGroups.count(group)) << group;
     EXPECT_TRUE(smallTitles.count("Сетевой маркетинг"));
 
@@ -308,7 +314,8 @@ TEST_F(PackagedCardsTest, TheTimeManagementCoursesNeedOnlyCoursesBeforeThemAndGi
     std::set<std::string> placed;
     for (std::size_t round = 0; round < needs.size(); ++round)
         for (const auto& [id, prerequisites] : needs)
-            if (std::all_of(prerequisites.begin(), prerequisites.end(), [&](const std::string& p) { return placed.count(p); }))
+            if (std::all_of(prerequisites.begin(), prerequisites.end(),
+                            [&](const std::string& p) { return placed.count(p); }))
                 placed.insert(id);
     EXPECT_EQ(placed.size(), needs.size()) << "the course prerequisites form a cycle";
 }
@@ -324,8 +331,8 @@ TEST_F(PackagedCardsTest, EveryJobLadderStartsWithAJobAnyoneWithoutOneMayGetAndC
         tall += rungs.size() >= 3;
         EXPECT_TRUE(graduate->canGetACard(*rungs.front())) << name << ": its first rung is out of reach without a job";
         for (std::size_t rung = 1; rung < rungs.size(); ++rung)
-            EXPECT_FALSE(graduate->canGetACard(*rungs[rung])) << name << ": " << rungs[rung]->id()
-                                                              << " is offered to someone without a job";
+            EXPECT_FALSE(graduate->canGetACard(*rungs[rung]))
+                << name << ": " << rungs[rung]->id() << " is offered to someone without a job";
     }
     EXPECT_GE(tall, 4u) << "job ladders of three rungs or more";
     EXPECT_GE(ladders.size(), tall + 4) << "single jobs of a subcategory of their own";
@@ -348,8 +355,8 @@ TEST_F(PackagedCardsTest, TheMonthsHaveTheirCardsAndActions) {
     }
     bool showsTheMonth = false;
     for (const auto& card : Deck(CardCategory::MonthAction))
-        showsTheMonth |= card->action && card->action->keywords() == "месяц" && card->GetDescriptionDict().size() == 0 &&
-                         card->chance > 0;
+        showsTheMonth |= card->action && card->action->keywords() == "месяц" &&
+                         card->GetDescriptionDict().size() == 0 && card->chance > 0;
     EXPECT_TRUE(showsTheMonth);
 }
 

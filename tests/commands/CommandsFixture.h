@@ -9,10 +9,10 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
-#include "engine/Subscription.h"
+#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
+#include "engine/Subscription.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "utils/LogManager.h"
@@ -80,7 +80,8 @@ protected:
                 ++at;
             }
         }
-        EXPECT_TRUE(std::regex_match(logLines.front(), std::regex(pattern))) << logLines.front() << " is not from " << text;
+        EXPECT_TRUE(std::regex_match(logLines.front(), std::regex(pattern)))
+            << logLines.front() << " is not from " << text;
         EXPECT_EQ(logLines.front().find('@'), std::string::npos) << logLines.front();
     }
 

@@ -21,8 +21,9 @@ TEST_F(OfferCommandsTest, AnOfferWithoutASeatOrACardCannotBeAnsweredAndChangesNo
         std::shared_ptr<Card> card;
         std::optional<CommandRefusal> refusal;
     };
-    for (const Case& c : {Case{"no seat", nullptr, card, CommandRefusal::NoSeat},
-                          Case{"no card", anna, nullptr, CommandRefusal::NoCard}, Case{"both", anna, card, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"no seat", nullptr, card, CommandRefusal::NoSeat},
+          Case{"no card", anna, nullptr, CommandRefusal::NoCard}, Case{"both", anna, card, std::nullopt}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Reason(TakeOffer(c.seat, c.card).check()), Reason(c.refusal));
         EXPECT_EQ(Reason(DeclineOffer(c.seat, c.card).check()), Reason(c.refusal));

@@ -26,9 +26,9 @@ TEST_F(AgeIntervalUtilsTest, FinesEachBandPassed) {
         {40, 20, 1},
         {39, 18, 0},
         {30, 0, 0},
-        {29, 0, 0},               // below the first band
+        {29, 0, 0},  // below the first band
         {-1, 0, 0},
-        {50, 20 + 30, 0},         // the last band reached at its end: no band holds the age
+        {50, 20 + 30, 0},  // the last band reached at its end: no band holds the age
         {70, 20 + 30, 0},
     };
     for (const auto& c : cases) {

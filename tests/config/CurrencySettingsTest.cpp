@@ -21,11 +21,10 @@ TEST_F(CurrencySettingsTest, DefaultsFollowTheDeviceLanguage) {
         int32_t position;
         std::string symbol;
     } cases[] = {
-        {QLocale::Russian, 0.1f, 3, "₽"},
-        {QLocale::English, 0.7f, 2, "$"},
-        {QLocale::German, 2.0f, 2, "€"},         // the "en" position for every other language
-        {QLocale::French, 1.0f, 2, "€"},         // no multiplier for the language
-        {QLocale::Belarusian, 1.0f, 2, "$"},     // a code without number data falls back to "en"
+        {QLocale::Russian, 0.1f, 3, "₽"},  {QLocale::English, 0.7f, 2, "$"},
+        {QLocale::German, 2.0f, 2, "€"},      // the "en" position for every other language
+        {QLocale::French, 1.0f, 2, "€"},      // no multiplier for the language
+        {QLocale::Belarusian, 1.0f, 2, "$"},  // a code without number data falls back to "en"
     };
     for (const auto& c : cases) {
         QLocale::setDefault(QLocale(c.device));
@@ -61,7 +60,8 @@ TEST_F(CurrencySettingsTest, MoneyTextsUseTheMultiplierAndTheDeviceConventions) 
         {1.0f, 1, "$", -1500, "-$1" + nbsp + "500", "-1" + nbsp + "500"},
         {0.7f, 2, "$", 45, "$" + nbsp + "32", nbsp + "32"},
         {0.7f, 2, "$", -45, "-$32", "-32"},
-        {1.0f, 3, "₽", 12345678, "12" + nbsp + "345" + nbsp + "678" + nbsp + "₽", "12" + nbsp + "345" + nbsp + "678" + nbsp},
+        {1.0f, 3, "₽", 12345678, "12" + nbsp + "345" + nbsp + "678" + nbsp + "₽",
+         "12" + nbsp + "345" + nbsp + "678" + nbsp},
         {0.1f, 3, "₽", 5, "1" + nbsp + "₽", "1" + nbsp},
         {0.1f, 3, "₽", 4, "0" + nbsp + "₽", "0" + nbsp},
     };
@@ -85,7 +85,7 @@ TEST_F(CurrencySettingsTest, DividendsShowDecimalsByTheMultiplier) {
         float value;
         std::string text;
     } cases[] = {{1.0f, 12.25f, "12.3$"}, {1.0f, 12.24f, "12.2$"}, {0.1f, 12.5f, "1.25$"},
-                 {10.0f, 1.5f, "15.00$"}, {9.9f, 1.0f, "9.9$"},   {0.1f, -12.5f, "-$1.25"}};
+                 {10.0f, 1.5f, "15.00$"}, {9.9f, 1.0f, "9.9$"},    {0.1f, -12.5f, "-$1.25"}};
     for (const auto& c : cases) {
         settings->currentCurrencyMod = c.mod;
         EXPECT_EQ(Localization::units::CurrencyFormatForDividends(c.value), c.text) << c.value << " x " << c.mod;
@@ -116,10 +116,9 @@ TEST(UnitWords, YearWordFollowsTheLastDigits) {
     const struct {
         int32_t years;
         std::string key;
-    } cases[] = {{1, "year_1"},        {21, "year_1"},       {101, "year_1"},      {-1, "year_1"},
-                 {11, "year_567890"},  {111, "year_567890"}, {2, "year_234"},      {23, "year_234"},
-                 {104, "year_234"},    {12, "year_567890"},  {0, "year_567890"},   {5, "year_567890"},
-                 {-12, "year_567890"}, {-3, "year_234"}};
+    } cases[] = {{1, "year_1"},        {21, "year_1"},     {101, "year_1"},      {-1, "year_1"},    {11, "year_567890"},
+                 {111, "year_567890"}, {2, "year_234"},    {23, "year_234"},     {104, "year_234"}, {12, "year_567890"},
+                 {0, "year_567890"},   {5, "year_567890"}, {-12, "year_567890"}, {-3, "year_234"}};
     for (const auto& c : cases)
         EXPECT_EQ(Localization::units::yearForValue(c.years), Localization::StringForKey(c.key)) << c.years;
 }

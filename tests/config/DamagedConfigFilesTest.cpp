@@ -31,7 +31,9 @@ struct DamagedCase {
     std::function<void()> kept;
 };
 
-void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.fixture; }
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.fixture;
+}
 
 class DamagedConfigFilesTest : public SettingsTest, public testing::WithParamInterface<DamagedCase> {
 protected:
@@ -71,13 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [] {
                         EXPECT_EQ(*Localization::DictionaryForKey("second").find("ru"), "Второй, с запятой");
-                        EXPECT_EQ(Localization::StringForKey("after"), "#" + Localization::currentLanguage() + "=after");
+                        EXPECT_EQ(Localization::StringForKey("after"),
+                                  "#" + Localization::currentLanguage() + "=after");
                     }},
-        DamagedCase{"newLocalization-empty.csv",
-                    "Database/newLocalization.csv",
-                    {"Localization: the text table Database/newLocalization.csv gives no key"},
-                    {},
-                    [] { EXPECT_EQ(Localization::StringForKey("first"), "#" + Localization::currentLanguage() + "=first"); }},
+        DamagedCase{
+            "newLocalization-empty.csv",
+            "Database/newLocalization.csv",
+            {"Localization: the text table Database/newLocalization.csv gives no key"},
+            {},
+            [] { EXPECT_EQ(Localization::StringForKey("first"), "#" + Localization::currentLanguage() + "=first"); }},
         DamagedCase{"settings-broken.json",
                     "Database/settings.json",
                     {"Database/settings.json:4:5: JSON: expected ',' or '}'",
@@ -154,9 +158,11 @@ TEST_F(SettingsTest, AStrayQuoteAndARowOfTheWrongLengthInTheTextTableAreToldWith
     Localization::UnloadLocalization();
     Debug::Capture capture;
     CreateSettings();
-    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Database/newLocalization.csv:3:1: the row has 2 fields, the header 3"));
-    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Database/newLocalization.csv:4:8: a quoted field runs over "
-                                                          "several lines, to Database/newLocalization.csv:6:8"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning,
+                                   "Database/newLocalization.csv:3:1: the row has 2 fields, the header 3"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning,
+                                   "Database/newLocalization.csv:4:8: a quoted field runs over "
+                                   "several lines, to Database/newLocalization.csv:6:8"));
     EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "Database/newLocalization.csv:4:1: the row has 4 fields"));
     // What the stray quote swallowed is lost; the rows after it load.
     EXPECT_EQ(Localization::StringForKey("mood0"), "#" + Localization::currentLanguage() + "=mood0");

@@ -57,8 +57,8 @@ TEST_F(BlurStringTest, ShowsARangeAroundTheValue) {
         {1000, true, 0.15f, "700-1,400$"},
         {0, true, 0.15f, "0$"},
         {0, false, 0.0f, "0"},
-        {2, false, -5.0f, "0-3"},   // the lower end never goes below 0
-        {100000, false, 0.0f, "75,000-130,000"},  // the upper end rounds up to its step of 10,000
+        {2, false, -5.0f, "0-3"},                                  // the lower end never goes below 0
+        {100000, false, 0.0f, "75,000-130,000"},                   // the upper end rounds up to its step of 10,000
         {2147483647, false, 0.0f, "1,610,599,936-2,147,483,647"},  // money steps are single precision
     };
     for (const auto& c : cases)

@@ -1,7 +1,7 @@
 #include "config/LanguageHelper.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace {
 
@@ -11,11 +11,11 @@ TEST(LanguageHelper, CodesTheProcessLanguage) {
         QLocale locale;
         std::string code;
     } cases[] = {
-        {QLocale(QLocale::Russian), "RU"},    {QLocale(QLocale::English), "EN"},
-        {QLocale(QLocale::Belarusian), "BY"}, {QLocale(QLocale::Hebrew), "IW"},
-        {QLocale(QLocale::Indonesian), "IN"}, {QLocale(QLocale::Serbian), "SH"},
+        {QLocale(QLocale::Russian), "RU"},         {QLocale(QLocale::English), "EN"},
+        {QLocale(QLocale::Belarusian), "BY"},      {QLocale(QLocale::Hebrew), "IW"},
+        {QLocale(QLocale::Indonesian), "IN"},      {QLocale(QLocale::Serbian), "SH"},
         {QLocale(QLocale::NorwegianBokmal), "NO"}, {QLocale(QLocale::Chinese), "EN"},
-        {QLocale(QLocale::Swahili), "EN"},    {QLocale::c(), "EN"},
+        {QLocale(QLocale::Swahili), "EN"},         {QLocale::c(), "EN"},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);

@@ -51,7 +51,7 @@ TEST_F(LocalizationTableTest, AnswersKeysInTheCurrentLanguage) {
         {"ru", "multi", "строка1\nстрока2"},
         {"ru", "nope", "#ru=nope"},
         {"en", "greet", "<color=#00FF00>Hello, world</color>"},
-        {"en", "short", ""},                                     // a short row gives empty texts
+        {"en", "short", ""},  // a short row gives empty texts
         {"en", "multi", "line1\nline2"},
         {"en", "tagged", "red"},
         {"en", "nope", "#en=nope"},

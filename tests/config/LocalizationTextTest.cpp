@@ -45,9 +45,8 @@ TEST(MoodWords, ChooseTheKeyOfTheBand) {
     const struct {
         int32_t mood;
         std::string key;
-    } moods[] = {{100, "mood100"}, {101, "mood90"}, {5000, "mood90"}, {99, "mood90"}, {90, "mood90"},
-                 {89, "mood80"},   {50, "mood50"},  {10, "mood10"},   {9, "mood1"},    {1, "mood1"},
-                 {0, "mood0"}};
+    } moods[] = {{100, "mood100"}, {101, "mood90"}, {5000, "mood90"}, {99, "mood90"}, {90, "mood90"}, {89, "mood80"},
+                 {50, "mood50"},   {10, "mood10"},  {9, "mood1"},     {1, "mood1"},   {0, "mood0"}};
     for (const auto& c : moods)
         EXPECT_EQ(Localization::StringFromMood(c.mood), Localization::StringForKey(c.key)) << c.mood;
     EXPECT_EQ(Localization::StringFromMood(-1), "?mood?");
@@ -55,9 +54,8 @@ TEST(MoodWords, ChooseTheKeyOfTheBand) {
     const struct {
         int32_t coefficient;
         std::string key;
-    } coefficients[] = {{130, "moodCoeff130"}, {999, "moodCoeff130"}, {129, "moodCoeff120"},
-                        {100, "moodCoeff100"}, {19, "moodCoeff10"},   {10, "moodCoeff10"},
-                        {0, "moodCoeff0"}};
+    } coefficients[] = {{130, "moodCoeff130"}, {999, "moodCoeff130"}, {129, "moodCoeff120"}, {100, "moodCoeff100"},
+                        {19, "moodCoeff10"},   {10, "moodCoeff10"},   {0, "moodCoeff0"}};
     for (const auto& c : coefficients)
         EXPECT_EQ(Localization::StringFromMoodCoeff(c.coefficient), Localization::StringForKey(c.key)) << c.coefficient;
     for (const int32_t unknown : {1, 9, -1, -100})

@@ -112,7 +112,8 @@ TEST(PackagedData, TheScanFindsLiteralKeysOnly) {
 
 TEST(PackagedData, EveryTextKeyTheCodeUsesHasBothTexts) {
     Localization::UpdateLanguageForAllItems();
-    std::map<std::string, std::set<std::string>> keys = KeysLookedUpIn(std::filesystem::path(LIFEGAME_SOURCE_DIR) / "src");
+    std::map<std::string, std::set<std::string>> keys =
+        KeysLookedUpIn(std::filesystem::path(LIFEGAME_SOURCE_DIR) / "src");
     ASSERT_FALSE(keys.empty()) << "no text lookups found under src/: the scan is broken";
     for (const std::string& key : KeysBuiltFromParts())
         keys[key].insert("(built from parts)");
@@ -140,7 +141,8 @@ TEST(PackagedData, EveryBoardLookHasItsNameAndDescriptionInBothLanguages) {
     ASSERT_TRUE(boards.has_value());
     static const std::regex key(R"re("(NameKey|DescriptionKey)"\s*:\s*"([^"]+)")re");
     std::size_t keys = 0;
-    for (auto match = std::sregex_iterator(boards->begin(), boards->end(), key); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(boards->begin(), boards->end(), key); match != std::sregex_iterator();
+         ++match) {
         ++keys;
         const OrderedMap<std::string, std::string> texts = Localization::DictionaryForKey((*match)[2].str());
         for (const std::string& language : Localization::Localizations) {

@@ -10,9 +10,23 @@ TEST(PluralsUtils, ClassesCountsByTheirLastDigits) {
     const struct {
         int32_t count;
         int32_t plural;
-    } cases[] = {{0, 0},   {1, 1},     {21, 1},  {-21, 1}, {101, 1}, {3, 2},   {22, 2},
-                 {104, 2}, {-4, 2},    {11, 5},  {14, 5},  {112, 5}, {25, 5},  {100, 5},
-                 {-11, 5}, {std::numeric_limits<int32_t>::min(), 5}, {std::numeric_limits<int32_t>::max(), 5}};
+    } cases[] = {{0, 0},
+                 {1, 1},
+                 {21, 1},
+                 {-21, 1},
+                 {101, 1},
+                 {3, 2},
+                 {22, 2},
+                 {104, 2},
+                 {-4, 2},
+                 {11, 5},
+                 {14, 5},
+                 {112, 5},
+                 {25, 5},
+                 {100, 5},
+                 {-11, 5},
+                 {std::numeric_limits<int32_t>::min(), 5},
+                 {std::numeric_limits<int32_t>::max(), 5}};
     for (const auto& c : cases)
         EXPECT_EQ(PluralsUtils::GetPlurals(c.count), c.plural) << c.count;
 }

@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         // Device defaults: Russian, multiplier 0.5, symbol right of the number.
         QLocale::setDefault(QLocale(QLocale::Russian));
-        resources.write("Database/settings.json",
-                        R"({"DefaultCurrencyMods": {"ru": 0.5}, "currencyPositionByLang": {"ru": 3, "en": 2}, "soundVolume": 0.25})");
+        resources.write(
+            "Database/settings.json",
+            R"({"DefaultCurrencyMods": {"ru": 0.5}, "currencyPositionByLang": {"ru": 3, "en": 2}, "soundVolume": 0.25})");
     }
 
     static std::filesystem::path Path() { return DataFolder::Path() / "settings.dat"; }
@@ -99,7 +100,8 @@ TEST_F(SavedSettingsTest, CurrencyValuesThatCannotServeTakeTheDefaultsTogether) 
         {"multiplier 0", [](SavedSettings& s) { s.currentCurrencyMod = 0; }, true},
         {"negative multiplier", [](SavedSettings& s) { s.currentCurrencyMod = -1; }, true},
         {"multiplier not a number", [](SavedSettings& s) { s.currentCurrencyMod = notANumber; }, true},
-        {"infinite multiplier", [](SavedSettings& s) { s.currentCurrencyMod = std::numeric_limits<float>::infinity(); }, true},
+        {"infinite multiplier", [](SavedSettings& s) { s.currentCurrencyMod = std::numeric_limits<float>::infinity(); },
+         true},
         {"null symbol", [](SavedSettings& s) { s.currencySymbol.reset(); }, true},
         {"empty symbol", [](SavedSettings& s) { s.currencySymbol = ""; }, true},
         {"position 0", [](SavedSettings& s) { s.currencySymbolPosition = 0; }, true},

@@ -2,9 +2,9 @@
 
 #include "engine/Debug.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <gtest/gtest.h>
 
 namespace {
 

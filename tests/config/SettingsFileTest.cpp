@@ -43,7 +43,8 @@ TEST_F(SettingsFileTest, AFileThatDoesNotParseIsAnErrorAndKeepsTheDefaults) {
     for (const char* text : {"{\"maxPlayers\": ", "", "{\"maxPlayers\": 2,, }"}) {
         Debug::Capture capture;
         SettingsFile::Apply(text, settings);
-        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "settings.json does not parse: the built-in defaults are used"))
+        EXPECT_TRUE(
+            capture.containsAt(Debug::Level::Error, "settings.json does not parse: the built-in defaults are used"))
             << text;
         EXPECT_FALSE(capture.contains("root data is not object")) << text;
         EXPECT_EQ(S::maxPlayers, 4);
@@ -59,23 +60,34 @@ struct ReadCase {
 TEST_F(SettingsFileTest, ReadsEachKindOfKey) {
     const ReadCase cases[] = {
         {"int truncated toward zero", R"({"maxPlayers": 3.9, "timeMin": -2.5})",
-         [](const S&) { EXPECT_EQ(S::maxPlayers, 3); EXPECT_EQ(S::timeMin, -2); }},
+         [](const S&) {
+             EXPECT_EQ(S::maxPlayers, 3);
+             EXPECT_EQ(S::timeMin, -2);
+         }},
         {"large int through a float", R"({"moneyForWin": 16777217})",
          [](const S&) { EXPECT_EQ(S::moneyForWin, 16777216); }},
         {"int beyond 32 bits saturates", R"({"moneyForWin": 1e12})",
          [](const S&) { EXPECT_EQ(S::moneyForWin, 2147483647); }},
         {"number key without a number reads 0", R"({"dicesSides": "eight", "cellDelay": true})",
-         [](const S&) { EXPECT_EQ(S::dicesSides, 0); EXPECT_FLOAT_EQ(S::cellDelay, 0.0f); }},
+         [](const S&) {
+             EXPECT_EQ(S::dicesSides, 0);
+             EXPECT_FLOAT_EQ(S::cellDelay, 0.0f);
+         }},
         {"float", R"({"loanPercent": 0.25})", [](const S&) { EXPECT_FLOAT_EQ(S::loanPercent, 0.25f); }},
         {"private stock depth", R"({"stockDefaultSharpSmoothDeep": 7, "stockSharpSmoothDeepOffset": 0})",
          [](const S&) { EXPECT_FLOAT_EQ(S::stockSharpSmoothDeep(), 7.0f); }},
         {"empty list", R"({"autosaveCells": []})", [](const S&) { EXPECT_TRUE(S::autosaveCells.empty()); }},
         {"list truncated", R"({"autosaveCells": [1.7, 2]})",
-         [](const S&) { EXPECT_EQ(S::autosaveCells, (std::vector<int32_t>{1, 2})); }},
+         [](const S&) {
+             EXPECT_EQ(S::autosaveCells, (std::vector<int32_t>{1, 2}));
+         }},
         {"list replaced, not appended", R"({"successMoney": [1, 2, 3], "successMoney": [9]})",
          [](const S&) { EXPECT_EQ(S::successMoney, (std::vector<int32_t>{9})); }},
         {"texts lower-cased", R"({"businessPlanVar": "БИЗНЕС-ПЛАН", "realtyCardID": "Дом"})",
-         [](const S&) { EXPECT_EQ(S::businessPlanVar, "бизнес-план"); EXPECT_EQ(S::realtyCardID, "дом"); }},
+         [](const S&) {
+             EXPECT_EQ(S::businessPlanVar, "бизнес-план");
+             EXPECT_EQ(S::realtyCardID, "дом");
+         }},
         {"user volumes and switch", R"({"soundVolume": 0.5, "musicVolume": 0, "autoBalance": false})",
          [](const S& s) {
              EXPECT_FLOAT_EQ(s.soundVolume, 0.5f);
@@ -99,13 +111,16 @@ TEST_F(SettingsFileTest, ReadsEachKindOfKey) {
                                                      RedCellInterval(GameDifficulty::HardCore, 0)}));
          }},
         {"mood bonuses, a non-number hour is 0", R"({"moodTimeBonuses": {"20": 5, "50": "many", "80": 10}})",
-         [](const S&) { EXPECT_EQ(S::moodTimeBonuses, (std::map<int32_t, int32_t>{{20, 5}, {50, 0}, {80, 10}})); }},
+         [](const S&) {
+             EXPECT_EQ(S::moodTimeBonuses, (std::map<int32_t, int32_t>{{20, 5}, {50, 0}, {80, 10}}));
+         }},
         {"colour tags without empty ones", R"({"colorTags": {"g": "00FF00", "r": "", "": "FF0000"}})",
          [](const S&) {
              EXPECT_EQ(S::colorTags, (std::map<std::string, std::string>{{"g", "00FF00"}}));
              EXPECT_EQ(S::HexColorForTag("r"), "FFFFFF");
          }},
-        {"currency defaults", R"({"DefaultCurrencyMods": {"ru": 0.1, "en": "0.7"}, "currencyPositionByLang": {"ru": 3, "en": "2", "": 1}})",
+        {"currency defaults",
+         R"({"DefaultCurrencyMods": {"ru": 0.1, "en": "0.7"}, "currencyPositionByLang": {"ru": 3, "en": "2", "": 1}})",
          [](const S&) {
              EXPECT_EQ(S::DefaultCurrencyMods, (std::vector<CurrencyModData>{{"ru", 0.1f}, {"en", 0.7f}}));
              EXPECT_EQ(S::currencyPositionByLang, (std::map<std::string, int32_t>{{"en", 2}, {"ru", 3}}));
@@ -113,12 +128,15 @@ TEST_F(SettingsFileTest, ReadsEachKindOfKey) {
         {"board skins, values of other kinds left out",
          R"({"defaultFieldByLang": {"ru": "Default", "en": "Classic", "de": {"x": 1}, "fr": null, "": "None"}})",
          [](const S&) {
-             EXPECT_EQ(S::defaultFieldByLang, (std::map<std::string, std::string>{{"en", "Classic"}, {"ru", "Default"}}));
+             EXPECT_EQ(S::defaultFieldByLang,
+                       (std::map<std::string, std::string>{{"en", "Classic"}, {"ru", "Default"}}));
          }},
         {"support address taken as written", R"({"reports": {"supportEmail": "Help@Example.org"}})",
          [](const S&) { EXPECT_EQ(S::supportEmail, "Help@Example.org"); }},
         {"structured key replaced by a later one", R"({"colorTags": {"g": "00FF00"}, "colorTags": {"r": "FF0000"}})",
-         [](const S&) { EXPECT_EQ(S::colorTags, (std::map<std::string, std::string>{{"r", "FF0000"}})); }},
+         [](const S&) {
+             EXPECT_EQ(S::colorTags, (std::map<std::string, std::string>{{"r", "FF0000"}}));
+         }},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,7 +212,8 @@ TEST_F(SettingsFileTest, AnUnreadableValueKeepsItsKeyAndTheRestApplies) {
         {"businessPlanVar", "5"},
     };
     for (const auto& c : cases) {
-        const std::string json = std::string(R"({"maxPlayers": 2, ")") + c.key + "\": " + c.value + R"(, "dicesSides": 8})";
+        const std::string json =
+            std::string(R"({"maxPlayers": 2, ")") + c.key + "\": " + c.value + R"(, "dicesSides": 8})";
         SCOPED_TRACE(json);
         SettingsFile::RestoreBuiltInDefaults();
         const auto ages = S::AgeIntervals;
@@ -225,7 +244,8 @@ TEST_F(SettingsFileTest, AnUnreadableValueKeepsItsKeyAndTheRestApplies) {
 }
 
 TEST_F(SettingsFileTest, AnUnreadableValueKeepsTheValueReadBefore) {
-    SettingsFile::Apply(R"({"colorTags": {"g": "00FF00"}, "group": {"colorTags": {"r": "FF0000", "r": "00"}}})", settings);
+    SettingsFile::Apply(R"({"colorTags": {"g": "00FF00"}, "group": {"colorTags": {"r": "FF0000", "r": "00"}}})",
+                        settings);
     EXPECT_EQ(S::colorTags, (std::map<std::string, std::string>{{"g", "00FF00"}}));
 }
 

@@ -27,7 +27,8 @@ protected:
 
 TEST_F(SettingsManagerLifecycleTest, CreationStartsFromTheDefaultsThenReadsTheSettingsFile) {
     TemporaryResources resources;
-    resources.write("Database/settings.json", "// test settings\n{\"dicesSides\": 8, \"soundVolume\": 0.5, \"currentCurrencyMod\": 3}");
+    resources.write("Database/settings.json",
+                    "// test settings\n{\"dicesSides\": 8, \"soundVolume\": 0.5, \"currentCurrencyMod\": 3}");
     SettingsManager::maxPlayers = 9;
     SettingsManager::DefaultCurrencyMods = {{"en", 0.7f}};
     QLocale::setDefault(QLocale(QLocale::English));

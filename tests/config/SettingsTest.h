@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 #include <memory>
 

@@ -70,7 +70,8 @@ TEST(CharacterEditorSettingsTest, EveryFieldIsReadByItsName) {
 
 TEST(CharacterEditorSettingsTest, MissingKeysStayZeroAndWrongKindsKeepTheDefaultWithAWarning) {
     Debug::Capture log;
-    const auto rules = CharacterEditorSettings::Parse(R"({ "defaultAge": "old", "cashSettings": [ 5, { "step": 3 } ] })", "rules");
+    const auto rules =
+        CharacterEditorSettings::Parse(R"({ "defaultAge": "old", "cashSettings": [ 5, { "step": 3 } ] })", "rules");
     ASSERT_TRUE(rules);
     EXPECT_EQ(rules->defaultAge, 0);
     EXPECT_EQ(rules->defaultCash, 0);

@@ -19,7 +19,8 @@ protected:
     void OpenWithLeft(int32_t points, int32_t hours) {
         std::string rules = kRules;
         const std::string easy = "\"difficulty_Easy\": 300";
-        rules.replace(rules.find(easy), easy.size(), "\"difficulty_Easy\": " + std::to_string(kNewCharacterCost + points));
+        rules.replace(rules.find(easy), easy.size(),
+                      "\"difficulty_Easy\": " + std::to_string(kNewCharacterCost + points));
         resources.write("Database/customCharacter.json", rules);
         SettingsManager::timeFree = kNewCharacterHours + AgeIntervalUtils::CalculateAgeFine(30) + hours;
         ui->ShowCreateCharacter(nullptr);
@@ -62,7 +63,8 @@ TEST_P(DoneMessagesTest, DoneRefusesAnOverspentBudgetAsksAboutPointsLeftAndSaves
 }
 
 INSTANTIATE_TEST_SUITE_P(Budgets, DoneMessagesTest,
-                         testing::Values(DoneCase{0, 0, "", false}, DoneCase{1, 0, "", true}, DoneCase{-1, 0, "error_PointsIsZero", false},
+                         testing::Values(DoneCase{0, 0, "", false}, DoneCase{1, 0, "", true},
+                                         DoneCase{-1, 0, "error_PointsIsZero", false},
                                          DoneCase{5, -1, "error_TimeIsZero", false},
                                          DoneCase{-1, -1, "error_PointsAndTimeIsZero", false}));
 
@@ -217,16 +219,18 @@ TEST_P(BadRulesTest, BadRulesOpenNoEditorWithAnErrorLineAndANotice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadRulesTest,
-    testing::Values(std::pair<std::string, std::string>{"\"step\": 50", "\"step\": 0"},
-                    std::pair<std::string, std::string>{R"({ "min": 100, "max": 500)", R"({ "min": 50, "max": 500)"},
-                    std::pair<std::string, std::string>{R"("max": 500)", R"("max": 20000000)"},
-                    std::pair<std::string, std::string>{R"("ageIntervals": [ { "min": 18, "max": 30, "points": 0 }, { "min": 30, "max": 45, "points": -1 }, { "min": 45, "max": 70, "points": -2 } ])",
-                                                        R"("ageIntervals": [])"},
-                    std::pair<std::string, std::string>{R"("noWorkCardId": "безработный")", R"("noWorkCardId": "нетакой")"},
-                    std::pair<std::string, std::string>{R"("mbaGive": "mba")", R"("mbaGive": "нет")"},
-                    std::pair<std::string, std::string>{R"(["дом", "дача"])", R"(["дом", "бег"])"},
-                    std::pair<std::string, std::string>{R"("defaultEducation": "аттестат")", R"("defaultEducation": "семинар1")"},
-                    std::pair<std::string, std::string>{"{", "["}));
+    testing::Values(
+        std::pair<std::string, std::string>{"\"step\": 50", "\"step\": 0"},
+        std::pair<std::string, std::string>{R"({ "min": 100, "max": 500)", R"({ "min": 50, "max": 500)"},
+        std::pair<std::string, std::string>{R"("max": 500)", R"("max": 20000000)"},
+        std::pair<std::string, std::string>{
+            R"("ageIntervals": [ { "min": 18, "max": 30, "points": 0 }, { "min": 30, "max": 45, "points": -1 }, { "min": 45, "max": 70, "points": -2 } ])",
+            R"("ageIntervals": [])"},
+        std::pair<std::string, std::string>{R"("noWorkCardId": "безработный")", R"("noWorkCardId": "нетакой")"},
+        std::pair<std::string, std::string>{R"("mbaGive": "mba")", R"("mbaGive": "нет")"},
+        std::pair<std::string, std::string>{R"(["дом", "дача"])", R"(["дом", "бег"])"},
+        std::pair<std::string, std::string>{R"("defaultEducation": "аттестат")", R"("defaultEducation": "семинар1")"},
+        std::pair<std::string, std::string>{"{", "["}));
 
 }  // namespace
 
@@ -234,8 +238,8 @@ namespace {
 
 TEST_F(CreateCharacterViewTest, GroupCardsComeUnderTheirGroupsHeaderAfterTheOthersAndKeepTheirOwnSubcategory) {
     const CharacterEditorSettings rules = *CharacterEditorSettings::LoadForEditor();
-    ui->ShowCardsSelector({CardOf("бег"), CardOf("курение"), CardOf("спорт"), CardOf("дача")}, rules.defaultCards, nullptr, 2,
-                          CharacterEditorViewMode::Points);
+    ui->ShowCardsSelector({CardOf("бег"), CardOf("курение"), CardOf("спорт"), CardOf("дача")}, rules.defaultCards,
+                          nullptr, 2, CharacterEditorViewMode::Points);
     std::vector<std::string> lines;
     for (const CardsSelectorView::Entry& entry : ui->cardsSelectorView->entries())
         lines.push_back(entry.card ? entry.card->id() : "# " + entry.header);

@@ -9,7 +9,9 @@
 
 namespace {
 
-void WriteFile(const std::filesystem::path& path) { std::ofstream(path) << "{}"; }
+void WriteFile(const std::filesystem::path& path) {
+    std::ofstream(path) << "{}";
+}
 
 TEST(CustomCharacterDataTest, DeleteRemovesOnlyTheFileOfTheCharactersUid) {
     CharacterCard seven;

@@ -17,7 +17,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 class CustomCharacterFileTest : public EditorFixture {
 protected:
-    CharacterCard Filled(const std::string& name, int64_t money, std::vector<std::string> cards, GameDifficulty difficulty) {
+    CharacterCard Filled(const std::string& name, int64_t money, std::vector<std::string> cards,
+                         GameDifficulty difficulty) {
         CustomCharacterData::Create("безработный");
         CustomCharacterData::Name = name;
         CustomCharacterData::AvatarId = "7";

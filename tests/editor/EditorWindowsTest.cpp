@@ -159,13 +159,15 @@ TEST_F(EditorWindowsTest, APickerRowSelectsOnAClickAndScrollsItsListOnADragAndTh
     ASSERT_GT(scroll->verticalScrollBar()->maximum(), 0);
     CardSelectView* first = picker.rows().at(0);
     QTest::mousePress(first, Qt::LeftButton, {}, QPoint(20, 20));
-    QMouseEvent move(QEvent::MouseMove, QPointF(20, 0), first->mapToGlobal(QPointF(20, 0)), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, 0), first->mapToGlobal(QPointF(20, 0)), Qt::NoButton,
+                     Qt::LeftButton, {});
     QApplication::sendEvent(first, &move);
     QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(20, 0));
     EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
     EXPECT_EQ(picker.selectedCard(), row->card());
     const int dragged = scroll->verticalScrollBar()->value();
-    QWheelEvent wheel(QPointF(20, 20), first->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(20, 20), first->mapToGlobal(QPointF(20, 20)), {}, QPoint(0, -120), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(first, &wheel);
     EXPECT_GT(scroll->verticalScrollBar()->value(), dragged);
 }

@@ -2,8 +2,8 @@
 #include "editor/MultiToggleGroup.h"
 #include "engine/Debug.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include <array>
 #include <memory>

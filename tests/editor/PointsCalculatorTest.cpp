@@ -34,8 +34,9 @@ TEST_P(CashWalkTest, EveryFullStepPaidFromZeroCountsItsBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, CashWalkTest,
-                         testing::Values(CashCase{-5, 0}, CashCase{0, 0}, CashCase{9, 0}, CashCase{10, 1}, CashCase{99, 9}, CashCase{100, 10},
-                                         CashCase{149, 10}, CashCase{150, 12}, CashCase{500, 26}, CashCase{100000, 26}));
+                         testing::Values(CashCase{-5, 0}, CashCase{0, 0}, CashCase{9, 0}, CashCase{10, 1},
+                                         CashCase{99, 9}, CashCase{100, 10}, CashCase{149, 10}, CashCase{150, 12},
+                                         CashCase{500, 26}, CashCase{100000, 26}));
 
 struct StepCase {
     int64_t money;
@@ -49,8 +50,8 @@ TEST_P(CashStepTest, TheFirstBandHoldingTheMoneyGivesItsStepAndOthersTheLastBand
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, CashStepTest,
-                         testing::Values(StepCase{-1, 50}, StepCase{0, 10}, StepCase{99, 10}, StepCase{100, 50}, StepCase{499, 50},
-                                         StepCase{500, 50}, StepCase{9999, 50}));
+                         testing::Values(StepCase{-1, 50}, StepCase{0, 10}, StepCase{99, 10}, StepCase{100, 50},
+                                         StepCase{499, 50}, StepCase{500, 50}, StepCase{9999, 50}));
 
 TEST(EditorCashListTest, BandsOfTenAndFiftyGiveEighteenEntriesFromZeroTo450) {
     const std::vector<int64_t> values = EditorCashList::Build(Rules());
@@ -74,8 +75,9 @@ TEST_P(NearestCashTest, TheNearestEntryIsChosenAndAHalfwayTieTakesTheLarger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, NearestCashTest,
-                         testing::Values(NearestCase{-40, 0}, NearestCase{4, 0}, NearestCase{5, 10}, NearestCase{125, 150}, NearestCase{124, 100},
-                                         NearestCase{333, 350}, NearestCase{10000, 450}));
+                         testing::Values(NearestCase{-40, 0}, NearestCase{4, 0}, NearestCase{5, 10},
+                                         NearestCase{125, 150}, NearestCase{124, 100}, NearestCase{333, 350},
+                                         NearestCase{10000, 450}));
 
 TEST(EditorCashListTest, AStepOfZeroGivesNoListInsteadOfNeverEnding) {
     CharacterEditorSettings rules = Rules();

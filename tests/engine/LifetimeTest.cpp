@@ -119,10 +119,9 @@ TEST_F(LifetimeTest, ATaskThatDestroysItsOwnComponentIsNeverResumed) {
         stepFrames(3);
         EXPECT_FALSE(resumedAfter);
         // Destroyed at once, its other task stops at once; destroyed at the frame's end, the frame finishes.
-        const Journal expected = objectNow
-                                     ? Journal{"actor.firstRun", "actor.task", "actor.disable", "actor.destroy"}
-                                     : Journal{"actor.firstRun", "actor.task", "actor.task", "actor.update",
-                                               "actor.disable", "actor.destroy"};
+        const Journal expected = objectNow ? Journal{"actor.firstRun", "actor.task", "actor.disable", "actor.destroy"}
+                                           : Journal{"actor.firstRun", "actor.task",    "actor.task",
+                                                     "actor.update",   "actor.disable", "actor.destroy"};
         EXPECT_EQ(Journal(journal.begin() + 2, journal.end()), expected);
         EXPECT_EQ(scene().find<Actor>(), nullptr);
     }
@@ -146,7 +145,8 @@ TEST_F(LifetimeTest, ATimerThatReArmsItselfFiresOncePerFrameAndCancellingStopsIt
     stepFrames(1);
     journal.clear();
     stepFrames(2);
-    EXPECT_EQ(journal, (Journal{"actor.Tick", "actor.Tock", "actor.update", "actor.Tick", "actor.Tock", "actor.update"}));
+    EXPECT_EQ(journal,
+              (Journal{"actor.Tick", "actor.Tock", "actor.update", "actor.Tick", "actor.Tock", "actor.update"}));
     // A call cancels one that is due after it in the same frame.
     actor->cancelInvoke("Tick");
     actor->cancelInvoke("Tock");
@@ -172,10 +172,13 @@ TEST_F(LifetimeTest, ATweenCompletionThatStartsATweenChainsOnTheClock) {
     auto* fader = scene().createObject("window")->addComponent<Actor>(journal, "window");
     std::vector<float> fadeOut;
     int64_t fadeOutDone = -1;
-    fader->tween(0.0f, 1.0f, 0.1, [](const float&) {}, [&] {
-        fader->tween(1.0f, 0.0f, 0.1, [&fadeOut](const float& alpha) { fadeOut.push_back(alpha); },
-                     [&] { fadeOutDone = scene().clock().frameCount(); });
-    });
+    fader->tween(
+        0.0f, 1.0f, 0.1, [](const float&) {},
+        [&] {
+            fader->tween(
+                1.0f, 0.0f, 0.1, [&fadeOut](const float& alpha) { fadeOut.push_back(alpha); },
+                [&] { fadeOutDone = scene().clock().frameCount(); });
+        });
     stepFrames(4);
     EXPECT_EQ(fadeOut, std::vector<float>{1.0f});
     stepFrames(3);

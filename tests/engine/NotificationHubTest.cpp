@@ -1,6 +1,6 @@
 #include "engine/Debug.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,10 @@ struct Pong {
 TEST(NotificationHub, ANoticeReachesItsSubscribersInOrderAndNoOtherType) {
     NotificationHub hub;
     std::vector<std::string> heard;
-    Subscription first = hub.Subscribe<Ping>([&](const Ping& ping) { heard.push_back("first " + std::to_string(ping.value)); });
-    Subscription second = hub.Subscribe<Ping>([&](const Ping& ping) { heard.push_back("second " + std::to_string(ping.value)); });
+    Subscription first =
+        hub.Subscribe<Ping>([&](const Ping& ping) { heard.push_back("first " + std::to_string(ping.value)); });
+    Subscription second =
+        hub.Subscribe<Ping>([&](const Ping& ping) { heard.push_back("second " + std::to_string(ping.value)); });
     Subscription other = hub.Subscribe<Pong>([&](const Pong&) { heard.push_back("pong"); });
     hub.Raise(Ping{7});
     EXPECT_EQ(heard, (std::vector<std::string>{"first 7", "second 7"}));

@@ -1,8 +1,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <fstream>
 

@@ -2,13 +2,13 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 
+#include <gtest/gtest.h>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,7 +25,8 @@ TEST(Prefs, IntegersAndTextsAreWrittenThroughToTheDataFolder) {
     EXPECT_EQ(storedValue("NeedGameUpdate").toInt(), -1);
     EXPECT_EQ(storedValue("DivDebug").toInt(), 1);
 
-    for (const std::string text : {"plain", "", "a, b", "key=value; x", "  spaced  ", "Лайфгейм ₽", "@player"}) {
+    for (const std::string text :
+         {"plain", "", "a, b", "key=value; x", "  spaced  ", "Лайфгейм ₽", "@player"}) {
         SCOPED_TRACE(text);
         Prefs::SetString("note", text);
         EXPECT_EQ(Prefs::GetString("note", "default"), text);
@@ -87,9 +88,13 @@ void ExpectRefusedAndReplaced(bool link) {
     EXPECT_EQ(FileText(target), "[General]\nDivDebug=7\n");
 }
 
-TEST(Prefs, ASymbolicLinkNamedPrefsIsNotWrittenThroughButReplaced) { ExpectRefusedAndReplaced(true); }
+TEST(Prefs, ASymbolicLinkNamedPrefsIsNotWrittenThroughButReplaced) {
+    ExpectRefusedAndReplaced(true);
+}
 
-TEST(Prefs, APipeNamedPrefsNeitherHangsTheStartNorStays) { ExpectRefusedAndReplaced(false); }
+TEST(Prefs, APipeNamedPrefsNeitherHangsTheStartNorStays) {
+    ExpectRefusedAndReplaced(false);
+}
 
 TEST(DataFolder, IsTakenFromTheEnvironmentAtEachCallAndMadeWhenMissing) {
     const QByteArray caseFolder = qgetenv("LIFEGAME_DATA_DIR");

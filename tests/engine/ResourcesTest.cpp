@@ -1,8 +1,8 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include <fstream>
 

@@ -34,8 +34,7 @@ protected:
 // Writes every callback it gets, as "<name>.<callback>", into a shared journal.
 class JournalComponent : public Component {
 public:
-    JournalComponent(std::vector<std::string>& journal, std::string name)
-        : journal_(journal), name_(std::move(name)) {}
+    JournalComponent(std::vector<std::string>& journal, std::string name) : journal_(journal), name_(std::move(name)) {}
 
 protected:
     void note(const std::string& what) { journal_.push_back(name_ + "." + what); }

@@ -77,7 +77,8 @@ protected:
     void OnFirstRun() override {
         startTask(waitOneFrame());
         invoke("Due", 0.0, [this] { note("timer"); });
-        tween(0.0f, 1.0f, 0.0, [](const float&) {}, [this] { note("tween"); });
+        tween(
+            0.0f, 1.0f, 0.0, [](const float&) {}, [this] { note("tween"); });
         Scene::current().createObject("late")->addComponent<JournalComponent>(journal_, "late");
     }
     void OnFixedStep() override { note("fixedStep"); }
@@ -116,9 +117,8 @@ TEST_F(SceneTest, ObjectCreatedDuringAFrameFirstRunsInTheNextFrame) {
     for (Trigger::Phase phase : {Trigger::Phase::FixedStep, Trigger::Phase::FirstRun, Trigger::Phase::Update}) {
         SCOPED_TRACE(static_cast<int>(phase));
         restart();
-        scene().createObject("spawner")->addComponent<Trigger>(phase, [this] {
-            Scene::current().createObject("late")->addComponent<JournalComponent>(journal, "late");
-        });
+        scene().createObject("spawner")->addComponent<Trigger>(
+            phase, [this] { Scene::current().createObject("late")->addComponent<JournalComponent>(journal, "late"); });
         // Step until the spawn has happened; the new object has then only been created.
         for (int frame = 0; frame < 3 && journal.empty(); ++frame)
             stepFrames(1, 0.02);
@@ -134,11 +134,7 @@ TEST_F(SceneTest, FixedStepsFollowTheAccumulatedGameTime) {
         std::vector<int> stepsPerFrame;
     };
     const Case cases[] = {
-        {0.02, {1, 1, 1}},
-        {0.025, {1, 1, 1, 2, 1}},
-        {0.01, {0, 1, 0, 1}},
-        {0.05, {2, 3, 2, 3}},
-        {0.0, {0, 0}},
+        {0.02, {1, 1, 1}}, {0.025, {1, 1, 1, 2, 1}}, {0.01, {0, 1, 0, 1}}, {0.05, {2, 3, 2, 3}}, {0.0, {0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frameSeconds);

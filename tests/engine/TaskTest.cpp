@@ -97,9 +97,15 @@ TEST_F(TaskTest, TaskDiesWithItsComponentAndIsNeverResumed) {
         waiter->startTask(waiter->guarded(&frameDestroyed, &resumed));
         stepFrames(1);
         switch (ending) {
-        case Ending::DestroyObject: waiter->gameObject()->destroy(); break;
-        case Ending::DestroyComponent: waiter->destroy(); break;
-        case Ending::DestroyObjectNow: waiter->gameObject()->destroyNow(); break;
+            case Ending::DestroyObject:
+                waiter->gameObject()->destroy();
+                break;
+            case Ending::DestroyComponent:
+                waiter->destroy();
+                break;
+            case Ending::DestroyObjectNow:
+                waiter->gameObject()->destroyNow();
+                break;
         }
         stepFrames(1);
         EXPECT_TRUE(frameDestroyed);

@@ -113,7 +113,8 @@ TEST_F(TransformTest, CamerasMapViewportPointsToTheWorldAndBack) {
         const QVector3D back = camera->WorldToViewportPoint(world);
         EXPECT_NEAR(back.distanceToPoint(c.viewport), 0, 1e-5);
         const QVector3D screen = camera->WorldToScreenPoint(world);
-        EXPECT_NEAR(screen.distanceToPoint(QVector3D(c.viewport.x() * 200, c.viewport.y() * 100, c.viewport.z())), 0, 1e-3);
+        EXPECT_NEAR(screen.distanceToPoint(QVector3D(c.viewport.x() * 200, c.viewport.y() * 100, c.viewport.z())), 0,
+                    1e-3);
         EXPECT_NEAR(camera->ScreenToWorldPoint(screen).distanceToPoint(world), 0, 1e-4);
     }
     EXPECT_EQ(Camera::main(), camera);

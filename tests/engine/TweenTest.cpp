@@ -44,9 +44,11 @@ TEST_F(TweenTest, MoveAndColourReachTheirTargetsExactly) {
 TEST_F(TweenTest, CancelledOrOrphanedTweenNeverCompletes) {
     int completions = 0;
     auto* window = scene().createObject("window")->addComponent<Fader>();
-    const Tween::Id fade = window->tween(1.0f, 0.0f, 0.5, [](const float&) {}, [&completions] { ++completions; });
+    const Tween::Id fade = window->tween(
+        1.0f, 0.0f, 0.5, [](const float&) {}, [&completions] { ++completions; });
     auto* dying = scene().createObject("dying")->addComponent<Fader>();
-    dying->tween(1.0f, 0.0f, 0.5, [](const float&) {}, [&completions] { ++completions; });
+    dying->tween(
+        1.0f, 0.0f, 0.5, [](const float&) {}, [&completions] { ++completions; });
     stepFrames(3);
     window->cancelTween(fade);
     dying->gameObject()->destroy();
@@ -64,7 +66,8 @@ using TweenLoopTest = SceneFixture;
 TEST_F(TweenLoopTest, BackAndForthLegsTurnAtEachEndAndAnEndlessOneRunsOn) {
     auto* pulse = scene().createObject("pulse")->addComponent<Fader>();
     float value = -1;
-    const Tween::Id id = pulse->tweenLoop(0.0f, 1.0f, 0.5, TweenLoops{0, true}, [&value](const float& v) { value = v; });
+    const Tween::Id id =
+        pulse->tweenLoop(0.0f, 1.0f, 0.5, TweenLoops{0, true}, [&value](const float& v) { value = v; });
     stepFrames(10);  // a quarter of a second: halfway out
     EXPECT_FLOAT_EQ(value, 0.5f);
     stepFrames(20);  // 0.75 s: halfway back
@@ -85,8 +88,9 @@ TEST_F(TweenLoopTest, CountedLoopsRestartOrTurnAndCompleteAtTheEndOfTheLastLeg) 
         auto* pulse = scene().createObject("pulse")->addComponent<Fader>();
         float value = -1;
         bool completed = false;
-        pulse->tweenLoop(0.0f, 1.0f, 0.5, TweenLoops{c.count, c.yoyo}, [&value](const float& v) { value = v; },
-                         [&completed] { completed = true; });
+        pulse->tweenLoop(
+            0.0f, 1.0f, 0.5, TweenLoops{c.count, c.yoyo}, [&value](const float& v) { value = v; },
+            [&completed] { completed = true; });
         stepFrames(30);  // 0.75 s, in the second leg
         EXPECT_FLOAT_EQ(value, c.yoyo ? 0.5f : 0.5f) << c.count;
         EXPECT_FALSE(completed);
@@ -102,7 +106,8 @@ TEST_F(TweenLoopTest, CompletingJumpsToTheEndOnceAndLeavesOtherComponentsRunning
     float ownValue = -1;
     float otherValue = -1;
     int completions = 0;
-    own->tween(0.0f, 1.0f, 2.0, [&ownValue](const float& v) { ownValue = v; }, [&completions] { ++completions; });
+    own->tween(
+        0.0f, 1.0f, 2.0, [&ownValue](const float& v) { ownValue = v; }, [&completions] { ++completions; });
     own->tweenLoop(0.0f, 1.0f, 1.0, TweenLoops{0, true}, [](const float&) {});
     const Tween::Id fade = other->tween(0.0f, 1.0f, 0.5, [&otherValue](const float& v) { otherValue = v; });
     stepFrames(4);
@@ -119,7 +124,8 @@ TEST_F(TweenLoopTest, CompletingJumpsToTheEndOnceAndLeavesOtherComponentsRunning
 TEST_F(TweenLoopTest, OutQuadEaseRunsAheadOfLinearOnTheWayOut) {
     auto* pulse = scene().createObject("pulse")->addComponent<Fader>();
     float value = -1;
-    pulse->tweenLoop(0.0f, 1.0f, 1.0, TweenLoops{1, false, TweenEase::OutQuad}, [&value](const float& v) { value = v; });
+    pulse->tweenLoop(0.0f, 1.0f, 1.0, TweenLoops{1, false, TweenEase::OutQuad},
+                     [&value](const float& v) { value = v; });
     stepFrames(20);
     EXPECT_FLOAT_EQ(value, 0.75f);
 }

@@ -191,7 +191,8 @@ TEST_P(AchievementsOnScreen, TheSignInFailureNoticeAndTheUnlockLineFitTheScreen)
     SaveScreenshot(*screen, "achievements_log_" + size);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AchievementsOnScreen, testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1920, 1080)),
+INSTANTIATE_TEST_SUITE_P(Sizes, AchievementsOnScreen,
+                         testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1920, 1080)),
                          [](const testing::TestParamInfo<QSize>& size) {
                              return std::to_string(size.param.width()) + "x" + std::to_string(size.param.height());
                          });

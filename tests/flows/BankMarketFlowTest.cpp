@@ -57,7 +57,8 @@ protected:
         script.throwDice = true;
         ASSERT_TRUE(StepUntil([this, seat] { return GameManager::CurrentPlayer() == seat; }, 20000));
         script.throwDice = false;
-        ASSERT_TRUE(StepUntil([this] { return ui->turnButton->IsInteractable() && game->state == GameState::Waiting; }, 6000));
+        ASSERT_TRUE(
+            StepUntil([this] { return ui->turnButton->IsInteractable() && game->state == GameState::Waiting; }, 6000));
     }
     // Lets the fades and any booking the action asked for run.
     void Settle() {
@@ -65,7 +66,8 @@ protected:
             Step();
     }
     static void Click(QAbstractButton* button) {
-        ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << (button ? button->objectName().toStdString() : "");
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled())
+            << (button ? button->objectName().toStdString() : "");
         QTest::mouseClick(button, Qt::LeftButton);
     }
     void TypeMoney(NumberFieldButtons* field, int64_t money) const {
@@ -217,8 +219,9 @@ TEST_F(BankMarketFlowTest, ADepositIsOpenedToppedUpAndEmptiedAndALoanRepaidInPar
 std::string CardsWithADearCourse() {
     std::string cards = FlowCards();
     const std::string education = R"("HighEducation": {)";
-    cards.replace(cards.find(education), education.size(),
-                  education + R"("магистратура": {"title": {"ru": "Магистратура", "en": "Master's degree"}, "price": -400000,
+    cards.replace(
+        cards.find(education), education.size(),
+        education + R"("магистратура": {"title": {"ru": "Магистратура", "en": "Master's degree"}, "price": -400000,
                                    "duration": 3, "loanSumMin": 10000, "loanSumMax": 400000, "loanYearsMax": 5,
                                    "give": "магистр"}, )");
     return cards;
@@ -238,8 +241,9 @@ TEST_F(BankMarketFlowTest, ACourseBeyondTheCashIsTakenWithALoanFromTheCatalogue)
     // The higher-education catalogue opens once Boris lands on a study cell.
     ASSERT_TRUE(StepUntil([&] { return catalogue.isOn() && catalogue.alpha() >= 1; }, 40000));
     ASSERT_EQ(catalogue.category, CardCategory::HighEducation);
-    const auto dear = std::find_if(catalogue.rows.begin(), catalogue.rows.end(),
-                                   [](const EducationView::Row& row) { return row.card && row.card->id() == "магистратура"; });
+    const auto dear = std::find_if(catalogue.rows.begin(), catalogue.rows.end(), [](const EducationView::Row& row) {
+        return row.card && row.card->id() == "магистратура";
+    });
     ASSERT_NE(dear, catalogue.rows.end());
     QPushButton* dearRow = catalogue.rowButtons[static_cast<std::size_t>(dear - catalogue.rows.begin())];
     ASSERT_NE(dearRow, nullptr);

@@ -1,17 +1,17 @@
 #include "support/ScreenFixture.h"
 
 #include "game/GameManager.h"
-#include "support/PointerDrag.h"
 #include "player/Player.h"
+#include "support/PointerDrag.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
 #include "ui/turn/EventView.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -205,7 +205,9 @@ TEST_F(CharacterEditorFlowTest, ACharacterBuiltThroughThePagesIsSavedPlaysAndIsE
     ASSERT_FALSE(editor().isOn());
     EXPECT_EQ(deck.characterCards.at(static_cast<std::size_t>(seated)).UID, saved.UID);
     EXPECT_NE(ReadAll(file).find("\"money\": 150000"), std::string::npos);
-    EXPECT_EQ(std::count_if(deck.characterCards.begin(), deck.characterCards.end(), [&](const CharacterCard& card) { return card.UID == saved.UID; }), 1);
+    EXPECT_EQ(std::count_if(deck.characterCards.begin(), deck.characterCards.end(),
+                            [&](const CharacterCard& card) { return card.UID == saved.UID; }),
+              1);
 
     // Deleted: the file goes and the character choice hears of it.
     bool deleted = false;

@@ -12,7 +12,8 @@ inline std::string FlowCards() {
         months += std::string(i ? ", " : "") + "\"" + std::string(Helpers::months[i]) +
                   R"(": {"description": {"ru": "Месяц", "en": "Month"}, "duration": 0, "price": -100, "reject": true})";
     return R"({
-        "MonthAction": {)" + months + R"(},
+        "MonthAction": {)" +
+           months + R"(},
         "Dream": {"яхта": {"title": {"ru": "Яхта", "en": "Yacht"}, "price": -3000000}},
         "Work": {
             "инженер": {"title": {"ru": "Инженер", "en": "Engineer"}, "income": 60000, "time": -160, "actionInterval": 6, "give": "инженер"},
@@ -48,8 +49,9 @@ inline std::string FlowCards() {
 inline std::string FlowCardsWithBakery() {
     std::string cards = FlowCards();
     const std::string business = R"("BusinessSmall": {)";
-    cards.replace(cards.find(business), business.size(),
-                  business + R"("пекарня": {"title": {"ru": "Пекарня", "en": "Bakery"}, "price": -100000, "income": 5000,
+    cards.replace(
+        cards.find(business), business.size(),
+        business + R"("пекарня": {"title": {"ru": "Пекарня", "en": "Bakery"}, "price": -100000, "income": 5000,
                                  "reject": true, "sale": true, "loanSumMin": 10000, "loanSumMax": 100000, "loanYearsMax": 5, "give": "пекарня"}, )");
     return cards;
 }

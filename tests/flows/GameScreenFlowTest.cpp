@@ -2,8 +2,6 @@
 // through the real queue, frame by frame, as a player sees it.
 #include "ScriptedAnswers.h"
 
-#include "support/GameScreenSetup.h"
-#include "support/Screenshots.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
@@ -11,17 +9,19 @@
 #include "game/GameManager.h"
 #include "game/PartyAudit.h"
 #include "player/Player.h"
+#include "support/GameScreenSetup.h"
+#include "support/Screenshots.h"
+#include "ui/BookkeeperView.h"
+#include "ui/ButtonPressing.h"
 #include "ui/CameraMovement.h"
 #include "ui/DialogYesNo.h"
-#include "ui/NotificationView.h"
-#include "ui/ButtonPressing.h"
 #include "ui/HudPanel.h"
+#include "ui/NameForCardsView.h"
+#include "ui/NotificationView.h"
 #include "ui/UIManager.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/GameScreen.h"
 #include "ui/board/TokenItem.h"
-#include "ui/BookkeeperView.h"
-#include "ui/NameForCardsView.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
@@ -120,8 +120,8 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
             break;
         ASSERT_NE(game->state, GameState::NoGame) << "the party ended at frame " << frame;
         // Half way through the year the second human fails and is asked whether it plays again.
-        if (!kicked && passed() >= 48 && GameManager::CurrentPlayer() == second &&
-            game->state == GameState::Waiting && !ui->OpenWindow()) {
+        if (!kicked && passed() >= 48 && GameManager::CurrentPlayer() == second && game->state == GameState::Waiting &&
+            !ui->OpenWindow()) {
             kicked = true;
             game->KickPlayer(second);
         }
@@ -150,10 +150,14 @@ TEST_F(GameScreenFlowTest, TwoHumansPlayAYearOnTheGameScreen) {
                 }
             }
         // Each kind of window once it has faded in, before it is answered.
-        for (const auto& [kind, view] : std::initializer_list<std::pair<const char*, const BaseView*>>{
-                 {"offer", ui->eventView}, {"choice", ui->choiceView}, {"booking", ui->bookKeeper},
-                 {"education", ui->educationView}, {"names", ui->nameForCardsView}, {"bankruptcy", ui->failView},
-                 {"gameOver", ui->gameOverView}})
+        for (const auto& [kind, view] :
+             std::initializer_list<std::pair<const char*, const BaseView*>>{{"offer", ui->eventView},
+                                                                            {"choice", ui->choiceView},
+                                                                            {"booking", ui->bookKeeper},
+                                                                            {"education", ui->educationView},
+                                                                            {"names", ui->nameForCardsView},
+                                                                            {"bankruptcy", ui->failView},
+                                                                            {"gameOver", ui->gameOverView}})
             if (view->isOn() && view->alpha() >= 1)
                 Screenshot(kind);
         // The player throws once the board has come to rest on the token.

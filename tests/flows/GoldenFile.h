@@ -27,6 +27,6 @@ inline void ExpectGolden(const std::string& name, const std::string& actual) {
         return;
     }
     std::ofstream(written, std::ios::binary) << actual;
-    ADD_FAILURE() << (in ? "the output differs from " : "there is no golden file ") << golden << "; the actual output is in "
-                  << written;
+    ADD_FAILURE() << (in ? "the output differs from " : "there is no golden file ") << golden
+                  << "; the actual output is in " << written;
 }

@@ -29,13 +29,16 @@ TEST_F(GoldenPartyFlowTest, TwoHumansPlayHalfAYearAsPinned) {
     Random::Seed(7);
     StartParty({0, 1});
     Player* first = Seat(0);
-    ASSERT_TRUE(StepUntil([&] { return !game->IsInParty(first) || (first->cellsPassed() >= 48 && game->state == GameState::Waiting); }, 40000));
+    ASSERT_TRUE(StepUntil(
+        [&] { return !game->IsInParty(first) || (first->cellsPassed() >= 48 && game->state == GameState::Waiting); },
+        40000));
     ExpectGolden("humans.log", log_);
 }
 
 TEST_F(GoldenPartyFlowTest, FourOpponentsPlayAYearAsPinned) {
     std::string traces;
-    const AIDecision::Listener previous = AIDecision::SetListener([&traces](const std::string& trace) { traces += trace + "\n"; });
+    const AIDecision::Listener previous =
+        AIDecision::SetListener([&traces](const std::string& trace) { traces += trace + "\n"; });
     Random::Seed(8);
     StartParty({0, 1, 2, 0}, {true, true, true, true});
     Player* first = Seat(0);

@@ -24,8 +24,9 @@ std::string CardsWithTutorialMonths() {
     std::string months;
     for (std::size_t i = 0; i < Helpers::months.size(); ++i) {
         const std::string name(Helpers::months[i]);
-        months += std::string(i ? ", " : "") + "\"" + name + R"(": {"description": {"ru": "Месяц"}, "duration": 0, "reject": true}, )" +
-                  "\"" + name + R"( tutorial": {"description": {"ru": "Урок"}, "duration": 0, "reject": true})";
+        months += std::string(i ? ", " : "") + "\"" + name +
+                  R"(": {"description": {"ru": "Месяц"}, "duration": 0, "reject": true}, )" + "\"" + name +
+                  R"( tutorial": {"description": {"ru": "Урок"}, "duration": 0, "reject": true})";
     }
     std::string cards = FlowCards();
     const std::string actions = R"("MonthAction": {)";
@@ -58,17 +59,21 @@ TEST_F(OrdinaryPartyRulesFlowTest, APartyOnAFreshProfileShowsTheMonthsOwnCardNot
         ASSERT_TRUE(StepUntil(
             [&] {
                 if (ui->eventView->isOn() && ui->eventView->card)
-                    offered.insert(std::string(CardCategoryName(ui->eventView->card->category)) + "/" + ui->eventView->card->id());
+                    offered.insert(std::string(CardCategoryName(ui->eventView->card->category)) + "/" +
+                                   ui->eventView->card->id());
                 return !game->IsInParty(first) || first->cellsPassed() >= 30;
             },
             40 * 60 * 20));
-        const bool monthCard = std::any_of(offered.begin(), offered.end(), [](const std::string& card) { return card.starts_with("Month/"); });
-        const bool tutorialCard = std::any_of(offered.begin(), offered.end(), [](const std::string& card) { return card.ends_with(" tutorial"); });
+        const bool monthCard = std::any_of(offered.begin(), offered.end(),
+                                           [](const std::string& card) { return card.starts_with("Month/"); });
+        const bool tutorialCard = std::any_of(offered.begin(), offered.end(),
+                                              [](const std::string& card) { return card.ends_with(" tutorial"); });
         // A month card shows only through a drawn "месяц" action.
         EXPECT_TRUE(monthCard) << testing::PrintToString(offered);
         EXPECT_FALSE(tutorialCard);
-        const bool workCounted = std::any_of(Diagnostics().begin() + static_cast<std::ptrdiff_t>(logged), Diagnostics().end(),
-                                             [](const std::string& line) { return line.starts_with("событие работы"); });
+        const bool workCounted =
+            std::any_of(Diagnostics().begin() + static_cast<std::ptrdiff_t>(logged), Diagnostics().end(),
+                        [](const std::string& line) { return line.starts_with("событие работы"); });
         EXPECT_TRUE(workCounted);
     }
 }

@@ -1,8 +1,8 @@
 #include "PartyFixture.h"
 
 #include "cards/CardsDeck.h"
-#include "support/GameScreenSetup.h"
 #include "saves/GameSettingsManager.h"
+#include "support/GameScreenSetup.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 
@@ -92,7 +92,8 @@ void PartyFixture::SeatParty(const std::vector<int32_t>& characters, const std::
 }
 
 bool PartyFixture::Logged(const std::string& fragment) const {
-    return std::any_of(journal_.begin(), journal_.end(), [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    return std::any_of(journal_.begin(), journal_.end(),
+                       [&](const std::string& line) { return line.find(fragment) != std::string::npos; });
 }
 
 void PartyFixture::Step() {
@@ -120,7 +121,8 @@ bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t max
               << (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : "-") << "\n";
     for (const auto& step : game->actionsQueue) {
         const Player* player = step ? GameManager::PlayerInSeat(step->seat) : nullptr;
-        std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (player ? player->title : "-") << "\n";
+        std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (player ? player->title : "-")
+                  << "\n";
     }
     for (BaseView* view : ui->AllWindows())
         if (view->isOn())

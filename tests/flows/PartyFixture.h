@@ -5,8 +5,8 @@
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
 #include "engine/Debug.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "engine/Subscription.h"
@@ -19,13 +19,13 @@
 #include "ui/NameForCardsView.h"
 #include "ui/NotificationView.h"
 #include "ui/UIManager.h"
+#include "ui/board/GameScreen.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
 #include "ui/turn/TimeView.h"
-#include "ui/board/GameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -4,9 +4,9 @@
 #include "config/Localization.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
-#include "utils/CustomExtentions.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
+#include "utils/CustomExtentions.h"
 
 #include <QDateTime>
 

@@ -36,7 +36,7 @@ protected:
         SCOPED_TRACE(when);
         EXPECT_TRUE(SaveScreenshot(*screen, "resize_flow_" + when));
         std::vector<std::pair<std::string, QWidget*>> shown = {{"HudPanel", ui->hud()},
-                                                                {"LogPanel", LogView::instance()->panel()}};
+                                                               {"LogPanel", LogView::instance()->panel()}};
         for (BaseView* view : ui->AllWindows())
             if (view->isOn() && view->root())
                 shown.emplace_back(view->gameObject()->name(), view->root());

@@ -98,10 +98,9 @@ void ScriptedAnswers::Answer(GameManager& game, UIManager& ui) {
             ui.eventView->Cancel();
         note(take ? "offerTaken" : "offerDeclined");
     }
-    if (throwDice && ui.turnButton->IsInteractable() && game.state == GameState::Waiting && GameManager::CurrentPlayer() &&
-        !GameManager::CurrentPlayer()->isBot) {
+    if (throwDice && ui.turnButton->IsInteractable() && game.state == GameState::Waiting &&
+        GameManager::CurrentPlayer() && !GameManager::CurrentPlayer()->isBot) {
         game.MakeTurn();
         note("dice");
     }
 }
-

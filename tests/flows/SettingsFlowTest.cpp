@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "reports/IssueReporter.h"
 #include "saves/GameSettingsManager.h"
+#include "shell/BoardFieldsSelector.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"
 #include "shell/RateUsView.h"
@@ -26,15 +27,14 @@
 #include "ui/UIManager.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/GameScreen.h"
-#include "shell/BoardFieldsSelector.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/statefile/StateFile.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>

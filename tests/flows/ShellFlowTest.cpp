@@ -14,11 +14,11 @@
 #include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "shell/AppStart.h"
+#include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/LoadGameView.h"
 #include "shell/LoaderScreen.h"
-#include "shell/BoardFieldsSelector.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
 #include "shell/SceneLoader.h"
@@ -32,13 +32,13 @@
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
-#include <functional>
 #include <QCoreApplication>
+#include <functional>
 
 #include <memory>
 

@@ -46,8 +46,9 @@ protected:
     // What the heads-up display covers of the game window: the balance sheet, the game log and
     // the bar of service buttons, those shown.
     std::vector<std::pair<std::string, QRect>> Panels() const {
-        std::vector<std::pair<std::string, QWidget*>> widgets = {
-            {"BalanceView", ui->balanceView->root()}, {"LogPanel", LogView::instance()->panel()}, {"HudPanel", ui->hud()}};
+        std::vector<std::pair<std::string, QWidget*>> widgets = {{"BalanceView", ui->balanceView->root()},
+                                                                 {"LogPanel", LogView::instance()->panel()},
+                                                                 {"HudPanel", ui->hud()}};
         std::vector<std::pair<std::string, QRect>> panels;
         for (const auto& [name, widget] : widgets)
             if (widget && widget->isVisible())
@@ -92,13 +93,15 @@ protected:
     QPoint PressPoint(QPoint wanted) const {
         const int border = Camera().scrollBorderSize + 10;
         for (int radius = 0; radius < 400; radius += 20)
-            for (const QPoint& offset : {QPoint(0, 0), QPoint(radius, 0), QPoint(-radius, 0), QPoint(0, radius), QPoint(0, -radius)}) {
+            for (const QPoint& offset :
+                 {QPoint(0, 0), QPoint(radius, 0), QPoint(-radius, 0), QPoint(0, radius), QPoint(0, -radius)}) {
                 const QPoint at = wanted + offset;
                 const QRect spot(at - QPoint(4, 4), QSize(9, 9));
                 if (!screen->rect().adjusted(border, border, -border, -border).contains(spot) || !NotFree(spot).empty())
                     continue;
                 const QGraphicsItem* item = Board().itemAt(Board().viewport()->mapFrom(screen.get(), at));
-                if (!dynamic_cast<const TokenItem*>(item) && !(item && dynamic_cast<const TokenItem*>(item->parentItem())))
+                if (!dynamic_cast<const TokenItem*>(item) &&
+                    !(item && dynamic_cast<const TokenItem*>(item->parentItem())))
                     return at;
             }
         ADD_FAILURE() << "no free point to press near " << wanted.x() << "," << wanted.y();
@@ -119,7 +122,8 @@ protected:
             const QPointF before = Board().viewCentre();
             const QPoint from = PressPoint(screen->rect().center() - stroke / 2);
             QTest::mousePress(window, Qt::LeftButton, {}, from);
-            EXPECT_TRUE(Camera().dragging) << "the press at " << from.x() << "," << from.y() << " did not grab the board";
+            EXPECT_TRUE(Camera().dragging)
+                << "the press at " << from.x() << "," << from.y() << " did not grab the board";
             for (int step = 1; step <= 8; ++step) {
                 QTest::mouseMove(window, from + stroke * step / 8);
                 found = found || NotFree(OnScreen(item)).empty();
@@ -153,7 +157,8 @@ TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAn
             ASSERT_NE(token, nullptr);
             const std::string fault = NotFree(OnScreen(*token));
             if (!fault.empty()) {
-                SaveScreenshot(*screen, "token_in_view/fault_" + std::to_string(handOvers) + "_" + SizeText(GetParam()));
+                SaveScreenshot(*screen,
+                               "token_in_view/fault_" + std::to_string(handOvers) + "_" + SizeText(GetParam()));
                 ADD_FAILURE() << "hand-over " << handOvers << " to " << current->title << " on cell "
                               << current->cellIndex << ": the token at " << fault;
             }

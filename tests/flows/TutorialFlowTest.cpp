@@ -1,36 +1,36 @@
 #include "tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 
+#include "config/Localization.h"
 #include "game/GameManager.h"
-#include "support/PointerDrag.h"
-#include "support/Screenshots.h"
 #include "player/Player.h"
-#include "tutorial/TutorialStep.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
+#include "support/PointerDrag.h"
+#include "support/Screenshots.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/DialogYesNo.h"
 #include "ui/Draggable.h"
 #include "ui/NotificationView.h"
 #include "ui/turn/BankView.h"
-#include "ui/turn/LoanNewView.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
+#include "ui/turn/LoanNewView.h"
 #include "ui/turn/TimeView.h"
-#include "config/Localization.h"
 #include "ui/tutorial/TutorialDrag.h"
 #include "ui/tutorial/TutorialPointer.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <map>
 #include <set>
@@ -119,7 +119,8 @@ protected:
             loanMarks[slider->objectName().toStdString()] = tutorial->CurrentTutorialStep;
         // The term goes to seven years; the sum up from too little, else down to what the term allows.
         const bool years = slider->objectName() == "bankYearsCredit";
-        const bool down = years ? slider->value() > kTutorialYears : ui->bankView->loanNewView()->sumValue() >= kTutorialSum;
+        const bool down =
+            years ? slider->value() > kTutorialYears : ui->bankView->loanNewView()->sumValue() >= kTutorialSum;
         QTest::keyClick(slider, down ? Qt::Key_Left : Qt::Key_Right);
         return true;
     }
@@ -181,8 +182,8 @@ protected:
         } else if (step == 44 && TutorialGuide::instance()->draggy()->isDemonstrating() && take("demonstration")) {
             StepSeconds(1.5);
             save("demonstration");
-        } else if (step == 115 && qobject_cast<QSlider*>(pointer->target()) && pointer->isPulsing() && WindowsSettled() &&
-                   take("loanMark")) {
+        } else if (step == 115 && qobject_cast<QSlider*>(pointer->target()) && pointer->isPulsing() &&
+                   WindowsSettled() && take("loanMark")) {
             StepSeconds(0.5);
             save("loanMark");
         }
@@ -217,8 +218,9 @@ std::vector<int32_t> ScriptOrder() {
     return ids;
 }
 
-const std::vector<std::string> kScriptEvents = {"Tutorial_enter", "begin", "Tutorial_step1", "app Tutorial Step=1",
-                                                "Tutorial_step2", "app Tutorial Step=2", "Tutorial_done", "complete"};
+const std::vector<std::string> kScriptEvents = {"Tutorial_enter",      "begin",          "Tutorial_step1",
+                                                "app Tutorial Step=1", "Tutorial_step2", "app Tutorial Step=2",
+                                                "Tutorial_done",       "complete"};
 
 TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndAReplayFromTheMenuPlaysItAgain) {
     ASSERT_TRUE(TutorialManager::TutorialEnabled);

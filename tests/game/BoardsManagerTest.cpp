@@ -48,12 +48,14 @@ TEST_F(BoardsManagerTest, TheChosenLookIsMadeAndAnUnknownChoiceFallsBackToTheFir
         const char* boardField;
         const char* look;
     };
-    for (const Case c : {Case{"Night", "Night"}, Case{"Default", "Default"}, Case{"night", "Default"}, Case{"", "Default"}}) {
+    for (const Case c :
+         {Case{"Night", "Night"}, Case{"Default", "Default"}, Case{"night", "Default"}, Case{"", "Default"}}) {
         Debug::Capture capture;
         const BoardsManager* boards = Looks(c.boardField);
         ASSERT_NE(boards->_currentBoard, nullptr) << c.boardField;
         EXPECT_EQ(boards->_currentBoard->Id, c.look) << c.boardField;
-        EXPECT_EQ(capture.containsAt(Debug::Level::Warning, "the first one is used"), std::string(c.look) != c.boardField)
+        EXPECT_EQ(capture.containsAt(Debug::Level::Warning, "the first one is used"),
+                  std::string(c.look) != c.boardField)
             << c.boardField;
         Scene::resetCurrent();
     }

@@ -75,7 +75,8 @@ TEST_F(GameManagerTest, ReadsThePackagedBoardWhenCreated) {
 }
 
 TEST(BoardDefinitionTest, ReadsTheCellsOrLogsWhyNot) {
-    const auto cells = BoardDefinition::Parse(R"({"cells": [{"event": "Month", "month": 12}, "Weekend", {"event": "News"},]})");
+    const auto cells =
+        BoardDefinition::Parse(R"({"cells": [{"event": "Month", "month": 12}, "Weekend", {"event": "News"},]})");
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0].event, "Month");
     EXPECT_EQ(cells[0].month, 12);

@@ -28,9 +28,9 @@ TEST(LinkOpenerTest, AResourcePathOpensTheFileItNames) {
 TEST(LinkOpenerTest, AnythingElseIsLoggedAndNotOpened) {
     TemporaryResources resources;
     RecordingLinkOpener& opener = RecordingLinkOpener::Install();
-    for (const char* address : {"market://details?id=x", "mailto:", "mailto:a@b.c?body=two words", "mailto:a@b.c?body=\x01",
-                                "file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "../secret", "Help/missing", "",
-                                "https://"}) {
+    for (const char* address :
+         {"market://details?id=x", "mailto:", "mailto:a@b.c?body=two words", "mailto:a@b.c?body=\x01",
+          "file:///etc/passwd", "javascript:alert(1)", "/etc/passwd", "../secret", "Help/missing", "", "https://"}) {
         Debug::Capture log;
         EXPECT_FALSE(LinkOpener::Open(address)) << address;
         EXPECT_TRUE(log.contains("not opened")) << address;
@@ -43,7 +43,8 @@ TEST(LinkOpenerTest, AnEscapedMailLinkIsHandedOnAsWritten) {
     const std::string link = "mailto:support@example.org?subject=Issue report&body=a%20b%2Bc%0D%0A";
     EXPECT_FALSE(LinkOpener::Open(link)) << "a blank outside the escapes";
     EXPECT_TRUE(LinkOpener::Open("mailto:support@example.org?subject=Feedback&body=a%20b%2Bc%0D%0A"));
-    EXPECT_EQ(opener.opened, (std::vector<std::string>{"mailto:support@example.org?subject=Feedback&body=a%20b%2Bc%0D%0A"}));
+    EXPECT_EQ(opener.opened,
+              (std::vector<std::string>{"mailto:support@example.org?subject=Feedback&body=a%20b%2Bc%0D%0A"}));
 }
 
 TEST(LinkOpenerTest, TheStorePageGoesThroughTheOpenerAndIsOnlyLogged) {

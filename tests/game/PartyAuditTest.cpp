@@ -1,5 +1,5 @@
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "game/PartyAudit.h"
@@ -45,7 +45,8 @@ TEST_F(PartyAuditTest, CashChangedOutsideTheMoneyOperationIsToldOnce) {
 TEST_F(PartyAuditTest, FiguresApartFromTheCardsAreToldUnlessABookingWaits) {
     PartyAudit audit(*game);
     int notices = 0;
-    const Subscription heard = NotificationHub::Global().Subscribe<BalanceChanged>([&](const BalanceChanged&) { ++notices; });
+    const Subscription heard =
+        NotificationHub::Global().Subscribe<BalanceChanged>([&](const BalanceChanged&) { ++notices; });
     player->income = 12345;
     // A queued booking: the cards' figures have not reached the balance yet.
     game->actionsQueue.push_back(std::nullopt);
@@ -115,7 +116,8 @@ TEST_F(PartyAuditTest, ABonusTheOtherCardsNoLongerGiveIsTold) {
     player->decks[CategoryIndex(CardCategory::Workshop)].Remove(course.get());
     const std::vector<std::string> faults = audit.Check();
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("Аня: инженер has a bonus of 0.1 but the other cards give 0"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("Аня: инженер has a bonus of 0.1 but the other cards give 0"), std::string::npos)
+        << faults[0];
     EXPECT_FLOAT_EQ(job->bonusSalary, 0.1f);
 }
 

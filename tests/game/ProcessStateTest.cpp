@@ -5,8 +5,8 @@
 #include "config/TemporaryResources.h"
 #include "engine/FrameDriver.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
@@ -14,8 +14,8 @@
 #include "ui/CameraMovement.h"
 #include "utils/CustomExtentions.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 #include <vector>
 

@@ -44,7 +44,9 @@ TEST_F(QueuePumpTest, RunsNothingWhenNoStepMayRunNow) {
         {"empty queue", {}, {}},
         {"only the other player's steps", {QueueItemType::WaitForDices, QueueItemType::EndOfTurn}, {}},
         // Only a notice may run without a player.
-        {"player-less steps that are no notice", {}, {QueueItemType::WaitForDices, QueueItemType::CellEvent, QueueItemType::EndOfTurn}},
+        {"player-less steps that are no notice",
+         {},
+         {QueueItemType::WaitForDices, QueueItemType::CellEvent, QueueItemType::EndOfTurn}},
     };
     for (const Case& c : cases) {
         game->actionsQueue.clear();
@@ -112,7 +114,8 @@ TEST_F(QueuePumpTest, EndOfTurnGoesBehindANoticeInOneFrameAndTheNoticeRunsInTheN
     game->Append(Step(QueueItemType::EndOfTurn, anna));
     game->Append(Notice(anna, "Письмо"));
     Frames(1);
-    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::Notification, QueueItemType::EndOfTurn}));
+    EXPECT_EQ(Queued(),
+              (std::vector<std::optional<QueueItemType>>{QueueItemType::Notification, QueueItemType::EndOfTurn}));
     EXPECT_FALSE(ui->notificationView->isOn());
     Frames(1);
     EXPECT_TRUE(ui->notificationView->isOn());
@@ -171,7 +174,8 @@ TEST_F(QueuePumpTest, AnOpenBankruptcyWindowLetsOnlyBookingAndLoanClosingRun) {
     game->Append(Step(QueueItemType::WaitForDices, anna));
     game->Append(Step(QueueItemType::EndOfTurn, anna));
     Frames(1);
-    EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::WaitForDices, QueueItemType::EndOfTurn}));
+    EXPECT_EQ(Queued(),
+              (std::vector<std::optional<QueueItemType>>{QueueItemType::WaitForDices, QueueItemType::EndOfTurn}));
     Frames(3);
     EXPECT_EQ(game->actionsQueue.size(), 2u);
     EXPECT_EQ(game->state, GameState::Event);
@@ -234,7 +238,7 @@ TEST_F(QueuePumpTest, AHumansTurnIsAutosavedFirstWhenAnAutosaveIsDue) {
 TEST(NextRealPlayerTest, IsTheNextHumanAfterTheCurrentOneAndNeverItself) {
     struct Case {
         std::vector<bool> bots;
-        int current;  // -1: none
+        int current;   // -1: none
         int expected;  // -1: none
     };
     const Case cases[] = {

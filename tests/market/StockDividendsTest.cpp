@@ -1,10 +1,10 @@
+#include "StockFixture.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "StockFixture.h"
 #include "utils/LogManager.h"
 
 #include <cstdint>
@@ -60,7 +60,9 @@ protected:
         return title + ": " + std::to_string(percent) + "% (" + units::CurrencyFormatForDividends(perShare) + " " +
                Localization::StringForKey("dividendTextBetween") + " " + units::CurrencyFormatForDividends(sum) + ")\n";
     }
-    static std::shared_ptr<Card> Lifts(const Player* player) { return player->FindCard(StockManager::kDividendLiftCardId); }
+    static std::shared_ptr<Card> Lifts(const Player* player) {
+        return player->FindCard(StockManager::kDividendLiftCardId);
+    }
 
     GameManager* game = nullptr;
     LogManager* log = nullptr;

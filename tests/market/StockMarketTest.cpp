@@ -1,7 +1,7 @@
+#include "StockFixture.h"
 #include "cards/CardsDeck.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "StockFixture.h"
 
 #include <algorithm>
 
@@ -158,8 +158,9 @@ TEST_F(StockMarketTest, TheDebugTextHasALinePerStockButTheFund) {
     gold->duration = 3;
     market->mutualFund = AddStock("пиф", {-100, -100});
     AddStock("x", {-10, -10});
-    EXPECT_EQ(market->GetDebugInfo(), "Золото Trend: UpSharp, factor=2.50 duration=3\n"
-                                      "#ru:x Trend: Free, factor=1.00 duration=-1\n");
+    EXPECT_EQ(market->GetDebugInfo(),
+              "Золото Trend: UpSharp, factor=2.50 duration=3\n"
+              "#ru:x Trend: Free, factor=1.00 duration=-1\n");
 }
 
 TEST_F(StockMarketTest, ASeededYearKeepsEveryStockWithinTheTrendRules) {

@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "StockFixture.h"
+#include "engine/Debug.h"
 
 namespace {
 
@@ -12,10 +12,10 @@ TEST_F(StockTrendStepTest, DurationsFollowTheTrendKind) {
     market->trendDurationSharp = 4;
     market->trendDurationSmooth = 5;
     const std::vector<std::pair<StockTrend, int32_t>> expected{
-        {StockTrend::Free, -1},    {StockTrend::Sideways, 1},  {StockTrend::Up, 2},         {StockTrend::Down, 2},
-        {StockTrend::UpOnly, 3},   {StockTrend::DownOnly, 3},  {StockTrend::UpSharp, 4},    {StockTrend::DownSharp, 4},
-        {StockTrend::UpSmooth, 5}, {StockTrend::DownSmooth, 5}, {StockTrend::DividendsDown, -1},
-        {StockTrend::DividendsUp, 4}};
+        {StockTrend::Free, -1},      {StockTrend::Sideways, 1},       {StockTrend::Up, 2},
+        {StockTrend::Down, 2},       {StockTrend::UpOnly, 3},         {StockTrend::DownOnly, 3},
+        {StockTrend::UpSharp, 4},    {StockTrend::DownSharp, 4},      {StockTrend::UpSmooth, 5},
+        {StockTrend::DownSmooth, 5}, {StockTrend::DividendsDown, -1}, {StockTrend::DividendsUp, 4}};
     for (const auto& [trend, duration] : expected)
         EXPECT_EQ(market->DurationForTrend(trend), duration) << StockTrendName(trend);
 }
@@ -54,7 +54,8 @@ TEST_P(SharpAndSmoothEnd, AtTheStartPricePlusTheWholeMoveWhateverTheDepths) {
     stock->stockDefaultOffsetDown = 0.1f;
     market->AdventureTime("x", GetParam().trend, GetParam().offset);
     const int32_t start = stock->price();
-    const int32_t move = static_cast<int32_t>((IsUpTrend(GetParam().trend) ? 0.1f : -0.1f) * stock->stockTrendFactor * -150.0f);
+    const int32_t move =
+        static_cast<int32_t>((IsUpTrend(GetParam().trend) ? 0.1f : -0.1f) * stock->stockTrendFactor * -150.0f);
     for (int month = 0; month < 10; ++month) {
         market->MonthlyUpdate();
         EXPECT_LT(stock->price(), 0);
@@ -65,7 +66,8 @@ TEST_P(SharpAndSmoothEnd, AtTheStartPricePlusTheWholeMoveWhateverTheDepths) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SharpAndSmoothEnd,
                          testing::Values(JumpCase{StockTrend::UpSharp, 0.3f}, JumpCase{StockTrend::UpSmooth, 0.3f},
-                                         JumpCase{StockTrend::DownSharp, 0.2f}, JumpCase{StockTrend::DownSmooth, 0.2f}));
+                                         JumpCase{StockTrend::DownSharp, 0.2f},
+                                         JumpCase{StockTrend::DownSmooth, 0.2f}));
 
 TEST_F(StockTrendStepTest, SharpAndSmoothStepsStayInsideAShortHistory) {
     for (StockTrend trend : {StockTrend::UpSharp, StockTrend::DownSmooth}) {

@@ -1,6 +1,6 @@
-#include "engine/NotificationHub.h"
-#include "engine/Notices.h"
 #include "PlayerFixture.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
+#include "PlayerFixture.h"
 #include "player/BalanceCategories.h"
 #include "player/Bookkeeper.h"
-#include "PlayerFixture.h"
 
 #include <functional>
 #include <memory>
@@ -34,9 +34,7 @@ protected:
     static std::vector<CardCase> CardKinds() {
         return {
             {"a job books its salary, then its hours",
-             [] {
-                 return MakeCard(CardCategory::Work, "инженер", 900, -160);
-             },
+             [] { return MakeCard(CardCategory::Work, "инженер", 900, -160); },
              {{S::Income, 900}, {S::Time, -160}}},
             {"a habit books its expense",
              [] { return MakeCard(CardCategory::Habit, "кофе", -300); },
@@ -69,9 +67,7 @@ protected:
                  return loan;
              },
              {{S::Expense, -12000}, {S::Passive, 120000}}},
-            {"a card without amounts books nothing",
-             [] { return MakeCard(CardCategory::People, "друг"); },
-             {}},
+            {"a card without amounts books nothing", [] { return MakeCard(CardCategory::People, "друг"); }, {}},
         };
     }
 };
@@ -148,17 +144,37 @@ TEST_F(BookkeeperTest, ADelayedEventBooksWhatGoesAwayThenWhatStarts) {
     };
     const std::vector<Case> cases = {
         {"a running income that changes books nothing", 500, 0, 0, Event(700, 0), {}},
-        {"a new income is booked with the player's bonus for the card", 0, 0, 0, Event(600, 0),
+        {"a new income is booked with the player's bonus for the card",
+         0,
+         0,
+         0,
+         Event(600, 0),
          {{QueueItemType::BookkeeperTaking, {{S::Income, 900}}, {}}}},
         {"a new expense", 0, 0, 0, Event(-200, 0), {{QueueItemType::BookkeeperTaking, {{S::Expense, -300}}, {}}}},
-        {"an income that ends is booked off the sheet", 500, 0, 0, Event(0, 0),
+        {"an income that ends is booked off the sheet",
+         500,
+         0,
+         0,
+         Event(0, 0),
          {{QueueItemType::BookkeeperRemoving, {{S::Income, 750}}, {{S::Income, 750}}}}},
-        {"hours that end", -20, -10, 0, Event(-20, 0),
+        {"hours that end",
+         -20,
+         -10,
+         0,
+         Event(-20, 0),
          {{QueueItemType::BookkeeperRemoving, {{S::Time, -10}}, {{S::Time, -10}}}}},
-        {"the removal comes before the taking", 500, 0, 0, Event(0, -20),
+        {"the removal comes before the taking",
+         500,
+         0,
+         0,
+         Event(0, -20),
          {{QueueItemType::BookkeeperRemoving, {{S::Income, 750}}, {{S::Income, 750}}},
           {QueueItemType::BookkeeperTaking, {{S::Time, -20}}, {}}}},
-        {"an asset stays on the sheet beside the change, unbooked", 500, 0, -1000, Event(0, 0),
+        {"an asset stays on the sheet beside the change, unbooked",
+         500,
+         0,
+         -1000,
+         Event(0, 0),
          {{QueueItemType::BookkeeperRemoving, {{S::Income, 750}}, {{S::Income, 750}, {S::Active, 1000}}}}},
         {"an asset whose income only changes its amount books nothing", 500, 0, -1000, Event(700, 0), {}},
     };

@@ -28,8 +28,7 @@ TEST_P(ConditionComparisonParse, TakesTheFirstOperatorInTheOrderGreaterLessEqual
 INSTANTIATE_TEST_SUITE_P(Examples, ConditionComparisonParse,
                          testing::Values(ComparisonCase{"money>100", "money", '>', 100},
                                          ComparisonCase{" age < 30 ", "age", '<', 30},
-                                         ComparisonCase{"x=0", "x", '=', 0},
-                                         ComparisonCase{"x=-3", "x", '=', -3},
+                                         ComparisonCase{"x=0", "x", '=', 0}, ComparisonCase{"x=-3", "x", '=', -3},
                                          // no two-character operators: the right side "=100" is no number
                                          ComparisonCase{"money>=100", "money", '>', 0},
                                          ComparisonCase{"a=b>2", "a=b", '>', 2},

@@ -20,37 +20,27 @@ class ConditionTextGrouping : public testing::TestWithParam<GroupingCase> {};
 
 TEST_P(ConditionTextGrouping, CombinesPiecesWithTheLastSeparatorOfTheirLevel) {
     const GroupingCase& c = GetParam();
-    const bool result = ConditionText::Evaluate(c.text, [&](const std::string& term) { return c.trueTerms.count(term) > 0; });
+    const bool result =
+        ConditionText::Evaluate(c.text, [&](const std::string& term) { return c.trueTerms.count(term) > 0; });
     EXPECT_EQ(result, c.expected) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ConditionTextGrouping,
-    testing::Values(
-        GroupingCase{"", {}, true},
-        GroupingCase{",", {}, true},
-        GroupingCase{"a,", {"a"}, true},
-        GroupingCase{"a,", {}, false},
-        GroupingCase{"  a  ", {"a"}, true},
-        // a,b/c is a OR b OR c; a/b,c is a AND b AND c
-        GroupingCase{"a,b/c", {"c"}, true},
-        GroupingCase{"a,b/c", {}, false},
-        GroupingCase{"a/b,c", {"a", "c"}, false},
-        GroupingCase{"a/b,c", {"a", "b", "c"}, true},
-        // parentheses group a level of their own
-        GroupingCase{"(a/b),c", {"b", "c"}, true},
-        GroupingCase{"(a/b),c", {"a", "b"}, false},
-        GroupingCase{"(a,b)", {"a"}, false},
-        GroupingCase{"(a,b)", {"a", "b"}, true},
-        GroupingCase{"((a))", {"a"}, true},
-        GroupingCase{"((a))", {}, false},
-        GroupingCase{"c/(a,b)", {"a"}, false},
-        // a leading separator adds an empty piece, which is true
-        GroupingCase{",a", {"a"}, true},
-        GroupingCase{"/a", {}, true},
-        // a text ending in "(" has no final piece
-        GroupingCase{"a(", {}, true},
-        GroupingCase{"a,b(", {"b"}, false}));
+    testing::Values(GroupingCase{"", {}, true}, GroupingCase{",", {}, true}, GroupingCase{"a,", {"a"}, true},
+                    GroupingCase{"a,", {}, false}, GroupingCase{"  a  ", {"a"}, true},
+                    // a,b/c is a OR b OR c; a/b,c is a AND b AND c
+                    GroupingCase{"a,b/c", {"c"}, true}, GroupingCase{"a,b/c", {}, false},
+                    GroupingCase{"a/b,c", {"a", "c"}, false}, GroupingCase{"a/b,c", {"a", "b", "c"}, true},
+                    // parentheses group a level of their own
+                    GroupingCase{"(a/b),c", {"b", "c"}, true}, GroupingCase{"(a/b),c", {"a", "b"}, false},
+                    GroupingCase{"(a,b)", {"a"}, false}, GroupingCase{"(a,b)", {"a", "b"}, true},
+                    GroupingCase{"((a))", {"a"}, true}, GroupingCase{"((a))", {}, false},
+                    GroupingCase{"c/(a,b)", {"a"}, false},
+                    // a leading separator adds an empty piece, which is true
+                    GroupingCase{",a", {"a"}, true}, GroupingCase{"/a", {}, true},
+                    // a text ending in "(" has no final piece
+                    GroupingCase{"a(", {}, true}, GroupingCase{"a,b(", {"b"}, false}));
 
 TEST(ConditionTextTest, HandsSingleTermsOverWithoutTheirParentheses) {
     std::vector<std::string> asked;

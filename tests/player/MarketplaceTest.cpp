@@ -39,14 +39,13 @@ TEST_P(SalePriceBand, CouplesTheAskingSumWithTheChanceOfASale) {
     EXPECT_FLOAT_EQ(Marketplace::ChanceForPrice(c.askingSum, *card), c.chance);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, SalePriceBand,
-    testing::Values(BandCase{"business bottom", CardCategory::BusinessSmall, -600, 1.0f, 300},
-                    BandCase{"business middle", CardCategory::BusinessMedium, -600, 0.5f, 600},
-                    BandCase{"business top", CardCategory::BusinessBig, -600, 0.0f, 900},
-                    BandCase{"realty bottom", CardCategory::RealtySmall, -400, 1.0f, 300},
-                    BandCase{"realty top", CardCategory::RealtyBig, -400, 0.0f, 500},
-                    BandCase{"other middle", CardCategory::Habit, -1000, 0.5f, 1000}));
+INSTANTIATE_TEST_SUITE_P(Examples, SalePriceBand,
+                         testing::Values(BandCase{"business bottom", CardCategory::BusinessSmall, -600, 1.0f, 300},
+                                         BandCase{"business middle", CardCategory::BusinessMedium, -600, 0.5f, 600},
+                                         BandCase{"business top", CardCategory::BusinessBig, -600, 0.0f, 900},
+                                         BandCase{"realty bottom", CardCategory::RealtySmall, -400, 1.0f, 300},
+                                         BandCase{"realty top", CardCategory::RealtyBig, -400, 0.0f, 500},
+                                         BandCase{"other middle", CardCategory::Habit, -1000, 0.5f, 1000}));
 
 TEST(MarketplaceTest, BandsAreTruncatedAndChancesClamped) {
     const auto odd = CardOf(CardCategory::BusinessSmall, -333);

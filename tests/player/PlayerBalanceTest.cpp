@@ -1,11 +1,11 @@
+#include "PlayerFixture.h"
+#include "ScopedValue.h"
 #include "config/SettingsManager.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "ui/FakeAudioSource.h"
-#include "PlayerFixture.h"
-#include "ScopedValue.h"
 
 #include <ostream>
 
@@ -198,7 +198,8 @@ TEST_F(PlayerBalanceTest, TheFiguresFromTheCardsAreWhatTheRecomputationWritesAnd
     player->UpdateBalance();
     const int32_t basketBefore = basket->RealIncome();
     int notices = 0;
-    const Subscription heard = NotificationHub::Global().Subscribe<BalanceChanged>([&](const BalanceChanged&) { ++notices; });
+    const Subscription heard =
+        NotificationHub::Global().Subscribe<BalanceChanged>([&](const BalanceChanged&) { ++notices; });
 
     // A change the balance has not been told of yet.
     job->setIncome(80000);

@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "PlayerFixture.h"
+#include "engine/Debug.h"
 
 #include <optional>
 #include <string>
@@ -101,8 +101,9 @@ TEST_F(PlayerCardRemovalTest, CardsTargetingTheRemovedCardOrItsFlagsGoWithItUnbo
 
         player->RemoveCardWithID("кафе", true, removeDepends);
         const std::vector<std::string> kept =
-            removeDepends ? std::vector<std::string>{"@loan#ab12cd34", "налог", "вывеска"}
-                          : std::vector<std::string>{"@loan#ab12cd34", "реклама", "поставщик", "аудит", "налог", "вывеска"};
+            removeDepends
+                ? std::vector<std::string>{"@loan#ab12cd34", "налог", "вывеска"}
+                : std::vector<std::string>{"@loan#ab12cd34", "реклама", "поставщик", "аудит", "налог", "вывеска"};
         EXPECT_EQ(OwnedIds(), kept);
         // Only the card itself is booked; its loan is closed after the booking.
         EXPECT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::BookkeeperRemoving, Q::CloseLoan}));

@@ -1,8 +1,8 @@
+#include "PlayerFixture.h"
+#include "ScopedValue.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "PlayerFixture.h"
-#include "ScopedValue.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIManager.h"
 #include "utils/LogManager.h"
@@ -198,9 +198,7 @@ protected:
                                            {"en", "@oldIncome|@deltaIncome|@oldTime|@deltaTime"}}));
         return event;
     }
-    static std::string Hours(int64_t value) {
-        return std::to_string(value) + "\u00a0" + Localization::units::time();
-    }
+    static std::string Hours(int64_t value) { return std::to_string(value) + "\u00a0" + Localization::units::time(); }
 };
 
 TEST_F(DelayedEventTest, TheHeldCardChangesAtOnceAndTheLogShowsTheChange) {

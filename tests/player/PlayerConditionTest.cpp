@@ -1,5 +1,5 @@
-#include "engine/Debug.h"
 #include "PlayerFixture.h"
+#include "engine/Debug.h"
 
 #include <ostream>
 
@@ -38,11 +38,12 @@ TEST_P(PlayerConditions, EvaluateNeedsWithReadinessAndShieldsWithout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, PlayerConditions,
-    testing::Values(ConditionCase{"a,b", false, true}, ConditionCase{"a/b", true, true}, ConditionCase{"b", false, true},
-                    ConditionCase{"!b", true, true}, ConditionCase{"c", false, false},
+    testing::Values(ConditionCase{"a,b", false, true}, ConditionCase{"a/b", true, true},
+                    ConditionCase{"b", false, true}, ConditionCase{"!b", true, true}, ConditionCase{"c", false, false},
                     ConditionCase{"money>100", true, true}, ConditionCase{"money>=100", true, true},
                     ConditionCase{"money<200,money>149", true, true}, ConditionCase{"x=0", true, true},
-                    ConditionCase{"x>0", false, false}, ConditionCase{"y=5", true, true}, ConditionCase{"Y=5", true, true},
+                    ConditionCase{"x>0", false, false}, ConditionCase{"y=5", true, true},
+                    ConditionCase{"Y=5", true, true},
                     // a lower-cased card condition reads a variable, not the hour price
                     ConditionCase{"hourprice>100", false, false}, ConditionCase{"k.owntime>12", true, true},
                     ConditionCase{"k.owntime=13", true, true}, ConditionCase{"k.foo=0", true, true},

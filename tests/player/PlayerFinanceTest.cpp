@@ -1,7 +1,7 @@
-#include "config/SettingsManager.h"
-#include "engine/Debug.h"
 #include "PlayerFixture.h"
 #include "ScopedValue.h"
+#include "config/SettingsManager.h"
+#include "engine/Debug.h"
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
 
@@ -31,7 +31,10 @@ protected:
         SetUp();
     }
     // An owned job paying that much a month.
-    void Earning(int32_t income) { Give(CardCategory::Work, "инженер", income); player->UpdateBalance(); }
+    void Earning(int32_t income) {
+        Give(CardCategory::Work, "инженер", income);
+        player->UpdateBalance();
+    }
     std::shared_ptr<Card> OwnedLoan() const { return *player->decks[CategoryIndex(CardCategory::Loan)].begin(); }
 };
 
@@ -55,7 +58,8 @@ TEST_F(PlayerFinanceTest, TheLargestAffordableLoanNeedsACashFlowAboveItsPayment)
         return Helpers::MoneyCeil(static_cast<float>(sum) / 12.0f, 1.0f) +
                Helpers::MoneyCeil(0.11f * static_cast<float>(sum) / 12.0f, 1.0f);
     };
-    const auto steps = Helpers::MoneySteps(SettingsManager::loanSumMin, SettingsManager::loanSumMax, SettingsManager::loanRoundFactor);
+    const auto steps =
+        Helpers::MoneySteps(SettingsManager::loanSumMin, SettingsManager::loanSumMax, SettingsManager::loanRoundFactor);
     const auto next = std::upper_bound(steps.begin(), steps.end(), allowed);
     EXPECT_LT(payment(allowed), player->cashflow());
     ASSERT_NE(next, steps.end());

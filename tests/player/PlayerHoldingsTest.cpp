@@ -1,6 +1,6 @@
+#include "PlayerFixture.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "PlayerFixture.h"
 #include "utils/LogManager.h"
 
 #include <vector>

@@ -1,13 +1,13 @@
+#include "PlayerFixture.h"
+#include "ScopedValue.h"
 #include "config/Localization.h"
-#include "config/TemporaryResources.h"
 #include "config/SettingsManager.h"
+#include "config/TemporaryResources.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
-#include "PlayerFixture.h"
 #include "saves/GameSettingsManager.h"
-#include "ScopedValue.h"
 #include "ui/UIManager.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/LogManager.h"
@@ -67,9 +67,9 @@ TEST_F(PlayerMonthlyUpdateTest, AHumanWinOpensTheWinScreenAndOnlyTheFirstPlayers
         bool easy, medium, high;
     };
     const std::vector<Case> cases{
-        {true, GameDifficulty::Easy, true, false, false},      {true, GameDifficulty::Medium, false, true, false},
-        {true, GameDifficulty::High, false, false, true},      {true, GameDifficulty::Special, false, false, true},
-        {true, GameDifficulty::HardCore, false, false, true},  {true, GameDifficulty::Tutorial, false, false, false},
+        {true, GameDifficulty::Easy, true, false, false},     {true, GameDifficulty::Medium, false, true, false},
+        {true, GameDifficulty::High, false, false, true},     {true, GameDifficulty::Special, false, false, true},
+        {true, GameDifficulty::HardCore, false, false, true}, {true, GameDifficulty::Tutorial, false, false, false},
         {false, GameDifficulty::High, false, false, false},
     };
     for (const Case& c : cases) {
@@ -321,7 +321,8 @@ TEST_F(PlayerMonthlyUpdateTest, TheMonthlyLogLineFollowsTheSignOfTheCashFlow) {
         bool income, expense;
     };
     // The basket takes at least basketMinSize.
-    for (const Case& c : std::vector<Case>{{SettingsManager::basketMinSize, false, false}, {20000, true, false}, {0, false, true}}) {
+    for (const Case& c :
+         std::vector<Case>{{SettingsManager::basketMinSize, false, false}, {20000, true, false}, {0, false, true}}) {
         SCOPED_TRACE(c.salary);
         Scene::resetCurrent();
         SetUp();

@@ -37,7 +37,9 @@ protected:
             Frames(1);
         return !seat->IsMoving();
     }
-    bool Logged(const std::string& key) const { return log->text().find(Localization::StringForKey(key)) != std::string::npos; }
+    bool Logged(const std::string& key) const {
+        return log->text().find(Localization::StringForKey(key)) != std::string::npos;
+    }
     std::shared_ptr<MarketLot> Lot(Player* seller, const std::string& id, int32_t price, int32_t lifetime) {
         auto card = MakeCard(CardCategory::RealtySmall, id);
         if (lifetime < 0)

@@ -1,7 +1,7 @@
+#include "PlayerFixture.h"
 #include "cards/CardsDeck.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "PlayerFixture.h"
 
 #include <algorithm>
 
@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(database->InitCardsData(kDatabase));
     }
 
-    static CharacterCard Character(std::vector<std::string> cards, int32_t age = 30, int32_t mood = -1, int32_t start = 3) {
+    static CharacterCard Character(std::vector<std::string> cards, int32_t age = 30, int32_t mood = -1,
+                                   int32_t start = 3) {
         CharacterCard character;
         character.SetTitleDict(NewLanguageTexts({{"ru", "Анна"}, {"en", "Anna"}}));
         character.money = 100000;

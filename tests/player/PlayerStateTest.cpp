@@ -1,8 +1,8 @@
+#include "ScopedValue.h"
 #include "config/SettingsManager.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "ScopedValue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "PlayerFixture.h"
 #include "config/Localization.h"
 #include "player/MarketLot.h"
 #include "utils/Helpers.h"
-#include "PlayerFixture.h"
 
 #include <vector>
 
@@ -36,9 +36,9 @@ protected:
 TEST_F(PlayerTemplateVariablesTest, APlayerHasElevenVariablesInTheirFixedOrder) {
     using units = Localization::units;
     const OrderedMap<std::string, std::string> vars = Helpers::VarsDictWithPlayer(*player);
-    EXPECT_EQ(Names(vars), (std::vector<std::string>{"player", "cashflow", "balanceIncome", "balanceExpense",
-                                                     "balanceActive", "balancePassive", "balanceTime", "year",
-                                                     "hourPrice", "age", "fineByAge"}));
+    EXPECT_EQ(Names(vars),
+              (std::vector<std::string>{"player", "cashflow", "balanceIncome", "balanceExpense", "balanceActive",
+                                        "balancePassive", "balanceTime", "year", "hourPrice", "age", "fineByAge"}));
     EXPECT_EQ(*vars.find("player"), "Анна");
     EXPECT_EQ(*vars.find("cashflow"), units::CurrencyFormat(20000));
     EXPECT_EQ(*vars.find("balanceExpense"), units::CurrencyFormat(-10000));

@@ -1,5 +1,5 @@
-#include "config/Localization.h"
 #include "PlayerFixture.h"
+#include "config/Localization.h"
 
 #include <ostream>
 

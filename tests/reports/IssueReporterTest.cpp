@@ -6,19 +6,19 @@
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
-#include "engine/Resources.h"
-#include "game/GameManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 #include "engine/WallClock.h"
+#include "game/GameManager.h"
 #include "reports/IssueReporter.h"
 #include "ui/CameraMovement.h"
 #include "ui/NotificationView.h"
 
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDateTime>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -46,10 +46,11 @@ protected:
         ScreenFixture::TearDown();
     }
     static std::string Header(const char* uiState, const char* gameState) {
-        return Localization::StringForKey("report_Text") + "\n\n" + Localization::StringForKey("report_DoNotDeleteText") +
+        return Localization::StringForKey("report_Text") + "\n\n" +
+               Localization::StringForKey("report_DoNotDeleteText") +
                "\nGameVersion = 1.2.3\nPlatform = TestPlatform (OS: TestOS 7)\nDevice = bench (unknown)\n"
-               "---DebugInfo---: \nUIState = " + uiState + "\nGameState = " + gameState +
-               "\nCamera.super = False\nCurrencyMod = 0.10\n";
+               "---DebugInfo---: \nUIState = " +
+               uiState + "\nGameState = " + gameState + "\nCamera.super = False\nCurrencyMod = 0.10\n";
     }
 };
 
@@ -89,15 +90,15 @@ TEST_F(IssueReporterTest, APartyDumpsItsPlayersQueueVariablesFlagsAndWindows) {
     ui->ShowDividendsNotification("Дивиденды", "текст");
     ui->state = UIState::Free;
 
-    const std::string expected =
-        Header("Free", "Waiting") + "Players:\nАня (PL current)\nBot <1> (AI)\nCellInfo: " + std::to_string(human.cellIndex) +
-        " = " + game->GetCellInfo(human.cellIndex) +
-        "\n\n---queue---:\nchecking: True\n1) WaitForDices\n2) null"
-        "\n\n---vars---:\nsuccess = " + std::to_string(human.success()) + "\nbaseMood = 50\nmoodWithBonus = " +
-        std::to_string(human.moodWithBonus()) +
-        "\nmoodCoeff = 1\nдепрессия\nстресс = 40 (3 мес)\nкофе = 2"
-        "\n\n---gives---: \nбиплан (5 мес)\nотпуск"
-        "\n\n---windows---:\nhasOpen? True\nDividendsNotificationView\n\n";
+    const std::string expected = Header("Free", "Waiting") + "Players:\nАня (PL current)\nBot <1> (AI)\nCellInfo: " +
+                                 std::to_string(human.cellIndex) + " = " + game->GetCellInfo(human.cellIndex) +
+                                 "\n\n---queue---:\nchecking: True\n1) WaitForDices\n2) null"
+                                 "\n\n---vars---:\nsuccess = " +
+                                 std::to_string(human.success()) +
+                                 "\nbaseMood = 50\nmoodWithBonus = " + std::to_string(human.moodWithBonus()) +
+                                 "\nmoodCoeff = 1\nдепрессия\nстресс = 40 (3 мес)\nкофе = 2"
+                                 "\n\n---gives---: \nбиплан (5 мес)\nотпуск"
+                                 "\n\n---windows---:\nhasOpen? True\nDividendsNotificationView\n\n";
     EXPECT_EQ(IssueReporter::ReportText(), expected);
 }
 
@@ -106,12 +107,8 @@ TEST_F(IssueReporterTest, EscapingWritesEveryByteOfAQueryAsAnEscapeButTheUnreser
         std::string text;
         std::string escaped;
     } kCases[] = {
-        {"a b", "a%20b"},
-        {"1+1", "1%2B1"},
-        {"Да", "%D0%94%D0%B0"},
-        {"a&b=c", "a%26b%3Dc"},
-        {"#5?", "%235%3F"},
-        {"one\r\ntwo\n", "one%0D%0Atwo%0A"},
+        {"a b", "a%20b"},         {"1+1", "1%2B1"},   {"Да", "%D0%94%D0%B0"},
+        {"a&b=c", "a%26b%3Dc"},   {"#5?", "%235%3F"}, {"one\r\ntwo\n", "one%0D%0Atwo%0A"},
         {"A-z_0.9~", "A-z_0.9~"},
     };
     for (const Case& c : kCases)

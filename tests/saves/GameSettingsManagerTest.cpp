@@ -7,8 +7,8 @@
 #include "saves/GameSettingsManager.h"
 #include "utils/statefile/StateFile.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include <filesystem>
 #include <string>

@@ -1,13 +1,13 @@
 // Loading a saved party through SaveLoad::LoadGame on the turn engine's own board, and the
 // manual save, the delete and the reset of the list of saves.
 #include "DataFolderFiles.h"
-#include "support/FileSizeLimit.h"
 #include "game/EngineFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include "cards/ConsumerBasketCard.h"
 #include "config/Localization.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Subscription.h"
 #include "engine/WallClock.h"
@@ -20,7 +20,6 @@
 #include "ui/NotificationView.h"
 
 #include <QDateTime>
-
 
 namespace {
 
@@ -247,22 +246,27 @@ TEST_F(SaveLoadGameTest, ABadSaveIsRefusedWithAMessageAndTheRunningPartyAndTheLi
         {"a die of a thousand", [](SavedGame& s) { s.players[0].dicesCache = {1000}; }, "a die value of 1000"},
         {"a die of none", [](SavedGame& s) { s.players[0].dicesCache = {0}; }, "a die value of 0"},
         {"more card sets than categories", [](SavedGame& s) { s.players[0].decks.resize(40); }, "40 card sets"},
-        {"an empty place among the cards", [](SavedGame& s) { s.players[0].decks[2].push_back(nullptr); }, "empty place"},
+        {"an empty place among the cards", [](SavedGame& s) { s.players[0].decks[2].push_back(nullptr); },
+         "empty place"},
         {"a negative count", [](SavedGame& s) { s.players[0].turnsPassed = -1; }, "a negative count"},
         {"an unknown difficulty", [](SavedGame& s) { s.players[0].difficulty = 17; }, "the difficulty 17"},
         {"a current player not in it", [](SavedGame& s) { s.currentPlayerIndex = 3; }, "the current player 3"},
         {"no players", [](SavedGame& s) { s.players.clear(); }, "0 players"},
-        {"an unknown character", [](SavedGame& s) {
+        {"an unknown character",
+         [](SavedGame& s) {
              s.players[0].characterUID.reset();
              s.players[0].characterCardIndex = 7;
-         }, "plays the character 7"},
-        {"a smooth trend of endless months", [](SavedGame& s) {
+         },
+         "plays the character 7"},
+        {"a smooth trend of endless months",
+         [](SavedGame& s) {
              auto stock = std::make_shared<Card>("stock1");
              stock->category = CardCategory::Stock;
              stock->stockTrend = StockTrend::UpSmooth;
              stock->duration = 1 << 30;
              s.stocks = {stock};
-         }, "1073741824 months of its trend left"},
+         },
+         "1073741824 months of its trend left"},
     };
     for (const Case& c : cases) {
         SavedGame bad = good;
@@ -310,7 +314,6 @@ TEST_F(SaveLoadGameTest, AManualSaveIsMadeOnlyWhileTheGameWaitsAndReplacesOnlyTh
     ASSERT_EQ(gameLog.size(), 2u);
     EXPECT_NE(gameLog.back().find(Localization::StringForKey("logGameSaved")), std::string::npos);
 }
-
 
 TEST_F(SaveLoadGameTest, AFailedSaveSaysSoAndTheFileKeepsTheOldList) {
     FullSeat("Анна");

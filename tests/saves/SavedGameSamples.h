@@ -24,7 +24,7 @@ inline std::shared_ptr<Card> SampleDatabaseCard(int index) {
     card->image = stock ? "Stock" : "Work";
     card->SetTitleDict(SampleTexts("Карта номер " + number, "Card number " + number));
     card->SetDescriptionDict(SampleTexts("Описание карты номер " + number + ", довольно длинное, как в игре",
-                                   "Description of card number " + number + ", fairly long, as in the game"));
+                                         "Description of card number " + number + ", fairly long, as in the game"));
     card->setPrice(-1000 * (index + 1));
     card->setIncome(150 * index);
     card->time = -10 * (index % 4);

@@ -4,12 +4,12 @@
 #include "support/StateFileSeeds.h"
 
 TEST(SavesCorpus, EachSeedIsTheWritersOutputAndReadsBack) {
-    ExpectStateFileSeeds(std::filesystem::path(LIFEGAME_TEST_FIXTURES_DIR) / "saves",
-                         {
-                             MakeStateFileSeed<std::vector<SavedGame>>("savedGames.dat",
-                                                                      [] { return MakeSavedGames(2, 2, 6, 12); }),
-                             MakeStateFileSeed<GameSettings::GameSettings>("GameSettings.dat", MakeSampleProfile),
-                             MakeStateFileSeed<SavedSettings>("settings.dat", MakeSampleSettings),
-                             MakeStateFileSeed<std::vector<std::shared_ptr<Card>>>("cards.dat", MakeSampleCards),
-                         });
+    ExpectStateFileSeeds(
+        std::filesystem::path(LIFEGAME_TEST_FIXTURES_DIR) / "saves",
+        {
+            MakeStateFileSeed<std::vector<SavedGame>>("savedGames.dat", [] { return MakeSavedGames(2, 2, 6, 12); }),
+            MakeStateFileSeed<GameSettings::GameSettings>("GameSettings.dat", MakeSampleProfile),
+            MakeStateFileSeed<SavedSettings>("settings.dat", MakeSampleSettings),
+            MakeStateFileSeed<std::vector<std::shared_ptr<Card>>>("cards.dat", MakeSampleCards),
+        });
 }

@@ -12,8 +12,8 @@
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include <filesystem>
 #include <memory>

@@ -16,8 +16,8 @@
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include <QCoreApplication>
 
@@ -30,15 +30,15 @@ constexpr double kFrame = 1.0 / 40.0;
 // Reports what the test says, when the test says.
 class ScriptedDependencyCheck : public IDependencyCheck {
 public:
-    void CheckAndFixDependencies(std::function<void(int32_t)> onCompleted) override { callback = std::move(onCompleted); }
+    void CheckAndFixDependencies(std::function<void(int32_t)> onCompleted) override {
+        callback = std::move(onCompleted);
+    }
     std::function<void(int32_t)> callback;
 };
 
 class AppStartTest : public testing::Test {
 protected:
-    void SetUp() override {
-        screen = MakeUnbuiltGameScreen(1280, 720);
-    }
+    void SetUp() override { screen = MakeUnbuiltGameScreen(1280, 720); }
     void TearDown() override {
         Scene::resetCurrent();
         ShellServices::Reset();

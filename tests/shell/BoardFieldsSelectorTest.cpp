@@ -10,11 +10,11 @@
 #include "ui/InputRecord.h"
 #include "utils/statefile/StateFile.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -42,7 +42,9 @@ protected:
         looks->InstantiateBoard();
     }
     BoardFieldsSelector& view() const { return *ui->boardFieldsSelector; }
-    void Click(const char* name) const { QTest::mouseClick(view().root()->findChild<QPushButton*>(name), Qt::LeftButton); }
+    void Click(const char* name) const {
+        QTest::mouseClick(view().root()->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
     std::string Shown() const { return view().boards().at(static_cast<std::size_t>(view().selectedFieldIndex())).Id; }
     void Open(std::function<void()> onClosed = [] {}) {
         ui->ShowBoardsSelector(std::move(onClosed));

@@ -93,7 +93,8 @@ TEST(CharacterRulesTest, TheDifficultyWarningFollowsTheGamesWonBefore) {
         {GameDifficulty::Tutorial, false, false, false, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CharacterView::DifficultyWarningKey(static_cast<int32_t>(c.difficulty), c.easy, c.medium, c.high), c.key)
+        EXPECT_EQ(CharacterView::DifficultyWarningKey(static_cast<int32_t>(c.difficulty), c.easy, c.medium, c.high),
+                  c.key)
             << static_cast<int>(c.difficulty) << c.easy << c.medium << c.high;
 }
 
@@ -120,7 +121,8 @@ TEST_F(CharacterViewTest, SeatLabelsNameTheSeatAndMarkAComputerOpponent) {
     EXPECT_EQ(view().seatText(), Localization::StringForKey("firstPlayer"));
     EXPECT_TRUE(SaveScreenshot(canvas(), "CharacterView_seat1"));
     ConfirmDream();
-    EXPECT_EQ(view().seatText(), Localization::StringForKey("secondPlayer") + Localization::StringForKey("isBotCharacter"));
+    EXPECT_EQ(view().seatText(),
+              Localization::StringForKey("secondPlayer") + Localization::StringForKey("isBotCharacter"));
     ConfirmDream();
     EXPECT_EQ(view().seatText(), Localization::StringForKey("thirdPlayer"));
 }
@@ -138,7 +140,8 @@ TEST_F(CharacterViewTest, TheCardListShowsTheCommonRowsThenEachHeldCategoryWitho
     EXPECT_NE(rows[4].value.find(std::to_string(player->Age) + "\xC2\xA0"), std::string::npos);
     std::size_t cards = 0;
     for (std::size_t category = 0; category < kCardCategoryCount; ++category)
-        cards += static_cast<std::size_t>(std::distance(player->decks[category].begin(), player->decks[category].end()));
+        cards +=
+            static_cast<std::size_t>(std::distance(player->decks[category].begin(), player->decks[category].end()));
     std::size_t cardRows = 0;
     for (std::size_t i = 5; i < rows.size(); ++i)
         cardRows += rows[i].header ? 0 : 1;
@@ -204,8 +207,9 @@ TEST_F(CharacterViewTest, EscapeClosesTheDreamPanelAndThenGoesBackASeat) {
 TEST_F(CharacterViewTest, AMediumCharacterOnAFreshProfileIsWarnedAboutBeforeItsDream) {
     GameSettings::GameSettingsManager::Settings() = {};
     SeatParty({});
-    const auto medium = std::find_if(deck()->characterCards.begin(), deck()->characterCards.end(),
-                                     [](const CharacterCard& card) { return card.Difficulty == GameDifficulty::Medium; });
+    const auto medium =
+        std::find_if(deck()->characterCards.begin(), deck()->characterCards.end(),
+                     [](const CharacterCard& card) { return card.Difficulty == GameDifficulty::Medium; });
     ASSERT_NE(medium, deck()->characterCards.end());
     while (view().playersObjects[0]->UID != medium->UID)
         Click(view().button("NextCharacterButton"));

@@ -11,13 +11,13 @@
 #include "ui/RichText.h"
 #include "utils/statefile/StateFile.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -76,7 +76,8 @@ protected:
 TEST_F(CurrencySetupViewTest, TheSlider01WithTheSignOnTheRightShowsTheThreeSalaries) {
     Open();
     EXPECT_EQ(Find<QSlider>("Modificator")->value(), 1);
-    EXPECT_EQ(Shown("PerHour"), std::string("5") + kBlank + "$") << "a no-break blank between, as the money texts have it";
+    EXPECT_EQ(Shown("PerHour"), std::string("5") + kBlank + "$")
+        << "a no-break blank between, as the money texts have it";
     EXPECT_EQ(Shown("PerMonth"), std::string("850") + kBlank + "$");
     EXPECT_EQ(Shown("PerYear"), std::string("10,400") + kBlank + "$");
     QTest::mouseClick(Find("LeftPosition"), Qt::LeftButton);
@@ -93,12 +94,11 @@ TEST_F(CurrencySetupViewTest, ATypedSalaryMovesTheSliderWithinItsRange) {
         int slider;
         const char* perHour;
     } kCases[] = {
-        {"PerMonth", "PerMonthInput", "1000", 1, "5"},            // 1000 / 170 = 5 an hour: 0.1
-        {"PerHour", "PerHourInput", "0", 1, "5"},                 // raised to 1 an hour, 0.2 rounds to 0, held at 1
-        {"PerHour", "PerHourInput", "1", 1, "5"},
-        {"PerHour", "PerHourInput", "100", 20, "100"},            // 2.0
-        {"PerYear", "PerYearInput", "208000", 20, "100"},         // 100 an hour
-        {"PerHour", "PerHourInput", "999999", 100, "500"},        // beyond the range: its end, 10.0
+        {"PerMonth", "PerMonthInput", "1000", 1, "5"},  // 1000 / 170 = 5 an hour: 0.1
+        {"PerHour", "PerHourInput", "0", 1, "5"},       // raised to 1 an hour, 0.2 rounds to 0, held at 1
+        {"PerHour", "PerHourInput", "1", 1, "5"},          {"PerHour", "PerHourInput", "100", 20, "100"},  // 2.0
+        {"PerYear", "PerYearInput", "208000", 20, "100"},   // 100 an hour
+        {"PerHour", "PerHourInput", "999999", 100, "500"},  // beyond the range: its end, 10.0
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.input) + " " + c.typed);
@@ -129,14 +129,10 @@ TEST_F(CurrencySetupViewTest, TypedSignsAreCleanedLimitedAndAlwaysLiteral) {
         std::string typed;
         std::string kept;  // "" : refused, the input stays open
     } kCases[] = {
-        {" € ", "€"},
-        {"", "$"},              // empty keeps the old
-        {"\t", "$"},            // only a control character: empty
-        {"р\tуб", "руб"},
-        {"<b>", "<b>"},
-        {"{0}", "{0}"},
-        {"€€€€€", "€€€€€"},     // five code points
-        {"€€€€€€", ""},         // six: refused
+        {" € ", "€"},     {"", "$"},                                           // empty keeps the old
+        {"\t", "$"},                                                           // only a control character: empty
+        {"р\tуб", "руб"}, {"<b>", "<b>"}, {"{0}", "{0}"}, {"€€€€€", "€€€€€"},  // five code points
+        {"€€€€€€", ""},                                                        // six: refused
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.typed);
@@ -235,10 +231,18 @@ TEST_P(CurrencySetupAnswers, EitherAnswerMarksTheCurrencySetUpAndRunsTheCallback
     });
     StepSeconds(0.6);
     switch (GetParam()) {
-    case Answer::Done: QTest::mouseClick(Find("Done"), Qt::LeftButton); break;
-    case Answer::Cancel: QTest::mouseClick(Find("Cancel"), Qt::LeftButton); break;
-    case Answer::Return: Key(Qt::Key_Return); break;
-    case Answer::Escape: Key(Qt::Key_Escape); break;
+        case Answer::Done:
+            QTest::mouseClick(Find("Done"), Qt::LeftButton);
+            break;
+        case Answer::Cancel:
+            QTest::mouseClick(Find("Cancel"), Qt::LeftButton);
+            break;
+        case Answer::Return:
+            Key(Qt::Key_Return);
+            break;
+        case Answer::Escape:
+            Key(Qt::Key_Escape);
+            break;
     }
     StepFrames(1);
     EXPECT_EQ(closed, 1);
@@ -253,6 +257,7 @@ TEST_P(CurrencySetupAnswers, EitherAnswerMarksTheCurrencySetUpAndRunsTheCallback
     EXPECT_FALSE(view().root()->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, CurrencySetupAnswers, testing::Values(Answer::Done, Answer::Cancel, Answer::Return, Answer::Escape));
+INSTANTIATE_TEST_SUITE_P(Answers, CurrencySetupAnswers,
+                         testing::Values(Answer::Done, Answer::Cancel, Answer::Return, Answer::Escape));
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(MenuViewTest, EachStateShowsItsButtonsAndNoOther) {
         {MenuState::InGame,
          {Button::Continue, Button::SaveGame, Button::LoadGame, Button::RestartGame, Button::Settings, Button::Wiki,
           Button::SendReport, Button::QuitInMenu}},
-        {MenuState::InTutorial, {Button::Continue, Button::Settings, Button::Wiki, Button::SendReport, Button::QuitInMenu}},
+        {MenuState::InTutorial,
+         {Button::Continue, Button::Settings, Button::Wiki, Button::SendReport, Button::QuitInMenu}},
     };
     for (const auto& c : cases) {
         const std::vector<Button> listed = MenuView::VisibleButtons(c.state);
@@ -137,7 +138,8 @@ TEST_F(MenuViewTest, QuitAsksWithTheTextOfTheTitleOrThePauseMenuAndNoBringsTheMe
             Click(menu().button(Button::Quit));
         StepFrames(1);
         ASSERT_TRUE(ui->dialogYesNoView->isOn());
-        EXPECT_EQ(ui->dialogYesNoView->text, Localization::StringForKey(party ? "question_quitTextInGame" : "question_quitText"));
+        EXPECT_EQ(ui->dialogYesNoView->text,
+                  Localization::StringForKey(party ? "question_quitTextInGame" : "question_quitText"));
         ui->dialogYesNoView->No();
         StepSeconds(0.6);
         EXPECT_TRUE(menu().isOn());

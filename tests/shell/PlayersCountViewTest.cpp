@@ -1,16 +1,16 @@
 #include "shell/ShellFixture.h"
 
 #include "config/BuildInfo.h"
-#include "engine/Debug.h"
-#include "ui/NotificationView.h"
 #include "config/Localization.h"
+#include "engine/Debug.h"
+#include "saves/GameSettingsManager.h"
 #include "shell/CharacterView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
 #include "support/Screenshots.h"
-#include "saves/GameSettingsManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogYesNo.h"
+#include "ui/NotificationView.h"
 
 #include <set>
 
@@ -36,12 +36,14 @@ TEST(PlayersCountRulesTest, SeatsCycleEmptyHumanBotAndSeatZeroTogglesOnlyInADebu
         bool debug;
         Choice to;
     } cases[] = {
-        {1, Choice::Empty, false, Choice::Human}, {1, Choice::Human, false, Choice::Bot}, {1, Choice::Bot, false, Choice::Empty},
-        {3, Choice::Empty, true, Choice::Human},  {0, Choice::Human, false, Choice::Human}, {0, Choice::Human, true, Choice::Bot},
+        {1, Choice::Empty, false, Choice::Human}, {1, Choice::Human, false, Choice::Bot},
+        {1, Choice::Bot, false, Choice::Empty},   {3, Choice::Empty, true, Choice::Human},
+        {0, Choice::Human, false, Choice::Human}, {0, Choice::Human, true, Choice::Bot},
         {0, Choice::Bot, true, Choice::Human},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PlayersCountView::NextChoice(c.seat, c.from, c.debug), c.to) << c.seat << " " << static_cast<int>(c.from);
+        EXPECT_EQ(PlayersCountView::NextChoice(c.seat, c.from, c.debug), c.to)
+            << c.seat << " " << static_cast<int>(c.from);
     EXPECT_STREQ(PlayersCountView::LabelKey(Choice::Human), "human");
     EXPECT_STREQ(PlayersCountView::LabelKey(Choice::Bot), "bot");
     EXPECT_STREQ(PlayersCountView::LabelKey(Choice::Empty), "");

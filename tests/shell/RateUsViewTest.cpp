@@ -8,9 +8,9 @@
 #include "saves/GameSettingsManager.h"
 #include "shell/RateUsView.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -25,14 +25,17 @@ protected:
     }
     RateUsView& view() const { return *ui->rateUsView; }
     void Heart(int index) const { QTest::mouseClick(view().heart(index), Qt::LeftButton); }
-    void Click(const char* name) const { QTest::mouseClick(view().root()->findChild<QPushButton*>(name), Qt::LeftButton); }
+    void Click(const char* name) const {
+        QTest::mouseClick(view().root()->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
     void Open() {
         ui->ShowRateUs();
         StepSeconds(0.6);
     }
     void ExpectColours(int lastSelected) const {
         for (int i = 0; i < RateUsView::kHearts; ++i)
-            EXPECT_EQ(view().heartColor(i), i <= lastSelected ? RateUsView::kSelectedHeartColor : QColor(Qt::white)) << i;
+            EXPECT_EQ(view().heartColor(i), i <= lastSelected ? RateUsView::kSelectedHeartColor : QColor(Qt::white))
+                << i;
     }
 };
 
@@ -71,7 +74,8 @@ TEST_F(RateUsViewTest, ALowRatingSendsTheFeedbackMailAndAHighOneTheStoreLinkAfte
         StepSeconds(0.6);
         if (heart == 2) {
             ASSERT_EQ(opener.opened.size(), 1u);
-            EXPECT_EQ(opener.opened[0].rfind("mailto:rate@example.org?subject=Feedback&body=", 0), 0u) << opener.opened[0];
+            EXPECT_EQ(opener.opened[0].rfind("mailto:rate@example.org?subject=Feedback&body=", 0), 0u)
+                << opener.opened[0];
         } else {
             EXPECT_TRUE(opener.opened.empty());
             EXPECT_TRUE(log.contains("market://details?id=" + AppServices::packageId));

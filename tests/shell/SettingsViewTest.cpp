@@ -16,13 +16,13 @@
 #include "ui/turn/GameOverView.h"
 #include "utils/statefile/StateFile.h"
 
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -105,7 +105,8 @@ TEST_F(SettingsViewTest, EnglishRelabelsTheOpenWindowsAtOnce) {
     EXPECT_NE(enClose, ruClose);
     EXPECT_EQ(enClose, Localization::StringForKey("settings_close"));
     EXPECT_NE(ui->gameOverView->menuButton()->text().toStdString(), ruMenu) << "the game-over screen follows too";
-    EXPECT_EQ(view().root()->findChild<QLabel*>("Header")->text().toStdString(), Localization::StringForKey("settings_title"));
+    EXPECT_EQ(view().root()->findChild<QLabel*>("Header")->text().toStdString(),
+              Localization::StringForKey("settings_title"));
     EXPECT_TRUE(SaveScreenshot(canvas(), "SettingsView_en"));
 }
 

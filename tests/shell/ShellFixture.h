@@ -9,9 +9,9 @@
 #include "shell/ShellServices.h"
 #include "ui/InputRecord.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <vector>
 

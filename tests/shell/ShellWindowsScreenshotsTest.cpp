@@ -7,9 +7,9 @@
 #include "shell/RateUsView.h"
 #include "shell/SettingsView.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(view.root()->isVisible()) << name;
         EXPECT_TRUE(canvas().rect().contains(view.root()->geometry()))
             << name << " " << view.root()->geometry().width() << "x" << view.root()->geometry().height();
-        EXPECT_TRUE(SaveScreenshot(canvas(), name + "_" + std::to_string(GetParam().width) + "x" +
-                                                 std::to_string(GetParam().height)));
+        EXPECT_TRUE(SaveScreenshot(
+            canvas(), name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height)));
         view.ForceHide();
     }
 };

@@ -2,9 +2,9 @@
 #include "saves/GameSettingsManager.h"
 #include "shell/AppStart.h"
 
+#include <gtest/gtest.h>
 #include <QProcess>
 #include <QSettings>
-#include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>

@@ -6,9 +6,9 @@
 #include "engine/Scene.h"
 #include "shell/GameVersion.h"
 #include "shell/GameVersionCheck.h"
+#include "shell/ScriptedWebGet.h"
 #include "shell/ShellServices.h"
 #include "shell/VersionRequestGoogle.h"
-#include "shell/ScriptedWebGet.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ std::string Fact(const std::string& label, const std::string& value) {
 }
 
 std::string StorePage(const std::string& label, const std::string& version) {
-    return "<html><body>" + Fact("Updated", "May 1, 2026") + Fact(label, version) + Fact("Requires Android", "5.0 and up") +
-           "</body></html>";
+    return "<html><body>" + Fact("Updated", "May 1, 2026") + Fact(label, version) +
+           Fact("Requires Android", "5.0 and up") + "</body></html>";
 }
 
 class VersionCheckTest : public testing::Test {
@@ -44,7 +44,8 @@ TEST(GameVersionTest, VersionsCompareByTheirPartsFromTheLeft) {
     const struct {
         const char* low;
         const char* high;
-    } cases[] = {{"2.0", "2.1"}, {"1.2", "1.2.0"}, {"1.9", "1.10"}, {"1.2.3", "1.2.3.1"}, {"0.0", "0.1"}, {"9.9.9.9", "10.0"}};
+    } cases[] = {{"2.0", "2.1"},       {"1.2", "1.2.0"}, {"1.9", "1.10"},
+                 {"1.2.3", "1.2.3.1"}, {"0.0", "0.1"},   {"9.9.9.9", "10.0"}};
     for (const auto& c : cases) {
         const auto low = GameVersion::Parse(c.low);
         const auto high = GameVersion::Parse(c.high);
@@ -56,7 +57,8 @@ TEST(GameVersionTest, VersionsCompareByTheirPartsFromTheLeft) {
 }
 
 TEST(GameVersionTest, OnlyTwoToFourDottedWholePartsAreVersions) {
-    for (const char* text : {"", "1", "1.2.3.4.5", "1..2", ".1", "1.", "v1.2", "1.2a", " 1.2", "-1.2", "1.99999999999", "Varies with device"})
+    for (const char* text : {"", "1", "1.2.3.4.5", "1..2", ".1", "1.", "v1.2", "1.2a", " 1.2", "-1.2", "1.99999999999",
+                             "Varies with device"})
         EXPECT_FALSE(GameVersion::Parse(text)) << text;
     for (const char* text : {"0.0", "1.2.3", "1.2.3.4", "01.002"})
         EXPECT_TRUE(GameVersion::Parse(text)) << text;
@@ -67,8 +69,14 @@ TEST(GameVersionTest, TheJudgmentIsOneOnlyForANewerStoreVersionAndZeroForAnythin
         const char* own;
         const char* store;
         int32_t expected;
-    } cases[] = {{"2.0", "2.1", 1}, {"2.0", "2.0", 0}, {"1.2.0", "1.2", 0}, {"2.1", "2.0", 0}, {"1.0", "0.0", 0},
-                 {"1.0", "Varies with device", 0}, {"#en=gameVersion", "2.0", 0}, {"1.0", "", 0}};
+    } cases[] = {{"2.0", "2.1", 1},
+                 {"2.0", "2.0", 0},
+                 {"1.2.0", "1.2", 0},
+                 {"2.1", "2.0", 0},
+                 {"1.0", "0.0", 0},
+                 {"1.0", "Varies with device", 0},
+                 {"#en=gameVersion", "2.0", 0},
+                 {"1.0", "", 0}};
     for (const auto& c : cases) {
         Debug::Capture log;
         EXPECT_EQ(GameVersionCheck::Judge(c.own, c.store), c.expected) << c.own << " / " << c.store;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 // Lets the process write no file past a size, as a full disk would, while it lives.
 class FileSizeLimit {

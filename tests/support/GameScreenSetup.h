@@ -27,7 +27,8 @@ inline void AddSettingsService(GameScreen& screen, int32_t width, int32_t height
     if (onWindowDisplay)
         display = std::make_unique<WindowDisplay>(&screen);
     else
-        display = std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{width, height}}, ScreenResolution{width, height});
+        display = std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{width, height}},
+                                                ScreenResolution{width, height});
     settings->addComponent<SettingsManager>(std::move(display));
     if (!language.empty())
         settings->getComponent<SettingsManager>()->SetLanguage(language);
@@ -35,7 +36,8 @@ inline void AddSettingsService(GameScreen& screen, int32_t width, int32_t height
 
 // The game window as the app shows it before its loader has built the game screen, at a window
 // size of the test's, shown under offscreen Qt, with the settings service in front of it.
-inline std::unique_ptr<GameScreen> MakeUnbuiltGameScreen(int32_t width, int32_t height, const std::string& language = "",
+inline std::unique_ptr<GameScreen> MakeUnbuiltGameScreen(int32_t width, int32_t height,
+                                                         const std::string& language = "",
                                                          bool onWindowDisplay = false) {
     auto screen = std::make_unique<GameScreen>();
     screen->resize(width, height);

@@ -19,7 +19,8 @@
 class LargeCardDatabase {
 public:
     // The number of cards written.
-    static std::size_t Write(const std::filesystem::path& data, const std::filesystem::path& target, std::size_t cardCount) {
+    static std::size_t Write(const std::filesystem::path& data, const std::filesystem::path& target,
+                             std::size_t cardCount) {
         const std::filesystem::path database = data / "Database";
         const std::filesystem::path cards = database / "Cards";
         std::filesystem::create_directories(target / "Database" / "Cards");
@@ -36,7 +37,8 @@ public:
         for (const auto& entry : std::filesystem::directory_iterator(cards)) {
             const JsonParseResult parsed = Parse(entry.path());
             const JsonValue root = parsed.value.value_or(JsonValue());
-            std::string text = "// " + entry.path().filename().string() + " scaled " + std::to_string(copies) + " times\n{\n";
+            std::string text =
+                "// " + entry.path().filename().string() + " scaled " + std::to_string(copies) + " times\n{\n";
             for (const auto& [name, members] : root.members()) {
                 const std::string category(name);
                 if (!members.isObject()) {

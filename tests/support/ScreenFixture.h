@@ -8,8 +8,8 @@
 #include "ui/GameScene.h"
 #include "ui/UIManager.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <memory>
 
@@ -52,7 +52,8 @@ protected:
         GameObject* settings = Scene::current().createObject("SettingsManager");
         settings->setSurvivesScreenChange(true);
         const ScreenResolution size{canvas_->width(), canvas_->height()};
-        settings->addComponent<SettingsManager>(std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{size}, size));
+        settings->addComponent<SettingsManager>(
+            std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{size}, size));
         GameScene::Build();
         ui = UIManager::instance();
         StepFrames(1);

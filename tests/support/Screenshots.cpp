@@ -8,7 +8,8 @@
 #include <QSaveFile>
 
 bool SaveScreenshot(QWidget& widget, const std::string& name) {
-    const QString path = QStringLiteral(LIFEGAME_BUILD_DIR "/screenshots/") + QString::fromStdString(name) + QStringLiteral(".png");
+    const QString path =
+        QStringLiteral(LIFEGAME_BUILD_DIR "/screenshots/") + QString::fromStdString(name) + QStringLiteral(".png");
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     // Tests step the frame clock without an event loop: lay out what changed since, as the loop would.
@@ -19,7 +20,8 @@ bool SaveScreenshot(QWidget& widget, const std::string& name) {
 void WriteTourIndexPage() {
     const QString folder = QStringLiteral(LIFEGAME_BUILD_DIR "/screenshots/tour");
     const QStringList shots = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
-    QString page = QStringLiteral("<!doctype html><meta charset=utf-8><title>Window tour</title><h1>Window tour</h1>\n");
+    QString page =
+        QStringLiteral("<!doctype html><meta charset=utf-8><title>Window tour</title><h1>Window tour</h1>\n");
     QString window;
     for (const QString& shot : shots) {
         const QString name = shot.section(u'_', 0, 0);

@@ -2,9 +2,9 @@
 // resources of the source tree, and for every test case a fresh, empty data folder and the whole
 // process state reset (an empty scene, seeded generators, the settings and texts of a fresh
 // process), so no case depends on the ones run before it.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "engine/Scene.h"
 #include "ui/ScreenProcessState.h"

@@ -25,7 +25,9 @@ std::string Describe(const QWidget& widget) {
     return text;
 }
 
-std::string Describe(const QRect& rect) { return RectText(rect); }
+std::string Describe(const QRect& rect) {
+    return RectText(rect);
+}
 
 // The scroll area whose viewport shows the widget, if any: such a widget may lie outside its
 // window until it is scrolled to.
@@ -138,7 +140,8 @@ std::vector<std::string> WindowFitFaults(QWidget& window, const QWidget& gameWin
     const QRect onScreen(window.mapTo(window.window(), QPoint(0, 0)), window.size());
     const QRect game(gameWindow.mapTo(gameWindow.window(), QPoint(0, 0)), gameWindow.size());
     if (!game.contains(onScreen))
-        faults.push_back(Describe(window) + " at " + Describe(onScreen) + " lies outside the game window " + Describe(game));
+        faults.push_back(Describe(window) + " at " + Describe(onScreen) + " lies outside the game window " +
+                         Describe(game));
     CheckControls(window, faults);
     CheckLabels(window, faults);
     CheckDrawnTexts(window, faults);
@@ -146,6 +149,10 @@ std::vector<std::string> WindowFitFaults(QWidget& window, const QWidget& gameWin
     return faults;
 }
 
-std::string SizeText(const QSize& size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+std::string SizeText(const QSize& size) {
+    return std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
 
-std::string RectText(const QRect& rect) { return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + SizeText(rect.size()); }
+std::string RectText(const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + SizeText(rect.size());
+}

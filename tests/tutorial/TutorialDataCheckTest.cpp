@@ -1,6 +1,6 @@
 #include "cards/CardsDeck.h"
-#include "engine/Scene.h"
 #include "cards/CharacterCard.h"
+#include "engine/Scene.h"
 #include "tutorial/TutorialDataCheck.h"
 
 #include <gtest/gtest.h>

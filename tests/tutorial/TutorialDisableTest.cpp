@@ -23,8 +23,11 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot Take() const {
-        Snapshot snapshot{tutorial->CurrentTutorialStep, {}, TutorialGuide::instance()->popup()->text(),
-                          TutorialGuide::instance()->highlight()->target() != nullptr, analytics.events.size()};
+        Snapshot snapshot{tutorial->CurrentTutorialStep,
+                          {},
+                          TutorialGuide::instance()->popup()->text(),
+                          TutorialGuide::instance()->highlight()->target() != nullptr,
+                          analytics.events.size()};
         for (const C control : {C::diceButton, C::cardEventBank, C::cardEventOkay, C::cardEventCancel, C::statIncome,
                                 C::statExpenses, C::logBank})
             snapshot.controls.push_back(Enabled(control));
@@ -39,7 +42,12 @@ TEST_F(TutorialDisableTest, NoStepRunsAfterADisableWhateverWasPending) {
         std::function<void()> arm;
         std::function<void()> after;
     } cases[] = {
-        {"an armed advance", [this] { At(13); tutorial->handleButtonClicks(-1); }, {}},
+        {"an armed advance",
+         [this] {
+             At(13);
+             tutorial->handleButtonClicks(-1);
+         },
+         {}},
         {"a step waiting for its window",
          [this] {
              At(13);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/ScreenFixture.h"
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "game/AppAnalytics.h"
@@ -8,6 +7,7 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
+#include "support/ScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/tutorial/TutorialControls.h"

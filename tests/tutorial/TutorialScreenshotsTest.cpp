@@ -1,5 +1,5 @@
-#include "tutorial/TutorialFixture.h"
 #include "support/Screenshots.h"
+#include "tutorial/TutorialFixture.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/LoanNewView.h"
@@ -34,7 +34,8 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
 
         At(44);
         TutorialGuide::instance()->popup()->setupPopup(44);
-        TutorialGuide::instance()->draggy()->dragFromTo(Control(C::logBank)->button(), Control(C::statExpenses)->button(), 44);
+        TutorialGuide::instance()->draggy()->dragFromTo(Control(C::logBank)->button(),
+                                                        Control(C::statExpenses)->button(), 44);
         StepSeconds(1.5);
         EXPECT_TRUE(TutorialGuide::instance()->draggy()->underlay()->isVisible());
         QApplication::processEvents();

@@ -1,5 +1,5 @@
-#include "tutorial/TutorialFixture.h"
 #include "config/Localization.h"
+#include "tutorial/TutorialFixture.h"
 #include "ui/turn/EventView.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "ui/tutorial/TutorialPopup.h"
@@ -23,11 +23,11 @@ TEST_F(TutorialScriptTest, ClickReportsAdvanceAtOnceAfterTheirDelayOrOnlyOnTheir
         int32_t id;
         int32_t index;
         double delay;
-    } cases[] = {{13, -1, 1.5}, {41, -1, 1.5}, {111, -1, 1.5}, {51, -1, 1.0}, {61, -1, 2.0}, {31, -1, 0.5},
-                 {81, -1, 0.5}, {91, -1, 0.5},  {32, 1, -1},    {32, 0, 0},     {32, 2, 0},     {112, 1, -1},
-                 {112, 0, 0},  {52, 0, -1},    {52, 1, 0},     {53, 2, 0},     {82, 0, -1},    {113, 0, -1},
-                 {92, 0, -1},  {92, 2, -1},    {14, -1, -1},   {1110, -1, -1}, {134, -1, -1},  {22, -1, 0},
-                 {43, -1, 0},  {11, -1, 0},    {12, -1, 0},    {120, -1, 0}};
+    } cases[] = {{13, -1, 1.5}, {41, -1, 1.5}, {111, -1, 1.5}, {51, -1, 1.0},  {61, -1, 2.0}, {31, -1, 0.5},
+                 {81, -1, 0.5}, {91, -1, 0.5}, {32, 1, -1},    {32, 0, 0},     {32, 2, 0},    {112, 1, -1},
+                 {112, 0, 0},   {52, 0, -1},   {52, 1, 0},     {53, 2, 0},     {82, 0, -1},   {113, 0, -1},
+                 {92, 0, -1},   {92, 2, -1},   {14, -1, -1},   {1110, -1, -1}, {134, -1, -1}, {22, -1, 0},
+                 {43, -1, 0},   {11, -1, 0},   {12, -1, 0},    {120, -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " index " + std::to_string(c.index));
         Fresh();
@@ -64,7 +64,7 @@ TEST_F(TutorialScriptTest, TheDicePressIsReportedBeforeTheRollIsReadAndTheIdMove
         int32_t pressedAt;
         int32_t roll;
         int32_t idAfterPress;
-    } cases[] = {{13, 4, 13}, {23, 6, 31}, {41, 4, 41},   {51, 4, 51},   {61, 6, 61},   {71, 4, 72},   {81, 3, 81},
+    } cases[] = {{13, 4, 13}, {23, 6, 31},   {41, 4, 41},   {51, 4, 51},   {61, 6, 61},   {71, 4, 72}, {81, 3, 81},
                  {91, 3, 91}, {101, 6, 102}, {111, 7, 111}, {121, 4, 122}, {131, 5, 132}, {14, -1, 22}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pressedAt);
@@ -83,10 +83,15 @@ TEST_F(TutorialScriptTest, TheDicePressIsReportedBeforeTheRollIsReadAndTheIdMove
 }
 
 TEST_F(TutorialScriptTest, EachStepForcesItsCardAndADicePressFixesTheLandingsCardOnce) {
-    const std::map<int32_t, std::string> forced = {
-        {14, "купили обновку"},       {33, "подготовка руководителя туториал"}, {41, "антивирус туториал"},
-        {54, "репетиторство"},        {72, "сверхурочная работа 2"},            {84, "нейл-сервис"},
-        {93, "целеполагание"},        {114, "деревенский дом"},                 {122, "quest[3]"}};
+    const std::map<int32_t, std::string> forced = {{14, "купили обновку"},
+                                                   {33, "подготовка руководителя туториал"},
+                                                   {41, "антивирус туториал"},
+                                                   {54, "репетиторство"},
+                                                   {72, "сверхурочная работа 2"},
+                                                   {84, "нейл-сервис"},
+                                                   {93, "целеполагание"},
+                                                   {114, "деревенский дом"},
+                                                   {122, "quest[3]"}};
     for (int32_t id = -1; id <= 1112; ++id) {
         At(id);
         const auto card = forced.find(id);
@@ -95,8 +100,12 @@ TEST_F(TutorialScriptTest, EachStepForcesItsCardAndADicePressFixesTheLandingsCar
     const struct {
         int32_t pressedAt;
         std::string landing;
-    } presses[] = {{13, "купили обновку"}, {41, "антивирус туториал"}, {71, "сверхурочная работа 2"},
-                   {121, "quest[3]"},      {23, ""},                   {111, ""}};
+    } presses[] = {{13, "купили обновку"},
+                   {41, "антивирус туториал"},
+                   {71, "сверхурочная работа 2"},
+                   {121, "quest[3]"},
+                   {23, ""},
+                   {111, ""}};
     for (const auto& press : presses) {
         SCOPED_TRACE(press.pressedAt);
         Fresh();
@@ -159,7 +168,8 @@ TEST_F(TutorialScriptTest, ThePopupShowsItsStepsTextAndTheMissingKeyTextForAKeyO
     const struct {
         int32_t key;
         std::string text;
-    } cases[] = {{0, "Can't find string with key 0"}, {-7, "Can't find string with key -7"},
+    } cases[] = {{0, "Can't find string with key 0"},
+                 {-7, "Can't find string with key -7"},
                  {13, Localization::StringForKey("tutorial13")}};
     for (const auto& c : cases) {
         popup->setupPopup(c.key);

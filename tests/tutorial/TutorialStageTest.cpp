@@ -86,8 +86,8 @@ TEST_F(TutorialStageTest, ALoanMarkShowsOnceUntilAnotherAndDisablingGivesTheButt
     tutorial->ShowBankLoanSumMark();
     tutorial->ShowBankLoanYearsMark();
     tutorial->ShowBankLoanSumMark();
-    EXPECT_EQ(stage->marks, (std::vector<TutorialLoanMark>{TutorialLoanMark::Sum, TutorialLoanMark::Years,
-                                                          TutorialLoanMark::Sum}));
+    EXPECT_EQ(stage->marks,
+              (std::vector<TutorialLoanMark>{TutorialLoanMark::Sum, TutorialLoanMark::Years, TutorialLoanMark::Sum}));
 
     tutorial->DisableTutorial();
     EXPECT_EQ(stage->buttonsGivenBack, 1);

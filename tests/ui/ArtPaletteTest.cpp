@@ -9,7 +9,8 @@ TEST(ArtPaletteStyle, PaletteWordsBecomeTheirColoursAndLongerNamesWin) {
         const char* sheet;
         const char* styled;
     } cases[] = {
-        {"A { background: @paper; border: 1px solid @slate; }", "A { background: #F6F2E8; border: 1px solid #4E5D6C; }"},
+        {"A { background: @paper; border: 1px solid @slate; }",
+         "A { background: #F6F2E8; border: 1px solid #4E5D6C; }"},
         {"B { background: @row; border-bottom: 1px solid @rowline; }",
          "B { background: #FBF8F1; border-bottom: 1px solid #E2DCCB; }"},
         {"C { color: @lifted; border-color: @liftedline; }", "C { color: #FFF3C4; border-color: #B08D2E; }"},

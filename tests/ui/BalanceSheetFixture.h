@@ -67,7 +67,9 @@ protected:
 
     static std::string Key(const std::string& key) { return Localization::StringForKey(key); }
     static std::string Money(int64_t value) { return Localization::units::CurrencyFormat(value); }
-    static std::string Hours(int64_t value) { return Helpers::GroupedNumber(value) + " " + Localization::units::time(); }
+    static std::string Hours(int64_t value) {
+        return Helpers::GroupedNumber(value) + " " + Localization::units::time();
+    }
 
 public:
     UIManager* ui = nullptr;

@@ -6,13 +6,13 @@
 #include "ui/BalanceRowWidget.h"
 #include "ui/BalanceView.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>

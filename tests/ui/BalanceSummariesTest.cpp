@@ -129,7 +129,8 @@ TEST_F(BalanceSummariesTest, TheTimeTabCountsTheBookingPreview) {
         if (time.ownHours != 0)
             Own(Titled(MakeCard(CardCategory::Work, "работа", 0, time.ownHours), "Работа"));
         // A removal being booked: the card is gone, its hours still shown until they are booked off.
-        QueueItem step(QueueItemType::BookkeeperRemoving, player, Titled(MakeCard(CardCategory::Workshop, "курсы"), "Курсы"));
+        QueueItem step(QueueItemType::BookkeeperRemoving, player,
+                       Titled(MakeCard(CardCategory::Workshop, "курсы"), "Курсы"));
         if (time.preview) {
             step.bookItems.insert_or_assign(S::Time, *time.preview);
             step.balanceItems.insert_or_assign(S::Time, *time.preview);
@@ -151,7 +152,8 @@ struct CharacterCase {
 TEST_F(BalanceSummariesTest, TheCharacterTabTicksTheDreamWinAsTheWinTestHasIt) {
     const std::vector<CharacterCase> cases = {
         {"free time exactly the time asked is green", [](BalanceSummariesTest&) {}, 5, true},
-        {"one hour less is red", [](BalanceSummariesTest& t) { t.Give(CardCategory::Habit, "сериал", 0, -1); }, 5, false},
+        {"one hour less is red", [](BalanceSummariesTest& t) { t.Give(CardCategory::Habit, "сериал", 0, -1); }, 5,
+         false},
         {"money with deposits exactly the money asked is green",
          [](BalanceSummariesTest& t) {
              t.Give(CardCategory::Deposit, "@deposit_short", 0, 0, -1000);
@@ -159,8 +161,10 @@ TEST_F(BalanceSummariesTest, TheCharacterTabTicksTheDreamWinAsTheWinTestHasIt) {
          },
          3, true},
         {"one less is red",
-         [](BalanceSummariesTest& t) { t.player->moneyOp(SettingsManager::moneyForWin - 1 - t.player->money(), false); }, 3,
-         false},
+         [](BalanceSummariesTest& t) {
+             t.player->moneyOp(SettingsManager::moneyForWin - 1 - t.player->money(), false);
+         },
+         3, false},
         {"a cash flow exactly the expenses' magnitude is red",
          [](BalanceSummariesTest& t) {
              t.Give(CardCategory::Work, "инженер", 2000);
@@ -180,8 +184,12 @@ TEST_F(BalanceSummariesTest, TheCharacterTabTicksTheDreamWinAsTheWinTestHasIt) {
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("winMoney", Money(SettingsManager::moneyForWin));
     vars.insert_or_assign("winTime", Hours(SettingsManager::timeFree));
-    const std::vector<std::string> lines = {"", "", "Яхта", Helpers::StringWithVars(Key("balance_winMoney"), vars),
-                                            Key("balance_winCashflow"), Helpers::StringWithVars(Key("balance_winTime"), vars)};
+    const std::vector<std::string> lines = {"",
+                                            "",
+                                            "Яхта",
+                                            Helpers::StringWithVars(Key("balance_winMoney"), vars),
+                                            Key("balance_winCashflow"),
+                                            Helpers::StringWithVars(Key("balance_winTime"), vars)};
     for (const CharacterCase& character : cases) {
         SCOPED_TRACE(character.name);
         for (auto& set : player->decks)

@@ -3,11 +3,11 @@
 
 #include "config/SettingsManager.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/UnicodeText.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/CardView.h"
 #include "ui/turn/StockView.h"
 #include "ui/turn/TimeView.h"
+#include "utils/UnicodeText.h"
 
 #include <functional>
 
@@ -20,7 +20,8 @@ public:
     std::string MonthSuffix(int32_t months) const {
         return " (" + std::to_string(months) + " " + Localization::units::month() + ")";
     }
-    std::shared_ptr<Card> Stock(const std::string& id, const std::string& title, int32_t price, int32_t count, bool isShort) {
+    std::shared_ptr<Card> Stock(const std::string& id, const std::string& title, int32_t price, int32_t count,
+                                bool isShort) {
         auto stock = Titled(MakeCard(CardCategory::Stock, id, 0, 0, price), title);
         stock->stockCount = count;
         stock->shortPosition = isShort;
@@ -82,7 +83,8 @@ TEST_F(BalanceViewTest, EachMoneyTabListsItsCardsAsRows) {
          },
          S::Income,
          [](BalanceViewTest& t) {
-             const std::string range = Helpers::BlurStringFromInt(3, false, false, -SettingsManager::blurOffsetEmotional);
+             const std::string range =
+                 Helpers::BlurStringFromInt(3, false, false, -SettingsManager::blurOffsetEmotional);
              return std::vector<std::string>{
                  "H|" + Key("balance_income"), "E|" + Key("balance_total") + ":|" + t.Money(0) + "|-",
                  "C|" + Key("BusinessSmall"),
@@ -117,9 +119,11 @@ TEST_F(BalanceViewTest, EachMoneyTabListsItsCardsAsRows) {
          S::Expense,
          [](BalanceViewTest& t) {
              std::vector<std::string> rows = {"H|" + Key("balance_expense"),
-                                              "E|" + Key("balance_total") + ":|" + t.Money(-50) + "|-", "C|" + Key("Habit")};
+                                              "E|" + Key("balance_total") + ":|" + t.Money(-50) + "|-",
+                                              "C|" + Key("Habit")};
              for (const char* title : {"Арбуз", "Ёлка", "Ель", "Жара", "Яблоко"})
-                 rows.push_back(std::string("E|") + title + "|" + t.Money(-10) + "|" + UnicodeText::ToLower(title) + "|click");
+                 rows.push_back(std::string("E|") + title + "|" + t.Money(-10) + "|" + UnicodeText::ToLower(title) +
+                                "|click");
              return rows;
          }},
         {"a loan is a liability at what is still owed",
@@ -131,8 +135,8 @@ TEST_F(BalanceViewTest, EachMoneyTabListsItsCardsAsRows) {
          S::Passive,
          [](BalanceViewTest& t) {
              return std::vector<std::string>{"H|" + Key("balance_passive"),
-                                             "E|" + Key("balance_total") + ":|" + t.Money(10000) + "|-", "C|" + Key("Loan"),
-                                             "E|Кредит|" + t.Money(10000) + "|@loan#abc|click"};
+                                             "E|" + Key("balance_total") + ":|" + t.Money(10000) + "|-",
+                                             "C|" + Key("Loan"), "E|Кредит|" + t.Money(10000) + "|@loan#abc|click"};
          }},
     };
     for (const TabCase& tabCase : cases) {
@@ -155,10 +159,9 @@ TEST_F(BalanceViewTest, ABasketExpenseDuringAnotherPlayersTurnAddsUpToTheShownTo
     game->SeatAsCurrent(other);
     sheet->seat = player->seat();
     sheet->UpdateUI(S::Expense);
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"H|" + Key("balance_expense"),
-                                                 "E|" + Key("balance_total") + ":|" + Money(-23000) + "|-",
-                                                 "C|" + Key("Habit"),
-                                                 "E|Корзина (23%)|" + Money(-23000) + "|корзина|click"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "H|" + Key("balance_expense"), "E|" + Key("balance_total") + ":|" + Money(-23000) + "|-",
+                           "C|" + Key("Habit"), "E|Корзина (23%)|" + Money(-23000) + "|корзина|click"}));
 }
 
 TEST_F(BalanceViewTest, UndefinedRebuildsTheTabShownAndASecondRefreshPutsOutTheSameRows) {
@@ -230,8 +233,8 @@ TEST_F(BalanceViewTest, ARowClickOpensItsCardWhereThatKindOfCardIsShown) {
          nothingOpened},
         {"nothing while the screen is blocked", CardCategory::Habit,
          [](BalanceViewTest& t) { t.ui->state = UIState::Blocked; }, nothingOpened},
-        {"nothing during the tutorial", CardCategory::Habit, [](BalanceViewTest&) { TutorialManager::TutorialEnabled = true; },
-         nothingOpened},
+        {"nothing during the tutorial", CardCategory::Habit,
+         [](BalanceViewTest&) { TutorialManager::TutorialEnabled = true; }, nothingOpened},
     };
     for (const ClickCase& click : cases) {
         SCOPED_TRACE(click.name);
@@ -298,8 +301,14 @@ TEST_F(BalanceViewTest, ADraggedBookingRowLightsItsTabUntilTheSheetShowsIt) {
 }
 
 TEST_F(BalanceViewTest, ATitleForEachState) {
-    const std::vector<std::string> keys = {"?",           "balance_common",  "balance_income", "balance_expense",
-                                           "balance_active", "balance_passive", "balance_time",   "balance_character"};
+    const std::vector<std::string> keys = {"?",
+                                           "balance_common",
+                                           "balance_income",
+                                           "balance_expense",
+                                           "balance_active",
+                                           "balance_passive",
+                                           "balance_time",
+                                           "balance_character"};
     for (std::size_t state = 0; state < keys.size(); ++state)
         EXPECT_EQ(sheet->TitleForState(static_cast<S>(state)), Key(keys[state]));
 }

@@ -1,14 +1,14 @@
 #include "ui/BaseView.h"
 
+#include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "config/SettingsManager.h"
 #include "ui/FadeInOut.h"
 #include "ui/UIManager.h"
 
+#include <gtest/gtest.h>
 #include <QGraphicsOpacityEffect>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -177,58 +177,101 @@ TEST_P(BaseViewFades, TheFaceFollowsTheFadeOnTheSteppedClock) {
     std::vector<double> called;
     for (const FadeStep& step : GetParam().script) {
         switch (step.op) {
-        case Op::Show: view->Show(); break;
-        case Op::Hide: view->Hide(); break;
-        case Op::HideWithCallback:
-            view->Hide([&called] { called.push_back(Scene::current().clock().time()); });
-            break;
-        case Op::ForceHide: view->ForceHide(); break;
-        case Op::Step:
-            for (int frame = 0; frame < static_cast<int>(step.seconds / 0.05 + 0.5); ++frame)
-                Scene::current().step(0.05);
-            break;
+            case Op::Show:
+                view->Show();
+                break;
+            case Op::Hide:
+                view->Hide();
+                break;
+            case Op::HideWithCallback:
+                view->Hide([&called] { called.push_back(Scene::current().clock().time()); });
+                break;
+            case Op::ForceHide:
+                view->ForceHide();
+                break;
+            case Op::Step:
+                for (int frame = 0; frame < static_cast<int>(step.seconds / 0.05 + 0.5); ++frame)
+                    Scene::current().step(0.05);
+                break;
         }
     }
     EXPECT_EQ(view->isOn(), GetParam().isOn);
     EXPECT_EQ(view->root()->isVisible(), GetParam().visible);
     const double opacity = Opacity(*view->root());
     switch (GetParam().seen) {
-    case Seen::Transparent: EXPECT_DOUBLE_EQ(opacity, 0.0); break;
-    case Seen::Fading:
-        EXPECT_GT(opacity, 0.0);
-        EXPECT_LT(opacity, 1.0);
-        break;
-    case Seen::Opaque: EXPECT_DOUBLE_EQ(opacity, 1.0); break;
+        case Seen::Transparent:
+            EXPECT_DOUBLE_EQ(opacity, 0.0);
+            break;
+        case Seen::Fading:
+            EXPECT_GT(opacity, 0.0);
+            EXPECT_LT(opacity, 1.0);
+            break;
+        case Seen::Opaque:
+            EXPECT_DOUBLE_EQ(opacity, 1.0);
+            break;
     }
     ASSERT_EQ(called.size(), GetParam().callbacks.size());
     for (std::size_t i = 0; i < called.size(); ++i)
         EXPECT_NEAR(called[i], GetParam().callbacks[i], 1e-6);
 }
 
-constexpr FadeStep Step(double seconds) { return {Op::Step, seconds}; }
+constexpr FadeStep Step(double seconds) {
+    return {Op::Step, seconds};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseViewFades,
-    testing::Values(
-        FadeCase{"ShowFadesIn", {{Op::Show}, Step(0.2)}, true, true, Seen::Fading, {}},
-        FadeCase{"ShowEndsOpaque", {{Op::Show}, Step(0.5)}, true, true, Seen::Opaque, {}},
-        FadeCase{"HideEndsOffAndRunsItsCallbackOnce",
-                 {{Op::Show}, Step(0.6), {Op::HideWithCallback}, Step(0.2), {Op::HideWithCallback}, Step(0.5)},
-                 false, false, Seen::Transparent, {1.1}},
-        FadeCase{"ShowDuringTheFadeOutStaysAndTheCallbackStillComes",
-                 {{Op::Show}, Step(0.6), {Op::HideWithCallback}, Step(0.2), {Op::Show}, Step(0.5)},
-                 true, true, Seen::Opaque, {1.1}},
-        FadeCase{"HideDuringTheFadeInTurnsBack", {{Op::Show}, Step(0.2), {Op::Hide}, Step(0.1)}, false, true, Seen::Fading, {}},
-        FadeCase{"HideDuringTheFadeInIsOffHalfASecondLater", {{Op::Show}, Step(0.2), {Op::Hide}, Step(0.5)}, false, false,
-                 Seen::Transparent, {}},
-        FadeCase{"ForceHideDuringTheFadeInIsOffAtOnce", {{Op::Show}, Step(0.2), {Op::ForceHide}}, false, false,
-                 Seen::Transparent, {}},
-        FadeCase{"AShowAfterForceHideFadesFromZero", {{Op::Show}, Step(0.2), {Op::ForceHide}, {Op::Show}, Step(0.05)}, true,
-                 true, Seen::Fading, {}},
-        FadeCase{"AShowWhileFadingInChangesNothing", {{Op::Show}, Step(0.2), {Op::Show}, Step(0.3)}, true, true,
-                 Seen::Opaque, {}},
-        FadeCase{"HideOnAnOffWindowDropsTheCallback", {{Op::HideWithCallback}, Step(0.6)}, false, false, Seen::Transparent,
-                 {}}),
+    testing::Values(FadeCase{"ShowFadesIn", {{Op::Show}, Step(0.2)}, true, true, Seen::Fading, {}},
+                    FadeCase{"ShowEndsOpaque", {{Op::Show}, Step(0.5)}, true, true, Seen::Opaque, {}},
+                    FadeCase{
+                        "HideEndsOffAndRunsItsCallbackOnce",
+                        {{Op::Show}, Step(0.6), {Op::HideWithCallback}, Step(0.2), {Op::HideWithCallback}, Step(0.5)},
+                        false,
+                        false,
+                        Seen::Transparent,
+                        {1.1}},
+                    FadeCase{"ShowDuringTheFadeOutStaysAndTheCallbackStillComes",
+                             {{Op::Show}, Step(0.6), {Op::HideWithCallback}, Step(0.2), {Op::Show}, Step(0.5)},
+                             true,
+                             true,
+                             Seen::Opaque,
+                             {1.1}},
+                    FadeCase{"HideDuringTheFadeInTurnsBack",
+                             {{Op::Show}, Step(0.2), {Op::Hide}, Step(0.1)},
+                             false,
+                             true,
+                             Seen::Fading,
+                             {}},
+                    FadeCase{"HideDuringTheFadeInIsOffHalfASecondLater",
+                             {{Op::Show}, Step(0.2), {Op::Hide}, Step(0.5)},
+                             false,
+                             false,
+                             Seen::Transparent,
+                             {}},
+                    FadeCase{"ForceHideDuringTheFadeInIsOffAtOnce",
+                             {{Op::Show}, Step(0.2), {Op::ForceHide}},
+                             false,
+                             false,
+                             Seen::Transparent,
+                             {}},
+                    FadeCase{"AShowAfterForceHideFadesFromZero",
+                             {{Op::Show}, Step(0.2), {Op::ForceHide}, {Op::Show}, Step(0.05)},
+                             true,
+                             true,
+                             Seen::Fading,
+                             {}},
+                    FadeCase{"AShowWhileFadingInChangesNothing",
+                             {{Op::Show}, Step(0.2), {Op::Show}, Step(0.3)},
+                             true,
+                             true,
+                             Seen::Opaque,
+                             {}},
+                    FadeCase{"HideOnAnOffWindowDropsTheCallback",
+                             {{Op::HideWithCallback}, Step(0.6)},
+                             false,
+                             false,
+                             Seen::Transparent,
+                             {}}),
     [](const testing::TestParamInfo<FadeCase>& info) { return info.param.name; });
 
 class FaderPanelTest : public BaseViewWidgetTest {

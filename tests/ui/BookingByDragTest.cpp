@@ -4,19 +4,19 @@
 #include "FakeAudioSource.h"
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
-#include "ui/ButtonPressing.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/BalanceRowWidget.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
+#include "ui/ButtonPressing.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
     }
 
     std::shared_ptr<::Card> MakeCard(CardCategory category, const std::string& id, int32_t income, int32_t time = 0,
-                               int32_t price = 0) {
+                                     int32_t price = 0) {
         auto card = std::make_shared<::Card>(id);
         card->category = category;
         card->setIncome(income);
@@ -183,7 +183,8 @@ TEST_F(BookingByDragTest, EveryTabOfTheSheet) {
         SetScreenSize(width, height);
         player->decks[CategoryIndex(CardCategory::Work)].Add(MakeCard(CardCategory::Work, "инженер", 90000, -160));
         player->decks[CategoryIndex(CardCategory::Habit)].Add(MakeCard(CardCategory::Habit, "кофе", -3000, -10));
-        player->decks[CategoryIndex(CardCategory::BusinessSmall)].Add(MakeCard(CardCategory::BusinessSmall, "киоск", 12000, 0, -900000));
+        player->decks[CategoryIndex(CardCategory::BusinessSmall)].Add(
+            MakeCard(CardCategory::BusinessSmall, "киоск", 12000, 0, -900000));
         player->UpdateBalance();
         for (int tab = 1; tab <= 7; ++tab) {
             sheet->UpdateUI(static_cast<S>(tab));

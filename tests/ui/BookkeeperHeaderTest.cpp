@@ -7,8 +7,8 @@
 #include "player/Player.h"
 #include "ui/BookkeeperView.h"
 
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 namespace {
 

@@ -108,7 +108,8 @@ TEST_F(BookkeeperViewTest, DoneWithoutACurrentPlayerLogsAndLeavesTheQueueFree) {
     game->SeatAsCurrent(nullptr);
     Debug::Capture log;
     view()->Done();
-    EXPECT_TRUE(log.containsAt(Debug::Level::Error, "BookkeeperView GameManager.instance.currentPlayerScript is null!"));
+    EXPECT_TRUE(
+        log.containsAt(Debug::Level::Error, "BookkeeperView GameManager.instance.currentPlayerScript is null!"));
     EXPECT_TRUE(game->QueueRuns());
     EXPECT_FALSE(view()->action);
     EXPECT_TRUE(sheet->tempItems->empty());

@@ -2,10 +2,10 @@
 
 #include "engine/Debug.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -106,14 +106,12 @@ TEST_P(ButtonPressingSwitches, TheSwitchesRestoreTheBuiltStateAndTheForcedOnesWi
     EXPECT_EQ(button->isEnabled(), c.interactable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ButtonPressingSwitches,
-                         testing::Values(SwitchCase{true, false, false, true, true},
-                                         SwitchCase{true, false, false, false, false},
-                                         SwitchCase{false, false, false, true, false},
-                                         SwitchCase{true, true, false, true, false},
-                                         SwitchCase{true, true, true, true, true},
-                                         SwitchCase{false, true, true, false, false},
-                                         SwitchCase{false, false, true, true, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonPressingSwitches,
+    testing::Values(SwitchCase{true, false, false, true, true}, SwitchCase{true, false, false, false, false},
+                    SwitchCase{false, false, false, true, false}, SwitchCase{true, true, false, true, false},
+                    SwitchCase{true, true, true, true, true}, SwitchCase{false, true, true, false, false},
+                    SwitchCase{false, false, true, true, false}));
 
 TEST(ButtonPressingWithoutButton, AttachingNothingLogsAndGivesNothing) {
     Debug::Capture capture;

@@ -102,10 +102,8 @@ TEST_F(CameraInputTest, EdgeZonesActOnlyInsideTheFocusedWindow) {
         bool inWindow;
         QVector2D direction;
     } cases[] = {
-        {"left", {10, 300}, true, {1, 0}},
-        {"bottom-right corner", {790, 10}, true, {-1, 1}},
-        {"top", {400, 590}, true, {0, -1}},
-        {"outside the window", {10, 300}, false, {0, 0}},
+        {"left", {10, 300}, true, {1, 0}},        {"bottom-right corner", {790, 10}, true, {-1, 1}},
+        {"top", {400, 590}, true, {0, -1}},       {"outside the window", {10, 300}, false, {0, 0}},
         {"the middle", {400, 300}, true, {0, 0}},
     };
     for (const auto& c : cases) {

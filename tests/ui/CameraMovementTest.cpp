@@ -17,7 +17,8 @@ TEST(CameraMovement, LimitsFollowTheViewAndClampTheBoard) {
     } cases[] = {
         // Half the view is 300 high and 400 wide; the board is 2000 by 1000.
         {"both axes pan", 800, 600, QVector3D(0, 0, 5), Boundary{-600, 600, -200, 200}, QVector3D(0, 0, 5)},
-        {"clamped into the limits", 800, 600, QVector3D(900, -900, 5), Boundary{-600, 600, -200, 200}, QVector3D(600, -200, 5)},
+        {"clamped into the limits", 800, 600, QVector3D(900, -900, 5), Boundary{-600, 600, -200, 200},
+         QVector3D(600, -200, 5)},
         // A view wider than the board keeps that axis centred.
         {"wide view", 2400, 600, QVector3D(300, 100, 5), Boundary{0, 0, -200, 200}, QVector3D(0, 100, 5)},
     };

@@ -9,9 +9,9 @@
 #include "ui/UIManager.h"
 #include "ui/turn/TurnArt.h"
 
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QImage>
-#include <gtest/gtest.h>
 
 namespace {
 

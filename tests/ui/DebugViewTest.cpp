@@ -13,11 +13,11 @@
 #include "ui/StockDebugPanel.h"
 #include "ui/turn/EventView.h"
 
+#include <gtest/gtest.h>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -54,7 +54,9 @@ protected:
         input.Feed(QKeyEvent(QEvent::KeyPress, key, modifiers));
         input.Feed(QKeyEvent(QEvent::KeyRelease, key, modifiers));
     }
-    static void ReleaseShift() { InputRecord::Current().Feed(QKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier)); }
+    static void ReleaseShift() {
+        InputRecord::Current().Feed(QKeyEvent(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier));
+    }
     // Frames until the token has walked and the turn is over.
     int CellsWalked(Player& player, int from) {
         const int cells = static_cast<int>(GameManager::instance()->boardCells.size());
@@ -207,8 +209,8 @@ TEST_P(DebugViewScreenshots, TheOverlayAndTheStockPanelFitTheLayer) {
     const QLabel* stock = ui->stockDebugView->gameObject()->getComponent<StockDebugPanel>()->label();
     EXPECT_TRUE(canvas().rect().contains(stock->geometry()))
         << stock->geometry().width() << "x" << stock->geometry().height();
-    EXPECT_TRUE(SaveScreenshot(canvas(), "DebugView_" + std::to_string(GetParam().width) + "x" +
-                                             std::to_string(GetParam().height)));
+    EXPECT_TRUE(SaveScreenshot(
+        canvas(), "DebugView_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, DebugViewScreenshots,

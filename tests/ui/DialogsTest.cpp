@@ -9,10 +9,10 @@
 #include "ui/NotificationView.h"
 #include "ui/turn/EventView.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
@@ -47,11 +47,21 @@ class YesNoAnswers : public DialogsTest, public testing::WithParamInterface<YesN
 protected:
     void Give(Input input) {
         switch (input) {
-        case Input::ClickYes: Click(ui->dialogYesNoView->yesButton()); break;
-        case Input::ClickNo: Click(ui->dialogYesNoView->noButton()); break;
-        case Input::Return: Key(Qt::Key_Return); break;
-        case Input::Enter: Key(Qt::Key_Enter); break;
-        case Input::Escape: Key(Qt::Key_Escape); break;
+            case Input::ClickYes:
+                Click(ui->dialogYesNoView->yesButton());
+                break;
+            case Input::ClickNo:
+                Click(ui->dialogYesNoView->noButton());
+                break;
+            case Input::Return:
+                Key(Qt::Key_Return);
+                break;
+            case Input::Enter:
+                Key(Qt::Key_Enter);
+                break;
+            case Input::Escape:
+                Key(Qt::Key_Escape);
+                break;
         }
     }
 };
@@ -89,7 +99,8 @@ TEST_F(DialogsTest, EscapeAndReturnInOneFrameAnswerOnceEvenWhenTheAnswerAsksAgai
     std::vector<std::string> answers;
     ui->ShowDialogYesNo("Первый", "?", [&](bool yes) {
         answers.push_back(std::string("first ") + (yes ? "yes" : "no"));
-        ui->ShowDialogYesNo("Второй", "?", [&](bool again) { answers.push_back(std::string("second ") + (again ? "yes" : "no")); });
+        ui->ShowDialogYesNo("Второй", "?",
+                            [&](bool again) { answers.push_back(std::string("second ") + (again ? "yes" : "no")); });
     });
     StepSeconds(0.6);
     Key(Qt::Key_Escape);
@@ -169,7 +180,8 @@ TEST_P(CustomChooseAnswers, TheAnswerArrivesAfterTheFadeOutWithTheWindowOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, CustomChooseAnswers,
-                         testing::Values(ChooseCase{"Left", 0, 0}, ChooseCase{"Centre", 1, 1}, ChooseCase{"Right", 2, 2}),
+                         testing::Values(ChooseCase{"Left", 0, 0}, ChooseCase{"Centre", 1, 1},
+                                         ChooseCase{"Right", 2, 2}),
                          [](const testing::TestParamInfo<ChooseCase>& info) { return info.param.name; });
 
 TEST_F(DialogsTest, TheTextLayoutShowsItsCaptionsAndAnswersWithTheBoolCallback) {
@@ -188,7 +200,8 @@ TEST_F(DialogsTest, ANotificationWithoutAHeaderHidesItsLineAndEscapesItsText) {
     StepSeconds(0.6);
     NotificationView* view = ui->notificationView;
     EXPECT_FALSE(view->face()->header()->isVisible());
-    EXPECT_EQ(view->face()->message()->text().toStdString(), "5 &lt; 6 &amp; <span style=\"color:#FF0000\">красный</span>");
+    EXPECT_EQ(view->face()->message()->text().toStdString(),
+              "5 &lt; 6 &amp; <span style=\"color:#FF0000\">красный</span>");
 }
 
 TEST_F(DialogsTest, AQueueNotificationClosedByReturnRunsItsCloseAtOnceAndHandsBackAfterTheFade) {

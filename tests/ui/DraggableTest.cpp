@@ -1,11 +1,11 @@
 #include "engine/Scene.h"
 #include "ui/Draggable.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
@@ -106,8 +106,8 @@ TEST_F(DraggableTest, APointerWithin40PixelsOfAnEdgeFreezesTheElementUntilItCome
         bool moves;
     };
     const std::vector<EdgeCase> cases = {
-        {{40, 300}, false}, {{41, 300}, true},  {{984, 300}, false}, {{983, 300}, true},
-        {{500, 40}, false}, {{500, 41}, true},  {{500, 560}, false}, {{500, 559}, true},
+        {{40, 300}, false}, {{41, 300}, true}, {{984, 300}, false}, {{983, 300}, true},
+        {{500, 40}, false}, {{500, 41}, true}, {{500, 560}, false}, {{500, 559}, true},
     };
     Lift();
     for (const EdgeCase& edge : cases) {
@@ -166,10 +166,12 @@ TEST_F(DraggableTest, ADragCutShortReturnsTheElementAndReportsNoDrop) {
     const std::vector<CutCase> cases = {
         {"the element hidden", [](DraggableTest& t) { t.element->hide(); }, false},
         {"the handle switched off", [](DraggableTest& t) { t.handle->SetOn(false); }, true},
-        {"the list hidden", [](DraggableTest& t) {
+        {"the list hidden",
+         [](DraggableTest& t) {
              t.panel->hide();
              Frames(1);
-         }, true},
+         },
+         true},
     };
     for (const CutCase& cutCase : cases) {
         SCOPED_TRACE(cutCase.name);

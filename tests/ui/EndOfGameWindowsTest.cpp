@@ -1,6 +1,6 @@
+#include "support/PackagedParty.h"
 #include "support/ScreenFixture.h"
 #include "support/Screenshots.h"
-#include "support/PackagedParty.h"
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
@@ -117,7 +117,8 @@ TEST_F(EndOfGameWindowsTest, TheGameOverTextsComeInTheirOrder) {
     StartParty({false});
     const struct Case {
         bool win, money, byAge;
-    } cases[] = {{true, false, false}, {false, false, false}, {true, true, true}, {false, true, true}, {false, false, true}};
+    } cases[] = {
+        {true, false, false}, {false, false, false}, {true, true, true}, {false, true, true}, {false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.win) + std::to_string(c.money) + std::to_string(c.byAge));
         SetCash(c.money ? SettingsManager::totalMoneyForWin : 0);
@@ -168,7 +169,8 @@ TEST_F(EndOfGameWindowsTest, ASecondShowingHasSixRowsAgainWithTheFirstOnShowAndR
 TEST_F(EndOfGameWindowsTest, LeavingTheScreenKicksOrEndsThePartyAndPutsTheSheetBack) {
     const struct Case {
         bool load, otherHuman, win;
-    } cases[] = {{false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}, {false, false, true}};
+    } cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}, {false, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.load) + std::to_string(c.otherHuman) + std::to_string(c.win));
         StartParty({false, !c.otherHuman});

@@ -5,11 +5,11 @@
 #include "engine/Scene.h"
 #include "ui/FadeInOut.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include <vector>
 

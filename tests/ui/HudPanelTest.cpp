@@ -9,9 +9,9 @@
 #include "ui/turn/MarketView.h"
 #include "ui/turn/StockView.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,12 +2,14 @@
 
 #include "engine/Scene.h"
 
-#include <QKeyEvent>
 #include <gtest/gtest.h>
+#include <QKeyEvent>
 
 namespace {
 
-void Frame() { Scene::current().step(1.0 / 40); }
+void Frame() {
+    Scene::current().step(1.0 / 40);
+}
 
 // A reader that looks at the record during its frame.
 struct Reader : Component {

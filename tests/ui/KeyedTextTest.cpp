@@ -5,9 +5,9 @@
 #include "ui/KeyedText.h"
 #include "ui/turn/FailView.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 namespace {
 

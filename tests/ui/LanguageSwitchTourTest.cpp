@@ -8,9 +8,9 @@
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
+#include "editor/CardsSelectorView.h"
 #include "editor/CharacterEditorSettings.h"
 #include "editor/CreateCharacterView.h"
-#include "editor/CardsSelectorView.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
@@ -24,13 +24,13 @@
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -73,7 +73,8 @@ std::vector<std::string> KeyedTextFaults(QWidget& root) {
         if (const auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->text() != RichText::FromModel(text))
                 faults.push_back("label " + key + " reads \"" + ShownText(*label).toStdString() + "\"");
-        } else if (const auto* button = qobject_cast<QAbstractButton*>(widget); button && button->text() != RichText::Caption(text)) {
+        } else if (const auto* button = qobject_cast<QAbstractButton*>(widget);
+                   button && button->text() != RichText::Caption(text)) {
             faults.push_back("button " + key + " reads \"" + button->text().toStdString() + "\"");
         }
     }

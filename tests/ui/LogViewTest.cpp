@@ -9,9 +9,9 @@
 #include "ui/UIManager.h"
 #include "utils/LogManager.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -75,8 +75,8 @@ TEST_F(NameForCardsViewTest, DoneIsPressableExactlyWhileEveryShownFieldHoldsANam
         std::array<const char*, 3> texts;
         bool done;
     } cases[] = {
-        {1, {"", "", ""}, false},        {1, {"Петя", "", ""}, true},      {1, {"   ", "", ""}, false},
-        {2, {"Петя", "", ""}, false},    {2, {"Петя", "Аня", ""}, true},   {2, {"Петя", " \t", ""}, false},
+        {1, {"", "", ""}, false},        {1, {"Петя", "", ""}, true},        {1, {"   ", "", ""}, false},
+        {2, {"Петя", "", ""}, false},    {2, {"Петя", "Аня", ""}, true},     {2, {"Петя", " \t", ""}, false},
         {3, {"Петя", "Аня", ""}, false}, {3, {"Петя", "Аня", "Вера"}, true}, {5, {"Петя", "Аня", "Вера"}, true},
     };
     for (const auto& c : cases) {

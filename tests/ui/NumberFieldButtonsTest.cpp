@@ -43,18 +43,21 @@ TEST_F(NumberFieldButtonsTest, TypedAmountsAsAPlayerEndsThem) {
         int64_t held;
         QString shown;
     } cases[] = {
-        {"the worked example: the text shows what is held", NumberFieldUnit::FCurrency, 0.1f, 0, 50000, 0, "1,234", 12300, "1,230"},
+        {"the worked example: the text shows what is held", NumberFieldUnit::FCurrency, 0.1f, 0, 50000, 0, "1,234",
+         12300, "1,230"},
         {"above the bound", NumberFieldUnit::FCurrency, 0.1f, 0, 50000, 0, "7000", 50000, "5,000"},
         {"factor 0.3: 30 is exactly 100", NumberFieldUnit::FCurrency, 0.3f, 0, 1000000, 0, "30", 100, "30"},
         {"factor 0.3: 33 is exactly 110", NumberFieldUnit::Currency, 0.3f, 0, 1000000, 0, "33", 110, "33"},
         {"the currency symbol", NumberFieldUnit::FCurrency, 1.0f, 0, 100000, 0, "1,500$", 1500, "1,500"},
         {"the symbol before, blanks around", NumberFieldUnit::FCurrency, 1.0f, 0, 100000, 0, "  $ 250 ", 250, "250"},
-        {"parentheses are negative, the lower bound holds", NumberFieldUnit::FCurrency, 1.0f, 10, 100000, 50, "(20)", 10, "10"},
+        {"parentheses are negative, the lower bound holds", NumberFieldUnit::FCurrency, 1.0f, 10, 100000, 50, "(20)",
+         10, "10"},
         {"unparsable text keeps the value", NumberFieldUnit::FCurrency, 1.0f, 0, 100000, 700, "12abc", 700, "700"},
         {"empty text keeps the value", NumberFieldUnit::FCurrency, 1.0f, 0, 100000, 700, "", 700, "700"},
         {"crossed bounds: the lower wins", NumberFieldUnit::None, 1.0f, 100, 50, 0, "75", 100, "100"},
         {"crossed bounds, typed above both: the lower wins", NumberFieldUnit::None, 1.0f, 10, 5, 0, "20", 10, "10"},
-        {"crossed money bounds, typed above both: the lower wins", NumberFieldUnit::FCurrency, 1.0f, 10, 5, 0, "20", 10, "10"},
+        {"crossed money bounds, typed above both: the lower wins", NumberFieldUnit::FCurrency, 1.0f, 10, 5, 0, "20", 10,
+         "10"},
         {"a plain number with a sign", NumberFieldUnit::None, 1.0f, -100, 100, 0, " -42 ", -42, "-42"},
         {"a plain number refuses grouping", NumberFieldUnit::None, 1.0f, 0, 100000, 5, "1,000", 5, "5"},
     };

@@ -2,12 +2,12 @@
 
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
-#include "ui/BalanceView.h"
-#include "ui/UIManager.h"
 #include "config/SettingsTest.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "ui/BalanceView.h"
 #include "ui/FadeInOut.h"
+#include "ui/UIManager.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "engine/Scene.h"
 #include "ui/PoolObjects.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <memory>
 

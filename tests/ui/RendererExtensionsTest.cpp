@@ -1,7 +1,7 @@
 #include "ui/RendererExtensions.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <vector>
 

@@ -15,11 +15,11 @@
 #include "ui/AssetNames.h"
 #include "ui/AudioClipLoader.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -111,7 +111,8 @@ protected:
         for (const CharacterCard& character : deck_->characterCards)
             avatars.insert(character.avatarName);
         for (const std::string& avatar : avatars) {
-            named[AssetNames::InFolder(AssetNames::kAvatarsFolder, avatar)] = AssetNames::kAvatar * AssetNames::kDrawnScale;
+            named[AssetNames::InFolder(AssetNames::kAvatarsFolder, avatar)] =
+                AssetNames::kAvatar * AssetNames::kDrawnScale;
             named[AssetNames::InFolder(AssetNames::kAvatarsMiniFolder, avatar)] =
                 AssetNames::kAvatarMini * AssetNames::kDrawnScale;
         }
@@ -246,7 +247,8 @@ TEST(AssetGenerator, DrawsTheCommittedFilesAgain) {
             const Wav a = ReadWav(Bytes(drawn));
             const Wav b = ReadWav(Bytes(shipped));
             EXPECT_EQ(a.rate, b.rate) << name;
-            EXPECT_TRUE(a.samples == b.samples) << name << " differs from data/: run the assets target and commit the result";
+            EXPECT_TRUE(a.samples == b.samples)
+                << name << " differs from data/: run the assets target and commit the result";
         }
     }
 }

@@ -27,8 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"<script>x</script>", "&lt;script&gt;x&lt;/script&gt;"},
                     Case{"<color=red>x</color>", "&lt;color=red&gt;x&lt;/color&gt;"},
                     Case{"<color=#112233>open", "<span style=\"color:#112233\">open</span>"},
-                    Case{"stray</b>", "stray&lt;/b&gt;"},
-                    Case{"<b><i>x</b></i>", "<b><i>x&lt;/b&gt;</i></b>"},
+                    Case{"stray</b>", "stray&lt;/b&gt;"}, Case{"<b><i>x</b></i>", "<b><i>x&lt;/b&gt;</i></b>"},
                     Case{"one\ntwo", "one<br>two"}));
 
 TEST(RichTextLiteral, ShowsATypedNameAsWrittenEvenWhenItLooksLikeATag) {

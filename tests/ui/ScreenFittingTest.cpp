@@ -6,10 +6,10 @@
 #include "ui/CustomContentSizeFitter.h"
 #include "ui/UISafeArea.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -73,7 +73,8 @@ TEST(AspectRatioTest, AResizeFitsTheCameraThenItsLimitsAndAZeroSizeChangesNothin
 
 class FixedSafeArea : public SafeAreaSource {
 public:
-    FixedSafeArea(QSize screen, QRect* area, Orientation orientation) : screen_(screen), area_(area), orientation_(orientation) {}
+    FixedSafeArea(QSize screen, QRect* area, Orientation orientation)
+        : screen_(screen), area_(area), orientation_(orientation) {}
     QSize ScreenSize() const override { return screen_; }
     QRect SafeArea() const override { return *area_; }
     Orientation ScreenOrientation() const override { return orientation_; }
@@ -95,7 +96,8 @@ TEST(UISafeAreaTest, AnchorsFollowTheSafeAreaOnceAndStayOnTheScreen) {
     safe->SetSource(std::make_unique<FixedSafeArea>(QSize(1000, 500), &area, SafeAreaSource::Orientation::Portrait));
     Debug::Capture capture;
     Scene::current().step(FrameSeconds);
-    EXPECT_EQ(capture.count("New safe area applied to HudPanel: x=40, y=0, w=920, h=500 on full extents w=1000, h=500"), 1);
+    EXPECT_EQ(capture.count("New safe area applied to HudPanel: x=40, y=0, w=920, h=500 on full extents w=1000, h=500"),
+              1);
     EXPECT_DOUBLE_EQ(safe->anchorMin.x(), 0.04);
     EXPECT_DOUBLE_EQ(safe->anchorMax.x(), 0.96);
     EXPECT_EQ(panel->geometry(), QRect(40, 400, 200, 100)) << "moved inside, its size kept";

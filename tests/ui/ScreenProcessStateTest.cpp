@@ -3,8 +3,8 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 namespace {
 

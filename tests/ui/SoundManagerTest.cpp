@@ -1,9 +1,9 @@
-#include "ui/SoundManager.h"
 #include "config/TemporaryResources.h"
+#include "ui/SoundManager.h"
 
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
@@ -90,7 +90,11 @@ TEST_F(SoundManagerTest, SongsFollowEachOtherAndGameOverTunesRepeat) {
         {"two songs never repeat", {song, otherSong}, song, std::nullopt, otherSong},
         {"a single song plays again", {song}, song, std::nullopt, song},
         {"the same song twice in the list plays again", {song, song}, song, std::nullopt, song},
-        {"the win tune repeats", {song, otherSong}, AudioClip{"Music/win", 5}, AudioClip{"Music/win", 5}, AudioClip{"Music/win", 5}},
+        {"the win tune repeats",
+         {song, otherSong},
+         AudioClip{"Music/win", 5},
+         AudioClip{"Music/win", 5},
+         AudioClip{"Music/win", 5}},
         {"no songs, nothing new", {}, std::nullopt, std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -167,10 +171,8 @@ TEST_F(SoundManagerTest, EverySoundCueOfTheRulesPlaysItsEffect) {
         SoundCued cue;
         std::optional<AudioClip> played;
     } cases[] = {
-        {{SoundCue::Beep}, sound->beepSound},
-        {{SoundCue::Message}, sound->messageSound},
-        {{SoundCue::Money}, sound->moneySound},
-        {{SoundCue::Step, 3}, sound->step2Sound},
+        {{SoundCue::Beep}, sound->beepSound},     {{SoundCue::Message}, sound->messageSound},
+        {{SoundCue::Money}, sound->moneySound},   {{SoundCue::Step, 3}, sound->step2Sound},
         {{SoundCue::Step, 4}, sound->step1Sound},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {

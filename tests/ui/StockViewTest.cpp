@@ -40,8 +40,8 @@ protected:
     }
     Player* Current() const { return GameManager::CurrentPlayer(); }
     // A holding of the market stock, as a purchase makes it.
-    std::shared_ptr<Card> Hold(const std::shared_ptr<Card>& stock, int32_t count, int32_t paidPerShare, bool shortPosition,
-                               const std::string& suffix) {
+    std::shared_ptr<Card> Hold(const std::shared_ptr<Card>& stock, int32_t count, int32_t paidPerShare,
+                               bool shortPosition, const std::string& suffix) {
         auto held = StockHolding(*stock, count, paidPerShare, shortPosition, suffix);
         Current()->decks[CategoryIndex(CardCategory::Stock)].Add(held);
         return held;

@@ -18,7 +18,9 @@
 
 namespace {
 
-UIManager* MakeManager() { return Scene::current().createObject("UI")->addComponent<UIManager>(); }
+UIManager* MakeManager() {
+    return Scene::current().createObject("UI")->addComponent<UIManager>();
+}
 
 TEST(UIManager, ShowEventOffersACopyOrANewEmptyCard) {
     auto* ui = MakeManager();
@@ -103,7 +105,8 @@ TEST_P(UIManagerScale, TwoHundredDpiOrMoreIsTheHighDefinitionScale) {
     EXPECT_EQ(UIManager::isHD(), GetParam().scale == 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, UIManagerScale, testing::Values(ScaleCase{96, 1}, ScaleCase{199, 1}, ScaleCase{200, 2}, ScaleCase{326, 2}));
+INSTANTIATE_TEST_SUITE_P(Dpi, UIManagerScale,
+                         testing::Values(ScaleCase{96, 1}, ScaleCase{199, 1}, ScaleCase{200, 2}, ScaleCase{326, 2}));
 
 TEST(UIManager, AMissingEventPictureFallsBackToTheDefaultAndAnyOtherToNone) {
     auto* ui = MakeManager();

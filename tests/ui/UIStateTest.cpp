@@ -54,15 +54,32 @@ TEST_P(UpdateStateTable, TheOpenWindowsAndTheTurnGiveTheStateAndTheButtons) {
     game->state = c.gameState;
     TutorialManager::TutorialEnabled = c.tutorial;
     switch (c.open) {
-    case Open::None: break;
-    case Open::Notification: ui->notificationView->BaseView::Show(); break;
-    case Open::NewNotification: ui->newNotificationView->BaseView::Show(); break;
-    case Open::Dividends: ui->dividendsNotificationView->BaseView::Show(); break;
-    case Open::Choice: ui->choiceView->BaseView::Show(); break;
-    case Open::Offer: ui->eventView->BaseView::Show(); break;
-    case Open::Time: ui->timeView->BaseView::Show(); break;
-    case Open::Menu: ui->menuView->Show(); break;
-    case Open::GameOver: ui->gameOverView->BaseView::Show(); break;
+        case Open::None:
+            break;
+        case Open::Notification:
+            ui->notificationView->BaseView::Show();
+            break;
+        case Open::NewNotification:
+            ui->newNotificationView->BaseView::Show();
+            break;
+        case Open::Dividends:
+            ui->dividendsNotificationView->BaseView::Show();
+            break;
+        case Open::Choice:
+            ui->choiceView->BaseView::Show();
+            break;
+        case Open::Offer:
+            ui->eventView->BaseView::Show();
+            break;
+        case Open::Time:
+            ui->timeView->BaseView::Show();
+            break;
+        case Open::Menu:
+            ui->menuView->Show();
+            break;
+        case Open::GameOver:
+            ui->gameOverView->BaseView::Show();
+            break;
     }
     ui->UpdateState();
     EXPECT_EQ(ui->state, c.state);
@@ -78,18 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, UpdateStateTable,
     testing::Values(
         StateCase{"HumansDiceWait", Open::None, GameState::Waiting, false, false, UIState::Free, true, true, true},
-        StateCase{"QueueNotification", Open::Notification, GameState::Waiting, false, false, UIState::Blocked, false, false, false},
-        StateCase{"MenuNotice", Open::NewNotification, GameState::Waiting, false, false, UIState::Blocked, false, false, false},
-        StateCase{"DividendNotice", Open::Dividends, GameState::Waiting, false, false, UIState::Blocked, false, false, false},
+        StateCase{"QueueNotification", Open::Notification, GameState::Waiting, false, false, UIState::Blocked, false,
+                  false, false},
+        StateCase{"MenuNotice", Open::NewNotification, GameState::Waiting, false, false, UIState::Blocked, false, false,
+                  false},
+        StateCase{"DividendNotice", Open::Dividends, GameState::Waiting, false, false, UIState::Blocked, false, false,
+                  false},
         StateCase{"ChoiceDialog", Open::Choice, GameState::Event, false, false, UIState::Blocked, false, false, false},
         StateCase{"OfferedCard", Open::Offer, GameState::Event, false, false, UIState::Free, false, true, true},
         StateCase{"TokenMoving", Open::None, GameState::Moving, false, false, UIState::Blocked, false, false, false},
         StateCase{"OpponentsTurn", Open::None, GameState::Waiting, true, false, UIState::Blocked, false, false, false},
-        StateCase{"TutorialKeepsServices", Open::None, GameState::Waiting, false, true, UIState::Free, true, false, false},
+        StateCase{"TutorialKeepsServices", Open::None, GameState::Waiting, false, true, UIState::Free, true, false,
+                  false},
         StateCase{"TimeWindow", Open::Time, GameState::Waiting, false, false, UIState::Free, true, false, true},
-        StateCase{"TimeWindowInTutorial", Open::Time, GameState::Waiting, false, true, UIState::Free, true, false, false},
+        StateCase{"TimeWindowInTutorial", Open::Time, GameState::Waiting, false, true, UIState::Free, true, false,
+                  false},
         StateCase{"PauseMenu", Open::Menu, GameState::Waiting, false, false, UIState::Menu, false, false, false},
-        StateCase{"GameOverScreen", Open::GameOver, GameState::Event, false, false, UIState::Menu, false, false, false}),
+        StateCase{"GameOverScreen", Open::GameOver, GameState::Event, false, false, UIState::Menu, false, false,
+                  false}),
     [](const testing::TestParamInfo<StateCase>& info) { return info.param.name; });
 
 TEST_F(UIStateTest, APauseMenuOverTheDiceWaitLeavesTheButtonsAsTheyWere) {

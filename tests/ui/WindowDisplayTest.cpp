@@ -2,8 +2,8 @@
 
 #include "engine/Debug.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <optional>
 

@@ -1,10 +1,10 @@
 #include "support/WindowFitChecks.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 #include "ui/ButtonPressing.h"
 #include "ui/HudPanel.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -20,8 +20,7 @@ namespace {
 
 // The windows whose faces later work builds; each is answered through its operations until then.
 // Remove a window from here when it gets its widget.
-const std::set<std::string> kWithoutWidget = {
-};
+const std::set<std::string> kWithoutWidget = {};
 
 // How a window with a face is shown for its screenshot: through the operation the game calls, with
 // texts long enough to wrap. Any other window is shown by the base show.
@@ -33,8 +32,7 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
     static const std::map<std::string, std::function<void(UIManager&)>> showings = {
         {"DialogYesNo", [](UIManager& ui) { ui.ShowDialogYesNo("Исключить игрока?", kLongText, [](bool) {}); }},
         {"TimeView", [](UIManager& ui) { ui.ShowTime(true, nullptr); }},
-        {"DialogCustom",
-         [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, "Позже", [](int32_t) {}); }},
+        {"DialogCustom", [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, "Позже", [](int32_t) {}); }},
         {"NotificationView", [](UIManager& ui) { ui.ShowNotification("Новый месяц", kLongText, true); }},
         {"NameForCardsView", [](UIManager& ui) { ui.ShowNameForCards(3, [](const std::vector<std::string>&) {}); }},
         {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
@@ -46,7 +44,8 @@ const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
         {"CardsSelectorView",
          [](UIManager& ui) {
              const CharacterEditorSettings rules = *CharacterEditorSettings::Load();
-             ui.ShowCardsSelector(CardsDeck::instance()->badHabbitCards, rules.defaultCards, nullptr, 2, CharacterEditorViewMode::Points);
+             ui.ShowCardsSelector(CardsDeck::instance()->badHabbitCards, rules.defaultCards, nullptr, 2,
+                                  CharacterEditorViewMode::Points);
          }},
         {"BoardFieldsSelector", [](UIManager& ui) { ui.ShowBoardsSelector([] {}); }},
         {"RateUsView", [](UIManager& ui) { ui.ShowRateUs(); }},
@@ -89,7 +88,8 @@ TEST_P(WindowScreenshotsTest, EveryWindowWithAFaceFitsTheLayerWhenShown) {
         EXPECT_TRUE(view->root()->isVisible());
         EXPECT_TRUE(canvas().rect().contains(view->root()->geometry()))
             << view->root()->geometry().width() << "x" << view->root()->geometry().height();
-        EXPECT_TRUE(SaveScreenshot(canvas(), name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)));
+        EXPECT_TRUE(
+            SaveScreenshot(canvas(), name + "_" + std::to_string(size.width) + "x" + std::to_string(size.height)));
         view->ForceHide();
         EXPECT_FALSE(view->root()->isVisible());
     }

@@ -17,10 +17,10 @@
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -61,7 +61,9 @@ protected:
 
     // The heads-up panels, by name, in the game window's coordinates.
     std::vector<std::pair<std::string, QWidget*>> Panels() const {
-        return {{"LogPanel", LogView::instance()->panel()}, {"BalanceView", ui->balanceView->root()}, {"HudPanel", ui->hud()}};
+        return {{"LogPanel", LogView::instance()->panel()},
+                {"BalanceView", ui->balanceView->root()},
+                {"HudPanel", ui->hud()}};
     }
     std::vector<QRect> Places() const {
         std::vector<QRect> places;
@@ -119,7 +121,8 @@ TEST_P(WindowFirstSizeTourTest, OnASmallScreenTheGameOpensInsideItAndComesNoSmal
 INSTANTIATE_TEST_SUITE_P(Languages, WindowFirstSizeTourTest, testing::Values("ru", "en"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-class PanelPlacesTourTest : public WindowSizesTour, public testing::WithParamInterface<std::tuple<QSize, std::string>> {};
+class PanelPlacesTourTest : public WindowSizesTour,
+                            public testing::WithParamInterface<std::tuple<QSize, std::string>> {};
 
 TEST_P(PanelPlacesTourTest, ThePanelsStandWhereAFreshStartPutsThemAfterEverySizeChange) {
     const auto& [size, language] = GetParam();
@@ -158,8 +161,8 @@ TEST_P(PanelPlacesTourTest, ThePanelsStandWhereAFreshStartPutsThemAfterEverySize
         ASSERT_EQ(screen->size(), size);
         const std::vector<QRect> now = Places();
         for (std::size_t i = 0; i < now.size(); ++i)
-            EXPECT_EQ(now[i], fresh[i]) << Panels()[i].first << " stands at " << RectText(now[i]) << ", on a fresh start at "
-                                        << RectText(fresh[i]);
+            EXPECT_EQ(now[i], fresh[i]) << Panels()[i].first << " stands at " << RectText(now[i])
+                                        << ", on a fresh start at " << RectText(fresh[i]);
     }
     EXPECT_TRUE(SaveScreenshot(*screen, "tour/PanelPlaces_" + SizeText(size) + "_" + language));
     WriteTourIndexPage();

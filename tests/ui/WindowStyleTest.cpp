@@ -2,8 +2,8 @@
 
 #include "ui/ArtPalette.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -33,7 +33,8 @@ std::vector<std::string> ParseWarningsOf(const QString& sheet) {
 }
 
 TEST(WindowStyle, EveryRoleNamesOnlyPaletteColoursAndQtReadsItsSheet) {
-    ASSERT_FALSE(ParseWarningsOf(QStringLiteral("#Broken { background: ")).empty()) << "the check sees a sheet Qt cannot read";
+    ASSERT_FALSE(ParseWarningsOf(QStringLiteral("#Broken { background: ")).empty())
+        << "the check sees a sheet Qt cannot read";
     for (int role = 0; role < kStyleRoleCount; ++role) {
         const QString sheet = WindowStyle::Sheet(static_cast<StyleRole>(role));
         SCOPED_TRACE(role);

@@ -13,11 +13,11 @@
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "market/StockDebugView.h"
+#include "engine/Transform.h"
 #include "game/GameManager.h"
+#include "market/StockDebugView.h"
 #include "player/Bookkeeper.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
@@ -54,12 +54,12 @@
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -74,15 +74,15 @@ constexpr double kFrame = 1.0 / 40.0;
 // Windows and panels the tour does not open, each with its reason. Anything neither toured nor
 // listed here fails the tour, so nothing is skipped unseen.
 const std::map<std::string, std::string> kLeftOut = {
-    {"TutorialDrag", "the booking demonstration runs only in a tutorial party, on its script's step; the tutorial's "
-                     "own screenshots show it mid-drag"},
+    {"TutorialDrag",
+     "the booking demonstration runs only in a tutorial party, on its script's step; the tutorial's "
+     "own screenshots show it mid-drag"},
 };
 
 // The panels of the game screen that are no window of the window manager.
-const std::vector<std::string> kPanels = {"HudPanel",      "LogPanel",      "TurnMessageView",
-                                          "HintBubble",    "PlayerPanel",   "TutorialPointer",
-                                          "TutorialPopup", "TutorialDrag",  "DebugView",
-                                          "StockDebugView"};
+const std::vector<std::string> kPanels = {"HudPanel",    "LogPanel",        "TurnMessageView", "HintBubble",
+                                          "PlayerPanel", "TutorialPointer", "TutorialPopup",   "TutorialDrag",
+                                          "DebugView",   "StockDebugView"};
 
 struct TourCase {
     int width;

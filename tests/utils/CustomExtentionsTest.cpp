@@ -60,7 +60,8 @@ TEST(CustomExtentionsIndexOf, FindsTheFirstMatchFromTheStart) {
         {"a\U00010400", "\U00010428", 0, false, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.text.toStdString() << " / " << c.value.toStdString() << " from " << c.start);
+        SCOPED_TRACE(testing::Message() << c.text.toStdString() << " / " << c.value.toStdString() << " from "
+                                        << c.start);
         EXPECT_EQ(CustomExtentions::IndexOf(c.text, c.value, c.start, c.ignoreCase), c.found);
     }
 }

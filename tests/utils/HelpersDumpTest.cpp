@@ -1,8 +1,8 @@
 #include "utils/Helpers.h"
 
+#include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>

@@ -25,9 +25,8 @@ struct RoundingCase {
 
 TEST(HelpersMoney, StepGrowsAtEachThreshold) {
     const std::pair<float, float> cases[] = {
-        {0, 1},        {99.9f, 1},       {100, 10},        {-100, 10},         {999, 10},
-        {9999, 10},    {10000, 100},     {99999, 100},     {100000, 1000},     {999999, 1000},
-        {1000000, 10000}, {-5e9f, 10000},
+        {0, 1},       {99.9f, 1},   {100, 10},      {-100, 10},     {999, 10},        {9999, 10},
+        {10000, 100}, {99999, 100}, {100000, 1000}, {999999, 1000}, {1000000, 10000}, {-5e9f, 10000},
     };
     for (const auto& [money, step] : cases) {
         SCOPED_TRACE(money);
@@ -142,7 +141,7 @@ TEST(HelpersMoney, SumsAndProductsSaturateAtSymmetricBounds) {
         int32_t a, b, product;
     };
     const Product products[] = {
-        {-300, 7, -2100}, {kMax32, 2, kMax32}, {-65536, 65536, -kMax32},
+        {-300, 7, -2100},     {kMax32, 2, kMax32},  {-65536, 65536, -kMax32},
         {kMin32, -1, kMax32}, {kMin32, 1, -kMax32}, {0, kMin32, 0},
     };
     for (const Product& c : products) {

@@ -43,7 +43,8 @@ TEST(HelpersRandom, NumberStaysInRangeAndFavoursHighValues) {
     }
     // k has k chances in 4,950 (0 one, 99 only 98): 100 draws per chance here.
     for (std::size_t k = 1; k < 99; ++k)
-        EXPECT_NEAR(counts[k], 100.0 * static_cast<double>(k), 5.0 * std::sqrt(100.0 * static_cast<double>(k)) + 20) << k;
+        EXPECT_NEAR(counts[k], 100.0 * static_cast<double>(k), 5.0 * std::sqrt(100.0 * static_cast<double>(k)) + 20)
+            << k;
     EXPECT_NEAR(counts[99], counts[98], 0.1 * counts[98]);
     EXPECT_EQ(*std::min_element(counts.begin(), counts.end()), counts[0]);
     EXPECT_LT(counts[0], counts[1]);

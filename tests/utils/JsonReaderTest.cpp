@@ -18,7 +18,9 @@ std::string MemberNames(const JsonValue& object) {
     return names;
 }
 
-std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string Nested(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
 
 }  // namespace
 
@@ -39,11 +41,20 @@ TEST(JsonReader, NumbersAreSinglePrecisionFloats) {
         const char* text;
         float expected;
     } cases[] = {
-        {"16777217", 16777216.0f}, {"16777219", 16777220.0f}, {"0.1", 0.1f},  {"-5", -5.0f},
-        {"1e3", 1000.0f},          {"2.5E-1", 0.25f},         {"1e+2", 100.0f}, {"-2.5", -2.5f},
-        {"0", 0.0f},               {"3.9", 3.9f},
+        {"16777217", 16777216.0f},
+        {"16777219", 16777220.0f},
+        {"0.1", 0.1f},
+        {"-5", -5.0f},
+        {"1e3", 1000.0f},
+        {"2.5E-1", 0.25f},
+        {"1e+2", 100.0f},
+        {"-2.5", -2.5f},
+        {"0", 0.0f},
+        {"3.9", 3.9f},
         // Integers of up to seven digits, read without a decimal conversion, and the first past them.
-        {"9999999", 9999999.0f},   {"-1234567", -1234567.0f}, {"12345678", 12345678.0f},
+        {"9999999", 9999999.0f},
+        {"-1234567", -1234567.0f},
+        {"12345678", 12345678.0f},
         {"-0", -0.0f},
     };
     for (const auto& c : cases) {
@@ -71,7 +82,8 @@ TEST(JsonReader, StringsAreTakenAsWrittenBetweenTheirQuotes) {
         // Long strings, whose closing quote is searched for past their first bytes.
         {R"("a text long enough to pass the first bytes, with \"a quote\" inside")",
          R"(a text long enough to pass the first bytes, with \"a quote\" inside)"},
-        {R"("a text long enough to pass the first bytes and end in \\")", R"(a text long enough to pass the first bytes and end in \\)"},
+        {R"("a text long enough to pass the first bytes and end in \\")",
+         R"(a text long enough to pass the first bytes and end in \\)"},
         {R"("0123456789012345678901\"3")", R"(0123456789012345678901\"3)"},
         {R"("01234567890123456789012\"4")", R"(01234567890123456789012\"4)"},
         {R"("012345678901234567890123\"5")", R"(012345678901234567890123\"5)"},
@@ -129,7 +141,8 @@ TEST(JsonReader, NestedCardOnOneLineAcrossLinesAndAfterAByteOrderMark) {
              std::string_view("{\r\n \"Work\" : {\n\t\"job\": {\"price\": -5, \"options\": [{\"income\": 2},\n"
                               "{\"income\": 3}], \"holy\": true}\r\n}\r\n}\r\n"),
              // A byte order mark, as text editors may write it.
-             std::string_view("\xEF\xBB\xBF{\"Work\":{\"job\":{\"price\":-5,\"options\":[{},{\"income\":3}],\"holy\":TRUE}}}"),
+             std::string_view(
+                 "\xEF\xBB\xBF{\"Work\":{\"job\":{\"price\":-5,\"options\":[{},{\"income\":3}],\"holy\":TRUE}}}"),
          }) {
         SCOPED_TRACE(text);
         const JsonParseResult result = JsonReader::Parse(text);

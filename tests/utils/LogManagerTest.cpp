@@ -4,8 +4,8 @@
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
 
-#include <QDateTime>
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST_F(LogManagerTest, KeepsTheLastCharactersAndDropsTheCutLineWhole) {
         // One unit over: the oldest line goes whole.
         {"one over", {std::string(3987, 'a'), "b"}, prefix + "b"},
         // A line feed inside a message counts as a line of its own.
-        {"inner line feed", {std::string(3000, 'a') + "\n" + std::string(990, 'c'), "d"},
+        {"inner line feed",
+         {std::string(3000, 'a') + "\n" + std::string(990, 'c'), "d"},
          std::string(990, 'c') + "\n" + prefix + "d"},
         // A single long message keeps what follows the first line feed of its last 4000 units.
         {"one long message", {std::string(5000, 'a') + "\n" + std::string(100, 'z')}, std::string(100, 'z')},

@@ -4,9 +4,12 @@
 
 TEST(Others, NamesTheDifficultyFlag) {
     const std::pair<GameDifficulty, const char*> cases[] = {
-        {GameDifficulty::Tutorial, "легкий"},  {GameDifficulty::Easy, "легкий"},
-        {GameDifficulty::Medium, "средний"},   {GameDifficulty::High, "высокий"},
-        {GameDifficulty::Special, "высокий"},  {GameDifficulty::HardCore, "хардкор"},
+        {GameDifficulty::Tutorial, "легкий"},
+        {GameDifficulty::Easy, "легкий"},
+        {GameDifficulty::Medium, "средний"},
+        {GameDifficulty::High, "высокий"},
+        {GameDifficulty::Special, "высокий"},
+        {GameDifficulty::HardCore, "хардкор"},
         {static_cast<GameDifficulty>(6), "!!!ТипСложности"},
         {static_cast<GameDifficulty>(-1), "!!!ТипСложности"},
     };

@@ -31,7 +31,9 @@ std::string RemoveCommentsThroughQString(const std::string& text) {
     }
 }
 
-std::string Utf8(char32_t codePoint) { return QString::fromUcs4(&codePoint, 1).toStdString(); }
+std::string Utf8(char32_t codePoint) {
+    return QString::fromUcs4(&codePoint, 1).toStdString();
+}
 
 TEST(SourceText, CommentRemovalGivesTheBytesOfTheQStringPath) {
     const std::vector<std::string> texts = {
@@ -67,9 +69,10 @@ TEST(SourceText, LowerCasingAndTrimmingGiveTheBytesOfTheQStringPath) {
     // Every code point up to the end of the Cyrillic supplement, with ASCII around it.
     for (char32_t c = 1; c < 0x0530; ++c) {
         const std::string text = "Aб" + Utf8(c) + "Z " + Utf8(c);
-        ASSERT_EQ(UnicodeText::ToLower(text), QString::fromStdString(text).toLower().toStdString()) << std::hex
-                                                                                                  << static_cast<uint32_t>(c);
-        ASSERT_EQ(UnicodeText::Trim("\xEF\xBB\xBF" + text), QString::fromStdString("\xEF\xBB\xBF" + text).trimmed().toStdString());
+        ASSERT_EQ(UnicodeText::ToLower(text), QString::fromStdString(text).toLower().toStdString())
+            << std::hex << static_cast<uint32_t>(c);
+        ASSERT_EQ(UnicodeText::Trim("\xEF\xBB\xBF" + text),
+                  QString::fromStdString("\xEF\xBB\xBF" + text).trimmed().toStdString());
         ASSERT_EQ(UnicodeText::Trim(Utf8(c) + text + Utf8(c)),
                   QString::fromStdString(Utf8(c) + text + Utf8(c)).trimmed().toStdString());
     }
@@ -79,7 +82,8 @@ TEST(SourceText, LowerCasingAndTrimmingGiveTheBytesOfTheQStringPath) {
 
 TEST(SourceText, APositionInTheJoinedTextNamesTheLineAndColumnOfTheFile) {
     // Line 3 holds "b" after three characters of Cyrillic and an indent.
-    const SourceText source = SourceText::WithoutComments("f.json", "{\n  // note\n    \"ёжик\": \"b\",\r\n\t\"c\": 1}\n");
+    const SourceText source =
+        SourceText::WithoutComments("f.json", "{\n  // note\n    \"ёжик\": \"b\",\r\n\t\"c\": 1}\n");
     ASSERT_EQ(source.text(), "{\"ёжик\": \"b\",\"c\": 1}");
     const struct {
         std::string_view find;
@@ -99,7 +103,8 @@ TEST(SourceText, APositionInTheJoinedTextNamesTheLineAndColumnOfTheFile) {
 
 TEST(SourceText, AReaderErrorNamesTheFileLineAndColumn) {
     Debug::Capture capture;
-    const SourceText source = SourceText::WithoutComments("Database/x.json", "// head\n{\n  \"a\": 1,\n  \"b\": [1 2]\n}\n");
+    const SourceText source =
+        SourceText::WithoutComments("Database/x.json", "// head\n{\n  \"a\": 1,\n  \"b\": [1 2]\n}\n");
     EXPECT_FALSE(JsonReader::Parse(source).ok());
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "Database/x.json:4:11: JSON: expected ',' or ']'"));
 }
@@ -107,7 +112,8 @@ TEST(SourceText, AReaderErrorNamesTheFileLineAndColumn) {
 TEST(SourceText, AnOutOfRangeNumberIsKeptAsItsTextOnlyWhenAsked) {
     Debug::Capture capture;
     EXPECT_FALSE(JsonReader::Parse(R"({"a": 1e39})").ok());
-    const JsonParseResult kept = JsonReader::Parse(R"({"a": 1e39, "b": -1e-50, "c": 2})", {.keepOutOfRangeNumbers = true});
+    const JsonParseResult kept =
+        JsonReader::Parse(R"({"a": 1e39, "b": -1e-50, "c": 2})", {.keepOutOfRangeNumbers = true});
     ASSERT_TRUE(kept.ok());
     EXPECT_TRUE(kept.value->find("a")->isOutOfRange());
     EXPECT_EQ(kept.value->find("a")->outOfRangeText(), "1e39");
@@ -122,10 +128,12 @@ TEST(SourceText, AnOutOfRangeNumberIsKeptAsItsTextOnlyWhenAsked) {
 namespace {
 
 TEST(SourceText, ValidUtf8IsWhatQStringGivesBackUnchanged) {
-    for (const std::string text :
-         {"abc", "пиф", "\xC0\x80", "\xC2\x80", "\xDF\xBF", "\xE0\x80\x80", "\xE0\xA0\x80", "\xED\xA0\x80", "\xED\x9F\xBF",
-          "\xF4\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80", "\xF0\x8F\xBF\xBF", "\xD0", "\x80", "\xFF",
-          "12345678\xD0\xBF" "12345678", "1234567\xE2\x82", "\xD0\xBF\xD0"}) {
+    for (const std::string text : {"abc", "пиф", "\xC0\x80", "\xC2\x80", "\xDF\xBF", "\xE0\x80\x80", "\xE0\xA0\x80",
+                                   "\xED\xA0\x80", "\xED\x9F\xBF", "\xF4\x90\x80\x80", "\xF4\x8F\xBF\xBF",
+                                   "\xF0\x9F\x98\x80", "\xF0\x8F\xBF\xBF", "\xD0", "\x80", "\xFF",
+                                   "12345678\xD0\xBF"
+                                   "12345678",
+                                   "1234567\xE2\x82", "\xD0\xBF\xD0"}) {
         EXPECT_EQ(UnicodeText::IsValidUtf8(text), QString::fromStdString(text).toStdString() == text) << text;
     }
 }

@@ -10,7 +10,7 @@ TEST(UnicodeText, LowerCasesEveryLetter) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {"НЕДВИЖИМОСТЬ", "недвижимость"}, {"ПиФ", "пиф"}, {"ЁЛКА", "ёлка"},
+        {"НЕДВИЖИМОСТЬ", "недвижимость"},           {"ПиФ", "пиф"}, {"ЁЛКА", "ёлка"},
         {"MiXeD Латиница 42", "mixed латиница 42"}, {"", ""},
     };
     for (const auto& c : cases) {
@@ -25,8 +25,13 @@ TEST(UnicodeText, ComparesIgnoringCase) {
         const char* b;
         bool equal;
     } cases[] = {
-        {"НЕДВИЖИМОСТЬ", "недвижимость", true}, {"пиф", "ПиФ", true}, {"Work", "wORK", true}, {"", "", true},
-        {"пиф", "пиф2", false},                 {"е", "ё", false},    {"пиф", "nba", false},
+        {"НЕДВИЖИМОСТЬ", "недвижимость", true},
+        {"пиф", "ПиФ", true},
+        {"Work", "wORK", true},
+        {"", "", true},
+        {"пиф", "пиф2", false},
+        {"е", "ё", false},
+        {"пиф", "nba", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

@@ -10,7 +10,9 @@
 // the oracle for the checker's table and its sixteen-byte steps.
 namespace {
 
-bool QtKeepsIt(const std::string& text) { return QString::fromStdString(text).toStdString() == text; }
+bool QtKeepsIt(const std::string& text) {
+    return QString::fromStdString(text).toStdString() == text;
+}
 
 TEST(Utf8, EveryTwoByteSequenceIsJudgedAsQtJudgesIt) {
     for (int first = 0; first < 256; ++first) {
@@ -22,7 +24,8 @@ TEST(Utf8, EveryTwoByteSequenceIsJudgedAsQtJudgesIt) {
 }
 
 TEST(Utf8, LongerSequencesAreJudgedAsQtJudgesThemAcrossTheBlocksOfTheCheck) {
-    const unsigned char edges[] = {0x70, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xDF, 0xE0, 0xED, 0xF0, 0xF4, 0xFF};
+    const unsigned char edges[] = {0x70, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
+                                   0xC0, 0xC2, 0xDF, 0xE0, 0xED, 0xF0, 0xF4, 0xFF};
     for (int lead = 0xC0; lead < 256; ++lead) {
         for (unsigned char second : edges) {
             for (unsigned char third : edges) {
@@ -34,7 +37,8 @@ TEST(Utf8, LongerSequencesAreJudgedAsQtJudgesThemAcrossTheBlocksOfTheCheck) {
                     // two-byte letters.
                     for (std::size_t before : {0, 1, 7, 13, 14, 15, 16, 17}) {
                         const std::string text = std::string(before, 'a') + sequence + std::string(9, 'z');
-                        ASSERT_EQ(Utf8::IsValid(text), QtKeepsIt(text)) << lead << " " << +second << " " << +third << " " << before;
+                        ASSERT_EQ(Utf8::IsValid(text), QtKeepsIt(text))
+                            << lead << " " << +second << " " << +third << " " << before;
                         std::string letters;
                         for (std::size_t k = 0; k < before; ++k)
                             letters += k % 3 == 2 ? "a" : "ж";

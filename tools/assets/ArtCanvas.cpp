@@ -4,8 +4,7 @@
 
 #include <QPainterPath>
 
-ArtCanvas::ArtCanvas(QSize shown)
-    : shown_(shown), image_(shown * AssetNames::kDrawnScale, QImage::Format_ARGB32) {
+ArtCanvas::ArtCanvas(QSize shown) : shown_(shown), image_(shown * AssetNames::kDrawnScale, QImage::Format_ARGB32) {
     image_.fill(Qt::transparent);
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing);
@@ -76,6 +75,8 @@ QColor Faded(QRgb rgb, int alpha) {
 }
 
 QColor Tint(const QColor& colour, qreal towardsWhite) {
-    const auto mix = [towardsWhite](int channel) { return static_cast<int>(channel + (255 - channel) * towardsWhite + 0.5); };
+    const auto mix = [towardsWhite](int channel) {
+        return static_cast<int>(channel + (255 - channel) * towardsWhite + 0.5);
+    };
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()), colour.alpha());
 }

@@ -22,14 +22,13 @@ struct Look {
 };
 
 const std::array<QColor, 16> kBackgrounds = {
-    QColor("#F2C14E"), QColor("#5DA9E9"), QColor("#8CC084"), QColor("#F78154"),
-    QColor("#B388EB"), QColor("#4D9078"), QColor("#F7A9A8"), QColor("#6D9DC5"),
-    QColor("#E9D985"), QColor("#A3C4BC"), QColor("#D98880"), QColor("#7FB7BE"),
+    QColor("#F2C14E"), QColor("#5DA9E9"), QColor("#8CC084"), QColor("#F78154"), QColor("#B388EB"), QColor("#4D9078"),
+    QColor("#F7A9A8"), QColor("#6D9DC5"), QColor("#E9D985"), QColor("#A3C4BC"), QColor("#D98880"), QColor("#7FB7BE"),
     QColor("#C3B299"), QColor("#9BC1BC"), QColor("#F4B860"), QColor("#8E9AAF")};
 const std::array<QColor, 5> kSkins = {QColor("#F5D0B5"), QColor("#E0AC86"), QColor("#C68642"), QColor("#8D5524"),
                                       QColor("#FFE0C4")};
-const std::array<QColor, 6> kHairs = {QColor("#2B1B17"), QColor("#6B4226"), QColor("#D8B26E"), QColor("#A0522D"),
-                                      QColor("#4A4A4A"), QColor("#1C2541")};
+const std::array<QColor, 6> kHairs = {QColor("#2B1B17"), QColor("#6B4226"), QColor("#D8B26E"),
+                                      QColor("#A0522D"), QColor("#4A4A4A"), QColor("#1C2541")};
 const std::array<QColor, 7> kClothes = {QColor("#33658A"), QColor("#86BBD8"), QColor("#758E4F"), QColor("#F26419"),
                                         QColor("#2F4858"), QColor("#9E2A2B"), QColor("#6A4C93")};
 
@@ -76,28 +75,28 @@ void DrawFigure(QPainter& painter, const Look& look) {
     // Hair on top.
     painter.setBrush(look.hair);
     switch (look.hairStyle) {
-    case 0:
-    case 1: {
-        QPainterPath top;
-        top.moveTo(30, 44);
-        top.cubicTo(28, 20, 72, 14, 70, 44);
-        top.cubicTo(62, 32, 44, 30, 30, 44);
-        painter.drawPath(top);
-        break;
-    }
-    case 2:
-        painter.drawEllipse(QRectF(40, 10, 20, 18));
-        painter.drawChord(QRectF(30, 22, 40, 30), 0, 180 * 16);
-        break;
-    case 3:
-        painter.setBrush(look.clothes.lighter(130));
-        painter.drawChord(QRectF(29, 18, 42, 34), 0, 180 * 16);
-        painter.drawRoundedRect(QRectF(46, 32, 30, 6), 3, 3);
-        break;
-    default:
-        for (int k = 0; k < 6; ++k)
-            painter.drawEllipse(QRectF(28 + k * 7, 20 + (k % 2) * 3, 14, 14));
-        break;
+        case 0:
+        case 1: {
+            QPainterPath top;
+            top.moveTo(30, 44);
+            top.cubicTo(28, 20, 72, 14, 70, 44);
+            top.cubicTo(62, 32, 44, 30, 30, 44);
+            painter.drawPath(top);
+            break;
+        }
+        case 2:
+            painter.drawEllipse(QRectF(40, 10, 20, 18));
+            painter.drawChord(QRectF(30, 22, 40, 30), 0, 180 * 16);
+            break;
+        case 3:
+            painter.setBrush(look.clothes.lighter(130));
+            painter.drawChord(QRectF(29, 18, 42, 34), 0, 180 * 16);
+            painter.drawRoundedRect(QRectF(46, 32, 30, 6), 3, 3);
+            break;
+        default:
+            for (int k = 0; k < 6; ++k)
+                painter.drawEllipse(QRectF(28 + k * 7, 20 + (k % 2) * 3, 14, 14));
+            break;
     }
 
     // Face.

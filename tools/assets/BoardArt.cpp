@@ -79,7 +79,8 @@ void CityLights(ArtCanvas& canvas, ArtRandom& random) {
         const qreal x = random.between(0, w);
         const qreal y = random.between(0, h * 0.2);
         const qreal r = random.between(0.8, 1.8);
-        Wrapped(canvas, x, y, r, [&](qreal px, qreal py) { canvas.ellipse(px, py, r, r, Faded(ArtPalette::kWhite, 200)); });
+        Wrapped(canvas, x, y, r,
+                [&](qreal px, qreal py) { canvas.ellipse(px, py, r, r, Faded(ArtPalette::kWhite, 200)); });
     }
 }
 

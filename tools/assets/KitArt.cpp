@@ -13,7 +13,9 @@ namespace {
 
 using P = ArtPalette;
 
-QSize Square(int side) { return {side, side}; }
+QSize Square(int side) {
+    return {side, side};
+}
 
 // Icons are drawn in a 100 by 100 box scaled to their side.
 void Box100(ArtCanvas& canvas) {

@@ -15,14 +15,16 @@ namespace {
 
 // By category value: what a card of the kind is about.
 constexpr std::array<Emblem, kCardCategoryCount> kCategoryEmblems = {
-    Emblem::Star,       Emblem::Cup,        Emblem::Briefcase, Emblem::Calendar,  Emblem::Beach,
-    Emblem::People,     Emblem::Clock,      Emblem::Newspaper, Emblem::Bolt,      Emblem::Shop,
-    Emblem::Office,     Emblem::Tower,      Emblem::House,     Emblem::Cottage,   Emblem::Apartments,
-    Emblem::Cap,        Emblem::Gear,       Emblem::Hourglass, Emblem::Chart,     Emblem::Bank,
-    Emblem::Piggy,      Emblem::Coin,       Emblem::Bell,      Emblem::CalendarCheck, Emblem::Family,
+    Emblem::Star,   Emblem::Cup,   Emblem::Briefcase, Emblem::Calendar,      Emblem::Beach,
+    Emblem::People, Emblem::Clock, Emblem::Newspaper, Emblem::Bolt,          Emblem::Shop,
+    Emblem::Office, Emblem::Tower, Emblem::House,     Emblem::Cottage,       Emblem::Apartments,
+    Emblem::Cap,    Emblem::Gear,  Emblem::Hourglass, Emblem::Chart,         Emblem::Bank,
+    Emblem::Piggy,  Emblem::Coin,  Emblem::Bell,      Emblem::CalendarCheck, Emblem::Family,
 };
 
-Emblem CategoryEmblem(CardCategory category) { return kCategoryEmblems[CategoryIndex(category)]; }
+Emblem CategoryEmblem(CardCategory category) {
+    return kCategoryEmblems[CategoryIndex(category)];
+}
 
 // Small light specks scattered over a ground, where the seed puts them.
 void Specks(ArtCanvas& canvas, ArtRandom& random, int count, qreal maxRadius) {
@@ -45,10 +47,11 @@ void ClipRounded(ArtCanvas& canvas, qreal radius) {
 
 const std::vector<PictureArt::Named>& PictureArt::Dreams() {
     static const std::vector<Named> dreams = {
-        {"yacht", Emblem::Yacht},         {"world-trip", Emblem::Globe},    {"sea-house", Emblem::SeaHouse},
-        {"coffee-shop", Emblem::CoffeeShop}, {"farm", Emblem::Farm},       {"sports-car", Emblem::SportsCar},
-        {"fund", Emblem::Fund},           {"studio", Emblem::Studio},       {"chalet", Emblem::Chalet},
-        {"vineyard", Emblem::Vineyard},
+        {"yacht", Emblem::Yacht},        {"world-trip", Emblem::Globe},
+        {"sea-house", Emblem::SeaHouse}, {"coffee-shop", Emblem::CoffeeShop},
+        {"farm", Emblem::Farm},          {"sports-car", Emblem::SportsCar},
+        {"fund", Emblem::Fund},          {"studio", Emblem::Studio},
+        {"chalet", Emblem::Chalet},      {"vineyard", Emblem::Vineyard},
     };
     return dreams;
 }
@@ -117,6 +120,7 @@ void PictureArt::WriteAll(AssetWriter& writer, uint32_t seed) {
         writer.writePng(QString::fromStdString(AssetNames::InFolder(AssetNames::kDreamsFolder, dream.name)),
                         DreamPicture(QString::fromStdString(dream.name), dream.emblem, seed));
     for (CardCategory category : AssetNames::kChoiceCategories)
-        writer.writePng(QString::fromStdString(AssetNames::InFolder(AssetNames::kUiKitFolder, CardCategoryName(category))),
-                        ChoicePicture(CategoryEmblem(category), ArtPalette::Category(category)));
+        writer.writePng(
+            QString::fromStdString(AssetNames::InFolder(AssetNames::kUiKitFolder, CardCategoryName(category))),
+            ChoicePicture(CategoryEmblem(category), ArtPalette::Category(category)));
 }

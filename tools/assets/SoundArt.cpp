@@ -27,13 +27,21 @@ private:
     uint32_t state_ = 0x1ce4e5b9u;
 };
 
-QString Name(std::string_view path) { return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())); }
+QString Name(std::string_view path) {
+    return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
 
-QString SongPath(std::string_view name) { return QString::fromStdString(AssetNames::InFolder(AssetNames::kMusicFolder, name)); }
+QString SongPath(std::string_view name) {
+    return QString::fromStdString(AssetNames::InFolder(AssetNames::kMusicFolder, name));
+}
 
-int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+int Samples(double seconds) {
+    return static_cast<int>(std::lround(seconds * kRate));
+}
 
-double NoteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double NoteHz(int midi) {
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Adds a tone with a quick attack and an exponential decay; a few harmonics make it less bare.
 void AddTone(std::vector<float>& out, double start, double length, double hz, float level, double decay,
@@ -182,16 +190,16 @@ std::vector<float> Environment() {
         }
     }
     // Chimes on a pentatonic scale, at fixed places of the loop.
-    const double chimes[][2] = {{1.5, 84}, {5.2, 88}, {9.8, 91}, {13.1, 86}, {17.6, 84},
-                                {21.4, 93}, {24.9, 88}, {28.3, 91}};
+    const double chimes[][2] = {{1.5, 84},  {5.2, 88},  {9.8, 91},  {13.1, 86},
+                                {17.6, 84}, {21.4, 93}, {24.9, 88}, {28.3, 91}};
     for (const auto& chime : chimes)
         AddTone(raw, chime[0], 2.0, NoteHz(static_cast<int>(chime[1])), 0.05f, 2.2, {1.0f, 0.0f, 0.2f});
     raw.resize(static_cast<std::size_t>(count + tail));
     std::vector<float> out(raw.begin(), raw.begin() + count);
     for (int i = 0; i < tail; ++i) {
         const float in = static_cast<float>(i) / static_cast<float>(tail);
-        out[static_cast<std::size_t>(i)] = raw[static_cast<std::size_t>(i)] * in +
-                                           raw[static_cast<std::size_t>(count + i)] * (1.0f - in);
+        out[static_cast<std::size_t>(i)] =
+            raw[static_cast<std::size_t>(i)] * in + raw[static_cast<std::size_t>(count + i)] * (1.0f - in);
     }
     Limit(out);
     return out;
@@ -207,7 +215,8 @@ std::vector<float> Song(int root, double bpm, const std::vector<int>& figure, co
         bass.push_back({root - 24 + chord, beat, 4});
         for (std::size_t i = 0; i < figure.size(); ++i) {
             const int shift = (bar % 4 == 3 && i + 1 == figure.size()) ? 0 : chord;
-            melody.push_back({root + figure[i] + shift, beat + static_cast<double>(i) * 4.0 / static_cast<double>(figure.size()),
+            melody.push_back({root + figure[i] + shift,
+                              beat + static_cast<double>(i) * 4.0 / static_cast<double>(figure.size()),
                               4.0 / static_cast<double>(figure.size())});
         }
         beat += 4;

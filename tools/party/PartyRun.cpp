@@ -4,8 +4,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
@@ -41,7 +41,9 @@ constexpr std::size_t kKeptTexts = 5;
 constexpr std::string_view kKick = "KickPlayer ";
 constexpr std::string_view kNotice = "Notification: ";
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 // The game window's size the screen party plays at.
 constexpr int kScreenWidth = 1280;
@@ -92,7 +94,9 @@ QJsonArray Texts(const std::vector<std::string>& texts) {
 }
 
 // A held card's id without its instance suffix.
-std::string BaseId(const std::string& id) { return id.substr(0, id.find('#')); }
+std::string BaseId(const std::string& id) {
+    return id.substr(0, id.find('#'));
+}
 
 void Keep(std::vector<std::string>& kept, int64_t& count, std::string text) {
     ++count;
@@ -267,7 +271,8 @@ bool PartyRun::Step() {
         NoteStall();
         return false;
     }
-    const bool tooOld = std::any_of(seats_.begin(), seats_.end(), [](const Seat& seat) { return seat.years > kMaxYears; });
+    const bool tooOld =
+        std::any_of(seats_.begin(), seats_.end(), [](const Seat& seat) { return seat.years > kMaxYears; });
     if (tooOld) {
         result_ = "unfinished";
         NoteStall();
@@ -326,8 +331,9 @@ void PartyRun::ReadLog() {
 void PartyRun::SeatLeft(const std::string& title) {
     // Two seats may play the same character: the one whose turn it is leaves.
     const auto playing = [&](const Seat& candidate) { return candidate.title == title && candidate.end == "playing"; };
-    auto seat = std::find_if(seats_.begin(), seats_.end(),
-                             [&](const Seat& candidate) { return playing(candidate) && candidate.player == currentBefore_; });
+    auto seat = std::find_if(seats_.begin(), seats_.end(), [&](const Seat& candidate) {
+        return playing(candidate) && candidate.player == currentBefore_;
+    });
     if (seat == seats_.end())
         seat = std::find_if(seats_.begin(), seats_.end(), playing);
     if (seat == seats_.end()) {
@@ -370,7 +376,8 @@ void PartyRun::NoteStall() {
     std::string text = "state " + std::to_string(static_cast<int>(game_->state)) + " checkQueue " +
                        std::to_string(game_->QueueRuns()) + " super " + std::to_string(CameraMovement::super) + " ui " +
                        (ui ? std::to_string(static_cast<int>(ui->state)) : "-") + " current " +
-                       (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : std::string("-")) + "; queue";
+                       (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : std::string("-")) +
+                       "; queue";
     for (const auto& step : game_->actionsQueue) {
         const Player* player = step ? GameManager::PlayerInSeat(step->seat) : nullptr;
         text += " " + (step ? std::to_string(static_cast<int>(step->type)) + "/" + (player ? player->title : "-")
@@ -407,18 +414,18 @@ PartyRun::Outcome PartyRun::Report() const {
     }
     const double gameSeconds = static_cast<double>(frames_) * kFrame;
     QJsonObject line{{"seed", static_cast<double>(seed_)},
-                           {"result", Q(result_)},
-                           {"seats", seats},
-                           {"years", years},
-                           {"frames", static_cast<double>(frames_)},
-                           {"turns", static_cast<double>(turns())},
-                           {"gameSeconds", gameSeconds},
-                           {"wallSeconds", wallSeconds_},
-                           {"stall", stall_.empty() ? QJsonValue() : QJsonValue(Q(stall_))},
-                           {"faultCount", static_cast<double>(faultCount_)},
-                           {"faults", Texts(faults_)},
-                           {"errorCount", static_cast<double>(errorCount_)},
-                           {"errors", Texts(errors_)}};
+                     {"result", Q(result_)},
+                     {"seats", seats},
+                     {"years", years},
+                     {"frames", static_cast<double>(frames_)},
+                     {"turns", static_cast<double>(turns())},
+                     {"gameSeconds", gameSeconds},
+                     {"wallSeconds", wallSeconds_},
+                     {"stall", stall_.empty() ? QJsonValue() : QJsonValue(Q(stall_))},
+                     {"faultCount", static_cast<double>(faultCount_)},
+                     {"faults", Texts(faults_)},
+                     {"errorCount", static_cast<double>(errorCount_)},
+                     {"errors", Texts(errors_)}};
     if (screen_) {
         line["frameMicros"] = Percentiles(frameMicros_);
         line["paintMicros"] = Percentiles(paintMicros_);
@@ -429,6 +436,7 @@ PartyRun::Outcome PartyRun::Report() const {
     }
     Outcome outcome;
     outcome.json = QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
-    outcome.exitCode = result_ == "nostart" ? 1 : ((result_ == "ended" || result_ == "cut") && faultCount_ == 0 ? 0 : 2);
+    outcome.exitCode =
+        result_ == "nostart" ? 1 : ((result_ == "ended" || result_ == "cut") && faultCount_ == 0 ? 0 : 2);
     return outcome;
 }

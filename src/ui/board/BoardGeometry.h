@@ -18,6 +18,8 @@ inline QPointF ToScene(const QVector3D& boardLocal) {
 }
 
 // A length given in reference pixels, in board units.
-inline float ToUnits(double referencePixels) { return static_cast<float>(referencePixels / kPixelsPerUnit); }
+inline float ToUnits(double referencePixels) {
+    return static_cast<float>(referencePixels / kPixelsPerUnit);
+}
 
 }  // namespace BoardGeometry

@@ -18,8 +18,7 @@ void BoardInput::Feed(CameraMovement& camera, const QGraphicsView& view, const Q
     const QPointF inWindow = InputRecord::Current().pointer();
     const QPointF inViewport = viewport->mapFrom(window, inWindow);
     camera.pointer.position = ToCamera(inViewport, viewport->height());
-    camera.pointer.inFocusedWindow =
-        window->isActiveWindow() && QRectF(viewport->rect()).contains(inViewport);
+    camera.pointer.inFocusedWindow = window->isActiveWindow() && QRectF(viewport->rect()).contains(inViewport);
     const QWidget* underPointer =
         windowLayer ? windowLayer->childAt(windowLayer->mapFrom(window, inWindow.toPoint())) : nullptr;
     camera.pointer.overUIObject = underPointer != nullptr;

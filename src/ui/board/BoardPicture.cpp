@@ -25,7 +25,8 @@ QImage BoardPicture::Preview(const BoardData& look, const QPixmap& tile, const s
     // Board units have y up, the scene y down.
     const QRectF extent = BoardRing::Extent(static_cast<int32_t>(cells.size()));
     const QRectF source(extent.left() * BoardGeometry::kPixelsPerUnit, -extent.bottom() * BoardGeometry::kPixelsPerUnit,
-                        extent.width() * BoardGeometry::kPixelsPerUnit, extent.height() * BoardGeometry::kPixelsPerUnit);
+                        extent.width() * BoardGeometry::kPixelsPerUnit,
+                        extent.height() * BoardGeometry::kPixelsPerUnit);
     QImage image(size, QImage::Format_ARGB32);
     image.fill(look.Background.toQColor());
     QPainter painter(&image);

@@ -1,8 +1,8 @@
 #include "ui/board/BoardView.h"
 
 #include "config/Localization.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "game/BoardCell.h"
@@ -10,17 +10,17 @@
 #include "game/EventMonth.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "ui/ArtPalette.h"
+#include "ui/AspectRatio.h"
+#include "ui/AssetNames.h"
+#include "ui/BoardCamera.h"
 #include "ui/CameraMovement.h"
 #include "ui/UIManager.h"
 #include "ui/board/BoardGeometry.h"
+#include "ui/board/BoardInput.h"
 #include "ui/board/CellItem.h"
 #include "ui/board/TokenItem.h"
 #include "ui/board/TokenOverlay.h"
-#include "ui/ArtPalette.h"
-#include "ui/AspectRatio.h"
-#include "ui/BoardCamera.h"
-#include "ui/AssetNames.h"
-#include "ui/board/BoardInput.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>
@@ -62,7 +62,8 @@ BoardView::BoardView(QWidget* parent) : QGraphicsView(parent) {
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     scene_.setSceneRect(-kSceneSlack, -kSceneSlack, 2 * kSceneSlack, 2 * kSceneSlack);
-    languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { RelabelCells(); });
+    languageChanged_ =
+        NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { RelabelCells(); });
 }
 
 BoardView::~BoardView() {
@@ -113,7 +114,8 @@ void BoardView::SyncCells() {
         coloured_ = true;
         colouredLook_ = look;
         for (std::size_t i = 0; i < cells_.size(); ++i)
-            cellItems_[i]->setColour(looks ? looks->CellColor(cells_[i]->kind).toQColor() : ArtPalette::Colour(ArtPalette::kWhite));
+            cellItems_[i]->setColour(looks ? looks->CellColor(cells_[i]->kind).toQColor()
+                                           : ArtPalette::Colour(ArtPalette::kWhite));
     }
     for (std::size_t i = 0; i < cells_.size(); ++i)
         cellItems_[i]->setHighlight(cells_[i]->color.a);
@@ -229,19 +231,21 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
         camera->OnPointerUp();
 }
 
-void BoardView::wheelEvent(QWheelEvent* event) { event->accept(); }
+void BoardView::wheelEvent(QWheelEvent* event) {
+    event->accept();
+}
 
 bool BoardView::viewportEvent(QEvent* event) {
     switch (event->type()) {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        if (CameraMovement* camera = Camera())
-            BoardInput::FeedTouches(*camera, static_cast<const QTouchEvent&>(*event), viewport()->height());
-        break;
-    default:
-        break;
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            if (CameraMovement* camera = Camera())
+                BoardInput::FeedTouches(*camera, static_cast<const QTouchEvent&>(*event), viewport()->height());
+            break;
+        default:
+            break;
     }
     return QGraphicsView::viewportEvent(event);
 }
@@ -254,7 +258,8 @@ void BoardView::SyncCamera() {
     if (configured_ != camera && !cells_.empty())
         ConfigureCamera(*camera);
     BoardInput::Feed(*camera, *this, UIManager::canvas());
-    const qreal scale = camera->cameraSize > 0 ? viewport()->height() / (2.0 * camera->cameraSize * kPixelsPerUnit) : 1.0;
+    const qreal scale =
+        camera->cameraSize > 0 ? viewport()->height() / (2.0 * camera->cameraSize * kPixelsPerUnit) : 1.0;
     // The camera moves the board: the board point at the view's centre is the opposite of the
     // board's position.
     const QVector3D board = camera->position();
@@ -267,12 +272,15 @@ void BoardView::SyncCamera() {
     centerOn(ToScene(QVector3D(static_cast<float>(centre.x()), static_cast<float>(centre.y()), 0)));
 }
 
-void BoardView::drawBackground(QPainter* painter, const QRectF& rect) { ground_.Paint(*painter, rect); }
+void BoardView::drawBackground(QPainter* painter, const QRectF& rect) {
+    ground_.Paint(*painter, rect);
+}
 
 void BoardView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     GameManager* game = GameManager::instance();
-    if (CameraMovement* camera = game ? game->gameObject()->getComponent<CameraMovement>() : nullptr; camera && configured_ == camera)
+    if (CameraMovement* camera = game ? game->gameObject()->getComponent<CameraMovement>() : nullptr;
+        camera && configured_ == camera)
         FitCameraToView(*camera);
     SyncCamera();
 }

@@ -22,7 +22,9 @@ constexpr qreal kSmallestFont = 7;
 // height of its letters is what makes a label readable there.
 constexpr int kStretches[] = {QFont::Unstretched, QFont::SemiCondensed, QFont::Condensed};
 // The highlight is painted in 8-bit alpha: a change within one step is not worth a repaint.
-int AlphaStep(float alpha) { return static_cast<int>(std::lround(alpha * 255)); }
+int AlphaStep(float alpha) {
+    return static_cast<int>(std::lround(alpha * 255));
+}
 
 QFont LabelFont(qreal size, bool bold, int stretch) {
     QFont font;
@@ -56,7 +58,9 @@ QFont FittingFont(const QString& text, bool bold, qreal room) {
 
 }  // namespace
 
-CellItem::CellItem() { setCacheMode(QGraphicsItem::DeviceCoordinateCache); }
+CellItem::CellItem() {
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
 
 void CellItem::setColour(const QColor& colour) {
     if (colour == colour_)
@@ -88,9 +92,13 @@ void CellItem::setHighlight(float alpha) {
         update();
 }
 
-qreal CellItem::LabelRoom() { return kTile - 2 * kLabelMargin; }
+qreal CellItem::LabelRoom() {
+    return kTile - 2 * kLabelMargin;
+}
 
-QRectF CellItem::boundingRect() const { return {-kTile / 2 - 2, -kTile / 2 - 2, kTile + 4, kTile + 4}; }
+QRectF CellItem::boundingRect() const {
+    return {-kTile / 2 - 2, -kTile / 2 - 2, kTile + 4, kTile + 4};
+}
 
 void CellItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     painter->setRenderHint(QPainter::Antialiasing);

@@ -41,15 +41,15 @@ bool TakesText(const QWidget* widget) {
 
 int CodeOf(const QEvent& event) {
     switch (event.type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return static_cast<const QKeyEvent&>(event).key();
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-        return static_cast<int>(static_cast<const QMouseEvent&>(event).button());
-    default:
-        return 0;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return static_cast<const QKeyEvent&>(event).key();
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            return static_cast<int>(static_cast<const QMouseEvent&>(event).button());
+        default:
+            return 0;
     }
 }
 
@@ -114,8 +114,8 @@ bool GameScreen::SeenBefore(const QEvent& event) {
     const auto& input = static_cast<const QInputEvent&>(event);
     const int code = CodeOf(event);
     // A press a child ignores goes on to its parents, as the same press.
-    const bool seen = event.type() == lastType_ && input.timestamp() == lastTimestamp_ && code == lastCode_ &&
-                      input.timestamp() != 0;
+    const bool seen =
+        event.type() == lastType_ && input.timestamp() == lastTimestamp_ && code == lastCode_ && input.timestamp() != 0;
     lastType_ = event.type();
     lastTimestamp_ = input.timestamp();
     lastCode_ = code;
@@ -127,25 +127,25 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || (widget != this && !isAncestorOf(widget)))
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-        if (!SeenBefore(*event))
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (!SeenBefore(*event))
+                InputRecord::Current().Feed(*event);
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            return IsGameKey(key->key()) && !TakesText(widget);
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::Wheel:
+            if (!SeenBefore(*event))
+                InputRecord::Current().Feed(*event);
+            return false;
+        case QEvent::MouseMove:
             InputRecord::Current().Feed(*event);
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        return IsGameKey(key->key()) && !TakesText(widget);
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-        if (!SeenBefore(*event))
-            InputRecord::Current().Feed(*event);
-        return false;
-    case QEvent::MouseMove:
-        InputRecord::Current().Feed(*event);
-        return false;
-    default:
-        return QWidget::eventFilter(watched, event);
+            return false;
+        default:
+            return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -17,7 +17,9 @@ constexpr qreal kWidth = 150;
 constexpr qreal kRow = 12;
 constexpr int kRows = 7;
 
-QString Key(const char* key) { return QString::fromStdString(Localization::StringForKey(key)); }
+QString Key(const char* key) {
+    return QString::fromStdString(Localization::StringForKey(key));
+}
 
 }  // namespace
 
@@ -80,9 +82,13 @@ void PlayerPanelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, 
     }
 }
 
-void PlayerPanelItem::hoverEnterEvent(QGraphicsSceneHoverEvent*) { view_.Show(); }
+void PlayerPanelItem::hoverEnterEvent(QGraphicsSceneHoverEvent*) {
+    view_.Show();
+}
 
-void PlayerPanelItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) { view_.Hide(); }
+void PlayerPanelItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+    view_.Hide();
+}
 
 void PlayerPanelItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
     // A finger has no hover: its tap opens and shuts the panel. The mouse's click is the debug

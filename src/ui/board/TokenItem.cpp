@@ -23,7 +23,9 @@ QFont NameFont() {
 
 }  // namespace
 
-TokenItem::TokenItem() { setCacheMode(QGraphicsItem::DeviceCoordinateCache); }
+TokenItem::TokenItem() {
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
 
 void TokenItem::setAvatar(const QString& avatarName, const QPixmap& badge) {
     avatarName_ = avatarName;

@@ -6,28 +6,30 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-WindowLayer::WindowLayer(QWidget* parent) : QWidget(parent) { UpdateMask(); }
+WindowLayer::WindowLayer(QWidget* parent) : QWidget(parent) {
+    UpdateMask();
+}
 
 bool WindowLayer::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::ChildAdded:
-        if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
-            child->installEventFilter(this);
-        UpdateMask();
-        break;
-    case QEvent::ChildRemoved:
-        UpdateMask();
-        break;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::Wheel:
-        if (PassOn(event))
-            return true;
-        break;
-    default:
-        break;
+        case QEvent::ChildAdded:
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+            UpdateMask();
+            break;
+        case QEvent::ChildRemoved:
+            UpdateMask();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            if (PassOn(event))
+                return true;
+            break;
+        default:
+            break;
     }
     return QWidget::event(event);
 }
@@ -41,7 +43,8 @@ bool WindowLayer::PassOn(QEvent* event) {
             return false;
         const QPointF at = passTo_->mapFrom(window(), mapTo(window(), wheel->position()));
         QWheelEvent copy(at, wheel->globalPosition(), wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
-                         wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(), wheel->pointingDevice());
+                         wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source(),
+                         wheel->pointingDevice());
         copy.setTimestamp(wheel->timestamp());
         QCoreApplication::sendEvent(passTo_, &copy);
         return true;
@@ -59,8 +62,8 @@ bool WindowLayer::PassOn(QEvent* event) {
     if (!pass)
         return false;
     const QPointF at = passTo_->mapFrom(window(), mapTo(window(), mouse->position()));
-    QMouseEvent copy(mouse->type(), at, mouse->scenePosition(), mouse->globalPosition(), mouse->button(), mouse->buttons(),
-                     mouse->modifiers(), mouse->pointingDevice());
+    QMouseEvent copy(mouse->type(), at, mouse->scenePosition(), mouse->globalPosition(), mouse->button(),
+                     mouse->buttons(), mouse->modifiers(), mouse->pointingDevice());
     // The same press to whoever records input: seen once, not twice.
     copy.setTimestamp(mouse->timestamp());
     QCoreApplication::sendEvent(passTo_, &copy);
@@ -69,15 +72,15 @@ bool WindowLayer::PassOn(QEvent* event) {
 
 bool WindowLayer::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (watched->parent() == this)
-            UpdateMask();
-        break;
-    default:
-        break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (watched->parent() == this)
+                UpdateMask();
+            break;
+        default:
+            break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -25,4 +25,6 @@ std::string BankTexts::Rate(float share) {
     return text.toStdString() + "%";
 }
 
-std::string BankTexts::Counted(int64_t count, const std::string& unit) { return std::to_string(count) + kNoBreakSpace + unit; }
+std::string BankTexts::Counted(int64_t count, const std::string& unit) {
+    return std::to_string(count) + kNoBreakSpace + unit;
+}

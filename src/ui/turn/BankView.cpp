@@ -10,10 +10,10 @@
 #include "ui/HintBubble.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
-#include "ui/WindowStyle.h"
-#include "ui/turn/CloseButton.h"
 #include "ui/UIManager.h"
+#include "ui/WindowStyle.h"
 #include "ui/turn/CardView.h"
+#include "ui/turn/CloseButton.h"
 #include "ui/turn/DepositLongView.h"
 #include "ui/turn/DepositShortView.h"
 #include "ui/turn/EducationView.h"
@@ -259,14 +259,17 @@ std::vector<Row*> BankView::Rows(QWidget* root) {
         if (auto* row = dynamic_cast<Row*>(child); row && child->objectName() != kRemoved)
             rows.push_back(row);
     // In list order, as the player sees them.
-    std::sort(rows.begin(), rows.end(), [root](Row* a, Row* b) {
-        return root->layout()->indexOf(a) < root->layout()->indexOf(b);
-    });
+    std::sort(rows.begin(), rows.end(),
+              [root](Row* a, Row* b) { return root->layout()->indexOf(a) < root->layout()->indexOf(b); });
     return rows;
 }
 
-std::vector<LoanItemView*> BankView::loanRows() const { return Rows<LoanItemView>(contentLoan_); }
-std::vector<DepositLongView*> BankView::depositRows() const { return Rows<DepositLongView>(contentDeposit_); }
+std::vector<LoanItemView*> BankView::loanRows() const {
+    return Rows<LoanItemView>(contentLoan_);
+}
+std::vector<DepositLongView*> BankView::depositRows() const {
+    return Rows<DepositLongView>(contentDeposit_);
+}
 
 void BankView::MakeLoanView() {
     // Model-only runs have no face: there is nothing to draw.

@@ -64,6 +64,5 @@ void CardFaceParts::Draw(const std::string& titleText, const std::string& descri
     image->setPixmap(TurnArt::Picture(picture, ui ? ui->eventImages : none, kPicture));
     dreamRow->setVisible(dreamShown);
     if (dreamShown)
-        dreamImage->setPixmap(
-            TurnArt::Picture(dreamPicture, ui ? ui->dreamImages : none, kDreamPicture));
+        dreamImage->setPixmap(TurnArt::Picture(dreamPicture, ui ? ui->dreamImages : none, kDreamPicture));
 }

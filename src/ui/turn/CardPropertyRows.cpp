@@ -3,8 +3,8 @@
 #include "ui/RichText.h"
 #include "ui/WindowStyle.h"
 
-#include <QHBoxLayout>
 #include <QColor>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -24,7 +24,9 @@ float CardPropertyRows::YearlyReturn(int64_t monthly, int64_t cost) {
     return std::nearbyint(share * 10.0f) / 10.0f;
 }
 
-std::string CardPropertyRows::WithUnit(const std::string& value, const std::string& unit) { return value + " " + unit; }
+std::string CardPropertyRows::WithUnit(const std::string& value, const std::string& unit) {
+    return value + " " + unit;
+}
 
 QLabel* CardPropertyRows::Label(QWidget* parent, const char* objectName, bool wrap) {
     auto* label = new QLabel(parent);

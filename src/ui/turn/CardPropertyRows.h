@@ -26,7 +26,8 @@ public:
     static std::string WithUnit(const std::string& value, const std::string& unit);
 
     // A row made under the content and put at the index of its layout.
-    static QWidget* AddRow(QWidget* content, QVBoxLayout* list, int at, const std::string& title, const std::string& value);
+    static QWidget* AddRow(QWidget* content, QVBoxLayout* list, int at, const std::string& title,
+                           const std::string& value);
     // Takes every row off the list; they go once control is back in the event loop, as the press
     // being handled may come from inside the list.
     static void RemoveRows(QWidget* content, QVBoxLayout* list);

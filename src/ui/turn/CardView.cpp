@@ -3,15 +3,15 @@
 #include "commands/SellOwnedCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "ui/ArtPalette.h"
-#include "ui/AssetNames.h"
 #include "engine/Debug.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "player/Marketplace.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ArtPalette.h"
+#include "ui/AssetNames.h"
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
@@ -45,7 +45,9 @@ constexpr int kHeight = 560;
 // A chance this close to the price's own keeps the price: rounding must not pull the slider back.
 constexpr float kChanceTolerance = 0.01f;
 
-void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
+void SetText(QLabel* label, const std::string& text) {
+    RichText::SetOn(label, RichText::FromModel(text));
+}
 
 }  // namespace
 
@@ -195,7 +197,8 @@ void CardView::DrawCard() {
         return;
     std::string description = Helpers::StringWithVars(card->description(), Helpers::VarsDictWithCard(*card));
     if (card->priceQuitWork != 0)
-        description += "\n" + Helpers::StringWithVars(Localization::StringForKey("quitWork"), Helpers::VarsDictWithCard(*card));
+        description +=
+            "\n" + Helpers::StringWithVars(Localization::StringForKey("quitWork"), Helpers::VarsDictWithCard(*card));
     parts_.Draw(card->title(), description, card->image.value_or(""), card->isDream(), card->image.value_or(""));
     int at = 0;
     for (const EventViewState::Row& row : rows)
@@ -237,8 +240,8 @@ void CardView::OutputCardPropertiesToRect(const Card& shown) {
 
     const int32_t expense = shown.income();
     if (expense < 0 && shown.bonusBasket != 0) {
-        const std::string suffix =
-            BonusSuffix(bonus, Units::CurrencyFormat(static_cast<int64_t>(bonus * static_cast<float>(-int64_t{expense}))));
+        const std::string suffix = BonusSuffix(
+            bonus, Units::CurrencyFormat(static_cast<int64_t>(bonus * static_cast<float>(-int64_t{expense}))));
         AddRow("card_expenseInPercent", Helpers::PercentText(shown.bonusBasket));
         AddRow("card_expenseMin", Units::CurrencyFormat(shown.RealIncome()) + suffix);
         AddRow("card_expenseCurrent", Units::CurrencyFormat(expense) + suffix);
@@ -253,7 +256,8 @@ void CardView::OutputCardPropertiesToRect(const Card& shown) {
                                   BonusSuffix(bonus, Helpers::BlurStringFromInt(bonusAmount, true, false, offset)));
     } else if (income > 0) {
         const int32_t shownIncome = shown.isRealty() ? shown.incomeWithBonus() : income;
-        AddRow("card_income", Units::CurrencyFormat(shownIncome) + BonusSuffix(bonus, Units::CurrencyFormat(bonusAmount)));
+        AddRow("card_income",
+               Units::CurrencyFormat(shownIncome) + BonusSuffix(bonus, Units::CurrencyFormat(bonusAmount)));
     }
 
     if (time < 0)
@@ -276,8 +280,9 @@ void CardView::OutputCardPropertiesToRect(const Card& shown) {
         return;
     if (price < 0) {
         const float bonusReturn = CardPropertyRows::YearlyReturn(bonusAmount, shown.cost());
-        AddRow("card_roi", Helpers::PercentText(CardPropertyRows::YearlyReturn(income, shown.cost())) +
-                               (bonusReturn == 0 ? std::string() : BonusSuffix(bonus, Helpers::PercentText(bonusReturn))));
+        AddRow("card_roi",
+               Helpers::PercentText(CardPropertyRows::YearlyReturn(income, shown.cost())) +
+                   (bonusReturn == 0 ? std::string() : BonusSuffix(bonus, Helpers::PercentText(bonusReturn))));
     }
     if (time < 0) {
         const float hours = static_cast<float>(-int64_t{time});
@@ -337,7 +342,9 @@ void CardView::UpdateUI() {
     const bool holds = !lot || (own && !lot->isOpportunity());
     const bool droppable = card->isWork() || card->isEducationInProcess() || card->canBeDropped();
     dropButton_->setVisible(!tutorial && holds && droppable);
-    const char* caption = card->isWork() ? "card_abandonWork" : card->isEducational() ? "card_abandonEducation" : "card_dropCard";
+    const char* caption = card->isWork()          ? "card_abandonWork"
+                          : card->isEducational() ? "card_abandonEducation"
+                                                  : "card_dropCard";
     KeyedText::Set(dropButton_, caption);
     dropButton_->setIcon(TurnArt::DropIcon(card->isWork() || card->isEducational(), AssetNames::kDropIconSide));
     confirmButton_->setEnabled(sellPrice_ > 0);
@@ -398,7 +405,8 @@ void CardView::PriceSliderValueChanged(float chance) {
     const int32_t current = static_cast<int32_t>(std::clamp<int64_t>(sellPrice_, INT32_MIN, INT32_MAX));
     if (std::fabs(chance - Marketplace::ChanceForPrice(current, *card)) <= kChanceTolerance)
         return;
-    const int32_t price = Helpers::MoneyRound(Helpers::MoneyRound(Marketplace::PriceForChance(chance, *card), 1.0f), 1.0f);
+    const int32_t price =
+        Helpers::MoneyRound(Helpers::MoneyRound(Marketplace::PriceForChance(chance, *card), 1.0f), 1.0f);
     if (price != sellPrice_)
         SetSellPrice(price);
 }
@@ -447,7 +455,8 @@ bool CardView::Buy() {
     UIManager* ui = UIManager::instance();
     const std::shared_ptr<MarketLot> bought = lot;
     const Marketplace* market = Marketplace::instance();
-    const std::vector<std::shared_ptr<MarketLot>> listed = market ? market->lots() : std::vector<std::shared_ptr<MarketLot>>{};
+    const std::vector<std::shared_ptr<MarketLot>> listed =
+        market ? market->lots() : std::vector<std::shared_ptr<MarketLot>>{};
     const bool inParty = GameManager::PlayerInSeat(bought->seller) != nullptr;
     const bool available = std::find(listed.begin(), listed.end(), bought) != listed.end() && !bought->onTransit &&
                            bought->seller != player->seat() && inParty && bought->card;

@@ -23,7 +23,8 @@ struct Mode {
 Mode ModeOf(ChoiceType type) {
     switch (type) {
         case ChoiceType::Education:
-            return {"choice_education", kEducation, {"choice_highEducation", "choice_workshop", "choice_timeManagement"}};
+            return {
+                "choice_education", kEducation, {"choice_highEducation", "choice_workshop", "choice_timeManagement"}};
         case ChoiceType::Income:
             return {"choice_opportunity",
                     {CardCategory::BusinessBig, CardCategory::RealtyBig, CardCategory::Stock},

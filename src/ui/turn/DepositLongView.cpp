@@ -38,13 +38,15 @@ void DepositLongView::Setup(const std::shared_ptr<Card>& deposit) {
     sumField()->SetValue(0);
 
     // The rate the deposit earns: the setting scaled as the monthly update pays it.
-    const float rate = card ? card->realLoanPercent() : SettingsManager::depositLongPercent * SettingsManager::loanPercentCoeff;
+    const float rate =
+        card ? card->realLoanPercent() : SettingsManager::depositLongPercent * SettingsManager::loanPercentCoeff;
     const int64_t principal = card ? -int64_t{card->price()} : 0;
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("sum", card ? Units::CurrencyFormat(principal) : std::string());
     vars.insert_or_assign("percent", RateText(rate));
-    vars.insert_or_assign("income",
-                          card ? Units::CurrencyFormat(static_cast<int64_t>(rate * static_cast<float>(principal))) : std::string());
+    vars.insert_or_assign(
+        "income",
+        card ? Units::CurrencyFormat(static_cast<int64_t>(rate * static_cast<float>(principal))) : std::string());
     vars.insert_or_assign("duration", card ? BankTexts::Counted(card->duration, Units::month()) : std::string());
     SetTexts(card ? "bank_depositLongSum" : "bank_depositLongSumEmpty",
              card ? "bank_depositLongText" : "bank_depositLongTextEmpty", vars);

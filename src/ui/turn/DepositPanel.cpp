@@ -53,7 +53,9 @@ DepositPanel::DepositPanel(QWidget* parent, BankView& bank, const char* objectNa
     sumField_->OnValueChanged([this](int64_t value) { FieldValueChanged(value); });
 }
 
-int64_t DepositPanel::amount() const { return sumField_->Value(); }
+int64_t DepositPanel::amount() const {
+    return sumField_->Value();
+}
 
 int32_t DepositPanel::FieldStep(int64_t money) {
     const float share = SettingsManager::depositPlayerMoneyCoef * static_cast<float>(money);
@@ -61,12 +63,17 @@ int32_t DepositPanel::FieldStep(int64_t money) {
     return std::max(1, Helpers::MoneyFloor(share, 1.0f));
 }
 
-std::string DepositPanel::RateText(float rate) { return BankTexts::Rate(rate); }
+std::string DepositPanel::RateText(float rate) {
+    return BankTexts::Rate(rate);
+}
 
-void DepositPanel::FieldValueChanged(int64_t /*value*/) { UpdateUI(); }
+void DepositPanel::FieldValueChanged(int64_t /*value*/) {
+    UpdateUI();
+}
 
 void DepositPanel::SetTexts(const std::string& sumKey, const std::string& descriptionKey,
                             const OrderedMap<std::string, std::string>& vars) {
     RichText::SetOn(sum_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(sumKey), vars)));
-    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(descriptionKey), vars)));
+    RichText::SetOn(description_,
+                    RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey(descriptionKey), vars)));
 }

@@ -18,8 +18,8 @@ class QPushButton;
 // amount field (game money held, display money shown) between a minus and a plus button.
 class DepositPanel : public QFrame {
 public:
-    DepositPanel(QWidget* parent, BankView& bank, const char* objectName, const char* captionKey,
-                 const char* minusKey, const char* plusKey);
+    DepositPanel(QWidget* parent, BankView& bank, const char* objectName, const char* captionKey, const char* minusKey,
+                 const char* plusKey);
 
     // The deposit card; null for the row that opens a new 12-month deposit.
     std::shared_ptr<Card> card;

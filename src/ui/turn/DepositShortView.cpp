@@ -21,14 +21,19 @@ const std::string kShortDepositId = "@deposit_short";
 }  // namespace
 
 DepositShortView::DepositShortView(QWidget* parent, BankView& bank)
-    : DepositPanel(parent, bank, "DepositShortView", "bank_depositShortTitle", "bank_depositWithdraw", "bank_depositPut") {
+    : DepositPanel(parent, bank, "DepositShortView", "bank_depositShortTitle", "bank_depositWithdraw",
+                   "bank_depositPut") {
     QObject::connect(minusButton(), &QPushButton::clicked, this, [this] { Minus(); });
     QObject::connect(plusButton(), &QPushButton::clicked, this, [this] { Plus(); });
 }
 
-int64_t DepositShortView::balance() const { return card ? -int64_t{card->price()} : 0; }
+int64_t DepositShortView::balance() const {
+    return card ? -int64_t{card->price()} : 0;
+}
 
-int64_t DepositShortView::withdrawal() const { return std::min(amount(), balance()); }
+int64_t DepositShortView::withdrawal() const {
+    return std::min(amount(), balance());
+}
 
 int64_t DepositShortView::payment() const {
     const int64_t room = std::numeric_limits<int32_t>::max() - balance();

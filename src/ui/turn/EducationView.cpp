@@ -15,8 +15,8 @@
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "ui/ButtonPressing.h"
 
 #include <QCollator>
@@ -105,7 +105,8 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
     }
     std::stable_sort(groups.begin(), groups.end(),
                      [&TitleLess](const auto& a, const auto& b) { return TitleLess(a.first, b.first); });
-    const auto addGroup = [this](const std::optional<std::string>& name, const std::vector<std::shared_ptr<Card>>& members) {
+    const auto addGroup = [this](const std::optional<std::string>& name,
+                                 const std::vector<std::shared_ptr<Card>>& members) {
         OutputSubCategoryRow(name);
         for (const auto& course : members)
             rows.push_back(Row{course->title(), course->DeepCopy()});

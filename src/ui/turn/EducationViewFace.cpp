@@ -26,7 +26,8 @@ constexpr int kListWidth = 300;
 }  // namespace
 
 QWidget* EducationView::MakeWidget(QWidget* canvas) {
-    QFrame* face = CourseDetailsFace::Frame(canvas, "EducationView", QSize(kWidth, kHeight), WindowStyle::Sheet(StyleRole::Education));
+    QFrame* face = CourseDetailsFace::Frame(canvas, "EducationView", QSize(kWidth, kHeight),
+                                            WindowStyle::Sheet(StyleRole::Education));
     window_ = face;
     auto* layout = new QHBoxLayout(face);
     layout->setContentsMargins(14, 14, 14, 14);
@@ -94,9 +95,9 @@ void EducationView::Draw(bool rebuildList) {
     yellowNotif_->setVisible(yellowNoticeShown);
     bankButton_->setVisible(bankShown);
     CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
-                                                    {cancelButton_, cancelInteractable},
-                                                    {bankButton_, bankInteractable},
-                                                    {previewButton_, previewInteractable}});
+                                   {cancelButton_, cancelInteractable},
+                                   {bankButton_, bankInteractable},
+                                   {previewButton_, previewInteractable}});
 }
 
 void EducationView::DrawList() {

@@ -4,8 +4,8 @@
 #include "commands/BuyShares.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
@@ -100,7 +100,8 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
 
     state_.markupMin = 0;
     state_.markupMax = card->cost();
-    state_.markupValue = static_cast<int64_t>(SettingsManager::marketOpportunityDefaultPtice * static_cast<float>(card->cost()));
+    state_.markupValue =
+        static_cast<int64_t>(SettingsManager::marketOpportunityDefaultPtice * static_cast<float>(card->cost()));
     // The default mark-up counts as a typed one: a default of 0 leaves confirm off.
     state_.confirmInteractable = state_.markupValue > 0;
 
@@ -139,7 +140,8 @@ bool EventView::CountShares(float value) {
         return false;
     if (value <= 0)
         value = 1;
-    state_.sliderValue = static_cast<int32_t>(std::clamp(std::ceil(value), 1.0f, static_cast<float>(std::max(state_.sliderMax, 1))));
+    state_.sliderValue =
+        static_cast<int32_t>(std::clamp(std::ceil(value), 1.0f, static_cast<float>(std::max(state_.sliderMax, 1))));
     stockCount = state_.sliderValue;
     state_.stockPriceText = Units::CurrencyFormat(-int64_t{stockPrice});
     state_.stockSumText = Units::CurrencyFormat(-stockSum());
@@ -156,7 +158,8 @@ bool EventView::CountShares(float value) {
 }
 
 bool EventView::ChosenOptionValid() const {
-    return card && !card->options.empty() && optionIndex >= 0 && optionIndex < static_cast<int32_t>(card->options.size());
+    return card && !card->options.empty() && optionIndex >= 0 &&
+           optionIndex < static_cast<int32_t>(card->options.size());
 }
 
 void EventView::UpdateUI() {
@@ -244,7 +247,8 @@ void EventView::FillRows(Player& player) {
     } else if (income > 0 && blurred) {
         row("card_income",
             Helpers::BlurStringFromInt(income, true, true, SettingsManager::blurOffsetEmotional, &looks) +
-                BonusSuffix(bonus, Helpers::BlurStringFromInt(bonusAmount, true, true, SettingsManager::blurOffsetEmotional, &looks)));
+                BonusSuffix(bonus, Helpers::BlurStringFromInt(bonusAmount, true, true,
+                                                              SettingsManager::blurOffsetEmotional, &looks)));
     } else if (income > 0) {
         PriceRealty(income);
         const int32_t shown = card->isRealty() ? card->incomeWithBonus() : income;
@@ -253,7 +257,8 @@ void EventView::FillRows(Player& player) {
 
     if (time < 0 && blurred)
         row("card_timeNegative",
-            WithUnit(Helpers::BlurStringFromInt(-time, false, true, -SettingsManager::blurOffsetEmotional, &looks), Units::time()));
+            WithUnit(Helpers::BlurStringFromInt(-time, false, true, -SettingsManager::blurOffsetEmotional, &looks),
+                     Units::time()));
     else if (time < 0)
         row("card_timeNegative", WithUnit(Helpers::GroupedNumber(-int64_t{time}), Units::time()));
     else if (time > 0)
@@ -261,7 +266,8 @@ void EventView::FillRows(Player& player) {
 
     if (card->isBusinessInProcess() && predictable) {
         const float offset = plan ? SettingsManager::blurOffsetRational : SettingsManager::blurOffsetEmotional;
-        row("card_delayProfit", WithUnit(Helpers::BlurStringFromInt(card->delay(), false, true, -offset, &looks), Units::month()));
+        row("card_delayProfit",
+            WithUnit(Helpers::BlurStringFromInt(card->delay(), false, true, -offset, &looks), Units::month()));
     }
     if (card->duration > 0)
         row("card_duration", WithUnit(Helpers::GroupedNumber(card->duration), Units::month()));
@@ -323,8 +329,9 @@ void EventView::UpdateButtons(const Player& player) {
 
     // The window never sits without an answer: with nothing else a press could do, the decline is
     // offered, also on a card that is not meant to be declined.
-    const bool optionPressable = std::any_of(state_.options.begin(), state_.options.end(),
-                                             [](const EventViewState::OptionButton& option) { return option.interactable; });
+    const bool optionPressable =
+        std::any_of(state_.options.begin(), state_.options.end(),
+                    [](const EventViewState::OptionButton& option) { return option.interactable; });
     const bool stockPressable = state_.stockShown && (state_.stockUp.usable() || state_.stockDown.usable());
     const bool resalePossible = state_.sellGroupShown && state_.market.usable();
     if (!optionPressable && !state_.ok.usable() && !stockPressable && !resalePossible) {

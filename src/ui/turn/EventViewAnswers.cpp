@@ -46,9 +46,13 @@ void EventView::Cancel() {
         ui->bankView->Hide();
 }
 
-void EventView::OnOkBnt() { TakeOffer(GameManager::CurrentPlayer(), card).run(); }
+void EventView::OnOkBnt() {
+    TakeOffer(GameManager::CurrentPlayer(), card).run();
+}
 
-void EventView::OnCancelBtn() { DeclineOffer(GameManager::CurrentPlayer(), card).run(); }
+void EventView::OnCancelBtn() {
+    DeclineOffer(GameManager::CurrentPlayer(), card).run();
+}
 
 void EventView::BuyStock(bool shortPosition) {
     if (!TakesAnswers())

@@ -9,8 +9,8 @@
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
-#include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/CardFaceParts.h"
+#include "ui/turn/CardPropertyRows.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/TurnArt.h"
 
@@ -27,7 +27,9 @@
 
 namespace {
 
-void SetText(QLabel* label, const std::string& text) { RichText::SetOn(label, RichText::FromModel(text)); }
+void SetText(QLabel* label, const std::string& text) {
+    RichText::SetOn(label, RichText::FromModel(text));
+}
 
 void Apply(QPushButton* button, const EventViewState::Control& control) {
     button->setVisible(control.shown);
@@ -163,7 +165,8 @@ void EventWindow::Draw(const EventViewState& state, bool setup) {
     confirmButton_->setEnabled(state.confirmInteractable);
     if (setup) {
         marketPriceField_->SetMinMax(state.markupMin, state.markupMax);
-        marketPriceField_->AutoStep(static_cast<int32_t>(std::min<int64_t>(state.markupMax, std::numeric_limits<int32_t>::max())));
+        marketPriceField_->AutoStep(
+            static_cast<int32_t>(std::min<int64_t>(state.markupMax, std::numeric_limits<int32_t>::max())));
         marketPriceField_->SetValue(state.markupValue);
         parts_.scroll->verticalScrollBar()->setValue(0);
     }

@@ -2,8 +2,8 @@
 #include "ui/KeyedText.h"
 
 #include "config/Localization.h"
-#include "engine/NotificationHub.h"
 #include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/ButtonPressing.h"

@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kFreeTimeRow = 5;
 
-std::vector<int64_t> Widened(const std::vector<int32_t>& values) { return {values.begin(), values.end()}; }
+std::vector<int64_t> Widened(const std::vector<int32_t>& values) {
+    return {values.begin(), values.end()};
+}
 
 std::string ReplaceAll(std::string text, std::string_view what, const std::string& with) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -144,8 +146,8 @@ void GameOverView::Setup(bool win) {
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("dream", player->dream ? player->dream->title() : std::string());
     vars.insert_or_assign("time", player->yearsPassedToString());
-    vars.insert_or_assign("result",
-                          ReplaceAll(Localization::StringForKey(win ? "gameover_win" : "gameover_fail"), "@difficulty", difficulty));
+    vars.insert_or_assign("result", ReplaceAll(Localization::StringForKey(win ? "gameover_win" : "gameover_fail"),
+                                               "@difficulty", difficulty));
 
     title = Helpers::StringWithVars(Localization::StringForKey(win ? "gameover_winTitle" : "gameover_failTitle"));
     description.clear();
@@ -162,12 +164,8 @@ void GameOverView::Setup(bool win) {
 
     player->MakeSnapForHistory();
     const BalanceHistory& history = player->history;
-    listData = {history.money,
-                Widened(history.income),
-                Widened(Helpers::InvertedIntList(history.expense)),
-                Widened(history.active),
-                Widened(history.passive),
-                Widened(history.time)};
+    listData = {history.money,           Widened(history.income),  Widened(Helpers::InvertedIntList(history.expense)),
+                Widened(history.active), Widened(history.passive), Widened(history.time)};
     for (const char* key : {"balance_moneyShort", "balance_income", "balance_expense", "balance_active",
                             "balance_passive", "balance_time"})
         listTitles.push_back(Localization::StringForKey(key));
@@ -237,9 +235,13 @@ void GameOverView::ListItemSelected(int32_t index) {
     }
 }
 
-void GameOverView::GoToMenu() { Leave(false); }
+void GameOverView::GoToMenu() {
+    Leave(false);
+}
 
-void GameOverView::LoadGame() { Leave(true); }
+void GameOverView::LoadGame() {
+    Leave(true);
+}
 
 void GameOverView::Leave(bool toSavedGames) {
     if (!isOn())

@@ -53,20 +53,26 @@ LoanItemView::LoanItemView(QWidget* parent, BankView& bank) : QFrame(parent), ba
     QObject::connect(payButton_, &QPushButton::clicked, this, [this] { Pay(); });
 }
 
-int32_t LoanItemView::months() const { return monthsSlider_->value(); }
+int32_t LoanItemView::months() const {
+    return monthsSlider_->value();
+}
 
-int64_t LoanItemView::sum() const { return card ? int64_t{months()} * card->loanMonthlyMain : 0; }
+int64_t LoanItemView::sum() const {
+    return card ? int64_t{months()} * card->loanMonthlyMain : 0;
+}
 
 void LoanItemView::Setup(const std::shared_ptr<Card>& loan) {
     card = loan;
     if (!card)
         return;
-    RichText::SetOn(title_, RichText::FromModel(card->title() + " (" + Units::CurrencyFormat(-int64_t{card->price()}) + ")"));
+    RichText::SetOn(title_,
+                    RichText::FromModel(card->title() + " (" + Units::CurrencyFormat(-int64_t{card->price()}) + ")"));
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("percent", BankTexts::PercentOneDecimal(card->loanPercent));
     vars.insert_or_assign("duration", BankTexts::Counted(card->duration, Units::month()));
     vars.insert_or_assign("expense", Units::CurrencyPerMonthFormat(-int64_t{card->RealIncome()}));
-    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemText"), vars)));
+    RichText::SetOn(description_, RichText::FromModel(
+                                      Helpers::StringWithVars(Localization::StringForKey("bank_loanItemText"), vars)));
 
     const int32_t left = std::max(1, card->duration);
     const int64_t principal = card->loanMonthlyMain;
@@ -82,7 +88,9 @@ void LoanItemView::Setup(const std::shared_ptr<Card>& loan) {
     UpdateUI();
 }
 
-void LoanItemView::SliderValueChanged() { UpdateUI(); }
+void LoanItemView::SliderValueChanged() {
+    UpdateUI();
+}
 
 void LoanItemView::UpdateUI() {
     if (!card)
@@ -97,7 +105,8 @@ void LoanItemView::UpdateUI() {
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("sum1", Units::CurrencyFormat(sum()));
     vars.insert_or_assign("sum2", Units::CurrencyFormat(monthly));
-    RichText::SetOn(months_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemClose"), vars)));
+    RichText::SetOn(
+        months_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanItemClose"), vars)));
     const Player* player = GameManager::CurrentPlayer();
     payButton_->setEnabled(player && player->money() >= sum());
 }

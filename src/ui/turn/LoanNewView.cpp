@@ -95,9 +95,13 @@ int32_t LoanNewView::sumValue() const {
     return index < steps.size() ? steps[index] : steps.back();
 }
 
-int32_t LoanNewView::years() const { return yearsSlider_->value(); }
+int32_t LoanNewView::years() const {
+    return yearsSlider_->value();
+}
 
-bool LoanNewView::checkoutInteractable() const { return checkoutButton_->isEnabled(); }
+bool LoanNewView::checkoutInteractable() const {
+    return checkoutButton_->isEnabled();
+}
 
 void LoanNewView::SetSum(int32_t value) {
     const auto found = std::find(steps.begin(), steps.end(), value);
@@ -116,8 +120,8 @@ void LoanNewView::Setup(const std::shared_ptr<Card>& forCard, const std::shared_
     int32_t yearsMin = SettingsManager::loanYearsMin;
     int32_t yearsMax = SettingsManager::loanYearsMax;
     if (card) {
-        RichText::SetOn(title_, RichText::FromModel(
-            Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"), Helpers::VarsDictWithCard(*card))));
+        RichText::SetOn(title_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"),
+                                                                            Helpers::VarsDictWithCard(*card))));
         steps = Helpers::MoneySteps(bound(card->loanSumMin), bound(card->loanSumMax()), factor);
         yearsMin = card->loanYearsMin;
         yearsMax = card->loanYearsMax;
@@ -154,7 +158,9 @@ void LoanNewView::Setup(const std::shared_ptr<Card>& forCard, const std::shared_
     UpdateUI();
 }
 
-void LoanNewView::SliderValueChanged() { UpdateUI(); }
+void LoanNewView::SliderValueChanged() {
+    UpdateUI();
+}
 
 void LoanNewView::UpdateUI() {
     const Player* player = GameManager::CurrentPlayer();
@@ -166,14 +172,17 @@ void LoanNewView::UpdateUI() {
     OrderedMap<std::string, std::string> vars;
     vars.insert_or_assign("duration", BankTexts::Counted(y, Units::yearForValue(y)));
     vars.insert_or_assign("percent", BankTexts::PercentOneDecimal(percent));
-    vars.insert_or_assign("monthlyMain",
-                          Units::CurrencyPerMonthFormat(Helpers::MoneyCeil(static_cast<float>(s) / years / 12.0f, 1.0f)));
-    vars.insert_or_assign("monthlyPercent",
-                          Units::CurrencyPerMonthFormat(Helpers::MoneyCeil(percent * static_cast<float>(s) / 12.0f, 1.0f)));
-    RichText::SetOn(years_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewDuration"), vars)));
-    RichText::SetOn(description_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewInfo"), vars)));
+    vars.insert_or_assign(
+        "monthlyMain", Units::CurrencyPerMonthFormat(Helpers::MoneyCeil(static_cast<float>(s) / years / 12.0f, 1.0f)));
+    vars.insert_or_assign("monthlyPercent", Units::CurrencyPerMonthFormat(
+                                                Helpers::MoneyCeil(percent * static_cast<float>(s) / 12.0f, 1.0f)));
+    RichText::SetOn(
+        years_, RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewDuration"), vars)));
+    RichText::SetOn(description_,
+                    RichText::FromModel(Helpers::StringWithVars(Localization::StringForKey("bank_loanNewInfo"), vars)));
 
-    bool interactable = player && minAllowedSums.count(y) != 0 && s >= minAllowedSums.at(y) && s <= AtOrZero(maxAllowedSums, y);
+    bool interactable =
+        player && minAllowedSums.count(y) != 0 && s >= minAllowedSums.at(y) && s <= AtOrZero(maxAllowedSums, y);
     if (interactable && card)
         interactable = std::clamp<int64_t>(player->time, 0, 999) >= -int64_t{card->time};
     if (TutorialManager::TutorialEnabled) {
@@ -191,7 +200,8 @@ void LoanNewView::UpdateUI() {
         }
     }
     checkoutButton_->setEnabled(interactable);
-    checkoutButton_->setText(RichText::Caption(Localization::StringForKey(interactable ? "bank_loanSubmit" : "bank_loanRejected")));
+    checkoutButton_->setText(
+        RichText::Caption(Localization::StringForKey(interactable ? "bank_loanSubmit" : "bank_loanRejected")));
     if (checkoutHint_)
         checkoutHint_->title = Localization::StringForKey(interactable ? checkoutTrue : checkoutFalse);
 }

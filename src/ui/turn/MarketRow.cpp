@@ -42,10 +42,12 @@ void MarketRow::Setup(const std::shared_ptr<MarketLot>& shown) {
     QFont font = typeCell_->font();
     if (!lot->isOpportunity()) {
         font.setBold(true);
-        typeCell_->setText(QString::fromStdString(Localization::StringForKey(std::string(CardCategoryName(lot->card->category)))));
+        typeCell_->setText(
+            QString::fromStdString(Localization::StringForKey(std::string(CardCategoryName(lot->card->category)))));
     } else {
         typeCell_->setText(QString::fromStdString(Localization::StringForKey("marketOpportunity") + " (" +
-                                                  BankTexts::Counted(lot->lifetime, Localization::units::month()) + ")"));
+                                                  BankTexts::Counted(lot->lifetime, Localization::units::month()) +
+                                                  ")"));
     }
     typeCell_->setFont(font);
     titleCell_->setText(QString::fromStdString(lot->card->title()));

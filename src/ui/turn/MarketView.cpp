@@ -112,7 +112,9 @@ void MarketView::Setup(bool /*inBackground*/) {
         scroll_->verticalScrollBar()->setValue(0);
 }
 
-QLabel* MarketView::emptyNotice() const { return emptyNotice_; }
+QLabel* MarketView::emptyNotice() const {
+    return emptyNotice_;
+}
 
 std::vector<MarketRow*> MarketView::rows() const {
     std::vector<MarketRow*> shown;

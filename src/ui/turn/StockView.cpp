@@ -11,9 +11,9 @@
 #include "ui/GraphView.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
+#include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
 #include "ui/turn/CloseButton.h"
-#include "ui/UIManager.h"
 #include "utils/Helpers.h"
 
 #include <QComboBox>
@@ -34,7 +34,9 @@ namespace {
 
 const std::string kNoBreakSpace = "\xC2\xA0";
 
-std::string BaseId(const Card& card) { return Helpers::idFromRandomString(card.id()).value_or(card.id()); }
+std::string BaseId(const Card& card) {
+    return Helpers::idFromRandomString(card.id()).value_or(card.id());
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
@@ -98,7 +100,8 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     countField_ = new NumberFieldButtons(sellPanel_);
     countField_->SetMinMax(0, AllNines(kCountDigits));
     countField_->OnValueChanged([this](int64_t) { SellStockCountChanged(); });
-    QObject::connect(countField_->textField(), &QLineEdit::textEdited, [this](const QString&) { SellStockCountChanged(); });
+    QObject::connect(countField_->textField(), &QLineEdit::textEdited,
+                     [this](const QString&) { SellStockCountChanged(); });
     sellButton_ = new QPushButton(sellPanel_);
     KeyedText::Set(sellButton_, "stock_sell");
     sellButton_->setObjectName("Sell");
@@ -197,7 +200,8 @@ void StockView::UpdateForStockCard(const std::shared_ptr<Card>& stock) {
     if (realtyIndex)
         titleText = selectedCard->title() + ": " + Helpers::PercentText(StockManager::realtyFactor());
     else
-        titleText = selectedCard->title() + ": " + Localization::units::CurrencyFormat(-int64_t{selectedCard->price()}) + " " +
+        titleText = selectedCard->title() + ": " +
+                    Localization::units::CurrencyFormat(-int64_t{selectedCard->price()}) + " " +
                     Localization::StringForKey("stock_forItem");
     if (titleLabel_)
         RichText::SetOn(titleLabel_, RichText::FromModel(titleText));

@@ -64,7 +64,8 @@ TimeView::CourseState TimeView::StateOf(const BtnTime& course) const {
 }
 
 const TimeView::BtnTime* TimeView::getBtnTimeByName(const std::string& id) const {
-    auto found = std::find_if(btnsTime.begin(), btnsTime.end(), [&](const BtnTime& course) { return course.nameBtn == id; });
+    auto found =
+        std::find_if(btnsTime.begin(), btnsTime.end(), [&](const BtnTime& course) { return course.nameBtn == id; });
     return found == btnsTime.end() ? nullptr : &*found;
 }
 

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TimeViewCanvas::TimeViewCanvas(QWidget* parent) : QWidget(parent) { setObjectName("tree"); }
+TimeViewCanvas::TimeViewCanvas(QWidget* parent) : QWidget(parent) {
+    setObjectName("tree");
+}
 
 void TimeViewCanvas::SetSegments(std::vector<Segment> segments) {
     segments_ = std::move(segments);

@@ -1,8 +1,8 @@
 #include "ui/turn/TimeView.h"
 
 #include "cards/CardsDeck.h"
-#include "game/GameManager.h"
 #include "config/Localization.h"
+#include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
@@ -33,13 +33,15 @@ constexpr double kRow = 120;
 constexpr double kMargin = 8;
 
 QPointF CentreOf(QPointF place) {
-    return QPointF(kMargin + place.x() * kColumn + kButtonWidth / 2.0, kMargin + place.y() * kRow + kButtonHeight / 2.0);
+    return QPointF(kMargin + place.x() * kColumn + kButtonWidth / 2.0,
+                   kMargin + place.y() * kRow + kButtonHeight / 2.0);
 }
 
 }  // namespace
 
 QWidget* TimeView::MakeWidget(QWidget* canvas) {
-    QFrame* face = CourseDetailsFace::Frame(canvas, "TimeView", QSize(kWidth, kHeight), WindowStyle::Sheet(StyleRole::Time));
+    QFrame* face =
+        CourseDetailsFace::Frame(canvas, "TimeView", QSize(kWidth, kHeight), WindowStyle::Sheet(StyleRole::Time));
     window_ = face;
     auto* layout = new QHBoxLayout(face);
     layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
@@ -155,7 +157,9 @@ void TimeView::Draw() {
         if (!course)
             continue;
         const CourseState state = StateOf(*course);
-        button->setProperty("look", state == CourseState::Studied ? "studied" : state == CourseState::Open ? "open" : "closed");
+        button->setProperty("look", state == CourseState::Studied ? "studied"
+                                    : state == CourseState::Open  ? "open"
+                                                                  : "closed");
         button->setProperty("selected", id == selected);
         button->setEnabled(course->interactable);
         button->style()->unpolish(button);
@@ -164,7 +168,6 @@ void TimeView::Draw() {
     RichText::SetOn(titleText_, RichText::FromModel(title));
     RichText::SetOn(descriptionText_, RichText::FromModel(description));
     CourseDetailsFace::FillRows(detailRows_, content_, details);
-    CourseDetailsFace::SetEnabled({{okButton_, okInteractable},
-                                                    {cancelButton_, cancelInteractable},
-                                                    {previewButton_, previewInteractable}});
+    CourseDetailsFace::SetEnabled(
+        {{okButton_, okInteractable}, {cancelButton_, cancelInteractable}, {previewButton_, previewInteractable}});
 }

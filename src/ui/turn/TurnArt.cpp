@@ -17,11 +17,17 @@ QPixmap TurnArt::Picture(const std::string& name, const std::vector<std::string>
     return QPixmap();
 }
 
-QPixmap TurnArt::LockIcon(int size) { return KitIcon(AssetNames::kLock, size); }
+QPixmap TurnArt::LockIcon(int size) {
+    return KitIcon(AssetNames::kLock, size);
+}
 
-QPixmap TurnArt::BackIcon(int size) { return KitIcon(AssetNames::kBack, size); }
+QPixmap TurnArt::BackIcon(int size) {
+    return KitIcon(AssetNames::kBack, size);
+}
 
-QPixmap TurnArt::CloseIcon(int size) { return KitIcon(AssetNames::kClose, size); }
+QPixmap TurnArt::CloseIcon(int size) {
+    return KitIcon(AssetNames::kClose, size);
+}
 
 QPixmap TurnArt::DropIcon(bool leaving, int size) {
     return KitIcon(leaving ? AssetNames::kButtonExit : AssetNames::kButtonClose, size);

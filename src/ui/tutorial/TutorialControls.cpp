@@ -30,14 +30,30 @@ struct Place {
     const char* objectName;
 };
 
-BaseView* Characters(UIManager& ui) { return ui.characterView; }
-BaseView* Offer(UIManager& ui) { return ui.eventView; }
-BaseView* Education(UIManager& ui) { return ui.educationView; }
-BaseView* Choice(UIManager& ui) { return ui.choiceView; }
-BaseView* Bookkeeper(UIManager& ui) { return ui.bookKeeper; }
-BaseView* Notification(UIManager& ui) { return ui.notificationView; }
-BaseView* Time(UIManager& ui) { return ui.timeView; }
-BaseView* Bank(UIManager& ui) { return ui.bankView; }
+BaseView* Characters(UIManager& ui) {
+    return ui.characterView;
+}
+BaseView* Offer(UIManager& ui) {
+    return ui.eventView;
+}
+BaseView* Education(UIManager& ui) {
+    return ui.educationView;
+}
+BaseView* Choice(UIManager& ui) {
+    return ui.choiceView;
+}
+BaseView* Bookkeeper(UIManager& ui) {
+    return ui.bookKeeper;
+}
+BaseView* Notification(UIManager& ui) {
+    return ui.notificationView;
+}
+BaseView* Time(UIManager& ui) {
+    return ui.timeView;
+}
+BaseView* Bank(UIManager& ui) {
+    return ui.bankView;
+}
 
 using C = TutorialControl;
 // The balance tabs and the HUD's buttons (no window) are found through their owners below.
@@ -79,7 +95,9 @@ const auto kPlaces = std::to_array<Place>({
     {C::bankClose, "bankClose", Bank, "bankClose"},
 });
 
-const Place& PlaceOf(TutorialControl control) { return kPlaces[static_cast<std::size_t>(control)]; }
+const Place& PlaceOf(TutorialControl control) {
+    return kPlaces[static_cast<std::size_t>(control)];
+}
 
 // The balance tab of a control: statIncome is the sheet's second tab (Income), in tab order.
 QAbstractButton* BalanceTab(UIManager& ui, TutorialControl control) {
@@ -92,16 +110,16 @@ QAbstractButton* BalanceTab(UIManager& ui, TutorialControl control) {
 
 ButtonPressing* HudButton(UIManager& ui, TutorialControl control) {
     switch (control) {
-    case C::diceButton:
-        return ui.turnButton;
-    case C::logBank:
-        return ui.bankButton;
-    case C::logStock:
-        return ui.stockButton;
-    case C::logSales:
-        return ui.marketButton;
-    default:
-        return nullptr;
+        case C::diceButton:
+            return ui.turnButton;
+        case C::logBank:
+            return ui.bankButton;
+        case C::logStock:
+            return ui.stockButton;
+        case C::logSales:
+            return ui.marketButton;
+        default:
+            return nullptr;
     }
 }
 
@@ -126,7 +144,9 @@ QWidget* BankField(const char* objectName) {
 
 }  // namespace
 
-std::string_view NameOf(TutorialControl control) { return PlaceOf(control).name; }
+std::string_view NameOf(TutorialControl control) {
+    return PlaceOf(control).name;
+}
 
 ButtonPressing* TutorialControls::Find(TutorialControl control) {
     UIManager* ui = UIManager::instance();
@@ -136,6 +156,10 @@ ButtonPressing* TutorialControls::Find(TutorialControl control) {
     return pressing;
 }
 
-QWidget* TutorialControls::BankSumCredit() { return BankField("bankSumCredit"); }
+QWidget* TutorialControls::BankSumCredit() {
+    return BankField("bankSumCredit");
+}
 
-QWidget* TutorialControls::BankYearsCredit() { return BankField("bankYearsCredit"); }
+QWidget* TutorialControls::BankYearsCredit() {
+    return BankField("bankYearsCredit");
+}

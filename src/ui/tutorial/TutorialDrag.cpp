@@ -23,7 +23,9 @@ QLabel* Sprite(QWidget* canvas, const char* name, const QString& style) {
 
 }  // namespace
 
-void TutorialDrag::OnCreate() { MakeSprites(); }
+void TutorialDrag::OnCreate() {
+    MakeSprites();
+}
 
 void TutorialDrag::MakeSprites() {
     // The drag canvas may be set after this component is created: the sprites come when it is.
@@ -49,11 +51,17 @@ void TutorialDrag::OnDestroy() {
     delete hand_.data();
 }
 
-QWidget* TutorialDrag::underlay() const { return underlay_; }
+QWidget* TutorialDrag::underlay() const {
+    return underlay_;
+}
 
-QWidget* TutorialDrag::hand() const { return hand_; }
+QWidget* TutorialDrag::hand() const {
+    return hand_;
+}
 
-bool TutorialDrag::PointerHeld() { return InputRecord::Current().GetMouseButton(0); }
+bool TutorialDrag::PointerHeld() {
+    return InputRecord::Current().GetMouseButton(0);
+}
 
 bool TutorialDrag::StepIs(int32_t stepId) {
     const TutorialManager* tutorial = TutorialManager::instance();

@@ -8,14 +8,14 @@
 #include "ui/ButtonPressing.h"
 #include "ui/Draggable.h"
 #include "ui/UIManager.h"
-#include "ui/tutorial/TutorialControls.h"
-#include "ui/tutorial/TutorialDrag.h"
-#include "ui/tutorial/TutorialPointer.h"
-#include "ui/tutorial/TutorialPopup.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
+#include "ui/tutorial/TutorialControls.h"
+#include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPopup.h"
 
 #include <QAbstractButton>
 
@@ -27,7 +27,9 @@ namespace {
 constexpr float kEventPopupGlide = 50;
 constexpr double kEventPopupGlideSeconds = 0.5;
 
-bool Shown(const BaseView* view) { return view && view->isOn(); }
+bool Shown(const BaseView* view) {
+    return view && view->isOn();
+}
 
 }  // namespace
 
@@ -42,29 +44,29 @@ bool TutorialGuide::Holds(TutorialWait wait) const {
     if (!ui)
         return false;
     switch (wait) {
-    case TutorialWait::None:
-        return true;
-    case TutorialWait::CharacterShown:
-        return Shown(ui->characterView);
-    case TutorialWait::DiceReady: {
-        const ButtonPressing* dice = ui->turnButton;
-        const QAbstractButton* button = dice ? dice->button() : nullptr;
-        return button && button->isVisible() && button->isEnabled();
-    }
-    case TutorialWait::OfferShown:
-        return Shown(ui->eventView);
-    case TutorialWait::ChoiceShown:
-        return Shown(ui->choiceView);
-    case TutorialWait::ChoiceBusiness:
-        return Shown(ui->choiceView) && ui->choiceView->DialogChoiceType() == ChoiceType::Business;
-    case TutorialWait::ChoiceRealty:
-        return Shown(ui->choiceView) && ui->choiceView->DialogChoiceType() == ChoiceType::Realty;
-    case TutorialWait::EducationShown:
-        return Shown(ui->educationView);
-    case TutorialWait::BookkeeperShown:
-        return Shown(ui->bookKeeper);
-    case TutorialWait::BankShown:
-        return Shown(ui->bankView);
+        case TutorialWait::None:
+            return true;
+        case TutorialWait::CharacterShown:
+            return Shown(ui->characterView);
+        case TutorialWait::DiceReady: {
+            const ButtonPressing* dice = ui->turnButton;
+            const QAbstractButton* button = dice ? dice->button() : nullptr;
+            return button && button->isVisible() && button->isEnabled();
+        }
+        case TutorialWait::OfferShown:
+            return Shown(ui->eventView);
+        case TutorialWait::ChoiceShown:
+            return Shown(ui->choiceView);
+        case TutorialWait::ChoiceBusiness:
+            return Shown(ui->choiceView) && ui->choiceView->DialogChoiceType() == ChoiceType::Business;
+        case TutorialWait::ChoiceRealty:
+            return Shown(ui->choiceView) && ui->choiceView->DialogChoiceType() == ChoiceType::Realty;
+        case TutorialWait::EducationShown:
+            return Shown(ui->educationView);
+        case TutorialWait::BookkeeperShown:
+            return Shown(ui->bookKeeper);
+        case TutorialWait::BankShown:
+            return Shown(ui->bankView);
     }
     return false;
 }
@@ -72,48 +74,48 @@ bool TutorialGuide::Holds(TutorialWait wait) const {
 void TutorialGuide::Stage(const TutorialAction& action, int32_t stepId) {
     using K = TutorialAction::Kind;
     switch (action.kind) {
-    case K::On:
-        Switch(action.control, [](ButtonPressing& b) { b.toggleInteractable(true); });
-        break;
-    case K::Off:
-        Switch(action.control, [](ButtonPressing& b) { b.toggleInteractable(false); });
-        break;
-    case K::ForceOn:
-        Switch(action.control, [](ButtonPressing& b) { b.ForceEnable(); });
-        break;
-    case K::ForceOff:
-        Switch(action.control, [](ButtonPressing& b) { b.ForceDisable(); });
-        break;
-    case K::Popup:
-        if (popup_)
-            popup_->setupPopup(action.number);
-        break;
-    case K::Pointer:
-        if (highlight_)
-            highlight_->SetPointerPosition(TutorialControls::Find(action.control));
-        break;
-    case K::Demo:
-        Demo(action.number, action.control, stepId);
-        break;
-    case K::RowDragOn:
-        SetRowDrag(action.number, true);
-        break;
-    case K::RowDragOff:
-        SetRowDrag(action.number, false);
-        break;
-    case K::DisableLogButtons:
-        disableLogButtons();
-        break;
-    case K::GlideEventPopup:
-        if (popup_)
-            popup_->GlideAside(kEventPopupGlide, kEventPopupGlideSeconds);
-        break;
-    case K::Begin:
-    case K::Named:
-    case K::StepEvent:
-    case K::Achievement:
-    case K::WatchMove:
-        break;
+        case K::On:
+            Switch(action.control, [](ButtonPressing& b) { b.toggleInteractable(true); });
+            break;
+        case K::Off:
+            Switch(action.control, [](ButtonPressing& b) { b.toggleInteractable(false); });
+            break;
+        case K::ForceOn:
+            Switch(action.control, [](ButtonPressing& b) { b.ForceEnable(); });
+            break;
+        case K::ForceOff:
+            Switch(action.control, [](ButtonPressing& b) { b.ForceDisable(); });
+            break;
+        case K::Popup:
+            if (popup_)
+                popup_->setupPopup(action.number);
+            break;
+        case K::Pointer:
+            if (highlight_)
+                highlight_->SetPointerPosition(TutorialControls::Find(action.control));
+            break;
+        case K::Demo:
+            Demo(action.number, action.control, stepId);
+            break;
+        case K::RowDragOn:
+            SetRowDrag(action.number, true);
+            break;
+        case K::RowDragOff:
+            SetRowDrag(action.number, false);
+            break;
+        case K::DisableLogButtons:
+            disableLogButtons();
+            break;
+        case K::GlideEventPopup:
+            if (popup_)
+                popup_->GlideAside(kEventPopupGlide, kEventPopupGlideSeconds);
+            break;
+        case K::Begin:
+        case K::Named:
+        case K::StepEvent:
+        case K::Achievement:
+        case K::WatchMove:
+            break;
     }
 }
 
@@ -140,7 +142,8 @@ void TutorialGuide::Remember(ButtonPressing& button) {
 }
 
 void TutorialGuide::disableLogButtons() {
-    for (const TutorialControl control : {TutorialControl::logBank, TutorialControl::logStock, TutorialControl::logSales})
+    for (const TutorialControl control :
+         {TutorialControl::logBank, TutorialControl::logStock, TutorialControl::logSales})
         Switch(control, [](ButtonPressing& b) { b.toggleInteractable(false); });
 }
 
@@ -197,15 +200,15 @@ void TutorialGuide::PointAtLoanMark(TutorialLoanMark mark) {
     if (!highlight_)
         return;
     switch (mark) {
-    case TutorialLoanMark::Sum:
-        highlight_->SetPointerPosition(TutorialControls::BankSumCredit(), true);
-        break;
-    case TutorialLoanMark::Years:
-        highlight_->SetPointerPosition(TutorialControls::BankYearsCredit(), true);
-        break;
-    case TutorialLoanMark::Ok:
-        highlight_->SetPointerPosition(TutorialControls::Find(TutorialControl::bankTakeCredit));
-        break;
+        case TutorialLoanMark::Sum:
+            highlight_->SetPointerPosition(TutorialControls::BankSumCredit(), true);
+            break;
+        case TutorialLoanMark::Years:
+            highlight_->SetPointerPosition(TutorialControls::BankYearsCredit(), true);
+            break;
+        case TutorialLoanMark::Ok:
+            highlight_->SetPointerPosition(TutorialControls::Find(TutorialControl::bankTakeCredit));
+            break;
     }
 }
 

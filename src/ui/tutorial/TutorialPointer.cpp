@@ -22,11 +22,17 @@ void TutorialPointer::OnCreate() {
     SetColor(kIdleColor);
 }
 
-void TutorialPointer::OnDestroy() { delete mark_.data(); }
+void TutorialPointer::OnDestroy() {
+    delete mark_.data();
+}
 
-bool TutorialPointer::isGrowing() const { return grow_ && isTweening(*grow_); }
+bool TutorialPointer::isGrowing() const {
+    return grow_ && isTweening(*grow_);
+}
 
-bool TutorialPointer::isPulsing() const { return pulse_ && isTweening(*pulse_); }
+bool TutorialPointer::isPulsing() const {
+    return pulse_ && isTweening(*pulse_);
+}
 
 void TutorialPointer::SetPointerPosition(ButtonPressing* button) {
     QWidget* target = button ? button->button() : nullptr;
@@ -55,9 +61,9 @@ void TutorialPointer::SetPointerPosition(QWidget* target, bool small) {
     const QSizeF grown = (small ? targetSize : kOriginalSize) * 0.7;
     // A pulse already running elsewhere goes on until the new grow completes.
     StopTween(grow_, false);
-    grow_ = tween<QPointF>(QPointF(size_.width(), size_.height()), QPointF(grown.width(), grown.height()), kGrowSeconds,
-                           [this](const QPointF& size) { SetSize(QSizeF(size.x(), size.y())); },
-                           [this] { PlayAnimation(); });
+    grow_ = tween<QPointF>(
+        QPointF(size_.width(), size_.height()), QPointF(grown.width(), grown.height()), kGrowSeconds,
+        [this](const QPointF& size) { SetSize(QSizeF(size.x(), size.y())); }, [this] { PlayAnimation(); });
     Place();
 }
 
@@ -66,8 +72,9 @@ void TutorialPointer::PlayAnimation() {
     StopTween(pulse_, true);
     StopTween(colorPulse_, false);
     const TweenLoops loops{0, true, TweenEase::OutQuad};
-    pulse_ = tweenLoop<QPointF>(QPointF(size_.width(), size_.height()), QPointF(maxDeltaSize_.width(), maxDeltaSize_.height()),
-                                kPulseSeconds, loops, [this](const QPointF& size) { SetSize(QSizeF(size.x(), size.y())); });
+    pulse_ = tweenLoop<QPointF>(QPointF(size_.width(), size_.height()),
+                                QPointF(maxDeltaSize_.width(), maxDeltaSize_.height()), kPulseSeconds, loops,
+                                [this](const QPointF& size) { SetSize(QSizeF(size.x(), size.y())); });
     colorPulse_ = tweenLoop<QColor>(kIdleColor, kPulseColor, kPulseSeconds, TweenLoops{0, true, TweenEase::Linear},
                                     [this](const QColor& color) { SetColor(color); });
 }

@@ -73,7 +73,9 @@ void TutorialPopup::ResetPlace() {
     Place();
 }
 
-void TutorialPopup::minimize() { FadeTo(0); }
+void TutorialPopup::minimize() {
+    FadeTo(0);
+}
 
 void TutorialPopup::FadeTo(float target) {
     if (fade_)

@@ -70,8 +70,7 @@ public:
     // In place from the end, with a new clock-seeded generator for each call (not the game rules'
     // generator, nor `CustomExtentions::Shuffle`'s).
     template <std::ranges::random_access_range List>
-        requires(!IsOrderedMap<std::remove_cvref_t<List>>::value)
-    static void Shuffle(List& list) {
+    requires(!IsOrderedMap<std::remove_cvref_t<List>>::value) static void Shuffle(List& list) {
         std::mt19937 generator(ClockSeed());
         ShuffleFromEnd(list, generator);
     }
@@ -168,8 +167,8 @@ public:
     template <class T>
     static std::vector<T> Slice(const std::vector<T>& array, int32_t index, int32_t count) {
         if (index < 0 || count < 0 || static_cast<std::size_t>(index) + static_cast<std::size_t>(count) > array.size())
-            throw std::invalid_argument("Slice: index " + std::to_string(index) + " and count " + std::to_string(count) +
-                                        " outside an array of " + std::to_string(array.size()));
+            throw std::invalid_argument("Slice: index " + std::to_string(index) + " and count " +
+                                        std::to_string(count) + " outside an array of " + std::to_string(array.size()));
         return {array.begin() + index, array.begin() + index + count};
     }
 
@@ -221,7 +220,9 @@ public:
     }
     // Separators of this system: on Unix-like ones every backslash becomes a slash; elsewhere every
     // slash becomes a backslash and then every double backslash a single one.
-    static QString FixOSPath(const QString& path) { return FixOSPath(path, isLinux()); }
+    static QString FixOSPath(const QString& path) {
+        return FixOSPath(path, isLinux());
+    }
     static QString FixOSPath(const QString& path, bool unixLike);
     // Backslashes become slashes, then each "//" a single slash (one pass).
     static QString FixAssetsPath(const QString& path);
@@ -277,9 +278,15 @@ public:
     // once for a delay of 0 or less. The clip replaces the source's. The source must live as long
     // as the host.
     static void PlayOneShotDelayed(Component& host, AudioSource& source, AudioClip clip, float seconds);
-    static constexpr std::string_view PlatformAudioType() { return "audio/mpeg"; }
-    static constexpr std::string_view PlatformAudioExtension() { return ".mp3"; }
-    static constexpr std::string_view PlatformFileProtocol() { return "file://"; }
+    static constexpr std::string_view PlatformAudioType() {
+        return "audio/mpeg";
+    }
+    static constexpr std::string_view PlatformAudioExtension() {
+        return ".mp3";
+    }
+    static constexpr std::string_view PlatformFileProtocol() {
+        return "file://";
+    }
 
     // ---- Camera and screen geometry ----
 
@@ -295,7 +302,8 @@ public:
     // The world point of the anchor's viewport point at the depth; (0, 0, 0) for an unknown anchor.
     static QVector3D EdgePosition(const Camera& camera, TextAnchor anchor, float distance);
     // Scales the sprite to the screen (null camera: the main camera).
-    static void ResizeToScreen(SpriteRenderer* sprite, ScreenStretch stretch, QVector2D scaler, Camera* camera = nullptr);
+    static void ResizeToScreen(SpriteRenderer* sprite, ScreenStretch stretch, QVector2D scaler,
+                               Camera* camera = nullptr);
 
     // ---- Layout ----
 

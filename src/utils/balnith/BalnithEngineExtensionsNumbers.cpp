@@ -16,17 +16,29 @@ int32_t BalnithEngineExtensions::GreatestCommonDivider(int32_t a, int32_t b) {
     return a;
 }
 
-float BalnithEngineExtensions::Distance(float f1, float f2) { return std::fabs(f1 - f2); }
-float BalnithEngineExtensions::Degrees(float radians) { return radians * 57.29578f; }
-float BalnithEngineExtensions::Cos(float radians) { return std::cos(radians); }
-float BalnithEngineExtensions::Sin(float radians) { return std::sin(radians); }
-float BalnithEngineExtensions::Tan(float radians) { return std::tan(radians); }
+float BalnithEngineExtensions::Distance(float f1, float f2) {
+    return std::fabs(f1 - f2);
+}
+float BalnithEngineExtensions::Degrees(float radians) {
+    return radians * 57.29578f;
+}
+float BalnithEngineExtensions::Cos(float radians) {
+    return std::cos(radians);
+}
+float BalnithEngineExtensions::Sin(float radians) {
+    return std::sin(radians);
+}
+float BalnithEngineExtensions::Tan(float radians) {
+    return std::tan(radians);
+}
 
 float BalnithEngineExtensions::ToDecibel(float linear) {
     return linear == 0.0f ? -144.0f : 20.0f * std::log10(linear);
 }
 
-float BalnithEngineExtensions::ToLinear(float decibels) { return std::pow(10.0f, decibels / 20.0f); }
+float BalnithEngineExtensions::ToLinear(float decibels) {
+    return std::pow(10.0f, decibels / 20.0f);
+}
 
 Color BalnithEngineExtensions::R(Color colour, float v) {
     colour.r = v;

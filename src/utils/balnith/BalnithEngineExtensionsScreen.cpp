@@ -11,15 +11,21 @@ namespace BalnithEngine::Extensions {
 namespace {
 
 // The spot the 2D measures are taken around: one unit in front of the camera.
-QVector3D InFrontOf(const Camera& camera) { return camera.position + QVector3D(0, 0, 1); }
+QVector3D InFrontOf(const Camera& camera) {
+    return camera.position + QVector3D(0, 0, 1);
+}
 
 // A rectangle from its top-left and bottom-right corners, y upward.
 QRectF FromCorners(const QVector3D& topLeft, const QVector3D& bottomRight) {
     return {topLeft.x(), topLeft.y(), bottomRight.x() - topLeft.x(), topLeft.y() - bottomRight.y()};
 }
 
-QVector3D TopLeft(const Bounds& bounds) { return {bounds.min().x(), bounds.max().y(), bounds.center.z()}; }
-QVector3D BottomRight(const Bounds& bounds) { return {bounds.max().x(), bounds.min().y(), bounds.center.z()}; }
+QVector3D TopLeft(const Bounds& bounds) {
+    return {bounds.min().x(), bounds.max().y(), bounds.center.z()};
+}
+QVector3D BottomRight(const Bounds& bounds) {
+    return {bounds.max().x(), bounds.min().y(), bounds.center.z()};
+}
 
 void SetLocalXY(RectTransform& rect, float x, float y) {
     rect.localPosition = QVector3D(x, y, rect.localPosition.z());
@@ -54,7 +60,8 @@ QVector2D BalnithEngineExtensions::ToWorldSize(const Camera&, const Bounds& boun
 }
 
 QVector2D BalnithEngineExtensions::ToScreenSize(const Camera& camera, const Bounds& bounds) {
-    const QRectF rect = FromCorners(camera.WorldToScreenPoint(TopLeft(bounds)), camera.WorldToScreenPoint(BottomRight(bounds)));
+    const QRectF rect =
+        FromCorners(camera.WorldToScreenPoint(TopLeft(bounds)), camera.WorldToScreenPoint(BottomRight(bounds)));
     return {static_cast<float>(rect.width()), static_cast<float>(rect.height())};
 }
 
@@ -77,7 +84,8 @@ QVector3D BalnithEngineExtensions::EdgePosition(const Camera& camera, TextAnchor
     return camera.ViewportToWorldPoint({Columns[index % 3], Rows[index / 3], distance});
 }
 
-void BalnithEngineExtensions::ResizeToScreen(SpriteRenderer* sprite, ScreenStretch stretch, QVector2D scaler, Camera* camera) {
+void BalnithEngineExtensions::ResizeToScreen(SpriteRenderer* sprite, ScreenStretch stretch, QVector2D scaler,
+                                             Camera* camera) {
     if (!sprite) {
         Debug::LogWarning("SpriteRenderer is null");
         return;
@@ -103,23 +111,23 @@ void BalnithEngineExtensions::ResizeToScreen(SpriteRenderer* sprite, ScreenStret
                     static_cast<float>(camera->pixelWidth) / spriteSize.x() * scaler.x();
     const float h = 2.0f * camera->orthographicSize / spriteSize.y() * scaler.y();
     switch (stretch) {
-    case ScreenStretch::Width:
-        transform.localScale = QVector3D(w, old.y(), old.z());
-        break;
-    case ScreenStretch::Height:
-        transform.localScale = QVector3D(old.x(), h, old.z());
-        break;
-    case ScreenStretch::Both:
-        transform.localScale = QVector3D(w, h, old.z());
-        break;
-    case ScreenStretch::FitToWidth:
-        transform.localScale = QVector3D(w, w, old.z());
-        break;
-    case ScreenStretch::FitToHeight:
-        transform.localScale = QVector3D(h, h, old.z());
-        break;
-    case ScreenStretch::None:
-        break;
+        case ScreenStretch::Width:
+            transform.localScale = QVector3D(w, old.y(), old.z());
+            break;
+        case ScreenStretch::Height:
+            transform.localScale = QVector3D(old.x(), h, old.z());
+            break;
+        case ScreenStretch::Both:
+            transform.localScale = QVector3D(w, h, old.z());
+            break;
+        case ScreenStretch::FitToWidth:
+            transform.localScale = QVector3D(w, w, old.z());
+            break;
+        case ScreenStretch::FitToHeight:
+            transform.localScale = QVector3D(h, h, old.z());
+            break;
+        case ScreenStretch::None:
+            break;
     }
 }
 
@@ -127,7 +135,9 @@ QRectF BalnithEngineExtensions::Add(const QRectF& a, const QRectF& b) {
     return {a.x() + b.x(), a.y() + b.y(), a.width() + b.width(), a.height() + b.height()};
 }
 
-void BalnithEngineExtensions::SetDefaultScale(RectTransform& rect) { rect.localScale = QVector3D(1, 1, 1); }
+void BalnithEngineExtensions::SetDefaultScale(RectTransform& rect) {
+    rect.localScale = QVector3D(1, 1, 1);
+}
 
 void BalnithEngineExtensions::SetPivotAndAnchors(RectTransform& rect, QVector2D v) {
     rect.pivot = v;
@@ -139,9 +149,15 @@ void BalnithEngineExtensions::SetAnchors(RectTransform& rect, QVector2D v) {
     rect.anchorMax = v;
 }
 
-QVector2D BalnithEngineExtensions::GetSize(const RectTransform& rect) { return rect.size(); }
-float BalnithEngineExtensions::GetWidth(const RectTransform& rect) { return rect.size().x(); }
-float BalnithEngineExtensions::GetHeight(const RectTransform& rect) { return rect.size().y(); }
+QVector2D BalnithEngineExtensions::GetSize(const RectTransform& rect) {
+    return rect.size();
+}
+float BalnithEngineExtensions::GetWidth(const RectTransform& rect) {
+    return rect.size().x();
+}
+float BalnithEngineExtensions::GetHeight(const RectTransform& rect) {
+    return rect.size().y();
+}
 
 void BalnithEngineExtensions::SetPositionOfPivot(RectTransform& rect, QVector2D position) {
     SetLocalXY(rect, position.x(), position.y());
@@ -174,7 +190,11 @@ void BalnithEngineExtensions::SetSize(RectTransform& rect, QVector2D size) {
     rect.offsetMax += QVector2D(d.x() * (1.0f - rect.pivot.x()), d.y() * (1.0f - rect.pivot.y()));
 }
 
-void BalnithEngineExtensions::SetWidth(RectTransform& rect, float width) { SetSize(rect, {width, rect.size().y()}); }
-void BalnithEngineExtensions::SetHeight(RectTransform& rect, float height) { SetSize(rect, {rect.size().x(), height}); }
+void BalnithEngineExtensions::SetWidth(RectTransform& rect, float width) {
+    SetSize(rect, {width, rect.size().y()});
+}
+void BalnithEngineExtensions::SetHeight(RectTransform& rect, float height) {
+    SetSize(rect, {rect.size().x(), height});
+}
 
 }  // namespace BalnithEngine::Extensions

@@ -12,12 +12,12 @@ namespace {
 
 bool IsMark(char32_t codePoint) {
     switch (QChar::category(codePoint)) {
-    case QChar::Mark_NonSpacing:
-    case QChar::Mark_SpacingCombining:
-    case QChar::Mark_Enclosing:
-        return true;
-    default:
-        return false;
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -31,7 +31,9 @@ QString DecomposedFiltered(const QString& text, Keep keep) {
     return kept;
 }
 
-bool IsNonSpacingMark(char32_t codePoint) { return QChar::category(codePoint) == QChar::Mark_NonSpacing; }
+bool IsNonSpacingMark(char32_t codePoint) {
+    return QChar::category(codePoint) == QChar::Mark_NonSpacing;
+}
 
 }  // namespace
 

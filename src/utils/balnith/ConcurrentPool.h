@@ -22,7 +22,7 @@ namespace BalnithEngine::ObjectPool {
 // Safe to use from several threads: the queue is guarded by a lock and the in-use count is atomic;
 // Count adds two numbers read one after the other and is not a consistent snapshot.
 template <class T>
-    requires std::derived_from<T, IRecyclable>
+requires std::derived_from<T, IRecyclable>
 class ConcurrentPool : public IRecycler<T> {
 public:
     // Makes a new instance for the pool; an empty one means T's default constructor.
@@ -95,7 +95,8 @@ public:
         }
         const std::lock_guard guard(lock_);
         if (std::ranges::any_of(Instances, [typed](const std::shared_ptr<T>& idle) { return idle.get() == typed; })) {
-            Debug::LogWarning("ConcurrentPool '" + Name + "': an instance released twice, the second release is ignored");
+            Debug::LogWarning("ConcurrentPool '" + Name +
+                              "': an instance released twice, the second release is ignored");
             return;
         }
         typed->Recycle();

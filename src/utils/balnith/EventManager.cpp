@@ -32,7 +32,9 @@ void EventManager::RemoveListener(ListenerId listener) {
         RemoveWrapper(found->second);
 }
 
-bool EventManager::HasListener(ListenerId listener) { return delegateLookup.contains(listener); }
+bool EventManager::HasListener(ListenerId listener) {
+    return delegateLookup.contains(listener);
+}
 
 void EventManager::RemoveWrapper(const std::shared_ptr<Wrapper>& wrapper) {
     const std::shared_ptr<Wrapper> kept = wrapper;
@@ -96,8 +98,12 @@ void EventManager::Quit() {
     m_eventQueue.clear();
 }
 
-void EventManager::OnUpdate() { ProcessQueue(scene().clock().deltaTime()); }
+void EventManager::OnUpdate() {
+    ProcessQueue(scene().clock().deltaTime());
+}
 
-void EventManager::OnQuit() { Quit(); }
+void EventManager::OnQuit() {
+    Quit();
+}
 
 }  // namespace BalnithEngine

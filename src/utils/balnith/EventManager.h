@@ -37,13 +37,13 @@ public:
 
     // Listeners of one event type are called in the order they were added.
     template <class T>
-        requires std::derived_from<T, IEMEvent>
+    requires std::derived_from<T, IEMEvent>
     static ListenerId AddListener(EventDelegate<T> listener) {
         return AddDelegate(typeid(T), Untyped(std::move(listener)), false);
     }
     // Called for the first event of the type only, then removed.
     template <class T>
-        requires std::derived_from<T, IEMEvent>
+    requires std::derived_from<T, IEMEvent>
     static ListenerId AddListenerOnce(EventDelegate<T> listener) {
         return AddDelegate(typeid(T), Untyped(std::move(listener)), true);
     }
@@ -60,10 +60,8 @@ public:
     // Queues the event for the next pump when its type has a listener; else drops it.
     static bool QueueEvent(std::unique_ptr<IEMEvent> event);
     template <class T>
-        requires std::derived_from<T, IEMEvent>
-    static bool QueueEvent(T event) {
-        return QueueEvent(std::make_unique<T>(std::move(event)));
-    }
+    requires std::derived_from<T, IEMEvent>
+    static bool QueueEvent(T event) { return QueueEvent(std::make_unique<T>(std::move(event))); }
     static std::size_t QueuedCount() { return m_eventQueue.size(); }
 
     static void RemoveAll();

@@ -12,16 +12,22 @@ thread_local bool handedBackTaken = false;
 
 }  // namespace
 
-void RecyclableObject::Bind(ReleaseInstanceDelegate releaser) { Release = std::move(releaser); }
+void RecyclableObject::Bind(ReleaseInstanceDelegate releaser) {
+    Release = std::move(releaser);
+}
 
-void RecyclableObject::OnAcquire() { ObjectAcquired = true; }
+void RecyclableObject::OnAcquire() {
+    ObjectAcquired = true;
+}
 
 void RecyclableObject::Dispose() {
     if (!HandBack())
         Dispose(true);
 }
 
-void RecyclableObject::TryRelease() { HandBack(); }
+void RecyclableObject::TryRelease() {
+    HandBack();
+}
 
 void RecyclableObject::Dispose(bool) {}
 

@@ -2,13 +2,13 @@
 
 #include "engine/Debug.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -60,12 +60,13 @@ void SyncFolder(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        Debug::LogWarning("File " + path.string() + " written, but its folder cannot be opened to flush: " +
-                          std::strerror(errno));
+        Debug::LogWarning("File " + path.string() +
+                          " written, but its folder cannot be opened to flush: " + std::strerror(errno));
         return;
     }
     if (::fsync(descriptor) != 0 && errno != EINVAL && errno != ENOTSUP)
-        Debug::LogWarning("File " + path.string() + " written, but its folder cannot be flushed: " + std::strerror(errno));
+        Debug::LogWarning("File " + path.string() +
+                          " written, but its folder cannot be flushed: " + std::strerror(errno));
     ::close(descriptor);
 }
 

@@ -1,6 +1,5 @@
 #include "utils/statefile/ByteReader.h"
 
-
 namespace Nrbf {
 
 bool ByteReader::stringLength(std::uint32_t& length, bool& malformed) {

@@ -19,11 +19,16 @@ public:
         static_assert(std::endian::native == std::endian::little, "values are copied as they lie in the file");
         // Copies of a fixed size compile to single loads.
         switch (size) {
-        case 1: return static_cast<unsigned char>(bytes[0]);
-        case 2: return Load<std::uint16_t>(bytes);
-        case 4: return Load<std::uint32_t>(bytes);
-        case 8: return Load<std::uint64_t>(bytes);
-        default: break;
+            case 1:
+                return static_cast<unsigned char>(bytes[0]);
+            case 2:
+                return Load<std::uint16_t>(bytes);
+            case 4:
+                return Load<std::uint32_t>(bytes);
+            case 8:
+                return Load<std::uint64_t>(bytes);
+            default:
+                break;
         }
         std::uint64_t bits = 0;
         std::memcpy(&bits, bytes, size);

@@ -8,7 +8,9 @@
 
 namespace Nrbf {
 
-Encoder::~Encoder() { std::free(begin_); }
+Encoder::~Encoder() {
+    std::free(begin_);
+}
 
 void Encoder::reallocate(std::size_t count) {
     const auto used = static_cast<std::size_t>(at_ - begin_);
@@ -53,17 +55,22 @@ void Encoder::memberTypeInfo(const ClassLayout& layout, std::int32_t libraryId) 
         put(static_cast<char>(type.binaryType));
     for (const MemberType& type : layout.memberTypes) {
         switch (type.binaryType) {
-        case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: put(static_cast<char>(type.primitiveType)); break;
-        case BinaryType::SystemClass: lengthPrefixedString(type.className); break;
-        case BinaryType::Class:
-            lengthPrefixedString(type.className);
-            int32(libraryId);
-            break;
-        case BinaryType::String:
-        case BinaryType::Object:
-        case BinaryType::ObjectArray:
-        case BinaryType::StringArray: break;
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                put(static_cast<char>(type.primitiveType));
+                break;
+            case BinaryType::SystemClass:
+                lengthPrefixedString(type.className);
+                break;
+            case BinaryType::Class:
+                lengthPrefixedString(type.className);
+                int32(libraryId);
+                break;
+            case BinaryType::String:
+            case BinaryType::Object:
+            case BinaryType::ObjectArray:
+            case BinaryType::StringArray:
+                break;
         }
     }
 }
@@ -91,8 +98,9 @@ void Encoder::memberPrimitiveTyped(PrimitiveType type, std::uint64_t bits) {
     primitive(type, bits);
 }
 
-void Encoder::messageEnd() { record(RecordType::MessageEnd); }
-
+void Encoder::messageEnd() {
+    record(RecordType::MessageEnd);
+}
 
 void Encoder::lengthPrefixedString(std::string_view text) {
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {

@@ -101,11 +101,21 @@ private:
         char* at = grow(size);
         // Copies of a fixed size compile to single stores; a copy of a variable size is a call.
         switch (size) {
-        case 1: *at = static_cast<char>(bits); break;
-        case 2: std::memcpy(at, &bits, 2); break;
-        case 4: std::memcpy(at, &bits, 4); break;
-        case 8: std::memcpy(at, &bits, 8); break;
-        default: std::memcpy(at, &bits, size); break;
+            case 1:
+                *at = static_cast<char>(bits);
+                break;
+            case 2:
+                std::memcpy(at, &bits, 2);
+                break;
+            case 4:
+                std::memcpy(at, &bits, 4);
+                break;
+            case 8:
+                std::memcpy(at, &bits, 8);
+                break;
+            default:
+                std::memcpy(at, &bits, size);
+                break;
         }
     }
     void lengthPrefixedString(std::string_view text);

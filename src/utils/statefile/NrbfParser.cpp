@@ -25,7 +25,9 @@ bool Parser::fail(std::string_view what) {
     return false;
 }
 
-bool Parser::truncated() { return fail("the file ends inside a record"); }
+bool Parser::truncated() {
+    return fail("the file ends inside a record");
+}
 
 bool Parser::header(std::int32_t& rootId) {
     // Positions in the stream are kept in 32 bits.
@@ -55,14 +57,17 @@ bool Parser::header(std::int32_t& rootId) {
 [[gnu::always_inline]] inline bool Parser::objectStart(std::uint8_t recordType, ObjectStart& start, Value& text) {
     start.recordType = recordType;
     switch (static_cast<RecordType>(recordType)) {
-    case RecordType::BinaryObjectString: return objectId(start.id) && textRecord(start.id, text);
-    case RecordType::ClassWithId:
-    case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes:
-    case RecordType::ArraySinglePrimitive:
-    case RecordType::ArraySingleObject:
-    case RecordType::ArraySingleString: return objectId(start.id) && add(start.id, IdKind::Object);
-    default: break;
+        case RecordType::BinaryObjectString:
+            return objectId(start.id) && textRecord(start.id, text);
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes:
+        case RecordType::ArraySinglePrimitive:
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString:
+            return objectId(start.id) && add(start.id, IdKind::Object);
+        default:
+            break;
     }
     return failRecordType(recordType);
 }
@@ -74,19 +79,19 @@ bool Parser::nextObject(ObjectStart& start, bool& end) {
         if (!in_.byte(recordType))
             return fail("the file ends before the message end record");
         switch (static_cast<RecordType>(recordType)) {
-        case RecordType::MessageEnd:
-            if (in_.remaining() != 0)
-                return fail("bytes follow the message end record");
-            end = true;
-            return true;
-        case RecordType::BinaryLibrary:
-            if (!library())
-                return false;
-            continue;
-        default: {
-            Value text;
-            return objectStart(recordType, start, text);
-        }
+            case RecordType::MessageEnd:
+                if (in_.remaining() != 0)
+                    return fail("bytes follow the message end record");
+                end = true;
+                return true;
+            case RecordType::BinaryLibrary:
+                if (!library())
+                    return false;
+                continue;
+            default: {
+                Value text;
+                return objectStart(recordType, start, text);
+            }
         }
     }
 }
@@ -197,32 +202,33 @@ bool Parser::memberTypeInfo(ClassLayout& layout) {
     for (MemberType& type : layout.memberTypes) {
         std::string_view className;
         switch (type.binaryType) {
-        case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray:
-            if (!primitiveType(type.primitiveType))
-                return false;
-            break;
-        case BinaryType::SystemClass:
-            if (!text(className))
-                return false;
-            type.className = className;
-            break;
-        case BinaryType::Class: {
-            std::int32_t libraryId = 0;
-            if (!text(className))
-                return false;
-            type.className = className;
-            if (!in_.int32(libraryId))
-                return truncated();
-            if (!libraries_.count(libraryId))
-                return fail("the library " + std::to_string(libraryId) + " of member class " + type.className +
-                            " is not declared");
-            break;
-        }
-        case BinaryType::String:
-        case BinaryType::Object:
-        case BinaryType::ObjectArray:
-        case BinaryType::StringArray: break;
+            case BinaryType::Primitive:
+            case BinaryType::PrimitiveArray:
+                if (!primitiveType(type.primitiveType))
+                    return false;
+                break;
+            case BinaryType::SystemClass:
+                if (!text(className))
+                    return false;
+                type.className = className;
+                break;
+            case BinaryType::Class: {
+                std::int32_t libraryId = 0;
+                if (!text(className))
+                    return false;
+                type.className = className;
+                if (!in_.int32(libraryId))
+                    return truncated();
+                if (!libraries_.count(libraryId))
+                    return fail("the library " + std::to_string(libraryId) + " of member class " + type.className +
+                                " is not declared");
+                break;
+            }
+            case BinaryType::String:
+            case BinaryType::Object:
+            case BinaryType::ObjectArray:
+            case BinaryType::StringArray:
+                break;
         }
     }
     return true;
@@ -246,26 +252,28 @@ bool Parser::skip(const ObjectStart& start, int depth) {
     if (depth > limits_->maxDepth)
         return fail("objects are nested deeper than " + std::to_string(limits_->maxDepth));
     switch (static_cast<RecordType>(start.recordType)) {
-    case RecordType::ClassWithId:
-    case RecordType::SystemClassWithMembersAndTypes:
-    case RecordType::ClassWithMembersAndTypes: {
-        std::uint32_t layoutIndex = 0;
-        const ClassLayout* layout = classHeader(start, layoutIndex);
-        return layout && skipMembers(*layout, depth);
-    }
-    case RecordType::ArraySinglePrimitive: {
-        ArrayHeader array;
-        std::string_view items;
-        return arrayHeader(start, array) && primitiveItems(array, items);
-    }
-    case RecordType::ArraySingleObject:
-    case RecordType::ArraySingleString: {
-        ArrayHeader array;
-        return arrayHeader(start, array) &&
-               forEachItem(array, [&](const Value& item, std::size_t) { return skip(item, depth); });
-    }
-    case RecordType::BinaryObjectString: return true;
-    default: break;
+        case RecordType::ClassWithId:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes: {
+            std::uint32_t layoutIndex = 0;
+            const ClassLayout* layout = classHeader(start, layoutIndex);
+            return layout && skipMembers(*layout, depth);
+        }
+        case RecordType::ArraySinglePrimitive: {
+            ArrayHeader array;
+            std::string_view items;
+            return arrayHeader(start, array) && primitiveItems(array, items);
+        }
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: {
+            ArrayHeader array;
+            return arrayHeader(start, array) &&
+                   forEachItem(array, [&](const Value& item, std::size_t) { return skip(item, depth); });
+        }
+        case RecordType::BinaryObjectString:
+            return true;
+        default:
+            break;
     }
     return fail("unexpected record type " + std::to_string(start.recordType));
 }
@@ -286,32 +294,36 @@ bool Parser::otherRecord(std::uint8_t recordType, bool inArray, Value& value) {
             return truncated();
     }
     switch (static_cast<RecordType>(recordType)) {
-    case RecordType::ObjectNull: value.kind = Value::Kind::Null; return true;
-    case RecordType::MemberReference: return reference(value);
-    case RecordType::ObjectNullMultiple256:
-    case RecordType::ObjectNullMultiple: {
-        if (!inArray)
-            return fail("a null run outside an array");
-        std::int32_t count = 0;
-        if (recordType == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
-            std::uint8_t small = 0;
-            if (!in_.byte(small))
+        case RecordType::ObjectNull:
+            value.kind = Value::Kind::Null;
+            return true;
+        case RecordType::MemberReference:
+            return reference(value);
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple: {
+            if (!inArray)
+                return fail("a null run outside an array");
+            std::int32_t count = 0;
+            if (recordType == static_cast<std::uint8_t>(RecordType::ObjectNullMultiple256)) {
+                std::uint8_t small = 0;
+                if (!in_.byte(small))
+                    return truncated();
+                count = small;
+            } else if (!in_.int32(count)) {
                 return truncated();
-            count = small;
-        } else if (!in_.int32(count)) {
-            return truncated();
+            }
+            if (count <= 0)
+                return fail("a null run of " + std::to_string(count));
+            value.kind = Value::Kind::NullRun;
+            value.idOrCount = count;
+            return true;
         }
-        if (count <= 0)
-            return fail("a null run of " + std::to_string(count));
-        value.kind = Value::Kind::NullRun;
-        value.idOrCount = count;
-        return true;
-    }
-    case RecordType::MemberPrimitiveTyped: {
-        PrimitiveType type = PrimitiveType::None;
-        return primitiveType(type) && primitive(type, value);
-    }
-    default: break;
+        case RecordType::MemberPrimitiveTyped: {
+            PrimitiveType type = PrimitiveType::None;
+            return primitiveType(type) && primitive(type, value);
+        }
+        default:
+            break;
     }
     // An object written in the value's place: a text is read whole, another object left to the caller.
     ObjectStart start;
@@ -356,13 +368,21 @@ bool Parser::textRecord(std::int32_t id, Value& value) {
     return true;
 }
 
-void Parser::grow(std::size_t index) { ids_.resize(std::max(index + 1, ids_.size() * 2)); }
+void Parser::grow(std::size_t index) {
+    ids_.resize(std::max(index + 1, ids_.size() * 2));
+}
 
-bool Parser::failReference(std::int32_t id) { return fail("a reference to id of " + std::to_string(id)); }
+bool Parser::failReference(std::int32_t id) {
+    return fail("a reference to id of " + std::to_string(id));
+}
 
-bool Parser::failId(std::int32_t id) { return fail("an object id of " + std::to_string(id)); }
+bool Parser::failId(std::int32_t id) {
+    return fail("an object id of " + std::to_string(id));
+}
 
-bool Parser::failArrayLength(std::int32_t length) { return fail("an array of " + std::to_string(length) + " items"); }
+bool Parser::failArrayLength(std::int32_t length) {
+    return fail("an array of " + std::to_string(length) + " items");
+}
 
 bool Parser::failElements() {
     return fail("the file holds more than " + std::to_string(limits_->maxElements) + " values");

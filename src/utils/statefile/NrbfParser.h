@@ -85,7 +85,8 @@ public:
     }
     // Whether id names an object (a text included) read already.
     bool isRead(std::int32_t id) const {
-        return id > 0 && static_cast<std::size_t>(id) < ids_.size() && ids_[static_cast<std::size_t>(id)].kind != IdKind::Free;
+        return id > 0 && static_cast<std::size_t>(id) < ids_.size() &&
+               ids_[static_cast<std::size_t>(id)].kind != IdKind::Free;
     }
 
     // A word the caller keeps for each id, 0 until it sets it: what the id is to the binding of the

@@ -23,9 +23,9 @@ std::optional<StateDateTime> StateDateTime::FromBinary(std::uint64_t bits) {
 
 std::optional<StateDateTime> StateDateTime::FromCivil(const Civil& civil, Kind kind) {
     using namespace std::chrono;
-    if (civil.year < 1 || civil.year > 9999 || civil.month < 1 || civil.month > 12 || civil.day < 1 ||
-        civil.day > 31 || civil.hour < 0 || civil.hour > 23 || civil.minute < 0 || civil.minute > 59 ||
-        civil.second < 0 || civil.second > 59 || civil.millisecond < 0 || civil.millisecond > 999)
+    if (civil.year < 1 || civil.year > 9999 || civil.month < 1 || civil.month > 12 || civil.day < 1 || civil.day > 31 ||
+        civil.hour < 0 || civil.hour > 23 || civil.minute < 0 || civil.minute > 59 || civil.second < 0 ||
+        civil.second > 59 || civil.millisecond < 0 || civil.millisecond > 999)
         return std::nullopt;
     year_month_day date{year{civil.year}, month{static_cast<unsigned>(civil.month)},
                         day{static_cast<unsigned>(civil.day)}};

@@ -20,13 +20,13 @@ struct StateType<OrderedMap<Key, Mapped>> : StateObjectType<OrderedMap<Key, Mapp
     }
 
     static const Nrbf::ClassLayout& layout() {
-        static const Nrbf::ClassLayout layout{
-            "System.Collections.Generic.Dictionary`2" + arguments(),
-            {"Version", "HashSize", "KeyValuePairs"},
-            {StateType<std::int32_t>::memberType(), StateType<std::int32_t>::memberType(),
-             {Nrbf::BinaryType::ObjectArray, Nrbf::PrimitiveType::None, {}}},
-            true,
-            {}};
+        static const Nrbf::ClassLayout layout{"System.Collections.Generic.Dictionary`2" + arguments(),
+                                              {"Version", "HashSize", "KeyValuePairs"},
+                                              {StateType<std::int32_t>::memberType(),
+                                               StateType<std::int32_t>::memberType(),
+                                               {Nrbf::BinaryType::ObjectArray, Nrbf::PrimitiveType::None, {}}},
+                                              true,
+                                              {}};
         return layout;
     }
 
@@ -53,8 +53,8 @@ struct StateType<OrderedMap<Key, Mapped>> : StateObjectType<OrderedMap<Key, Mapp
             return false;
         Nrbf::Parser& parser = reader.parser();
         Nrbf::Value version, hashSize, pairs;
-        if (!parser.primitive(Nrbf::PrimitiveType::Int32, version) || !parser.primitive(Nrbf::PrimitiveType::Int32, hashSize) ||
-            !parser.value(pairs))
+        if (!parser.primitive(Nrbf::PrimitiveType::Int32, version) ||
+            !parser.primitive(Nrbf::PrimitiveType::Int32, hashSize) || !parser.value(pairs))
             return false;
         StateReader::At at(reader, "KeyValuePairs");
         return reader.held(pairs, &out, &readPairs);
@@ -105,7 +105,8 @@ private:
         Nrbf::Value value;
         {
             StateReader::At at(reader, "key");
-            if (!reader.parser().member(pairLayout().memberTypes[0], value) || !StateType<Key>::read(reader, value, key))
+            if (!reader.parser().member(pairLayout().memberTypes[0], value) ||
+                !StateType<Key>::read(reader, value, key))
                 return false;
         }
         if (map.contains(key))

@@ -56,7 +56,8 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
         // Its item count comes after it.
         if (items.kind == Nrbf::Value::Kind::Inline)
             return reader.fail("a list's items are written inside the list");
-        if (!parser.primitive(Nrbf::PrimitiveType::Int32, size) || !parser.primitive(Nrbf::PrimitiveType::Int32, version))
+        if (!parser.primitive(Nrbf::PrimitiveType::Int32, size) ||
+            !parser.primitive(Nrbf::PrimitiveType::Int32, version))
             return false;
         return reader.held(items, &out, &readItems, static_cast<std::int32_t>(static_cast<std::uint32_t>(size.bits)));
     }
@@ -71,9 +72,10 @@ private:
         List& list = *static_cast<List*>(out);
         Nrbf::ArrayHeader array;
         static const Nrbf::MemberType type = itemsType();
-        const Nrbf::RecordType kind = type.binaryType == Nrbf::BinaryType::PrimitiveArray ? Nrbf::RecordType::ArraySinglePrimitive
-                                      : type.binaryType == Nrbf::BinaryType::StringArray  ? Nrbf::RecordType::ArraySingleString
-                                                                                          : Nrbf::RecordType::ArraySingleObject;
+        const Nrbf::RecordType kind =
+            type.binaryType == Nrbf::BinaryType::PrimitiveArray ? Nrbf::RecordType::ArraySinglePrimitive
+            : type.binaryType == Nrbf::BinaryType::StringArray  ? Nrbf::RecordType::ArraySingleString
+                                                                : Nrbf::RecordType::ArraySingleObject;
         if (!reader.checkArray(start, kind, type.primitiveType, array))
             return false;
         if (count < 0 || count > array.length)
@@ -90,7 +92,8 @@ private:
             list.reserve(size);
             for (std::size_t i = 0; i < size; ++i) {
                 Item item{};
-                if (!StatePrimitive<Item>::fromBits(Nrbf::ByteReader::LittleEndian(bytes.data() + i * itemSize, itemSize), item)) {
+                if (!StatePrimitive<Item>::fromBits(
+                        Nrbf::ByteReader::LittleEndian(bytes.data() + i * itemSize, itemSize), item)) {
                     StateReader::At at(reader);
                     at.to(i);
                     return reader.failOutOfRange();

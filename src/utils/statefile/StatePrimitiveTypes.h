@@ -81,14 +81,12 @@ struct StatePrimitive<StateDateTime> {
 };
 
 template <typename Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 struct StatePrimitive<Enum> {
     static_assert(sizeof(Enum) <= sizeof(std::int32_t), "an enumeration is written as a 32-bit integer");
     static constexpr Nrbf::PrimitiveType type = Nrbf::PrimitiveType::Int32;
     static constexpr const char* name = "System.Int32";
-    static std::uint64_t toBits(Enum value) {
-        return static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
-    }
+    static std::uint64_t toBits(Enum value) { return static_cast<std::uint32_t>(static_cast<std::int32_t>(value)); }
     static bool fromBits(std::uint64_t bits, Enum& out) {
         out = static_cast<Enum>(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
         return true;
@@ -96,7 +94,9 @@ struct StatePrimitive<Enum> {
 };
 
 template <typename T>
-concept StatePrimitiveValue = requires { StatePrimitive<T>::type; };
+concept StatePrimitiveValue = requires {
+    StatePrimitive<T>::type;
+};
 
 template <StatePrimitiveValue T>
 struct StateType<T> {

@@ -8,14 +8,20 @@ namespace {
 
 const char* KindName(std::uint8_t recordType) {
     switch (static_cast<Nrbf::RecordType>(recordType)) {
-    case Nrbf::RecordType::ClassWithId:
-    case Nrbf::RecordType::SystemClassWithMembersAndTypes:
-    case Nrbf::RecordType::ClassWithMembersAndTypes: return "a class";
-    case Nrbf::RecordType::BinaryObjectString: return "a text";
-    case Nrbf::RecordType::ArraySinglePrimitive: return "a primitive array";
-    case Nrbf::RecordType::ArraySingleObject: return "an object array";
-    case Nrbf::RecordType::ArraySingleString: return "a text array";
-    default: break;
+        case Nrbf::RecordType::ClassWithId:
+        case Nrbf::RecordType::SystemClassWithMembersAndTypes:
+        case Nrbf::RecordType::ClassWithMembersAndTypes:
+            return "a class";
+        case Nrbf::RecordType::BinaryObjectString:
+            return "a text";
+        case Nrbf::RecordType::ArraySinglePrimitive:
+            return "a primitive array";
+        case Nrbf::RecordType::ArraySingleObject:
+            return "an object array";
+        case Nrbf::RecordType::ArraySingleString:
+            return "a text array";
+        default:
+            break;
     }
     return "an object";
 }
@@ -63,7 +69,9 @@ bool StateReader::read(std::string_view bytes, const StateFileLimits& limits, st
     return read;
 }
 
-void StateReader::growPath() { path_.resize(path_.size() * 2 + 16); }
+void StateReader::growPath() {
+    path_.resize(path_.size() * 2 + 16);
+}
 
 // Inline in the reading of the stream, once for every object of the file.
 [[gnu::always_inline]] inline bool StateReader::readDeferred(std::uint32_t index, const Nrbf::ObjectStart& start) {
@@ -136,7 +144,8 @@ std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, st
     if (steps_ > 0) {
         deferred.lastStep = path_[steps_ - 1];
         if (steps_ > 1)
-            savedSteps_.insert(savedSteps_.end(), path_.begin(), path_.begin() + static_cast<std::ptrdiff_t>(steps_ - 1));
+            savedSteps_.insert(savedSteps_.end(), path_.begin(),
+                               path_.begin() + static_cast<std::ptrdiff_t>(steps_ - 1));
     }
     ++waiting_;
     return index;
@@ -144,19 +153,21 @@ std::uint32_t StateReader::defer(std::int32_t id, void* out, ObjectRead read, st
 
 bool StateReader::heldHere(const Nrbf::Value& value, void* out, ObjectRead read, std::int32_t count) {
     switch (value.kind) {
-    case Nrbf::Value::Kind::Inline: {
-        std::uint32_t& objectUse = use(value.idOrCount);
-        if (objectUse != kFree)
-            return failUse(value.idOrCount, objectUse, false);
-        objectUse = kRead;
-        return read(*this, out, Nrbf::ObjectStart{value.recordType, value.idOrCount}, count);
-    }
-    case Nrbf::Value::Kind::Text:
-        // A text record where an object is expected: its reader says what it wanted.
-        return read(*this, out,
-                    Nrbf::ObjectStart{static_cast<std::uint8_t>(Nrbf::RecordType::BinaryObjectString), value.idOrCount},
-                    count);
-    default: break;
+        case Nrbf::Value::Kind::Inline: {
+            std::uint32_t& objectUse = use(value.idOrCount);
+            if (objectUse != kFree)
+                return failUse(value.idOrCount, objectUse, false);
+            objectUse = kRead;
+            return read(*this, out, Nrbf::ObjectStart{value.recordType, value.idOrCount}, count);
+        }
+        case Nrbf::Value::Kind::Text:
+            // A text record where an object is expected: its reader says what it wanted.
+            return read(
+                *this, out,
+                Nrbf::ObjectStart{static_cast<std::uint8_t>(Nrbf::RecordType::BinaryObjectString), value.idOrCount},
+                count);
+        default:
+            break;
     }
     return failHeld(value);
 }
@@ -175,7 +186,8 @@ StateReader::Slot& StateReader::newSlot(std::int32_t id, const void* tag) {
 bool StateReader::shared(const Nrbf::Value& value, void* out, SharedAssign assign, const void* tag, ObjectRead make) {
     if (value.kind == Nrbf::Value::Kind::Text)
         return make(*this, nullptr,
-                    Nrbf::ObjectStart{static_cast<std::uint8_t>(Nrbf::RecordType::BinaryObjectString), value.idOrCount}, 0);
+                    Nrbf::ObjectStart{static_cast<std::uint8_t>(Nrbf::RecordType::BinaryObjectString), value.idOrCount},
+                    0);
     if (value.kind != Nrbf::Value::Kind::Reference && value.kind != Nrbf::Value::Kind::Inline)
         return failHeld(value);
     std::uint32_t& objectUse = use(value.idOrCount);
@@ -242,12 +254,14 @@ bool StateReader::failTextBytes() {
 
 bool StateReader::failText(const Nrbf::Value& value) {
     switch (value.kind) {
-    case Nrbf::Value::Kind::Reference:
-        if (parser_.isRead(value.idOrCount))
-            return fail("an object where a text is expected");
-        return fail("a reference to the text " + std::to_string(value.idOrCount) + ", which does not precede it");
-    case Nrbf::Value::Kind::Inline: return fail(std::string(KindName(value.recordType)) + " where a text is expected");
-    default: break;
+        case Nrbf::Value::Kind::Reference:
+            if (parser_.isRead(value.idOrCount))
+                return fail("an object where a text is expected");
+            return fail("a reference to the text " + std::to_string(value.idOrCount) + ", which does not precede it");
+        case Nrbf::Value::Kind::Inline:
+            return fail(std::string(KindName(value.recordType)) + " where a text is expected");
+        default:
+            break;
     }
     return fail("a primitive value where a text is expected");
 }
@@ -276,8 +290,7 @@ bool StateReader::checkClass(const Nrbf::ObjectStart& start, const Nrbf::ClassLa
     return classHeader(start, expected, found) && bind(found, expected);
 }
 
-bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected,
-                                 Binding& binding) {
+bool StateReader::compareLayouts(const Nrbf::ClassLayout& found, const Nrbf::ClassLayout& expected, Binding& binding) {
     if (found.name != expected.name)
         return fail("a " + found.name + " where a " + expected.name + " is expected");
     if (found.system != expected.system || found.libraryName != expected.libraryName)
@@ -321,7 +334,9 @@ bool StateReader::skip(const Nrbf::MemberType& type) {
     return parser_.member(type, value) && parser_.skip(value, depth_);
 }
 
-bool StateReader::failDepth() { return fail("objects are nested deeper than " + std::to_string(limits_->maxDepth)); }
+bool StateReader::failDepth() {
+    return fail("objects are nested deeper than " + std::to_string(limits_->maxDepth));
+}
 
 void StateReader::placeAt(std::uint32_t deferred) {
     const Deferred& missing = deferred_[deferred];
@@ -403,7 +418,9 @@ bool StateReader::fail(std::string what) {
     return false;
 }
 
-bool StateReader::failOutOfRange() { return fail("a value out of range for its type"); }
+bool StateReader::failOutOfRange() {
+    return fail("a value out of range for its type");
+}
 
 void StateReader::appendPath(std::string& where, std::uint32_t deferred) const {
     if (deferred == kNone)
@@ -417,4 +434,6 @@ void StateReader::appendPath(std::string& where, std::uint32_t deferred) const {
     AppendSteps(where, &object.lastStep, &object.lastStep + 1);
 }
 
-std::string StateReader::error() const { return parser_.error().empty() ? error_ : parser_.error(); }
+std::string StateReader::error() const {
+    return parser_.error().empty() ? error_ : parser_.error();
+}

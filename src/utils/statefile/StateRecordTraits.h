@@ -40,10 +40,14 @@ concept StateRecord = requires {
 };
 
 template <typename T>
-concept StateRecordWithBase = StateRecord<T> && requires { typename StateRecordTraits<T>::Base; };
+concept StateRecordWithBase = StateRecord<T> && requires {
+    typename StateRecordTraits<T>::Base;
+};
 
 template <typename T>
-concept StateRecordWithDerived = StateRecord<T> && requires { typename StateRecordTraits<T>::Derived; };
+concept StateRecordWithDerived = StateRecord<T> && requires {
+    typename StateRecordTraits<T>::Derived;
+};
 
 // Calls visit with each member of T, the base's first, while it returns true; true when every call did.
 template <StateRecord T, typename Visit>
@@ -52,6 +56,5 @@ bool ForEachStateMember(Visit&& visit) {
         if (!ForEachStateMember<typename StateRecordTraits<T>::Base>(visit))
             return false;
     }
-    return std::apply([&](const auto&... members) { return (visit(members) && ...); },
-                      StateRecordTraits<T>::members);
+    return std::apply([&](const auto&... members) { return (visit(members) && ...); }, StateRecordTraits<T>::members);
 }

@@ -6,10 +6,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 // A record class of the game: a class of the game's library whose members are those its traits list.
 template <StateRecord T>
@@ -58,7 +58,7 @@ struct StateType<T> : StateObjectType<T> {
         for (std::size_t j = 0; j < binding->members.size(); ++j) {
             const std::int32_t index = binding->members[j];
             if (!(index == StateReader::kSkipped ? reader.skip(found.layout->memberTypes[j])
-                                                  : readMemberAt(reader, at, static_cast<std::size_t>(index), out)))
+                                                 : readMemberAt(reader, at, static_cast<std::size_t>(index), out)))
                 return false;
         }
         return true;
@@ -125,7 +125,8 @@ struct SharedObject<T, std::tuple<Derived...>> {
         // A subclass the traits do not list would be written without its class and its members.
         if constexpr (std::is_polymorphic_v<T>) {
             if (typeid(value) != typeid(T))
-                writer.fail("a subclass of " + StateType<T>::layout().name + " is not listed among its derived classes");
+                writer.fail("a subclass of " + StateType<T>::layout().name +
+                            " is not listed among its derived classes");
         }
         return writer.enqueueShared(&value, &WriteObject<T>);
     }
@@ -197,7 +198,8 @@ struct StateType<std::shared_ptr<Pointee>> {
             out.reset();
             return true;
         }
-        return reader.shared(value, &out, &assign, StateTypeDetail::TypeTag<T>(), &StateTypeDetail::SharedObject<T>::make);
+        return reader.shared(value, &out, &assign, StateTypeDetail::TypeTag<T>(),
+                             &StateTypeDetail::SharedObject<T>::make);
     }
 
 private:

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 // Room for the texts of a small save before the table first grows.
-StateTextIds::StateTextIds() : slots_(1024) { bytes_.reserve(16384); }
+StateTextIds::StateTextIds() : slots_(1024) {
+    bytes_.reserve(16384);
+}
 
 void StateTextIds::clear() {
     std::fill(slots_.begin(), slots_.end(), Slot{});

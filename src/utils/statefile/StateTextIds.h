@@ -58,7 +58,9 @@ private:
         }
         if (size == 0)
             return 0;
-        const auto byte = [at](std::size_t index) { return static_cast<std::uint64_t>(static_cast<unsigned char>(at[index])); };
+        const auto byte = [at](std::size_t index) {
+            return static_cast<std::uint64_t>(static_cast<unsigned char>(at[index]));
+        };
         return byte(0) | (byte(size / 2) << 8) | (byte(size - 1) << 16);
     }
     static std::uint64_t Mix(std::uint64_t value) {

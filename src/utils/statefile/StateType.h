@@ -22,7 +22,9 @@ template <typename T>
 struct StateType;
 
 template <typename T>
-concept StateSerializable = requires { StateType<T>::binaryType; };
+concept StateSerializable = requires {
+    StateType<T>::binaryType;
+};
 
 namespace StateTypeDetail {
 

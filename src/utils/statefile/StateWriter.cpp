@@ -42,7 +42,8 @@ bool StateWriter::write(const void* root, ObjectWriter writeRoot, const std::fun
         // An object is written long after it was queued, when its memory has left the cache: the
         // start of one some steps ahead is fetched while this one is written.
         if (pendingCount_ > kFetchAhead) {
-            const auto* ahead = static_cast<const char*>(pending_[(firstPending_ + kFetchAhead) & (pending_.size() - 1)].object);
+            const auto* ahead =
+                static_cast<const char*>(pending_[(firstPending_ + kFetchAhead) & (pending_.size() - 1)].object);
             for (std::size_t line = 0; line < kFetchedBytes; line += 64)
                 __builtin_prefetch(ahead + line);
         }

@@ -1,5 +1,4 @@
 #include "config/TemporaryResources.h"
-#include "support/GameScreenSetup.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
@@ -7,6 +6,7 @@
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "support/GameScreenSetup.h"
 #include "ui/CameraMovement.h"
 #include "ui/EventWatcher.h"
 #include "ui/HudPanel.h"
@@ -37,8 +37,9 @@ constexpr double kFrame = 1.0 / 40.0;
 // the display language (English).
 constexpr const char* kLooks = R"({"Boards": [{"Id": "Default", "NameKey": "n", "DescriptionKey": "d",
     "Background": "#102030", "Cells": {"Month": "#FF0000", "Routine": "#00FF00", "Income": "#0000FF"}}]})";
-constexpr const char* kTexts = "Key,Ru,En\nboardMonth_1,Январь,January\nboardMonth_2,Февраль,February\n"
-                               "boardCell_Routine,Будни,Routine\nboardCell_Income,Доход,Income\n";
+constexpr const char* kTexts =
+    "Key,Ru,En\nboardMonth_1,Январь,January\nboardMonth_2,Февраль,February\n"
+    "boardCell_Routine,Будни,Routine\nboardCell_Income,Доход,Income\n";
 
 std::string BoardText() {
     std::string cells;
@@ -132,9 +133,8 @@ TEST_F(BoardViewTest, ATokenPerPlayerFollowsItsPlayerAndGoesWhenThePlayerLeaves)
     const QPointF before = token->pos();
     first->token()->localPosition = game->boardCells[5]->localPosition();
     Scene::current().step(kFrame);
-    EXPECT_EQ(token->pos() - before,
-              BoardGeometry::ToScene(game->boardCells[5]->localPosition()) -
-                  BoardGeometry::ToScene(game->boardCells[0]->localPosition()));
+    EXPECT_EQ(token->pos() - before, BoardGeometry::ToScene(game->boardCells[5]->localPosition()) -
+                                         BoardGeometry::ToScene(game->boardCells[0]->localPosition()));
 
     game->players.erase(game->players.begin());
     Scene::current().step(kFrame);

@@ -1,7 +1,7 @@
 #include "ui/board/CellItem.h"
 
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
+#include <QFontMetricsF>
 
 namespace {
 

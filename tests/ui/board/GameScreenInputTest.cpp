@@ -43,7 +43,9 @@ protected:
     KeyWatch* watch = nullptr;
 };
 
-TEST_F(GameScreenInputTest, TheWindowLayerIsTheWindowsCanvas) { EXPECT_EQ(UIManager::canvas(), screen->windowLayer()); }
+TEST_F(GameScreenInputTest, TheWindowLayerIsTheWindowsCanvas) {
+    EXPECT_EQ(UIManager::canvas(), screen->windowLayer());
+}
 
 TEST_F(GameScreenInputTest, AKeyOnTheScreenReachesTheNextFrameOnce) {
     QTest::keyClick(screen.get(), Qt::Key_Space);

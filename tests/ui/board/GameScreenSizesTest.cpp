@@ -46,10 +46,12 @@ TEST_P(GameScreenSizesTest, TheBoardShowsTheCurrentTokenAndTheHudFitsTheScreen) 
     EXPECT_TRUE(board.viewport()->rect().contains(board.mapFromScene(token->pos())));
     const HudPanel* hud = UIManager::instance()->hud();
     EXPECT_TRUE(screen->windowLayer()->rect().contains(hud->geometry()));
-    EXPECT_TRUE(SaveScreenshot(*screen, "gameScreen_" + std::to_string(size.width) + "x" + std::to_string(size.height)));
+    EXPECT_TRUE(
+        SaveScreenshot(*screen, "gameScreen_" + std::to_string(size.width) + "x" + std::to_string(size.height)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GameScreenSizesTest, testing::Values(Size{1024, 600}, Size{1280, 720}, Size{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Sizes, GameScreenSizesTest,
+                         testing::Values(Size{1024, 600}, Size{1280, 720}, Size{1920, 1080}),
                          [](const testing::TestParamInfo<Size>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -20,10 +20,10 @@
 #include "ui/board/TokenItem.h"
 #include "ui/board/TokenOverlay.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -48,8 +48,8 @@ protected:
     QWidget* Viewport() const { return screen->boardView()->viewport(); }
     // The pointer moved over the board, as the platform reports it.
     void MoveTo(QPoint at) const {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), Viewport()->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), Viewport()->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(Viewport(), &move);
     }
 
@@ -123,8 +123,8 @@ TEST_F(TokenPanelAndDragTest, TheWheelZoomsTheBoardWithinItsBounds) {
     ASSERT_NE(zoom, nullptr);
     const float before = camera->cameraSize;
     for (int notch = 0; notch < 30; ++notch) {
-        QWheelEvent wheel(QPointF(640, 360), Viewport()->mapToGlobal(QPointF(640, 360)), QPoint(), QPoint(0, 120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(640, 360), Viewport()->mapToGlobal(QPointF(640, 360)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(Viewport(), &wheel);
         Frames(2);
     }

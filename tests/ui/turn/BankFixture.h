@@ -84,7 +84,8 @@ protected:
         return lot;
     }
     // An offered card passed on for a mark-up, for that many of the seller's turns.
-    std::shared_ptr<MarketLot> OpportunityLot(Player& seller, const std::string& id, int32_t markup, int32_t lifetime) const {
+    std::shared_ptr<MarketLot> OpportunityLot(Player& seller, const std::string& id, int32_t markup,
+                                              int32_t lifetime) const {
         auto lot = std::make_shared<MarketLot>(DatabaseCard(id)->DeepCopy(), &seller, markup, lifetime);
         seller.AddLotToMarket(lot);
         return lot;
@@ -99,7 +100,9 @@ protected:
 
     static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
     // Shown on the open window: the widget and every parent up to the window's face.
-    static bool Shown(const QWidget* widget, const BaseView& view) { return widget && widget->isVisibleTo(view.root()); }
+    static bool Shown(const QWidget* widget, const BaseView& view) {
+        return widget && widget->isVisibleTo(view.root());
+    }
     static bool Pressable(const QAbstractButton* button, const BaseView& view) {
         return Shown(button, view) && button->isEnabled();
     }

@@ -1,5 +1,5 @@
-#include "ui/turn/BankFixture.h"
 #include "support/Screenshots.h"
+#include "ui/turn/BankFixture.h"
 
 #include "ui/turn/MarketView.h"
 
@@ -28,8 +28,8 @@ protected:
         StepSeconds(0.6);
         ASSERT_TRUE(view.root()->isVisible());
         EXPECT_TRUE(canvas().rect().contains(view.root()->geometry())) << name;
-        EXPECT_TRUE(SaveScreenshot(canvas(), name + "_" + std::to_string(GetParam().width) + "x" +
-                                                 std::to_string(GetParam().height)));
+        EXPECT_TRUE(SaveScreenshot(
+            canvas(), name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height)));
     }
 };
 

@@ -32,7 +32,9 @@ protected:
         return nullptr;
     }
     // The loan as held (the player keeps a copy of the card it is given).
-    std::shared_ptr<Card> CommonLoan(Player& seat, int32_t sum) { return seat.FindCard(seat.TakeLoan(sum, 2, nullptr)->id()); }
+    std::shared_ptr<Card> CommonLoan(Player& seat, int32_t sum) {
+        return seat.FindCard(seat.TakeLoan(sum, 2, nullptr)->id());
+    }
 };
 
 TEST_F(BankViewTest, TheTabButtonsSwitchPanelsAndTheHudTogglesTheBankOnTheLoanTab) {
@@ -78,16 +80,16 @@ TEST_F(BankViewTest, SelectCardRebuildsOnlyWhenTheTabMustChangeOrForTheOnDemandD
         bool scrolls;
     };
     const std::vector<Case> cases = {
-        {"a deposit card on the shown Deposit tab only scrolls", BankView::BankTab::Deposit, [&] { return longDeposit; }, false,
-         BankView::BankTab::Deposit, true},
+        {"a deposit card on the shown Deposit tab only scrolls", BankView::BankTab::Deposit,
+         [&] { return longDeposit; }, false, BankView::BankTab::Deposit, true},
         {"the on-demand deposit always rebuilds", BankView::BankTab::Deposit, [&] { return shortDeposit; }, true,
          BankView::BankTab::Deposit, true},
-        {"a deposit card on the Loan tab switches and rebuilds", BankView::BankTab::Loan, [&] { return longDeposit; }, true,
-         BankView::BankTab::Deposit, true},
+        {"a deposit card on the Loan tab switches and rebuilds", BankView::BankTab::Loan, [&] { return longDeposit; },
+         true, BankView::BankTab::Deposit, true},
         {"a loan card on the Deposit tab switches to Loan", BankView::BankTab::Deposit, [&] { return loan; }, true,
          BankView::BankTab::Loan, true},
-        {"another card changes nothing", BankView::BankTab::Deposit, [&] { return job; }, false, BankView::BankTab::Deposit,
-         false},
+        {"another card changes nothing", BankView::BankTab::Deposit, [&] { return job; }, false,
+         BankView::BankTab::Deposit, false},
         {"no card changes nothing", BankView::BankTab::Deposit, [] { return std::shared_ptr<Card>(); }, false,
          BankView::BankTab::Deposit, false},
     };

@@ -140,8 +140,8 @@ TEST_F(CardViewTest, TheChanceSliderSetsThePriceFromItsBandWithinTheTolerance) {
     EXPECT_EQ(cardWindow().sellPrice(), 100000);
     Keys(slider, Qt::Key_Left);
     slider->setValue(515);  // a drag to 0.515
-    const int32_t expected = Helpers::MoneyRound(
-        Helpers::MoneyRound(Marketplace::PriceForChance(0.515f, *cardWindow().card), 1.0f), 1.0f);
+    const int32_t expected =
+        Helpers::MoneyRound(Helpers::MoneyRound(Marketplace::PriceForChance(0.515f, *cardWindow().card), 1.0f), 1.0f);
     EXPECT_EQ(cardWindow().sellPrice(), expected);
     EXPECT_LT(expected, 100000);
     EXPECT_EQ(cardWindow().chanceLabel()->text().toStdString(), Helpers::PercentText(0.515f));
@@ -205,7 +205,8 @@ TEST_F(CardViewTest, CardsThatAreNoAssetsOrOfABankruptSellAtOnceAtTheLowestPrice
         const int32_t lowest = Marketplace::PriceForChance(1, *card);
         EXPECT_EQ(cardWindow().sellPrice(), lowest);
         EXPECT_TRUE(cardWindow().uncontestedSellSum()->isReadOnly());
-        EXPECT_EQ(cardWindow().uncontestedSellSum()->text().toStdString(), Localization::units::CurrencyFormatWhithoutSymbol(lowest));
+        EXPECT_EQ(cardWindow().uncontestedSellSum()->text().toStdString(),
+                  Localization::units::CurrencyFormatWhithoutSymbol(lowest));
         const int64_t before = anna->money();
         Click(cardWindow().uncontestedConfirmButton());
         EXPECT_EQ(anna->money(), before + lowest);
@@ -224,7 +225,8 @@ TEST_F(CardViewTest, AStaleLotPaysNothingShowsANoticeAndRebuildsTheList) {
     const std::vector<Case> cases = {
         {"in transit", [](const std::shared_ptr<MarketLot>& lot) { lot->onTransit = true; }},
         {"withdrawn", [this](const std::shared_ptr<MarketLot>& lot) { boris->RemoveLotFromMarket(lot); }},
-        {"of a kicked seller", [this](const std::shared_ptr<MarketLot>&) {
+        {"of a kicked seller",
+         [this](const std::shared_ptr<MarketLot>&) {
              game->players.erase(std::find(game->players.begin(), game->players.end(), boris));
          }},
     };
@@ -243,7 +245,8 @@ TEST_F(CardViewTest, AStaleLotPaysNothingShowsANoticeAndRebuildsTheList) {
         EXPECT_FALSE(cardWindow().isOn());
         EXPECT_TRUE(ui->notificationView->isOn());
         EXPECT_TRUE(capture.contains("no longer for sale"));
-        EXPECT_TRUE(std::find(ui->marketView->lots.begin(), ui->marketView->lots.end(), lot) == ui->marketView->lots.end());
+        EXPECT_TRUE(std::find(ui->marketView->lots.begin(), ui->marketView->lots.end(), lot) ==
+                    ui->marketView->lots.end());
         ui->notificationView->Done();
         ui->HideServices();
         StepSeconds(0.6);

@@ -44,7 +44,9 @@ protected:
         game->state = GameState::Event;
     }
     ChoiceView& Choice() const { return *ui->choiceView; }
-    std::string Offered() const { return ui->eventView->isOn() && ui->eventView->card ? ui->eventView->card->id() : ""; }
+    std::string Offered() const {
+        return ui->eventView->isOn() && ui->eventView->card ? ui->eventView->card->id() : "";
+    }
     void Study(const std::string& id) {
         anna->decks[CategoryIndex(deck->GetCardByID(id)->category)].Add(deck->GetCardByID(id)->DeepCopy());
     }
@@ -61,16 +63,26 @@ struct ModeCase {
 
 TEST_F(ChoiceViewTest, EachModeShowsItsTitlePicturesCaptionsAndDeclinePicture) {
     const ModeCase cases[] = {
-        {ChoiceType::Education, "choice_education",
+        {ChoiceType::Education,
+         "choice_education",
          {CardCategory::HighEducation, CardCategory::Workshop, CardCategory::TimeManagement},
-         {"choice_highEducation", "choice_workshop", "choice_timeManagement"}, false},
-        {ChoiceType::Income, "choice_opportunity", {CardCategory::BusinessBig, CardCategory::RealtyBig, CardCategory::Stock},
-         {"choice_business", "choice_realty", "choice_stock"}, false},
-        {ChoiceType::Business, "choice_business",
+         {"choice_highEducation", "choice_workshop", "choice_timeManagement"},
+         false},
+        {ChoiceType::Income,
+         "choice_opportunity",
+         {CardCategory::BusinessBig, CardCategory::RealtyBig, CardCategory::Stock},
+         {"choice_business", "choice_realty", "choice_stock"},
+         false},
+        {ChoiceType::Business,
+         "choice_business",
          {CardCategory::BusinessSmall, CardCategory::BusinessMedium, CardCategory::BusinessBig},
-         {"choice_businessS", "choice_businessM", "choice_businessL"}, true},
-        {ChoiceType::Realty, "choice_realty", {CardCategory::RealtySmall, CardCategory::RealtyMedium, CardCategory::RealtyBig},
-         {"choice_realtyS", "choice_realtyM", "choice_realtyL"}, true},
+         {"choice_businessS", "choice_businessM", "choice_businessL"},
+         true},
+        {ChoiceType::Realty,
+         "choice_realty",
+         {CardCategory::RealtySmall, CardCategory::RealtyMedium, CardCategory::RealtyBig},
+         {"choice_realtyS", "choice_realtyM", "choice_realtyL"},
+         true},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -183,7 +195,8 @@ TEST_F(ChoiceViewTest, DuringTheTutorialTheSizeChoiceOffersTheCardOfTheStepItAdv
 
 TEST_F(ChoiceViewTest, AnOpponentsChoiceAndOfferShowNoWindowAndTheQueueRunsOnAtOnce) {
     anna->isBot = true;
-    for (const ChoiceType type : {ChoiceType::Education, ChoiceType::Income, ChoiceType::Business, ChoiceType::Realty}) {
+    for (const ChoiceType type :
+         {ChoiceType::Education, ChoiceType::Income, ChoiceType::Business, ChoiceType::Realty}) {
         SCOPED_TRACE(static_cast<int>(type));
         game->PauseQueue();
         ui->ShowChoice(type);
@@ -205,7 +218,8 @@ TEST_F(ChoiceViewTest, AnOpponentStudyingEveryKindDeclinesThroughTheCatalogue) {
     game->PauseQueue();
     ui->ShowChoice(ChoiceType::Education);
     EXPECT_TRUE(game->QueueRuns());
-    EXPECT_NE(log->text().find(Helpers::StringWithVars(Localization::StringForKey("logRejectedEducation"))), std::string::npos);
+    EXPECT_NE(log->text().find(Helpers::StringWithVars(Localization::StringForKey("logRejectedEducation"))),
+              std::string::npos);
 }
 
 }  // namespace

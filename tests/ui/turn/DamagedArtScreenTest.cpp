@@ -11,10 +11,10 @@
 #include "ui/turn/ChoiceWindow.h"
 #include "ui/turn/EventView.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -25,7 +25,8 @@ protected:
     void SetUp() override {
         const std::filesystem::path copy = std::filesystem::path(folder_.path().toStdString()) / "data";
         std::filesystem::copy(LIFEGAME_SOURCE_DATA_DIR, copy, std::filesystem::copy_options::recursive);
-        for (const char* broken : {"Sprites/Events/Stock.png", "Sprites/UIKit/BusinessSmall.png", "Sprites/UIKit/back.png"}) {
+        for (const char* broken :
+             {"Sprites/Events/Stock.png", "Sprites/UIKit/BusinessSmall.png", "Sprites/UIKit/back.png"}) {
             QFile file(QString::fromStdString((copy / broken).string()));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write("\x89PNG\r\n\x1a\n and then nothing");

@@ -48,7 +48,8 @@ TEST_F(DepositPanelsTest, WithoutAnOnDemandDepositThePanelShowsTheEmptyTextsAtTh
     // Rebuilt: the field back at 0, the texts of a balance.
     EXPECT_EQ(onDemand().amount(), 0);
     EXPECT_EQ(onDemand().card, card);
-    EXPECT_EQ(Text(onDemand().sum()), Filled("bank_depositShortSum", {{"sum", Localization::units::CurrencyFormat(50000)}}));
+    EXPECT_EQ(Text(onDemand().sum()),
+              Filled("bank_depositShortSum", {{"sum", Localization::units::CurrencyFormat(50000)}}));
 }
 
 TEST_F(DepositPanelsTest, ABalanceAboveTheMoneyCanAllBeWithdrawnWhileADepositAboveTheMoneyStaysOff) {

@@ -1,24 +1,24 @@
-#include "game/EngineFixture.h"
-#include "support/Screenshots.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "saves/GameSettingsManager.h"
+#include "game/EngineFixture.h"
 #include "game/GameManager.h"
-#include "ui/UIManager.h"
 #include "player/Player.h"
+#include "saves/GameSettingsManager.h"
+#include "support/Screenshots.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/RichText.h"
+#include "ui/UIManager.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/OfferCards.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "ui/tutorial/TutorialPointer.h"
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QApplication>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -102,10 +102,10 @@ protected:
 
 TEST_F(EducationViewTest, TheListGroupsCoursesInTheGameLanguagesOrderWithYoBesideYe) {
     Open(1000000, 100);
-    EXPECT_EQ(ListText(), (std::vector<std::string>{"[" + Localization::StringForKey("card_educationCommon") + "]",
-                                                    "Английский", "[Гуманитарные]", "Экономика", "Юриспруденция",
-                                                    "[Работа]", "Подготовка руководителя", "[Ремёсла]", "Ёлочное дело",
-                                                    "Ель и сосна"}));
+    EXPECT_EQ(ListText(),
+              (std::vector<std::string>{"[" + Localization::StringForKey("card_educationCommon") + "]", "Английский",
+                                        "[Гуманитарные]", "Экономика", "Юриспруденция", "[Работа]",
+                                        "Подготовка руководителя", "[Ремёсла]", "Ёлочное дело", "Ель и сосна"}));
     EXPECT_EQ(view->root()->findChildren<QPushButton*>("rowPrefab").size(), 6);
     EXPECT_EQ(view->root()->findChildren<QLabel*>("categoryView").size(), 4);
     EXPECT_FALSE(Button("okButton")->isEnabled());
@@ -210,13 +210,14 @@ TEST_F(EducationViewTest, TheCatalogueWithItsNoticesFitsEveryScreenSize) {
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}}) {
         SetScreenSize(width, height);
         // Short of cash (the red notice), then affordable (the yellow one where no loan is given).
-        for (const auto& [money, name] : std::vector<std::pair<int64_t, std::string>>{{1000, "red"}, {1000000, "yellow"}}) {
+        for (const auto& [money, name] :
+             std::vector<std::pair<int64_t, std::string>>{{1000, "red"}, {1000000, "yellow"}}) {
             Open(money, 100);
             Click(Row("Экономика"));
             StepSeconds(0.1);
             EXPECT_TRUE(canvas().rect().contains(view->root()->geometry()));
             QApplication::processEvents();
-    SaveScreenshot(canvas(), "education_" + name + "_" + std::to_string(width) + "x" + std::to_string(height));
+            SaveScreenshot(canvas(), "education_" + name + "_" + std::to_string(width) + "x" + std::to_string(height));
             view->ForceHide();
         }
     }

@@ -23,7 +23,9 @@ protected:
     }
     // Half a second of frames, the fade of a window.
     static void Fade() { Frames(20); }
-    std::size_t LogLines() const { return log->text().empty() ? 0 : std::count(log->text().begin(), log->text().end(), '\n') + 1; }
+    std::size_t LogLines() const {
+        return log->text().empty() ? 0 : std::count(log->text().begin(), log->text().end(), '\n') + 1;
+    }
 };
 
 TEST_F(EventViewAnswersTest, OkCancelAndTheResaleGiveTheQueueBackAfterTheFadeAPurchaseAtOnce) {
@@ -165,7 +167,8 @@ TEST_P(EventViewLogTest, AcceptingLogsTheCardsOwnLineOrTheLineOfItsKind) {
         return;
     }
     const std::string text = *GetParam().key ? Localization::StringForKey(GetParam().key) : window.card->logTaked();
-    EXPECT_NE(log->text().find(Helpers::StringWithVars(text, Helpers::VarsDictWithCard(*window.card))), std::string::npos)
+    EXPECT_NE(log->text().find(Helpers::StringWithVars(text, Helpers::VarsDictWithCard(*window.card))),
+              std::string::npos)
         << log->text();
 }
 

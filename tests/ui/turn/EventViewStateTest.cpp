@@ -17,7 +17,8 @@ class EventViewStateTest : public OfferFixture {
 protected:
     const EventViewState::Row* RowOf(const std::string& key) const {
         const auto& rows = View().rows;
-        const auto found = std::find_if(rows.begin(), rows.end(), [&](const EventViewState::Row& row) { return row.key == key; });
+        const auto found =
+            std::find_if(rows.begin(), rows.end(), [&](const EventViewState::Row& row) { return row.key == key; });
         return found == rows.end() ? nullptr : &*found;
     }
 };
@@ -40,7 +41,9 @@ struct StateCase {
     Expected expected;
 };
 
-void PrintTo(const StateCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const StateCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EventViewStateTableTest : public EventViewStateTest, public testing::WithParamInterface<StateCase> {};
 
@@ -72,25 +75,75 @@ INSTANTIATE_TEST_SUITE_P(
     Offers, EventViewStateTableTest,
     testing::Values(
         // okShown okOn cancelShown cancelOn bankShown bankOn marketShown marketOn red yellow plan redKey
-        StateCase{"RejectableUnpayableNoLoan", "абонемент", 10000, 200, false, false,
+        StateCase{"RejectableUnpayableNoLoan",
+                  "абонемент",
+                  10000,
+                  200,
+                  false,
+                  false,
                   {true, false, true, true, true, true, true, true, true, false, false, "card_noMoneyNoLoan"}},
-        StateCase{"RejectableUnpayableWithLoan", "абонемент", 10000, 200, true, false,
+        StateCase{"RejectableUnpayableWithLoan",
+                  "абонемент",
+                  10000,
+                  200,
+                  true,
+                  false,
                   {true, false, true, true, true, true, true, true, true, false, false, "card_noMoney"}},
-        StateCase{"RejectablePayable", "абонемент", 90000, 200, false, false,
+        StateCase{"RejectablePayable",
+                  "абонемент",
+                  90000,
+                  200,
+                  false,
+                  false,
                   {true, true, true, true, true, true, true, true, false, true, false, ""}},
-        StateCase{"RejectableNoMoneyNoTime", "кружок", 10, 10, false, false,
+        StateCase{"RejectableNoMoneyNoTime",
+                  "кружок",
+                  10,
+                  10,
+                  false,
+                  false,
                   {true, false, true, true, true, false, true, true, true, false, false, "card_noMoneyNoTime"}},
-        StateCase{"NonRejectableUnpayable", "ремонт", 10000, 200, false, false,
+        StateCase{"NonRejectableUnpayable",
+                  "ремонт",
+                  10000,
+                  200,
+                  false,
+                  false,
                   {true, true, false, true, true, true, true, true, false, true, false, "card_noMoneyNoLoan"}},
-        StateCase{"WorkWithoutTheHours", "инженер", 0, 100, false, false,
+        StateCase{"WorkWithoutTheHours",
+                  "инженер",
+                  0,
+                  100,
+                  false,
+                  false,
                   {true, true, true, true, false, false, true, true, false, false, false, "card_noTime"}},
-        StateCase{"OptionsNoneChosen", "выбор", 50000, 200, false, false,
+        StateCase{"OptionsNoneChosen",
+                  "выбор",
+                  50000,
+                  200,
+                  false,
+                  false,
                   {true, false, true, true, false, true, true, true, false, false, false, ""}},
-        StateCase{"BusinessWithoutPlan", "мастерская", 500000, 200, false, false,
+        StateCase{"BusinessWithoutPlan",
+                  "мастерская",
+                  500000,
+                  200,
+                  false,
+                  false,
                   {true, true, true, true, true, true, true, true, false, true, true, ""}},
-        StateCase{"BusinessWithPlan", "мастерская", 500000, 200, false, true,
+        StateCase{"BusinessWithPlan",
+                  "мастерская",
+                  500000,
+                  200,
+                  false,
+                  true,
                   {true, true, true, true, true, true, true, true, false, true, false, ""}},
-        StateCase{"NoOptionThePlayerMayTake", "запрет", 50000, 200, false, false,
+        StateCase{"NoOptionThePlayerMayTake",
+                  "запрет",
+                  50000,
+                  200,
+                  false,
+                  false,
                   {true, false, true, true, false, true, true, true, false, false, false, ""}}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 

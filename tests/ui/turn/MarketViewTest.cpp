@@ -46,8 +46,8 @@ TEST_F(MarketViewTest, RowsFollowTheSellersTurnOrderThenTheOrderOfOfferingWhatev
     EXPECT_EQ(Cell(rows[1]->typeCell()), Localization::StringForKey("BusinessSmall"));
 
     EXPECT_FALSE(rows[2]->typeCell()->font().bold());
-    EXPECT_EQ(Cell(rows[2]->typeCell()), Localization::StringForKey("marketOpportunity") + " (3\xC2\xA0" +
-                                              Localization::units::month() + ")");
+    EXPECT_EQ(Cell(rows[2]->typeCell()),
+              Localization::StringForKey("marketOpportunity") + " (3\xC2\xA0" + Localization::units::month() + ")");
     EXPECT_EQ(Cell(rows[2]->priceCell()), Localization::units::CurrencyFormat(45000)) << "its cost and the mark-up";
 }
 

@@ -7,20 +7,20 @@
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
-#include "ui/NumberFieldButtons.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Draggable.h"
+#include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EventView.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -58,7 +58,9 @@ protected:
         return view->root() ? view->root()->findChild<Widget*>(name) : nullptr;
     }
     template <class Widget>
-    Widget* Event(const char* name) const { return In<Widget>(ui->eventView, name); }
+    Widget* Event(const char* name) const {
+        return In<Widget>(ui->eventView, name);
+    }
     std::vector<QPushButton*> Options() const {
         std::vector<QPushButton*> buttons;
         for (QPushButton* button : ui->eventView->root()->findChildren<QPushButton*>("OptionButton"))
@@ -302,16 +304,19 @@ TEST_P(OfferScreenshotsTest, OffersAndChoicesFitTheLayer) {
     shot(ui->eventView, "EventView_unaffordable");
     Offer("яхта");
     shot(ui->eventView, "EventView_dream");
-    for (const auto& [type, name] : std::vector<std::pair<ChoiceType, std::string>>{
-             {ChoiceType::Education, "education"}, {ChoiceType::Income, "income"},
-             {ChoiceType::Business, "business"}, {ChoiceType::Realty, "realty"}}) {
+    for (const auto& [type, name] :
+         std::vector<std::pair<ChoiceType, std::string>>{{ChoiceType::Education, "education"},
+                                                         {ChoiceType::Income, "income"},
+                                                         {ChoiceType::Business, "business"},
+                                                         {ChoiceType::Realty, "realty"}}) {
         ui->ShowChoice(type);
         StepSeconds(0.6);
         shot(ui->choiceView, "ChoiceView_" + name);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenSizes, OfferScreenshotsTest, testing::Values(ScreenSize{1024, 600}, ScreenSize{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(ScreenSizes, OfferScreenshotsTest,
+                         testing::Values(ScreenSize{1024, 600}, ScreenSize{1920, 1080}),
                          [](const testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -1,18 +1,18 @@
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "support/ScreenFixture.h"
+#include "support/Screenshots.h"
 #include "ui/turn/TimeView.h"
 #include "ui/turn/TimeViewCanvas.h"
 #include "ui/turn/TimeViewTree.h"
 #include "utils/UnicodeText.h"
 
+#include <gtest/gtest.h>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QApplication>
-#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -209,7 +209,7 @@ TEST_F(TimeViewTest, TheTreeWithALitPathFitsEveryScreenSize) {
         EXPECT_FALSE(view->litLines.empty());
         EXPECT_TRUE(canvas().rect().contains(view->root()->geometry()));
         QApplication::processEvents();
-    SaveScreenshot(canvas(), "time_tree_" + std::to_string(width) + "x" + std::to_string(height));
+        SaveScreenshot(canvas(), "time_tree_" + std::to_string(width) + "x" + std::to_string(height));
         view->Cancel();
         StepSeconds(0.6);
     }

@@ -108,7 +108,8 @@ TEST(BalnithCollections, SliceCopiesARangeAndRefusesOneOutside) {
 
     const std::pair<int32_t, int32_t> refused[] = {{-1, 1}, {0, -1}, {3, 3}, {6, 0}};
     for (const auto& [index, count] : refused)
-        EXPECT_THROW(BalnithEngineExtensions::Slice(array, index, count), std::invalid_argument) << index << " " << count;
+        EXPECT_THROW(BalnithEngineExtensions::Slice(array, index, count), std::invalid_argument)
+            << index << " " << count;
 }
 
 TEST(BalnithCollections, RandomDrawsFromTheGameGeneratorAndNothingFromAnEmptyArray) {

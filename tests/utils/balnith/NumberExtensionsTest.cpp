@@ -17,7 +17,8 @@ TEST(BalnithNumbers, GreatestCommonDividerKeepsTheSignOfTheRemainders) {
         int32_t a, b, divider;
     };
     const Case cases[] = {
-        {12, 18, 6}, {18, 12, 6}, {7, 0, 7}, {0, 5, 5}, {-12, 18, 6}, {12, -18, -6}, {-12, -18, -6}, {INT32_MIN, -1, -1},
+        {12, 18, 6},  {18, 12, 6},   {7, 0, 7},      {0, 5, 5},
+        {-12, 18, 6}, {12, -18, -6}, {-12, -18, -6}, {INT32_MIN, -1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BalnithEngineExtensions::GreatestCommonDivider(c.a, c.b), c.divider) << c.a << " " << c.b;
@@ -44,7 +45,8 @@ TEST(BalnithColours, ChannelSettersReplaceOneChannelOfACopy) {
 }
 
 TEST(BalnithColours, HexDigitsStopAtEAndEverythingElseIsFifteen) {
-    const std::pair<char, int32_t> cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'e', 14}, {'F', 15}, {'f', 15}, {'x', 15}, {'#', 15}};
+    const std::pair<char, int32_t> cases[] = {{'0', 0},  {'9', 9},  {'A', 10}, {'e', 14},
+                                              {'F', 15}, {'f', 15}, {'x', 15}, {'#', 15}};
     for (const auto& [character, value] : cases)
         EXPECT_EQ(BalnithEngineExtensions::HexToInt(QChar(character)), value) << character;
 }

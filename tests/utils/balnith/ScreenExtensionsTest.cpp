@@ -17,7 +17,9 @@ testing::AssertionResult Near(QVector3D actual, QVector3D expected) {
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "(" << actual.x() << ", " << actual.y() << ", " << actual.z() << ")";
 }
-testing::AssertionResult Near(QVector2D actual, QVector2D expected) { return Near(QVector3D(actual), QVector3D(expected)); }
+testing::AssertionResult Near(QVector2D actual, QVector2D expected) {
+    return Near(QVector3D(actual), QVector3D(expected));
+}
 
 // A camera 10 units tall (size 5) on a screen of 200 by 100 pixels: 10 pixels a unit.
 class ScreenExtensionsTest : public SceneFixture {
@@ -66,14 +68,15 @@ TEST_F(ScreenExtensionsTest, BoundsMeasureInWorldAndScreenUnits) {
 
 TEST_F(ScreenExtensionsTest, EdgePositionsAreTheAnchorsViewportPointsAtTheDepth) {
     const std::pair<TextAnchor, QVector3D> cases[] = {
-        {TextAnchor::UpperLeft, {-10, 5, -7}},   {TextAnchor::UpperCenter, {0, 5, -7}},
-        {TextAnchor::UpperRight, {10, 5, -7}},   {TextAnchor::MiddleLeft, {-10, 0, -7}},
-        {TextAnchor::MiddleCenter, {0, 0, -7}},  {TextAnchor::MiddleRight, {10, 0, -7}},
-        {TextAnchor::LowerLeft, {-10, -5, -7}},  {TextAnchor::LowerCenter, {0, -5, -7}},
-        {TextAnchor::LowerRight, {10, -5, -7}},  {static_cast<TextAnchor>(9), {0, 0, 0}},
+        {TextAnchor::UpperLeft, {-10, 5, -7}},  {TextAnchor::UpperCenter, {0, 5, -7}},
+        {TextAnchor::UpperRight, {10, 5, -7}},  {TextAnchor::MiddleLeft, {-10, 0, -7}},
+        {TextAnchor::MiddleCenter, {0, 0, -7}}, {TextAnchor::MiddleRight, {10, 0, -7}},
+        {TextAnchor::LowerLeft, {-10, -5, -7}}, {TextAnchor::LowerCenter, {0, -5, -7}},
+        {TextAnchor::LowerRight, {10, -5, -7}}, {static_cast<TextAnchor>(9), {0, 0, 0}},
     };
     for (const auto& [anchor, position] : cases)
-        EXPECT_TRUE(Near(BalnithEngineExtensions::EdgePosition(*camera, anchor, 3), position)) << static_cast<int>(anchor);
+        EXPECT_TRUE(Near(BalnithEngineExtensions::EdgePosition(*camera, anchor, 3), position))
+            << static_cast<int>(anchor);
 }
 
 TEST_F(ScreenExtensionsTest, ResizeToScreenStretchesBySetting) {

@@ -93,7 +93,8 @@ TEST(BalnithPaths, SeparatorsFollowTheSystemAndAssetPathsUseSlashes) {
     EXPECT_TRUE(BalnithEngineExtensions::isLinux());
     EXPECT_EQ(BalnithEngineExtensions::FixOSPath(QStringLiteral("a\\b/c")), QStringLiteral("a/b/c"));
     EXPECT_EQ(BalnithEngineExtensions::FixOSPath(QStringLiteral("a\\\\b/c\\d"), false), QStringLiteral("a\\b\\c\\d"));
-    EXPECT_EQ(BalnithEngineExtensions::FixAssetsPath(QStringLiteral("Sprites\\\\Events//x")), QStringLiteral("Sprites/Events/x"));
+    EXPECT_EQ(BalnithEngineExtensions::FixAssetsPath(QStringLiteral("Sprites\\\\Events//x")),
+              QStringLiteral("Sprites/Events/x"));
     // One pass: three slashes leave two.
     EXPECT_EQ(BalnithEngineExtensions::FixAssetsPath(QStringLiteral("a///b")), QStringLiteral("a//b"));
 }

@@ -1,12 +1,12 @@
 #include "engine/DataFolder.h"
 #include "utils/statefile/AtomicFileWriter.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace {
 

@@ -28,10 +28,11 @@ TEST(StateDateTime, CalendarDatesMapToTicksSinceTheFirstDayAndBack) {
 TEST(StateDateTime, DatesThatDoNotExistAreRefused) {
     const Civil invalid[] = {
         {2023, 2, 29, 0, 0, 0, 0}, {2024, 13, 1, 0, 0, 0, 0}, {2024, 4, 31, 0, 0, 0, 0}, {0, 1, 1, 0, 0, 0, 0},
-        {10000, 1, 1, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0}, {2024, 1, 1, 0, 60, 0, 0},  {2024, 1, 1, 0, 0, 0, 1000},
+        {10000, 1, 1, 0, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0}, {2024, 1, 1, 0, 60, 0, 0}, {2024, 1, 1, 0, 0, 0, 1000},
     };
     for (const Civil& civil : invalid)
-        EXPECT_FALSE(StateDateTime::FromCivil(civil, Kind::Utc)) << civil.year << "-" << civil.month << "-" << civil.day;
+        EXPECT_FALSE(StateDateTime::FromCivil(civil, Kind::Utc))
+            << civil.year << "-" << civil.month << "-" << civil.day;
 }
 
 TEST(StateDateTime, TheBinaryFormKeepsTheKindInTheTopTwoBits) {

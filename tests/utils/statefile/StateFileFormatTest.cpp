@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 struct Settings {
@@ -65,7 +64,7 @@ TEST(StateFileFormat, ASettingsRecordIsWrittenRecordByRecord) {
          {"soundVolume", "autoBalance", "currentLanguage", "currencySymbol", "currencySymbolPosition", "history"})
         expected.string(member);
     expected.byte(0).byte(0).byte(1).byte(1).byte(0).byte(3);  // Primitive x2, String x2, Primitive, SystemClass
-    expected.byte(11).byte(1).byte(8).string(list);           // Single, Boolean, Int32, the list's class
+    expected.byte(11).byte(1).byte(8).string(list);            // Single, Boolean, Int32, the list's class
     expected.int32(2);
     // Member values: 0.5f, true, a binary object string, a null object, 3, a member reference.
     expected.byte(0x00).byte(0x00).byte(0x00).byte(0x3F).byte(1);

@@ -38,10 +38,9 @@ struct NumbersAndShades {
 template <>
 struct StateRecordTraits<Probe> {
     static constexpr const char* name = "Probe";
-    static constexpr auto members =
-        std::make_tuple(StateMember("value", &Probe::value), StateMember("next", &Probe::next),
-                        StateMember("label", &Probe::label), StateMember("flag", &Probe::flag),
-                        StateMember("at", &Probe::at));
+    static constexpr auto members = std::make_tuple(
+        StateMember("value", &Probe::value), StateMember("next", &Probe::next), StateMember("label", &Probe::label),
+        StateMember("flag", &Probe::flag), StateMember("at", &Probe::at));
 };
 
 template <>
@@ -54,9 +53,9 @@ struct StateRecordTraits<ProbePair> {
 template <>
 struct StateRecordTraits<NumbersAndShades> {
     static constexpr const char* name = "NumbersAndShades";
-    static constexpr auto members =
-        std::make_tuple(StateMember("numbers", &NumbersAndShades::numbers), StateMember("shades", &NumbersAndShades::shades),
-                        StateMember("moreShades", &NumbersAndShades::moreShades));
+    static constexpr auto members = std::make_tuple(StateMember("numbers", &NumbersAndShades::numbers),
+                                                    StateMember("shades", &NumbersAndShades::shades),
+                                                    StateMember("moreShades", &NumbersAndShades::moreShades));
 };
 
 namespace {
@@ -159,7 +158,8 @@ Records ProbeChain(int count, bool inline_) {
             record.id = id;
             record.metadataId = id == 1 ? 0 : 1;
             if (id < last)
-                record.next = inline_ ? Member([&, id](Nrbf::Encoder& inner) { probe(inner, id + 2); }) : Reference(id + 2);
+                record.next =
+                    inline_ ? Member([&, id](Nrbf::Encoder& inner) { probe(inner, id + 2); }) : Reference(id + 2);
             record(encoder);
             if (!inline_ && id < last)
                 probe(encoder, id + 2);
@@ -172,11 +172,16 @@ enum class Root { Probe, Pair, Ints, Texts, Counts };
 
 bool Reads(Root root, const std::string& bytes, const StateFileLimits& limits) {
     switch (root) {
-    case Root::Probe: return StateFile::DecodeFromBytes<Probe>(bytes, limits).has_value();
-    case Root::Pair: return StateFile::DecodeFromBytes<ProbePair>(bytes, limits).has_value();
-    case Root::Ints: return StateFile::DecodeFromBytes<Ints>(bytes, limits).has_value();
-    case Root::Texts: return StateFile::DecodeFromBytes<Texts>(bytes, limits).has_value();
-    case Root::Counts: return StateFile::DecodeFromBytes<Counts>(bytes, limits).has_value();
+        case Root::Probe:
+            return StateFile::DecodeFromBytes<Probe>(bytes, limits).has_value();
+        case Root::Pair:
+            return StateFile::DecodeFromBytes<ProbePair>(bytes, limits).has_value();
+        case Root::Ints:
+            return StateFile::DecodeFromBytes<Ints>(bytes, limits).has_value();
+        case Root::Texts:
+            return StateFile::DecodeFromBytes<Texts>(bytes, limits).has_value();
+        case Root::Counts:
+            return StateFile::DecodeFromBytes<Counts>(bytes, limits).has_value();
     }
     return false;
 }
@@ -259,10 +264,12 @@ std::vector<Case> Cases() {
         {"bytes after the end", Stream(ProbeRecord{}, Raw({11, 0})), "bytes follow the message end record"},
         {"a method call record", Stream(ProbeRecord{}, Raw({21, 11})), "unexpected record type 21"},
         {"no root", Stream(ProbeRecord{}, Raw({11}), 9), "the root object 9 is missing"},
-        {"an undeclared library", Stream([](Nrbf::Encoder& e) { e.classWithMembersAndTypes(1, StateType<Probe>::layout(), 5); }),
+        {"an undeclared library",
+         Stream([](Nrbf::Encoder& e) { e.classWithMembersAndTypes(1, StateType<Probe>::layout(), 5); }),
          "the library 5 of member class Probe is not declared"},
         {"another library", Stream(ProbeRecord{}, Raw({11}), 1, "Other"), "the class Probe comes from another library"},
-        {"a member count beyond the file", Stream([](Nrbf::Encoder&) {}, Raw({5, 1, 0, 0, 0, 1, 'P', 255, 255, 255, 127})),
+        {"a member count beyond the file",
+         Stream([](Nrbf::Encoder&) {}, Raw({5, 1, 0, 0, 0, 1, 'P', 255, 255, 255, 127})),
          "class P declares 2147483647 members"},
         {"a string longer than allowed", Stream(probeHeader, Raw({6, 9, 0, 0, 0, 255, 255, 255, 255, 7})),
          "a string of 2147483647 bytes"},
@@ -272,33 +279,28 @@ std::vector<Case> Cases() {
         {"not UTF-8", Stream(badUtf8), "a string is not valid UTF-8"},
         {"a boolean of 2", Stream(badFlag), "a boolean is neither 0 nor 1"},
         {"a date of no kind", Stream(badKind), "a value out of range for its type (at at)"},
-        {"an object that contains itself",
-         Stream([&](Nrbf::Encoder& e) {
+        {"an object that contains itself", Stream([&](Nrbf::Encoder& e) {
              refersToThree(e);
              cycle(e);
          }),
          "the object 3 contains itself (at next.next)"},
-        {"two objects that contain each other",
-         Stream([&](Nrbf::Encoder& e) {
+        {"two objects that contain each other", Stream([&](Nrbf::Encoder& e) {
              refersToThree(e);
              threeToFive(e);
              fiveToThree(e);
          }),
          "the object 3 contains itself (at next)"},
-        {"an object before the member that holds it",
-         Stream([&](Nrbf::Encoder& e) {
+        {"an object before the member that holds it", Stream([&](Nrbf::Encoder& e) {
              early(e);
              afterIt(e);
          }),
          "the object 3 precedes the member that holds it (at next)"},
-        {"a record held by value and shared", Stream(selfRoot),
-         "the object 1 is held by value and shared (at next)"},
+        {"a record held by value and shared", Stream(selfRoot), "the object 1 is held by value and shared (at next)"},
         {"a missing object", Stream(dangling), "a reference to the missing object 99 (at next)"},
         {"metadata used before it is given", Stream(unknownMetadata), "class metadata 7 does not precede its use"},
         {"an id beyond the file's size", Stream([](Nrbf::Encoder& e) { e.objectString(1000000, "far"); }),
          "an object id of 1000000"},
-        {"an id used twice",
-         Stream([&](Nrbf::Encoder& e) {
+        {"an id used twice", Stream([&](Nrbf::Encoder& e) {
              refersToThree(e);
              three(e);
              three(e);
@@ -310,8 +312,7 @@ std::vector<Case> Cases() {
         {"a null run outside an array", Stream(nullRun), "a null run outside an array"},
         {"records nested deeper than allowed", Stream(ProbeChain(70, true)), "objects are nested deeper than 64"},
         {"references nested deeper than allowed", Stream(ProbeChain(70, false)), "objects are nested deeper than 64"},
-        {"one object held by two members",
-         Stream([&](Nrbf::Encoder& e) {
+        {"one object held by two members", Stream([&](Nrbf::Encoder& e) {
              e.classWithMembersAndTypes(1, StateType<ProbePair>::layout(), kLibrary);
              e.memberReference(3);
              e.memberReference(3);
@@ -328,8 +329,7 @@ std::vector<Case> Cases() {
                              e.primitive(Nrbf::PrimitiveType::Int32, 1);
                          })),
          "a list of 5 items in an array of 1", Root::Ints},
-        {"a list's items written inside the list",
-         Stream([](Nrbf::Encoder& e) {
+        {"a list's items written inside the list", Stream([](Nrbf::Encoder& e) {
              e.classWithMembersAndTypes(1, StateType<Ints>::layout(), kLibrary);
              e.arraySinglePrimitive(3, 1, Nrbf::PrimitiveType::Int32);
              e.primitive(Nrbf::PrimitiveType::Int32, 1);
@@ -400,7 +400,8 @@ TEST(StateFileHostileInput, TheStreamsTheCasesChangeAreReadable) {
     EXPECT_EQ(probe->next->label, "a");
     EXPECT_TRUE(StateFile::DecodeFromBytes<Probe>(Stream(ProbeChain(60, true))));
     EXPECT_TRUE(StateFile::DecodeFromBytes<Probe>(Stream(ProbeChain(60, false))));
-    EXPECT_EQ(StateFile::DecodeFromBytes<Counts>(Stream(RootCounts({{"a", 1}, {"b", 2}}))), (Counts{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(StateFile::DecodeFromBytes<Counts>(Stream(RootCounts({{"a", 1}, {"b", 2}}))),
+              (Counts{{"a", 1}, {"b", 2}}));
 }
 
 // A thread's first read has a reader of its own with empty tables: a fault's path is built from them.
@@ -415,7 +416,8 @@ TEST(StateFileHostileInput, AFaultOnAThreadsFirstReadSaysWhereItIs) {
         lines = capture.lines();
     }).join();
     ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().text.find("a reference to the missing object 99 (at next)"), std::string::npos) << lines.back().text;
+    EXPECT_NE(lines.back().text.find("a reference to the missing object 99 (at next)"), std::string::npos)
+        << lines.back().text;
 }
 
 // Another writer may give the class of a list once for the lists of two types this build tells apart.

@@ -64,10 +64,9 @@ struct StateRecordTraits<Current> {
 template <>
 struct StateRecordTraits<Newer> {
     static constexpr const char* name = "Versioned";
-    static constexpr auto members =
-        std::make_tuple(StateMember("label", &Newer::label), StateMember("count", &Newer::count),
-                        StateMember("flag", &Newer::flag), StateMember("tags", &Newer::tags),
-                        StateMember("extra", &Newer::extra));
+    static constexpr auto members = std::make_tuple(
+        StateMember("label", &Newer::label), StateMember("count", &Newer::count), StateMember("flag", &Newer::flag),
+        StateMember("tags", &Newer::tags), StateMember("extra", &Newer::extra));
 };
 
 template <>

@@ -153,7 +153,8 @@ TEST(StateFileRoundTrip, AReadIsTheSameWhateverWasReadBeforeItAndKeepsNoObjectOf
     ASSERT_TRUE(allBytes && savesBytes);
 
     // A larger graph grows the tables the reader keeps, and a damaged one stops it halfway.
-    std::optional<std::vector<TestSavedGame>> saves = StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*savesBytes);
+    std::optional<std::vector<TestSavedGame>> saves =
+        StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(*savesBytes);
     ASSERT_TRUE(saves);
     // The shared objects read belong to the graph alone: the deck card is held by its deck and its lot.
     const TestPlayer& player = (*saves)[0].players[0];
@@ -161,7 +162,8 @@ TEST(StateFileRoundTrip, AReadIsTheSameWhateverWasReadBeforeItAndKeepsNoObjectOf
     EXPECT_EQ(player.decks[0].front().use_count(), 2);
     {
         Debug::Capture capture;
-        ASSERT_FALSE(StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(savesBytes->substr(0, savesBytes->size() / 2)));
+        ASSERT_FALSE(
+            StateFile::DecodeFromBytes<std::vector<TestSavedGame>>(savesBytes->substr(0, savesBytes->size() / 2)));
     }
     EXPECT_EQ(StateFile::DecodeFromBytes<TestAllKinds>(*allBytes), all);
 }

@@ -8,17 +8,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path DataFolder() { return fs::path(std::getenv("LIFEGAME_DATA_DIR")); }
+fs::path DataFolder() {
+    return fs::path(std::getenv("LIFEGAME_DATA_DIR"));
+}
 
 std::string Contents(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -35,7 +37,6 @@ std::vector<std::string> Others(const fs::path& folder, const fs::path& kept) {
             names.push_back(entry.path().filename().string());
     return names;
 }
-
 
 }  // namespace
 

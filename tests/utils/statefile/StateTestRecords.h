@@ -193,9 +193,9 @@ struct StateRecordTraits<TestDelayedEvent> {
 template <>
 struct StateRecordTraits<TestCardOption> {
     static constexpr const char* name = "CardOption";
-    static constexpr auto members = std::make_tuple(StateMember("_title", &TestCardOption::title),
-                                                    StateMember("price", &TestCardOption::price),
-                                                    StateMember("delayed", &TestCardOption::delayed));
+    static constexpr auto members =
+        std::make_tuple(StateMember("_title", &TestCardOption::title), StateMember("price", &TestCardOption::price),
+                        StateMember("delayed", &TestCardOption::delayed));
 };
 
 template <>
@@ -271,23 +271,23 @@ struct StateRecordTraits<TestSession> {
 template <>
 struct StateRecordTraits<TestSavedGame> {
     static constexpr const char* name = "SavedGame";
-    static constexpr auto members = std::make_tuple(
-        StateMember("auto", &TestSavedGame::isAuto), StateMember("date", &TestSavedGame::date),
-        StateMember("gameId", &TestSavedGame::gameId),
-        StateMember("currentPlayerIndex", &TestSavedGame::currentPlayerIndex),
-        StateMember("players", &TestSavedGame::players), StateMember("stocks", &TestSavedGame::stocks),
-        StateMember("gameSession", &TestSavedGame::session));
+    static constexpr auto members =
+        std::make_tuple(StateMember("auto", &TestSavedGame::isAuto), StateMember("date", &TestSavedGame::date),
+                        StateMember("gameId", &TestSavedGame::gameId),
+                        StateMember("currentPlayerIndex", &TestSavedGame::currentPlayerIndex),
+                        StateMember("players", &TestSavedGame::players), StateMember("stocks", &TestSavedGame::stocks),
+                        StateMember("gameSession", &TestSavedGame::session));
 };
 
 template <>
 struct StateRecordTraits<TestProfile> {
     static constexpr const char* name = "GameSettings.GameSettings";
-    static constexpr auto members = std::make_tuple(
-        StateMember("TutorialEnabled", &TestProfile::tutorialEnabled),
-        StateMember("AchievementCount", &TestProfile::achievementCount),
-        StateMember("AchievementDreams", &TestProfile::achievementDreams),
-        StateMember("AchievementCharacters", &TestProfile::achievementCharacters),
-        StateMember("RateUsState", &TestProfile::rateUsState));
+    static constexpr auto members =
+        std::make_tuple(StateMember("TutorialEnabled", &TestProfile::tutorialEnabled),
+                        StateMember("AchievementCount", &TestProfile::achievementCount),
+                        StateMember("AchievementDreams", &TestProfile::achievementDreams),
+                        StateMember("AchievementCharacters", &TestProfile::achievementCharacters),
+                        StateMember("RateUsState", &TestProfile::rateUsState));
 };
 
 template <>

@@ -98,7 +98,8 @@ inline TestPlayer MakeTestPlayer(const std::vector<std::shared_ptr<TestCard>>& d
 }
 
 // Saves whose cards are copies of a database of databaseCards; every fifth of those is a market stock.
-inline std::vector<TestSavedGame> MakeTestSavedGames(int games, int players, int cardsPerPlayer, int databaseCards = 60) {
+inline std::vector<TestSavedGame> MakeTestSavedGames(int games, int players, int cardsPerPlayer,
+                                                     int databaseCards = 60) {
     std::vector<std::shared_ptr<TestCard>> database = MakeTestDatabase(databaseCards);
     std::vector<TestSavedGame> saves;
     for (int game = 0; game < games; ++game) {
