@@ -21,10 +21,7 @@ std::optional<CommandRefusal> SeatCommand::SeatAndCard(bool cardGiven) const {
 }
 
 void SeatCommand::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) const {
-    if (LogManager* log = LogManager::instance())
-        log->Message(text, vars);
-    else
-        Debug::LogError(std::string(name()) + ": no LogManager in the scene, the line is not in the game log");
+    LogManager::Write(text, vars, name());
 }
 
 void SeatCommand::ResumeQueue() const {

@@ -39,10 +39,7 @@ bool IsShareOf(const Card& holding, const Card& stock) {
 }
 
 void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
-    if (LogManager* log = LogManager::instance())
-        log->Message(text, vars);
-    else
-        Debug::LogError("UpdateDividends: no LogManager in the scene, the line is not in the game log");
+    LogManager::Write(text, vars, "UpdateDividends");
 }
 
 // The player that keeps the lifts: the first player, or the head of the list when none of it is.

@@ -35,10 +35,7 @@ void Player::Interrupt(std::optional<QueueItem> step, std::string_view from) {
 }
 
 void Player::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, std::string_view from) {
-    if (LogManager* log = LogManager::instance())
-        log->Message(text, vars);
-    else
-        Debug::LogError(std::string(from) + ": no LogManager in the scene, the line is not in the game log");
+    LogManager::Write(text, vars, from);
 }
 
 void Player::ChangeMoodUnlessDepressed(int32_t value) {

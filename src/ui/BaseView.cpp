@@ -238,10 +238,7 @@ void BaseView::ResumeQueue(const char* from) {
 }
 
 void BaseView::GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, const char* from) {
-    if (LogManager* log = LogManager::instance())
-        log->Message(text, vars);
-    else
-        Debug::LogError(std::string(from) + ": no LogManager in the scene, the line is not in the game log");
+    LogManager::Write(text, vars, from);
 }
 
 void BaseView::Relabel() {

@@ -1,5 +1,6 @@
 #include "utils/LogManager.h"
 
+#include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/WallClock.h"
@@ -24,6 +25,14 @@ void LogManager::Message(const std::optional<std::string>& message, const Ordere
     }
     // After the cut: a listener that reads the log finds it as it stays.
     NotificationHub::Global().Raise(GameLogWritten{line.toStdString()});
+}
+
+void LogManager::Write(const std::string& text, const OrderedMap<std::string, std::string>& vars,
+                       std::string_view from) {
+    if (LogManager* log = instance())
+        log->Message(text, vars);
+    else
+        Debug::LogError(std::string(from) + ": no LogManager in the scene, the line is not in the game log");
 }
 
 void LogManager::Clear() {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The game log: what happened in the party, one line per event, each with the local time, newest
 // last. Every line written and every clearing is told through the notification hub, so that its
@@ -20,6 +21,8 @@ public:
     // line. An absent template is written as "#message is null#".
     void Message(const std::optional<std::string>& message, const OrderedMap<std::string, std::string>& vars = {});
     void Clear();
+    // Writes the line to the scene's game log; a scene without one logs an error naming the caller.
+    static void Write(const std::string& text, const OrderedMap<std::string, std::string>& vars, std::string_view from);
 
     // The lines, joined by line feeds.
     std::string text() const { return log_.toStdString(); }
