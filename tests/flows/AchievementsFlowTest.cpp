@@ -9,7 +9,7 @@
 #include "achievements/OfflineGamesService.h"
 #include "engine/DataFolder.h"
 #include "saves/GameSettingsManager.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "ui/LogPanel.h"
 #include "ui/LogView.h"
 #include "utils/LogManager.h"

@@ -2,7 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "saves/GameSettingsManager.h"
-#include "support/GameScreenSetup.h"
+#include "support/screens/GameScreenSetup.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 

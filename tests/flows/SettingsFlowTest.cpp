@@ -4,10 +4,10 @@
 #include "ScriptedAnswers.h"
 #include "ui/ScreenProcessState.h"
 
-#include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
 #include "support/RecordingLinkOpener.h"
-#include "support/Screenshots.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/Screenshots.h"
 
 #include "config/SavedSettings.h"
 #include "config/SettingsManager.h"

@@ -1,4 +1,4 @@
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
@@ -6,7 +6,7 @@
 #include "engine/Debug.h"
 #include "saves/GameSettingsManager.h"
 #include "shell/CurrencySetupView.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "ui/InputRecord.h"
 #include "ui/RichText.h"
 #include "utils/statefile/StateFile.h"

@@ -7,7 +7,7 @@
 #include "shell/CharacterView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NotificationView.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "cards/CardsDeck.h"
 #include "game/GameManager.h"

@@ -7,7 +7,7 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/tutorial/TutorialControls.h"

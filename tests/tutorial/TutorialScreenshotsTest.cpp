@@ -1,4 +1,4 @@
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialFixture.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/EventView.h"

@@ -2,8 +2,8 @@
 // turn banner, the hover bubble and the child names dialog, clicked and typed into as a player does.
 #include "engine/WallClock.h"
 #include "saves/GameSettingsManager.h"
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 #include "ui/FadeInOut.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"

@@ -1,12 +1,12 @@
 // Every window and panel of the game screen, brought to a real state of a seeded party on the
 // packaged data and texts, at five window sizes in both languages: each must fit as a player
 // needs it to, and each is kept as a picture with an index page for a person to look through.
-#include "support/WindowFitChecks.h"
+#include "support/screens/WindowFitChecks.h"
 #include "ui/tutorial/TutorialGuide.h"
 
-#include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
-#include "support/Screenshots.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/Screenshots.h"
 
 #include "cards/CardsDeck.h"
 #include "config/BuildInfo.h"

@@ -6,7 +6,7 @@
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "support/GameScreenSetup.h"
+#include "support/screens/GameScreenSetup.h"
 #include "ui/CameraMovement.h"
 #include "ui/EventWatcher.h"
 #include "ui/HudPanel.h"

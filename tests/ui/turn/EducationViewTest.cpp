@@ -5,7 +5,7 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"

@@ -1,6 +1,6 @@
-#include "support/WindowFitChecks.h"
+#include "support/screens/WindowFitChecks.h"
 
-#include "support/ShownText.h"
+#include "support/screens/ShownText.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

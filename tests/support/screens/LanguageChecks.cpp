@@ -1,6 +1,6 @@
-#include "support/LanguageChecks.h"
+#include "support/screens/LanguageChecks.h"
 
-#include "support/ShownText.h"
+#include "support/screens/ShownText.h"
 
 #include "config/CsvReader.h"
 #include "config/Localization.h"

@@ -1,4 +1,4 @@
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 
 #include <QCoreApplication>
 #include <QDir>
