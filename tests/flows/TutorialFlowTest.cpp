@@ -1,4 +1,4 @@
-#include "tutorial/TutorialFixture.h"
+#include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "config/Localization.h"

@@ -6,4 +6,6 @@
 
 #include "game/ProcessState.h"
 
-int main(int argc, char** argv) { return RunTests<QGuiApplication>(argc, argv, &ProcessState::ResetAll); }
+int main(int argc, char** argv) {
+    return RunTests<QGuiApplication>(argc, argv, &ProcessState::ResetAll);
+}

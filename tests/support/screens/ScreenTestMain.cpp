@@ -6,4 +6,6 @@
 
 #include "ui/ScreenProcessState.h"
 
-int main(int argc, char** argv) { return RunTests<QApplication>(argc, argv, &ScreenProcessState::ResetAll); }
+int main(int argc, char** argv) {
+    return RunTests<QApplication>(argc, argv, &ScreenProcessState::ResetAll);
+}

@@ -1,6 +1,6 @@
-#include "tutorial/TutorialFixture.h"
 #include "ui/turn/EventView.h"
 #include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "ui/tutorial/TutorialPointer.h"
 #include "ui/tutorial/TutorialPopup.h"

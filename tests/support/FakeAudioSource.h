@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/AudioSource.h"
-#include "ui/SoundManager.h"
 
-#include <memory>
-#include <vector>
+#include <optional>
+#include <utility>
 
 // An audio source that only records what it is told; the play position is set by the test.
 class FakeAudioSource : public AudioSource {
@@ -48,23 +47,4 @@ private:
     float volume_ = 1;
     bool playing_ = false;
     double time_ = 0;
-};
-
-// Makes fake sources for a SoundManager and keeps them reachable: the music source first, then the
-// ambience source, then the effect sources in the order they were made.
-class FakeAudioSources {
-public:
-    SoundManager::SourceMaker maker() {
-        return [this] {
-            auto source = std::make_unique<FakeAudioSource>();
-            made.push_back(source.get());
-            return source;
-        };
-    }
-    FakeAudioSource& music() const { return *made.at(0); }
-    FakeAudioSource& environment() const { return *made.at(1); }
-    FakeAudioSource& effect(std::size_t index) const { return *made.at(2 + index); }
-    std::size_t effectCount() const { return made.size() - 2; }
-
-    std::vector<FakeAudioSource*> made;
 };

@@ -1,7 +1,7 @@
-#include "tutorial/TutorialFixture.h"
 #include "ui/InputRecord.h"
 #include "ui/turn/EventView.h"
 #include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "ui/tutorial/TutorialPointer.h"
 

@@ -1,6 +1,6 @@
 #include "config/Localization.h"
-#include "tutorial/TutorialFixture.h"
 #include "ui/turn/EventView.h"
+#include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "ui/tutorial/TutorialPopup.h"
 
