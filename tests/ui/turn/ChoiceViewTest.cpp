@@ -1,4 +1,5 @@
 #include "game/EngineFixture.h"
+#include "ui/OnWindows.h"
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "ai/AIManager.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-class ChoiceViewTest : public EngineFixture {
+class ChoiceViewTest : public OnWindows<EngineFixture> {
 protected:
     std::string database() const override {
         return R"({
@@ -36,7 +37,7 @@ protected:
         })";
     }
     void SetUp() override {
-        EngineFixture::SetUp();
+        OnWindows::SetUp();
         managers->addComponent<SettingsManager>();
         managers->addComponent<AIManager>();
         anna = Seat("Анна");
