@@ -1,0 +1,24 @@
+#include "game/PartyScene.h"
+
+#include "ai/AIManager.h"
+#include "cards/CardsDeck.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/BoardsManager.h"
+#include "game/GameManager.h"
+#include "market/StockManager.h"
+#include "player/Marketplace.h"
+#include "tutorial/TutorialManager.h"
+#include "utils/LogManager.h"
+
+void PartyScene::Build() {
+    Scene& scene = Scene::current();
+    scene.createObject("GameManager")->addComponent<GameManager>();
+    scene.createObject("CardsDeck")->addComponent<CardsDeck>();
+    scene.createObject("StockManager")->addComponent<StockManager>();
+    scene.createObject("Marketplace")->addComponent<Marketplace>();
+    scene.createObject("AIManager")->addComponent<AIManager>();
+    scene.createObject("BoardsManager")->addComponent<BoardsManager>();
+    scene.createObject("TutorialManager")->addComponent<TutorialManager>();
+    scene.createObject("LogManager")->addComponent<LogManager>();
+}
