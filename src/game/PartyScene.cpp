@@ -11,9 +11,10 @@
 #include "tutorial/TutorialManager.h"
 #include "utils/LogManager.h"
 
-void PartyScene::Build() {
+GameObject& PartyScene::BuildManagers() {
     Scene& scene = Scene::current();
-    scene.createObject("GameManager")->addComponent<GameManager>();
+    GameObject* game = scene.createObject("GameManager");
+    game->addComponent<GameManager>();
     scene.createObject("CardsDeck")->addComponent<CardsDeck>();
     scene.createObject("StockManager")->addComponent<StockManager>();
     scene.createObject("Marketplace")->addComponent<Marketplace>();
@@ -21,4 +22,11 @@ void PartyScene::Build() {
     scene.createObject("BoardsManager")->addComponent<BoardsManager>();
     scene.createObject("TutorialManager")->addComponent<TutorialManager>();
     scene.createObject("LogManager")->addComponent<LogManager>();
+    return *game;
+}
+
+// The board is built with the manager: the camera fits it before anything first runs.
+void PartyScene::FitToBoard(const GameObject& game, CameraGlide& camera) {
+    if (const GameManager* manager = game.getComponent<GameManager>())
+        camera.FitToBoard(manager->cellCount());
 }

@@ -16,20 +16,19 @@
 #include "utils/LogManager.h"
 
 void GameScene::Build() {
-    PartyScene::Build();
+    PartyScene::Build<CameraMovement>();
     Scene& scene = Scene::current();
     // The screen's pieces go on the party's objects, after their managers: within an object,
     // components run in the order they were added.
     GameObject* game = scene.find<GameManager>()->gameObject();
     // The interface state follows the camera's arrival at a new player.
-    game->addComponent<CameraMovement>()->arrived = [] {
+    game->getComponent<CameraMovement>()->arrived = [] {
         if (UIManager* ui = UIManager::instance())
             ui->UpdateState();
     };
     // The board camera's zoom and its fitting to the window's shape.
     game->addComponent<ZoomCamera>();
     game->addComponent<AspectRatio>();
-    // The board is built with the manager: the camera fits it before anything first runs.
     BoardCamera::Fit(*game, scene.find<GameManager>()->cellCount());
     scene.find<TutorialManager>()->gameObject()->addComponent<TutorialGuide>();
     scene.find<LogManager>()->gameObject()->addComponent<LogView>();
