@@ -49,7 +49,8 @@ void CameraGlide::FitBoardSize(int32_t cellCount, float halfViewHeight) {
         const QVector3D at = BoardRing::Position(i);
         reach = QVector2D(std::max(reach.x(), std::abs(at.x())), std::max(reach.y(), std::abs(at.y())));
     }
-    const float halfWidth = halfViewHeight * static_cast<float>(viewSize.width()) / static_cast<float>(viewSize.height());
+    const float halfWidth =
+        halfViewHeight * static_cast<float>(viewSize.width()) / static_cast<float>(viewSize.height());
     boardSize = 2 * (reach + QVector2D(halfWidth, halfViewHeight));
     UpdateCameraSettings(viewSize.width(), viewSize.height());
 }

@@ -2,6 +2,7 @@
 
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
+#include "game/CameraGlide.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,46 @@ TEST_F(SettingsManagerLifecycleTest, ABoardSkinMissingForTheLanguageKeepsTheBoar
     settings->boardField = "Autumn";
     Scene::current().step(0.025);
     EXPECT_EQ(settings->boardField, "Autumn");
+}
+
+TEST_F(SettingsManagerLifecycleTest, SwitchesTheResolutionOnlyWhenItChanges) {
+    const struct {
+        ScreenResolution asked;
+        std::vector<FakeDisplay::Switch> switched;
+    } cases[] = {
+        {{0, 0, 0}, {}},
+        {{1280, 0, 0}, {}},
+        {{1280, 720, 30}, {}},
+        {{1024, 600, 60}, {{1024, 600, false}}},
+    };
+    for (const auto& c : cases) {
+        SettingsManager* settings = Create();
+        CameraGlide* camera = Scene::current().createObject("Board")->addComponent<CameraGlide>();
+        camera->cameraSize = 100;
+        camera->boardSize = QVector2D(1000, 1000);
+        settings->SetResolution(c.asked);
+        EXPECT_EQ(*switches, c.switched);
+        // The camera refits to a new size only.
+        EXPECT_EQ(camera->boundary().has_value(), !c.switched.empty());
+        Scene::resetCurrent();
+    }
+}
+
+TEST_F(SettingsManagerLifecycleTest, AResolutionSwitchKeepsFullScreenAndRefitsTheCamera) {
+    SettingsManager* settings = Create();
+    CameraGlide* camera = Scene::current().createObject("Board")->addComponent<CameraGlide>();
+    camera->cameraSize = 300;
+    camera->boardSize = QVector2D(2000, 1000);
+
+    settings->SetFullscreen(true);
+    EXPECT_TRUE(settings->IsFullscreen());
+    settings->SetResolution({1024, 768, 60});
+    settings->SetFullscreen(false);
+    EXPECT_EQ(*switches, (std::vector<FakeDisplay::Switch>{{1280, 720, true}, {1024, 768, true}, {1024, 768, false}}));
+    EXPECT_FALSE(settings->IsFullscreen());
+    ASSERT_TRUE(camera->boundary().has_value());
+    EXPECT_FLOAT_EQ(camera->boundary()->xMax, 1000 - 400);
+    EXPECT_FLOAT_EQ(camera->boundary()->yMax, 500 - 300);
 }
 
 }  // namespace

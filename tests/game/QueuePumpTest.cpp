@@ -202,4 +202,23 @@ TEST(NextRealPlayerTest, IsTheNextHumanAfterTheCurrentOneAndNeverItself) {
     }
 }
 
+TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
+    managers->addComponent<CameraGlide>();
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    Frames(1);
+    EXPECT_EQ(anna->turnsPassed, 1);
+    Frames(19);
+    EXPECT_EQ(GameManager::CurrentPlayer(), anna);
+    Frames(1);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
+    EXPECT_EQ(game->state, GameState::Waiting);
+    EXPECT_TRUE(game->QueueRuns());
+    ASSERT_EQ(game->actionsQueue.size(), 1u);
+    EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
+    EXPECT_EQ(game->actionsQueue.front()->seat, boris->seat());
+    // The dice wait runs once the camera has reached the new player.
+    Frames(1);
+    EXPECT_TRUE(game->actionsQueue.empty());
+}
+
 }  // namespace

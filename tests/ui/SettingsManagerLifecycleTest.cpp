@@ -1,9 +1,8 @@
-// The settings' first run and switches as the sound service and the board camera follow them.
+// The settings' first run and volumes as the sound service follows them.
 #include "config/SettingsManagerLifecycleTest.h"
 
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
-#include "ui/CameraMovement.h"
 #include "ui/FakeAudioSources.h"
 #include "ui/SoundManager.h"
 
@@ -51,46 +50,6 @@ TEST_F(SettingsManagerLifecycleTest, VolumesAreKeptWithinRangeAndPassedToTheSoun
         EXPECT_FLOAT_EQ(sources.environment().volume(), c.kept);
         EXPECT_FLOAT_EQ(sources.music().volume(), c.kept);
     }
-}
-
-TEST_F(SettingsManagerLifecycleTest, SwitchesTheResolutionOnlyWhenItChanges) {
-    const struct {
-        ScreenResolution asked;
-        std::vector<FakeDisplay::Switch> switched;
-    } cases[] = {
-        {{0, 0, 0}, {}},
-        {{1280, 0, 0}, {}},
-        {{1280, 720, 30}, {}},
-        {{1024, 600, 60}, {{1024, 600, false}}},
-    };
-    for (const auto& c : cases) {
-        SettingsManager* settings = Create();
-        CameraMovement* camera = Scene::current().createObject("Board")->addComponent<CameraMovement>();
-        camera->cameraSize = 100;
-        camera->boardSize = QVector2D(1000, 1000);
-        settings->SetResolution(c.asked);
-        EXPECT_EQ(*switches, c.switched);
-        // The camera refits to a new size only.
-        EXPECT_EQ(camera->boundary().has_value(), !c.switched.empty());
-        Scene::resetCurrent();
-    }
-}
-
-TEST_F(SettingsManagerLifecycleTest, AResolutionSwitchKeepsFullScreenAndRefitsTheCamera) {
-    SettingsManager* settings = Create();
-    CameraMovement* camera = Scene::current().createObject("Board")->addComponent<CameraMovement>();
-    camera->cameraSize = 300;
-    camera->boardSize = QVector2D(2000, 1000);
-
-    settings->SetFullscreen(true);
-    EXPECT_TRUE(settings->IsFullscreen());
-    settings->SetResolution({1024, 768, 60});
-    settings->SetFullscreen(false);
-    EXPECT_EQ(*switches, (std::vector<FakeDisplay::Switch>{{1280, 720, true}, {1024, 768, true}, {1024, 768, false}}));
-    EXPECT_FALSE(settings->IsFullscreen());
-    ASSERT_TRUE(camera->boundary().has_value());
-    EXPECT_FLOAT_EQ(camera->boundary()->xMax, 1000 - 400);
-    EXPECT_FLOAT_EQ(camera->boundary()->yMax, 500 - 300);
 }
 
 }  // namespace
