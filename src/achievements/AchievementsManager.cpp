@@ -7,7 +7,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
 #include "utils/GameDifficulty.h"

@@ -1,7 +1,7 @@
 #include "achievements/LocalGamesService.h"
 
 #include "engine/Debug.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "utils/statefile/AtomicFileWriter.h"
 
 #include <fstream>

@@ -7,7 +7,7 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"

@@ -10,8 +10,8 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
+#include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
@@ -253,7 +253,7 @@ bool Player::HasLoanForCard(const Card* card) const {
 void Player::Notificate(const std::string& title, const std::string& text) {
     if (isBot)
         return;
-    QueueItem step(QueueItemType::Notification, this, nullptr);
+    QueueItem step(QueueItemType::Notification, seat(), nullptr);
     step.notificationTitle = title;
     step.notificationText = text;
     Interrupt(std::move(step), "Notificate");

@@ -9,8 +9,8 @@
 #include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
+#include "party/ScreenRequests.h"
 #include "saves/GameSettingsManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
@@ -72,7 +72,7 @@ void Player::MonthlyWin() {
     // The notice goes in front of the kick, so the others read it before the opponent leaves.
     Player* seated = GameManager::CurrentPlayer();
     Player* current = seated ? seated : this;
-    Interrupt(QueueItem(QueueItemType::Kick, current, nullptr), kFrom);
+    Interrupt(QueueItem(QueueItemType::Kick, SeatOf(current), nullptr), kFrom);
     if (game)
         game->NotificateGlobal(Localization::StringForKey("notificationBotWinTitle"),
                                Helpers::StringWithVars(Localization::StringForKey("notificationBotWinText")));

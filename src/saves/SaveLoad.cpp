@@ -6,7 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "saves/SaveStateRecords.h"
 #include "saves/UnreadableFile.h"
 #include "utils/LogManager.h"

@@ -6,7 +6,7 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"

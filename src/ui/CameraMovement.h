@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Subscription.h"
-#include "game/CameraGlide.h"
+#include "party/CameraGlide.h"
 #include "ui/BoardPointer.h"
 #include "ui/Boundary.h"
 

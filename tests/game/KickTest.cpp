@@ -24,8 +24,8 @@ protected:
         Player* seat = Seat(name, isBot);
         seat->SetupFromCharacterCard(deck->characterCards.front(), 0);
         seat->lots.push_back(std::make_shared<MarketLot>(MakeCard(CardCategory::RealtySmall, "дача"), seat, 1000, -1));
-        game->Append(QueueItem(QueueItemType::CellEvent, seat, nullptr));
-        game->Append(QueueItem(QueueItemType::EndOfTurn, seat, nullptr));
+        game->Append(QueueItem(QueueItemType::CellEvent, SeatOf(seat), nullptr));
+        game->Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(seat), nullptr));
         return seat;
     }
     void Answer(bool yes) {
@@ -129,8 +129,8 @@ TEST_F(KickTest, WhatStillNamesAKickedPlayerFindsNobodyOnceItIsGone) {
     Player* boris = SeatPlaying("Борис", false);
     const SeatId gone = anna->seat();
     const std::shared_ptr<MarketLot> lot = anna->lots.front();
-    const QueueItem check(QueueItemType::CheckWinFail, anna, nullptr);
-    const QueueItem move(QueueItemType::Moving, anna, nullptr);
+    const QueueItem check(QueueItemType::CheckWinFail, SeatOf(anna), nullptr);
+    const QueueItem move(QueueItemType::Moving, SeatOf(anna), nullptr);
     // Broke: a check that still found her would queue the bankruptcy step.
     anna->moneyOp(-10000, false);
     ui->SetBalancePlayer(anna);
@@ -182,7 +182,7 @@ TEST_F(KickTest, BankruptcyQueuesTheBankruptcyStepInFront) {
     Player* anna = SeatPlaying("Анна", false);
     anna->moneyOp(-10000, false);
     game->ResumeQueue();
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(anna), nullptr));
     ASSERT_FALSE(game->actionsQueue.empty());
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::ShowFail);
     EXPECT_EQ(game->actionsQueue.front()->seat, anna->seat());

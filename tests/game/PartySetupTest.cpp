@@ -229,7 +229,7 @@ TEST_F(PartySetupTest, OnlyThePartyTheTutorialsScriptStartedPlaysInTutorialMode)
 
 TEST_F(PartySetupTest, ResetPartyEndsThePartyAndRemovesItsPlayersAtTheEndOfTheFrame) {
     game->SetupParty(Tokens(2), nullptr);
-    game->Append(QueueItem(QueueItemType::WaitForDices, GameManager::CurrentPlayer(), nullptr));
+    game->Append(QueueItem(QueueItemType::WaitForDices, SeatOf(GameManager::CurrentPlayer()), nullptr));
     game->PauseQueue();
     game->ResetParty();
     EXPECT_EQ(game->state, GameState::NoGame);

@@ -67,8 +67,9 @@ TEST_F(QueueStepsTest, ATurnWindowOpenBesideAServiceWindowIsTheOnlyOneToReopen) 
 TEST_F(QueueStepsTest, ABookingDuringBankruptcyReopensTheBankruptcyWindowAfterwards) {
     anna->moneyOp(-1000, false);
     ui->failView->Show();
-    game->Interrupt(QueueItem(QueueItemType::BookkeeperRemoving, anna, MakeCard(CardCategory::RealtySmall, "дача")));
-    game->Append(QueueItem(QueueItemType::EndOfTurn, anna, nullptr));
+    game->Interrupt(
+        QueueItem(QueueItemType::BookkeeperRemoving, SeatOf(anna), MakeCard(CardCategory::RealtySmall, "дача")));
+    game->Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(anna), nullptr));
     Frames(1);
     EXPECT_FALSE(ui->failView->isOn());
     EXPECT_EQ(Queued(), (Steps{QueueItemType::ShowFail, QueueItemType::EndOfTurn}));
@@ -87,7 +88,7 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
     for (bool ignore : {false, true}) {
         game->state = GameState::Waiting;
         settings->notifEventIgnore = ignore;
-        QueueItem notice(QueueItemType::Notification, anna, nullptr);
+        QueueItem notice(QueueItemType::Notification, SeatOf(anna), nullptr);
         notice.notificationTitle = "Заголовок";
         notice.notificationText = "Текст";
         game->RunQueue(notice);
@@ -103,7 +104,7 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
 }
 
 TEST_F(QueueStepsTest, ACellEventWithACardOffersItAndAHumansStepClosesTheQueue) {
-    game->RunQueue(QueueItem(QueueItemType::CellEvent, anna, MakeCard(CardCategory::Habit, "кофе")));
+    game->RunQueue(QueueItem(QueueItemType::CellEvent, SeatOf(anna), MakeCard(CardCategory::Habit, "кофе")));
     EXPECT_EQ(game->state, GameState::Event);
     EXPECT_FALSE(game->QueueRuns());
     ASSERT_TRUE(ui->eventView->isOn());
@@ -112,7 +113,7 @@ TEST_F(QueueStepsTest, ACellEventWithACardOffersItAndAHumansStepClosesTheQueue) 
 
 TEST_F(QueueStepsTest, AnEducationalCardOpensTheCatalogueOnIt) {
     const auto course = MakeCard(CardCategory::Workshop, "курс");
-    game->RunQueue(QueueItem(QueueItemType::CellEvent, anna, course));
+    game->RunQueue(QueueItem(QueueItemType::CellEvent, SeatOf(anna), course));
     EXPECT_TRUE(ui->educationView->isOn());
     EXPECT_FALSE(ui->eventView->isOn());
 }
@@ -122,14 +123,14 @@ TEST_F(QueueStepsTest, AnOpponentsCellEventLeavesTheQueueRunning) {
     game->SeatAsCurrent(bot);
     bot->cellIndex = 1;
     bot->cardPerTurn = CardSet();
-    game->RunQueue(QueueItem(QueueItemType::CellEvent, bot, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CellEvent, SeatOf(bot), nullptr));
     EXPECT_EQ(game->state, GameState::Event);
     EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(QueueStepsTest, AHumanTooOldSeesTheGameOverScreen) {
     anna->Age = SettingsManager::ageForRetirement;
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(anna), nullptr));
     EXPECT_TRUE(ui->gameOverView->isOn());
     EXPECT_FALSE(game->QueueRuns());
     EXPECT_EQ(game->state, GameState::Event);
@@ -140,13 +141,13 @@ TEST_F(QueueStepsTest, AnOpponentTooOldIsAskedAboutAtOnce) {
     Player* bot = Seat("Бот", true);
     game->SeatAsCurrent(bot);
     bot->Age = SettingsManager::ageForRetirement;
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, bot, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(bot), nullptr));
     EXPECT_TRUE(ui->dialogYesNoView->isOn());
     EXPECT_FALSE(ui->gameOverView->isOn());
 }
 
 TEST_F(QueueStepsTest, NeitherOldNorBrokeChangesNothing) {
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(anna), nullptr));
     EXPECT_TRUE(game->actionsQueue.empty());
     EXPECT_TRUE(game->QueueRuns());
     EXPECT_FALSE(ui->OpenWindow());

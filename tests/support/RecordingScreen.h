@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "game/QueueItem.h"
-#include "game/ScreenRequests.h"
+#include "party/QueueItem.h"
+#include "party/ScreenRequests.h"
 
 #include <cstdint>
 #include <functional>

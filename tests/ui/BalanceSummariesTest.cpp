@@ -129,7 +129,7 @@ TEST_F(BalanceSummariesTest, TheTimeTabCountsTheBookingPreview) {
         if (time.ownHours != 0)
             Own(Titled(MakeCard(CardCategory::Work, "работа", 0, time.ownHours), "Работа"));
         // A removal being booked: the card is gone, its hours still shown until they are booked off.
-        QueueItem step(QueueItemType::BookkeeperRemoving, player,
+        QueueItem step(QueueItemType::BookkeeperRemoving, SeatOf(player),
                        Titled(MakeCard(CardCategory::Workshop, "курсы"), "Курсы"));
         if (time.preview) {
             step.bookItems.insert_or_assign(S::Time, *time.preview);
