@@ -1,10 +1,10 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
+#include "config/GameSettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
-#include "saves/GameSettingsManager.h"
 
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"

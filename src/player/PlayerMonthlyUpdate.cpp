@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -11,7 +12,6 @@
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
 #include "market/StockManager.h"
-#include "saves/GameSettingsManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"

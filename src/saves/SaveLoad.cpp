@@ -5,10 +5,10 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
+#include "engine/UnreadableFile.h"
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
 #include "saves/SaveStateRecords.h"
-#include "saves/UnreadableFile.h"
 #include "utils/LogManager.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "shell/CharacterView.h"
 
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "editor/CreateCharacterView.h"
@@ -10,7 +11,6 @@
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"

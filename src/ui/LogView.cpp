@@ -1,11 +1,11 @@
 #include "ui/LogView.h"
 
+#include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/FadeInOut.h"
 #include "ui/LogPanel.h"

@@ -1,9 +1,9 @@
 #include "ui/LogView.h"
 
+#include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
 #include "ui/FadeInOut.h"
 #include "ui/LogPanel.h"
 #include "ui/UIManager.h"

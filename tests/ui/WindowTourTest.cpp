@@ -10,6 +10,7 @@
 
 #include "cards/CardsDeck.h"
 #include "config/BuildInfo.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "player/Bookkeeper.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/CharacterView.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
