@@ -9,10 +9,11 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/PlayerVars.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 #include "utils/UnicodeText.h"
 
 #include <cstdlib>

@@ -21,12 +21,13 @@
 #include "game/ScreenRequests.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

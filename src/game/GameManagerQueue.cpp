@@ -17,10 +17,10 @@
 #include "engine/Transform.h"
 #include "game/EventMonth.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <utility>

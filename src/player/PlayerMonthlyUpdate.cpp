@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/CardVars.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -12,6 +13,7 @@
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
 #include "market/StockManager.h"
+#include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"

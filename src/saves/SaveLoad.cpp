@@ -8,8 +8,8 @@
 #include "engine/UnreadableFile.h"
 #include "game/GameManager.h"
 #include "game/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "saves/SaveStateRecords.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <system_error>

@@ -6,12 +6,12 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Scene.h"
+#include "player/LogManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/FadeInOut.h"
 #include "ui/LogPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UISafeArea.h"
-#include "utils/LogManager.h"
 
 #include <QPushButton>
 

@@ -6,8 +6,8 @@
 #include "config/TemporaryResources.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "achievements/OfflineGamesService.h"
 #include "config/GameSettingsManager.h"
 #include "engine/DataFolder.h"
+#include "player/LogManager.h"
 #include "support/Screenshots.h"
 #include "ui/LogPanel.h"
 #include "ui/LogView.h"
-#include "utils/LogManager.h"
 
 #include <QLabel>
 

@@ -8,9 +8,9 @@
 #include "engine/Random.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "ui/UIManager.h"
 #include "ui/turn/GameOverView.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <cstdint>

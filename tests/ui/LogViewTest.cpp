@@ -4,10 +4,10 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "player/LogManager.h"
 #include "ui/FadeInOut.h"
 #include "ui/LogPanel.h"
 #include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -8,6 +8,7 @@
 #include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "shell/LoadGameView.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"
