@@ -21,12 +21,13 @@
 #include "market/StockManager.h"
 #include "party/CameraGlide.h"
 #include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

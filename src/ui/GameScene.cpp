@@ -7,6 +7,7 @@
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AspectRatio.h"
@@ -17,7 +18,6 @@
 #include "ui/UIManager.h"
 #include "ui/ZoomCamera.h"
 #include "ui/tutorial/TutorialGuide.h"
-#include "utils/LogManager.h"
 
 void GameScene::Build() {
     Scene& scene = Scene::current();

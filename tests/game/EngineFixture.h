@@ -6,9 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
 #include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

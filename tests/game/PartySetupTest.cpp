@@ -1,8 +1,8 @@
 #include "game/EngineFixture.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/NotificationView.h"

@@ -3,9 +3,9 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "player/LogManager.h"
 #include "ui/NameForCardsView.h"
 #include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <array>
 #include <string>

@@ -2,10 +2,10 @@
 #include "support/ScreenFixture.h"
 #include "support/Screenshots.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
 #include "engine/DataFolder.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"
 #include "shell/SettingsView.h"
