@@ -2,8 +2,8 @@
 #include "config/GameSettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
+#include "game/CameraGlide.h"
 #include "game/GameManager.h"
-#include "party/CameraGlide.h"
 #include "party/ScreenRequests.h"
 
 #include "achievements/AchievementsManager.h"
