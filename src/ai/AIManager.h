@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardCategory.h"
 #include "engine/SceneInstance.h"
-#include "game/ChoiceType.h"
+#include "party/ChoiceType.h"
 #include "player/MarketLot.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"

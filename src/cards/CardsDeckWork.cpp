@@ -2,15 +2,16 @@
 #include "cards/CardsDeck.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/CardVars.h"
 #include "cards/WorkEventImages.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/Helpers.h"
 
 #include <string>
 

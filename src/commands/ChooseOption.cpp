@@ -2,7 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "tutorial/TutorialManager.h"
 
 std::optional<CommandRefusal> ChooseOption::check() const {

@@ -2,7 +2,7 @@
 
 #include "cards/CardCategory.h"
 #include "commands/SeatCommand.h"
-#include "game/ChoiceType.h"
+#include "party/ChoiceType.h"
 
 #include <array>
 #include <cstdint>

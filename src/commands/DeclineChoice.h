@@ -1,7 +1,7 @@
 #pragma once
 
 #include "commands/SeatCommand.h"
-#include "game/ChoiceType.h"
+#include "party/ChoiceType.h"
 
 // Declining a choice, or the courses that an education choice led to: the game log tells of it
 // and the queue goes on.

@@ -2,7 +2,7 @@
 
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "player/SeatId.h"
+#include "party/SeatId.h"
 
 #include <string>
 

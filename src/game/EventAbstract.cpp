@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "game/BoardCell.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "game/TutorialCard.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 BoardCell* EventAbstract::cell() const {

@@ -1,7 +1,7 @@
 #include "game/EventEducation.h"
 
-#include "game/ChoiceType.h"
-#include "game/ScreenRequests.h"
+#include "party/ChoiceType.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 void EventEducation::PrepareCards(Player& player) {

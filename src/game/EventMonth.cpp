@@ -4,7 +4,7 @@
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // GameManager: creation, the board and the queue's entry points.
 #include "game/GameManager.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "game/EventRoutine.h"
 #include "game/EventWeekend.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 
 #include <algorithm>
@@ -91,18 +91,10 @@ void GameManager::OnQuit() {
     GameSettings::GameSettingsManager::Save();
 }
 
-Player* GameManager::CurrentPlayer() {
-    const GameManager* game = instance();
-    return game ? game->currentPlayerScript : nullptr;
-}
-
-Player* GameManager::PlayerInSeat(SeatId seat) {
-    const GameManager* game = instance();
-    if (!game || !seat)
-        return nullptr;
-    const auto found = std::find_if(game->players.begin(), game->players.end(),
-                                    [seat](const Player* player) { return player->seat() == seat; });
-    return found == game->players.end() ? nullptr : *found;
+Player* GameManager::SeatedPlayer(SeatId seat) const {
+    const auto found =
+        std::find_if(players.begin(), players.end(), [seat](const Player* player) { return player->seat() == seat; });
+    return found == players.end() ? nullptr : *found;
 }
 
 void GameManager::DestroyBoard() {
@@ -183,29 +175,9 @@ bool GameManager::HasHuman() const {
     return std::any_of(players.begin(), players.end(), [](const Player* player) { return !player->isBot; });
 }
 
-bool GameManager::IsInParty(const Player* player) const {
-    return std::find(players.begin(), players.end(), player) != players.end();
-}
-
-void GameManager::NotificateGlobal(const std::string& title, const std::string& text) {
-    QueueItem notice(QueueItemType::Notification, nullptr, nullptr);
-    notice.notificationTitle = title;
-    notice.notificationText = text;
-    Interrupt(std::move(notice));
-}
-
-void GameManager::Interrupt(std::optional<QueueItem> step) {
-    actionsQueue.push_front(std::move(step));
-    ResumeQueue();
-}
-
 bool GameManager::DicesThrown() const {
     const SeatId current = currentPlayerScript ? currentPlayerScript->seat() : SeatId();
     return std::any_of(actionsQueue.begin(), actionsQueue.end(), [current](const std::optional<QueueItem>& step) {
         return step && step->type == QueueItemType::EndOfTurn && step->seat == current;
     });
-}
-
-void GameManager::Append(QueueItem step) {
-    actionsQueue.emplace_back(std::move(step));
 }

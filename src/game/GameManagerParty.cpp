@@ -18,15 +18,16 @@
 #include "game/EventEducation.h"
 #include "game/EventHappening.h"
 #include "game/ProcessState.h"
-#include "game/ScreenRequests.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 
@@ -340,17 +341,17 @@ void GameManager::MakeTurn() {
     }
 
     for (int32_t pip = 0; pip < roll; ++pip)
-        Append(QueueItem(QueueItemType::Moving, player, nullptr));
-    Append(QueueItem(QueueItemType::CheckWinFail, player, nullptr));
-    Append(QueueItem(QueueItemType::CellEvent, player, nullptr));
-    Append(QueueItem(QueueItemType::CheckWinFail, player, nullptr));
+        Append(QueueItem(QueueItemType::Moving, SeatOf(player), nullptr));
+    Append(QueueItem(QueueItemType::CheckWinFail, SeatOf(player), nullptr));
+    Append(QueueItem(QueueItemType::CellEvent, SeatOf(player), nullptr));
+    Append(QueueItem(QueueItemType::CheckWinFail, SeatOf(player), nullptr));
     const bool endQueued = std::any_of(
         actionsQueue.begin(), actionsQueue.end(),
         [](const std::optional<QueueItem>& step) { return step && step->type == QueueItemType::EndOfTurn; });
     if (endQueued)
         Debug::LogError("GameManager: actionsQueue already contained EndOfTurn");
     else
-        Append(QueueItem(QueueItemType::EndOfTurn, player, nullptr));
+        Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(player), nullptr));
 
     if (CameraGlide* camera = gameObject()->getComponent<CameraGlide>())
         camera->MoveTo(boardCells[static_cast<std::size_t>(target)]->localPosition());

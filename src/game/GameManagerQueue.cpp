@@ -1,10 +1,10 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
+#include "config/GameSettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
-#include "saves/GameSettingsManager.h"
+#include "party/ScreenRequests.h"
 
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"
@@ -17,10 +17,10 @@
 #include "engine/Transform.h"
 #include "game/EventMonth.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <utility>
@@ -230,7 +230,7 @@ void GameManager::CheckWinFail(const QueueItem& action) {
         GameLog(Localization::StringForKey("logFail"));
         if (ui)
             ui->SetupFail();
-        Interrupt(QueueItem(QueueItemType::ShowFail, player, nullptr));
+        Interrupt(QueueItem(QueueItemType::ShowFail, SeatOf(player), nullptr));
         if (achievements && currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&
             currentPlayerScript->active >= kActiveForFail10m)
             achievements->CheckSpecialAchievement(*currentPlayerScript, "Fail10m");
@@ -250,7 +250,7 @@ void GameManager::TryToShowFail() {
         ai->FailureSales(*currentPlayerScript);
     if (currentPlayerScript->isBankrupt()) {
         // Inserted first, so the notice runs before it.
-        Interrupt(QueueItem(QueueItemType::Kick, currentPlayerScript, nullptr));
+        Interrupt(QueueItem(QueueItemType::Kick, SeatOf(currentPlayerScript), nullptr));
         NotificateGlobal(Helpers::StringWithVars(Localization::StringForKey("notificationBotFailTitle")),
                          Helpers::StringWithVars(Localization::StringForKey("notificationBotFailText")));
     } else {
@@ -274,7 +274,7 @@ void GameManager::CheckLastActionWork() {
     const CardsDeck* deck = CardsDeck::instance();
     // With no job the player may take, there is nothing to invite it to.
     if (std::shared_ptr<Card> invitation = deck ? deck->GetWorkInvitation(player) : nullptr)
-        Append(QueueItem(QueueItemType::CellEvent, player, std::move(invitation)));
+        Append(QueueItem(QueueItemType::CellEvent, SeatOf(player), std::move(invitation)));
 }
 
 void GameManager::SaveAndCloseViews(const std::shared_ptr<Card>& contextCard) {
@@ -282,18 +282,20 @@ void GameManager::SaveAndCloseViews(const std::shared_ptr<Card>& contextCard) {
     if (!ui)
         return;
     if (ui->FailIsShowed()) {
-        Interrupt(QueueItem(QueueItemType::ShowFail, currentPlayerScript, nullptr));
+        Interrupt(QueueItem(QueueItemType::ShowFail, SeatOf(currentPlayerScript), nullptr));
     } else if (std::shared_ptr<Card> offered = ui->ShownCellEventCard()) {
-        Interrupt(QueueItem(QueueItemType::CellEvent, currentPlayerScript, std::move(offered)));
+        Interrupt(QueueItem(QueueItemType::CellEvent, SeatOf(currentPlayerScript), std::move(offered)));
     } else {
         const bool bankCard = contextCard && (contextCard->isLoan() || contextCard->isDeposit());
         const bool stockCard = contextCard && contextCard->isStock();
         if (ui->BankIsShowed())
-            Interrupt(QueueItem(QueueItemType::ShowBank, currentPlayerScript, bankCard ? contextCard : nullptr));
+            Interrupt(
+                QueueItem(QueueItemType::ShowBank, SeatOf(currentPlayerScript), bankCard ? contextCard : nullptr));
         if (ui->StockIsShowed())
-            Interrupt(QueueItem(QueueItemType::ShowStock, currentPlayerScript, stockCard ? contextCard : nullptr));
+            Interrupt(
+                QueueItem(QueueItemType::ShowStock, SeatOf(currentPlayerScript), stockCard ? contextCard : nullptr));
         if (ui->MarketIsShowed())
-            Interrupt(QueueItem(QueueItemType::ShowMarket, currentPlayerScript, nullptr));
+            Interrupt(QueueItem(QueueItemType::ShowMarket, SeatOf(currentPlayerScript), nullptr));
     }
     // The reopening steps must wait for the booking, which closed the queue.
     checkQueue = false;
@@ -317,7 +319,7 @@ void GameManager::NextPlayerPlease() {
     }
     next->TurnBeginUpdate();
     state = GameState::Waiting;
-    Append(QueueItem(QueueItemType::WaitForDices, next, nullptr));
+    Append(QueueItem(QueueItemType::WaitForDices, SeatOf(next), nullptr));
     // An error here must not stop play: it is logged and the queue opens again.
     const bool handedOver = GuardedCall([] { return "Ошибка завершения хода"; },
                                         [&] {

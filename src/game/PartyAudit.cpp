@@ -3,8 +3,8 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 #include <algorithm>

@@ -7,9 +7,9 @@
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/LogManager.h"
 
 GameObject& PartyScene::BuildManagers() {
     Scene& scene = Scene::current();

@@ -2,6 +2,7 @@
 
 #include "achievements/AchievementsManager.h"
 #include "config/BuildInfo.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsFile.h"
 #include "config/SettingsManager.h"
@@ -9,7 +10,6 @@
 #include "game/CameraGlide.h"
 #include "game/EventAnalytics.h"
 #include "game/LinkOpener.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/CustomExtentions.h"

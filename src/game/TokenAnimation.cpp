@@ -6,7 +6,7 @@
 #include "engine/SmoothDamp.h"
 #include "engine/Transform.h"
 #include "game/AnimatedSum.h"
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "player/BalanceState.h"
+#include "party/BalanceState.h"
 
 // Which balance categories a card belongs to: the balance sheet lists it on those tabs and the
 // bookkeeping asks for its amounts there.

@@ -41,13 +41,13 @@ void Bookkeeper::AddFullCardToDict(const Card& card, BalanceEntries& dict) {
 }
 
 std::optional<QueueItem> Bookkeeper::BookTaking(std::shared_ptr<Card> card) {
-    QueueItem step(QueueItemType::BookkeeperTaking, GameManager::CurrentPlayer(), card);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(GameManager::CurrentPlayer()), card);
     AddFullCardToDict(*card, step.bookItems);
     return IfAnythingToBook(std::move(step));
 }
 
 std::optional<QueueItem> Bookkeeper::BookRemoving(std::shared_ptr<Card> card) {
-    QueueItem step(QueueItemType::BookkeeperRemoving, GameManager::CurrentPlayer(), card);
+    QueueItem step(QueueItemType::BookkeeperRemoving, SeatOf(GameManager::CurrentPlayer()), card);
     AddFullCardToDict(*card, step.balanceItems);
     AddFullCardToDict(*card, step.bookItems);
     return IfAnythingToBook(std::move(step));
@@ -55,8 +55,8 @@ std::optional<QueueItem> Bookkeeper::BookRemoving(std::shared_ptr<Card> card) {
 
 std::vector<QueueItem> Bookkeeper::BookDelayed(std::shared_ptr<Card> card, const DelayedEvent& delayedEvent) {
     Player* player = GameManager::CurrentPlayer();
-    QueueItem removing(QueueItemType::BookkeeperRemoving, player, card);
-    QueueItem taking(QueueItemType::BookkeeperTaking, player, card);
+    QueueItem removing(QueueItemType::BookkeeperRemoving, SeatOf(player), card);
+    QueueItem taking(QueueItemType::BookkeeperTaking, SeatOf(player), card);
     const auto goesAway = [&removing](BalanceState state, int32_t amount) {
         removing.balanceItems.insert_or_assign(state, amount);
         removing.bookItems.insert_or_assign(state, amount);

@@ -2,8 +2,8 @@
 
 #include "cards/Card.h"
 #include "cards/DelayedEvent.h"
-#include "game/QueueItem.h"
-#include "player/BalanceState.h"
+#include "party/BalanceState.h"
+#include "party/QueueItem.h"
 
 #include <memory>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "player/SeatId.h"
+#include "party/SeatId.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,11 +5,11 @@
 #include "cards/CardSet.h"
 #include "cards/CharacterCard.h"
 #include "engine/Component.h"
-#include "game/QueueItem.h"
+#include "party/QueueItem.h"
+#include "party/SeatId.h"
 #include "player/BalanceFigures.h"
 #include "player/BalanceHistory.h"
 #include "player/MarketLot.h"
-#include "player/SeatId.h"
 #include "utils/GameDifficulty.h"
 #include "utils/MemberList.h"
 #include "utils/OrderedMap.h"
@@ -433,3 +433,8 @@ private:
     void RealtyIncomeRefresh(const std::shared_ptr<Card>& card);
     void MonthlyCashFlow();
 };
+
+// The seat of a player, or none for no player.
+inline SeatId SeatOf(const Player* player) {
+    return player ? player->seat() : SeatId();
+}

@@ -66,7 +66,7 @@ void Player::RemoveCardWithID(std::string_view id, bool book, bool removeDepends
             std::find_if(loans.begin(), loans.end(), [&](const auto& owed) { return owed->targets() == card->id(); });
         // Opened for a computer opponent too: the loan is closed before the rest of the turn.
         if (loan != loans.end())
-            Interrupt(QueueItem(QueueItemType::CloseLoan, this, *loan), "RemoveCardWithID");
+            Interrupt(QueueItem(QueueItemType::CloseLoan, seat(), *loan), "RemoveCardWithID");
     }
 
     WithDrawLot(*card);

@@ -4,18 +4,20 @@
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"
 #include "cards/ActionCard.h"
+#include "cards/CardVars.h"
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
+#include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
+#include "player/LogManager.h"
+#include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 
@@ -253,7 +255,7 @@ bool Player::HasLoanForCard(const Card* card) const {
 void Player::Notificate(const std::string& title, const std::string& text) {
     if (isBot)
         return;
-    QueueItem step(QueueItemType::Notification, this, nullptr);
+    QueueItem step(QueueItemType::Notification, seat(), nullptr);
     step.notificationTitle = title;
     step.notificationText = text;
     Interrupt(std::move(step), "Notificate");

@@ -2,6 +2,8 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/CardVars.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -9,9 +11,9 @@
 #include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "market/StockManager.h"
-#include "saves/GameSettingsManager.h"
+#include "party/ScreenRequests.h"
+#include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
@@ -72,7 +74,7 @@ void Player::MonthlyWin() {
     // The notice goes in front of the kick, so the others read it before the opponent leaves.
     Player* seated = GameManager::CurrentPlayer();
     Player* current = seated ? seated : this;
-    Interrupt(QueueItem(QueueItemType::Kick, current, nullptr), kFrom);
+    Interrupt(QueueItem(QueueItemType::Kick, SeatOf(current), nullptr), kFrom);
     if (game)
         game->NotificateGlobal(Localization::StringForKey("notificationBotWinTitle"),
                                Helpers::StringWithVars(Localization::StringForKey("notificationBotWinText")));

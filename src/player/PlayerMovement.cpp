@@ -13,10 +13,12 @@
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "game/GameManager.h"
-#include "game/ScreenRequests.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "party/ScreenRequests.h"
 #include "player/Marketplace.h"
+#include "player/PlayerVars.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
 

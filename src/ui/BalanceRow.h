@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "player/BalanceState.h"
+#include "party/BalanceState.h"
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "cards/Card.h"
 #include "engine/Subscription.h"
-#include "player/BalanceState.h"
-#include "player/SeatId.h"
+#include "party/BalanceState.h"
+#include "party/SeatId.h"
 #include "ui/BalanceRow.h"
 #include "ui/BaseView.h"
 #include "ui/PoolObjects.h"

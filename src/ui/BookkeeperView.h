@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "game/QueueItem.h"
-#include "player/BalanceState.h"
-#include "player/SeatId.h"
+#include "party/BalanceState.h"
+#include "party/QueueItem.h"
+#include "party/SeatId.h"
 #include "ui/BaseView.h"
 #include "ui/TitleAndValueRow.h"
 

@@ -4,6 +4,7 @@
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "game/PartyScene.h"
+#include "player/LogManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AspectRatio.h"
 #include "ui/BoardCamera.h"
@@ -13,7 +14,6 @@
 #include "ui/UIManager.h"
 #include "ui/ZoomCamera.h"
 #include "ui/tutorial/TutorialGuide.h"
-#include "utils/LogManager.h"
 
 void GameScene::Build() {
     PartyScene::Build<CameraMovement>();

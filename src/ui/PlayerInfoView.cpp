@@ -4,7 +4,7 @@
 #include "config/Localization.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "player/BalanceState.h"
+#include "party/BalanceState.h"
 #include "player/Player.h"
 #include "ui/BalanceView.h"
 #include "ui/FadeInOut.h"

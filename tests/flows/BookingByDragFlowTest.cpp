@@ -39,7 +39,7 @@ TEST_F(BookingByDragFlowTest, AnOfferTakenIsBookedByDraggingAndTheTurnPasses) {
     game->state = GameState::Event;
     ui->ShowHUD();
     StepSeconds(3);
-    game->actionsQueue.push_back(QueueItem(QueueItemType::EndOfTurn, anna, nullptr));
+    game->actionsQueue.push_back(QueueItem(QueueItemType::EndOfTurn, SeatOf(anna), nullptr));
 
     auto job = std::make_shared<Card>("инженер");
     job->category = CardCategory::Work;

@@ -1,7 +1,7 @@
 #include "PartyFixture.h"
 
 #include "cards/CardsDeck.h"
-#include "saves/GameSettingsManager.h"
+#include "config/GameSettingsManager.h"
 #include "support/screens/GameScreenSetup.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
-#include "game/ChoiceType.h"
+#include "party/ChoiceType.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,6 +4,7 @@
 #include "ScriptedAnswers.h"
 
 #include "config/FakeDisplay.h"
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -11,7 +12,6 @@
 #include "game/GameManager.h"
 #include "game/PartyAudit.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "shell/AppStart.h"
 #include "shell/BoardFieldsSelector.h"

@@ -71,7 +71,7 @@ TEST_F(DiceThrowTest, ADiceOutsideWaitingDoesNothing) {
 TEST_F(DiceThrowTest, ASecondEndOfTurnIsNeverQueued) {
     // Another player's end of turn left behind: the throw goes on, without a second one.
     Player* boris = Seat("Борис");
-    game->Append(QueueItem(QueueItemType::EndOfTurn, boris, nullptr));
+    game->Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(boris), nullptr));
     Debug::Capture capture;
     game->MakeTurn();
     const Steps steps = Queued();
@@ -84,7 +84,7 @@ TEST_F(DiceThrowTest, TheDiceAreThrownOnceATurn) {
     game->MakeTurn();
     const std::size_t queued = game->actionsQueue.size();
     // The dice wait of the turn runs late, behind the camera: it keeps the throw.
-    game->RunQueue(QueueItem(QueueItemType::WaitForDices, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::WaitForDices, SeatOf(anna), nullptr));
     EXPECT_EQ(game->state, GameState::Moving);
     game->MakeTurn();
     EXPECT_EQ(game->actionsQueue.size(), queued);

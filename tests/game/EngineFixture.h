@@ -7,8 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

@@ -18,8 +18,8 @@ protected:
         Player* seat = Seat(name, isBot);
         seat->SetupFromCharacterCard(deck->characterCards.front(), 0);
         seat->lots.push_back(std::make_shared<MarketLot>(MakeCard(CardCategory::RealtySmall, "дача"), seat, 1000, -1));
-        game->Append(QueueItem(QueueItemType::CellEvent, seat, nullptr));
-        game->Append(QueueItem(QueueItemType::EndOfTurn, seat, nullptr));
+        game->Append(QueueItem(QueueItemType::CellEvent, SeatOf(seat), nullptr));
+        game->Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(seat), nullptr));
         return seat;
     }
     // Answers the kick's question as the player would.

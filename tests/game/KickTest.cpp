@@ -106,7 +106,7 @@ TEST_F(KickTest, BankruptcyQueuesTheBankruptcyStepInFront) {
     Player* anna = SeatPlaying("Анна", false);
     anna->moneyOp(-10000, false);
     game->ResumeQueue();
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(anna), nullptr));
     ASSERT_FALSE(game->actionsQueue.empty());
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::ShowFail);
     EXPECT_EQ(game->actionsQueue.front()->seat, anna->seat());

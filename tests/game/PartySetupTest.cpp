@@ -1,8 +1,8 @@
 #include "game/EngineFixture.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "tutorial/TutorialManager.h"
 
@@ -228,7 +228,7 @@ TEST_F(PartySetupTest, OnlyThePartyTheTutorialsScriptStartedPlaysInTutorialMode)
 
 TEST_F(PartySetupTest, ResetPartyEndsThePartyAndRemovesItsPlayersAtTheEndOfTheFrame) {
     game->SetupParty(Tokens(2), nullptr);
-    game->Append(QueueItem(QueueItemType::WaitForDices, GameManager::CurrentPlayer(), nullptr));
+    game->Append(QueueItem(QueueItemType::WaitForDices, SeatOf(GameManager::CurrentPlayer()), nullptr));
     game->PauseQueue();
     game->ResetParty();
     EXPECT_EQ(game->state, GameState::NoGame);

@@ -17,10 +17,10 @@ protected:
         game->state = GameState::Event;
     }
     QueueItem Step(QueueItemType type, Player* seat, std::shared_ptr<Card> card = nullptr) const {
-        return QueueItem(type, seat, std::move(card));
+        return QueueItem(type, SeatOf(seat), std::move(card));
     }
     static QueueItem Notice(Player* seat, const std::string& text) {
-        QueueItem notice(QueueItemType::Notification, seat, nullptr);
+        QueueItem notice(QueueItemType::Notification, SeatOf(seat), nullptr);
         notice.notificationText = text;
         return notice;
     }

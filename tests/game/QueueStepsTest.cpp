@@ -14,7 +14,7 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
     for (bool ignore : {false, true}) {
         game->state = GameState::Waiting;
         settings->notifEventIgnore = ignore;
-        QueueItem notice(QueueItemType::Notification, anna, nullptr);
+        QueueItem notice(QueueItemType::Notification, SeatOf(anna), nullptr);
         notice.notificationTitle = "Заголовок";
         notice.notificationText = "Текст";
         game->RunQueue(notice);
@@ -29,7 +29,7 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
 }
 
 TEST_F(QueueStepsTest, ACellEventWithACardOffersItAndAHumansStepClosesTheQueue) {
-    game->RunQueue(QueueItem(QueueItemType::CellEvent, anna, MakeCard(CardCategory::Habit, "кофе")));
+    game->RunQueue(QueueItem(QueueItemType::CellEvent, SeatOf(anna), MakeCard(CardCategory::Habit, "кофе")));
     EXPECT_EQ(game->state, GameState::Event);
     EXPECT_FALSE(game->QueueRuns());
     ASSERT_TRUE(screen->offered);
@@ -38,7 +38,7 @@ TEST_F(QueueStepsTest, ACellEventWithACardOffersItAndAHumansStepClosesTheQueue) 
 
 TEST_F(QueueStepsTest, AnEducationalCardOpensTheCatalogueOnIt) {
     const auto course = MakeCard(CardCategory::Workshop, "курс");
-    game->RunQueue(QueueItem(QueueItemType::CellEvent, anna, course));
+    game->RunQueue(QueueItem(QueueItemType::CellEvent, SeatOf(anna), course));
     EXPECT_EQ(screen->asked, std::vector<std::string>{"education card курс"});
 }
 
@@ -47,14 +47,14 @@ TEST_F(QueueStepsTest, AnOpponentsCellEventLeavesTheQueueRunning) {
     game->SeatAsCurrent(bot);
     bot->cellIndex = 1;
     bot->cardPerTurn = CardSet();
-    game->RunQueue(QueueItem(QueueItemType::CellEvent, bot, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CellEvent, SeatOf(bot), nullptr));
     EXPECT_EQ(game->state, GameState::Event);
     EXPECT_TRUE(game->QueueRuns());
 }
 
 TEST_F(QueueStepsTest, AHumanTooOldSeesTheGameOverScreen) {
     anna->Age = SettingsManager::ageForRetirement;
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(anna), nullptr));
     EXPECT_EQ(screen->asked, std::vector<std::string>{"game over fail"});
     EXPECT_FALSE(game->QueueRuns());
     EXPECT_EQ(game->state, GameState::Event);
@@ -65,13 +65,13 @@ TEST_F(QueueStepsTest, AnOpponentTooOldIsAskedAboutAtOnce) {
     Player* bot = Seat("Бот", true);
     game->SeatAsCurrent(bot);
     bot->Age = SettingsManager::ageForRetirement;
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, bot, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(bot), nullptr));
     ASSERT_EQ(screen->asked.size(), 1u);
     EXPECT_EQ(screen->asked.front().rfind("yes/no ", 0), 0u);
 }
 
 TEST_F(QueueStepsTest, NeitherOldNorBrokeChangesNothing) {
-    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, anna, nullptr));
+    game->RunQueue(QueueItem(QueueItemType::CheckWinFail, SeatOf(anna), nullptr));
     EXPECT_TRUE(game->actionsQueue.empty());
     EXPECT_TRUE(game->QueueRuns());
     EXPECT_TRUE(screen->asked.empty());

@@ -1,6 +1,6 @@
 #include "support/RecordingScreen.h"
 
-#include "game/ScreenRequests.h"
+#include "party/ScreenRequests.h"
 
 #include "cards/Card.h"
 #include "engine/GameObject.h"

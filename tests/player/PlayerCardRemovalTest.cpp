@@ -168,7 +168,7 @@ TEST_F(PlayerCardRemovalTest, ABookedBusinessOrRealtyQueuesTheClosingOfItsLoan) 
         SCOPED_TRACE(std::string(CardCategoryName(c.category)) + " " + c.loanTargets);
         FreshParty();
         player->isBot = c.isBot;
-        game->actionsQueue.push_back(QueueItem(Q::EndOfTurn, player, nullptr));
+        game->actionsQueue.push_back(QueueItem(Q::EndOfTurn, SeatOf(player), nullptr));
         game->PauseQueue();
         Give(c.category, "дело", 100);
         const auto loan = Loan(c.loanTargets);
@@ -218,7 +218,7 @@ TEST_F(PlayerCardRemovalTest, AHumanBooksTheRemovalAtTheFrontWhenBothTheCallAndT
         SCOPED_TRACE(c.name);
         FreshParty();
         player->isBot = c.isBot;
-        game->actionsQueue.push_back(QueueItem(Q::EndOfTurn, player, nullptr));
+        game->actionsQueue.push_back(QueueItem(Q::EndOfTurn, SeatOf(player), nullptr));
         const auto job = Give(CardCategory::Work, "инженер", c.income);
         job->book = c.cardBook;
         player->RemoveCardWithID("инженер", c.book, true);

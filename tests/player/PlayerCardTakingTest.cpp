@@ -3,8 +3,8 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "player/LogManager.h"
 #include "support/RecordingScreen.h"
-#include "utils/LogManager.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "PlayerFixture.h"
 #include "ScopedValue.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
@@ -7,9 +8,8 @@
 #include "engine/Random.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
-#include "saves/GameSettingsManager.h"
+#include "player/LogManager.h"
 #include "support/RecordingScreen.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -82,7 +82,7 @@ TEST_F(IssueReporterTest, APartyDumpsItsPlayersQueueVariablesFlagsAndWindows) {
     human.MoodCoeff = 1;
     GameManager* game = GameManager::instance();
     game->actionsQueue.clear();
-    game->actionsQueue.push_back(QueueItem(QueueItemType::WaitForDices, &human, nullptr));
+    game->actionsQueue.push_back(QueueItem(QueueItemType::WaitForDices, human.seat(), nullptr));
     game->actionsQueue.push_back(std::nullopt);
     game->ResumeQueue();
     game->state = GameState::Waiting;

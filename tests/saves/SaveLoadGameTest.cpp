@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 
 #include "cards/ConsumerBasketCard.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
@@ -13,7 +14,6 @@
 #include "engine/WallClock.h"
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
 #include "tutorial/TutorialManager.h"

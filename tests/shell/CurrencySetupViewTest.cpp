@@ -1,10 +1,10 @@
 #include "support/screens/ScreenFixture.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/CurrencySetupView.h"
 #include "support/screens/Screenshots.h"
 #include "ui/InputRecord.h"

@@ -150,7 +150,7 @@ TEST_F(MenuViewTest, QuitAsksWithTheTextOfTheTitleOrThePauseMenuAndNoBringsTheMe
 
 TEST_F(MenuViewTest, QuitToMenuEndsThePartyWhole) {
     StartParty(2);
-    game()->Append(QueueItem(QueueItemType::EndOfTurn, GameManager::CurrentPlayer(), nullptr));
+    game()->Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(GameManager::CurrentPlayer()), nullptr));
     OpenMenu();
     Click(menu().button(Button::QuitInMenu));
     StepFrames(1);

@@ -1,9 +1,9 @@
 #include "shell/ShellFixture.h"
 
 #include "config/BuildInfo.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/CharacterView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"

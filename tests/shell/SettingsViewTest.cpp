@@ -2,10 +2,10 @@
 #include "support/screens/ScreenFixture.h"
 #include "support/screens/Screenshots.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
 #include "engine/DataFolder.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"
 #include "shell/SettingsView.h"
@@ -137,7 +137,7 @@ TEST_F(SettingsViewTest, TheAutoFillSwitchReachesAnOpenBookkeeperOnClose) {
     StepFrames(2);
     auto card = std::make_shared<Card>("кофе");
     card->category = CardCategory::Habit;
-    QueueItem step(QueueItemType::BookkeeperTaking, party.front(), card);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(party.front()), card);
     step.bookItems.insert_or_assign(BalanceState::Expense, -500);
     SettingsManager::instance()->autoBalance = true;
     ui->ShowBookkeeper(step);

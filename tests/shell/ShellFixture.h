@@ -3,9 +3,9 @@
 #include "support/screens/ScreenFixture.h"
 
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/ShellServices.h"
 #include "ui/InputRecord.h"
 

@@ -2,8 +2,8 @@
 
 #include "cards/Card.h"
 #include "cards/CardsDeck.h"
-#include "game/QueueItem.h"
-#include "game/ScreenRequests.h"
+#include "party/QueueItem.h"
+#include "party/ScreenRequests.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,6 +2,7 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "player/TemplateText.h"
 
 #include <functional>
 
@@ -129,7 +130,7 @@ TEST_F(BalanceSummariesTest, TheTimeTabCountsTheBookingPreview) {
         if (time.ownHours != 0)
             Own(Titled(MakeCard(CardCategory::Work, "работа", 0, time.ownHours), "Работа"));
         // A removal being booked: the card is gone, its hours still shown until they are booked off.
-        QueueItem step(QueueItemType::BookkeeperRemoving, player,
+        QueueItem step(QueueItemType::BookkeeperRemoving, SeatOf(player),
                        Titled(MakeCard(CardCategory::Workshop, "курсы"), "Курсы"));
         if (time.preview) {
             step.bookItems.insert_or_assign(S::Time, *time.preview);

@@ -25,7 +25,7 @@ TEST_F(BookkeeperHeaderTest, ALoansHeaderDrawsItsQuotationMarksAsMarks) {
     loan->category = CardCategory::Loan;
     loan->setPrice(-1100);
     loan->SetTitleDict(NewLanguageTexts({{"ru", "Потребительский кредит"}, {"en", "Personal loan"}}));
-    QueueItem step(QueueItemType::BookkeeperTaking, player, loan);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), loan);
     step.bookItems.insert_or_assign(BalanceState::Expense, -1100);
     ui->ShowBookkeeper(step);
     StepSeconds(0.6);

@@ -1,8 +1,10 @@
 #include "BalanceSheetFixture.h"
 
+#include "cards/CardVars.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "player/Bookkeeper.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -33,7 +35,7 @@ TEST_F(BookkeeperViewTest, EachBookingRowWritesItsAmountAsItsTabCountsIt) {
         {S::Expense, -500, [] { return Money(-500); }},
     };
     const std::vector<std::string> titles = {"book_income", "book_price", "book_price", "book_time", "book_expense"};
-    QueueItem step(QueueItemType::BookkeeperTaking, player, MakeCard(CardCategory::Habit, "кофе"));
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), MakeCard(CardCategory::Habit, "кофе"));
     for (const AmountCase& amount : cases)
         step.bookItems.insert_or_assign(amount.target, amount.amount);
     view()->Show(step);
@@ -51,7 +53,7 @@ TEST_F(BookkeeperViewTest, EachBookingRowWritesItsAmountAsItsTabCountsIt) {
 
 TEST_F(BookkeeperViewTest, TheWizardButtonFollowsTheSettingAndTheTutorial) {
     SettingsManager* settings = Scene::current().createObject("Settings")->addComponent<SettingsManager>();
-    QueueItem step(QueueItemType::BookkeeperTaking, player, MakeCard(CardCategory::Habit, "кофе", -10));
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), MakeCard(CardCategory::Habit, "кофе", -10));
     step.bookItems.insert_or_assign(S::Expense, -10);
     view()->Show(step);
     for (const bool autoBalance : {true, false})
@@ -67,13 +69,13 @@ TEST_F(BookkeeperViewTest, TheWizardButtonFollowsTheSettingAndTheTutorial) {
 TEST_F(BookkeeperViewTest, ALoansBookingIsHeadedByWhatTheLoanIsFor) {
     auto loan = Titled(MakeCard(CardCategory::Loan, "@loan_target#abcdefgh", -1100), "Кредит");
     loan->setTargets("ларёк");
-    QueueItem step(QueueItemType::BookkeeperTaking, player, loan);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), loan);
     step.bookItems.insert_or_assign(S::Expense, -1100);
     view()->Show(step);
     EXPECT_EQ(view()->header, Helpers::StringWithVars(Key("bank_loanFor"), Helpers::VarsDictWithCard(*loan)));
     view()->Done();
     auto shop = Titled(MakeCard(CardCategory::BusinessSmall, "ларёк", 500), "Ларёк");
-    QueueItem other(QueueItemType::BookkeeperRemoving, player, shop);
+    QueueItem other(QueueItemType::BookkeeperRemoving, SeatOf(player), shop);
     other.bookItems.insert_or_assign(S::Income, 500);
     view()->Show(other);
     EXPECT_EQ(view()->header, "Ларёк");
@@ -83,7 +85,7 @@ TEST_F(BookkeeperViewTest, ALoansBookingIsHeadedByWhatTheLoanIsFor) {
 TEST_F(BookkeeperViewTest, TheHeldCardIsThatVeryObjectNotTheFirstWithItsId) {
     const auto first = Give(CardCategory::Habit, "кофе", -100);
     const auto copy = MakeCard(CardCategory::Habit, "кофе", -300);
-    QueueItem step(QueueItemType::BookkeeperTaking, player, copy);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), copy);
     step.bookItems.insert_or_assign(S::Expense, -300);
     view()->Show(step);
     EXPECT_TRUE(view()->finnalyRemoving);
@@ -91,7 +93,7 @@ TEST_F(BookkeeperViewTest, TheHeldCardIsThatVeryObjectNotTheFirstWithItsId) {
     EXPECT_EQ(player->expense, -100);
     view()->Done();
     Own(copy);
-    QueueItem held(QueueItemType::BookkeeperTaking, player, copy);
+    QueueItem held(QueueItemType::BookkeeperTaking, SeatOf(player), copy);
     held.bookItems.insert_or_assign(S::Expense, -300);
     view()->Show(held);
     EXPECT_FALSE(view()->finnalyRemoving);
@@ -101,7 +103,7 @@ TEST_F(BookkeeperViewTest, TheHeldCardIsThatVeryObjectNotTheFirstWithItsId) {
 }
 
 TEST_F(BookkeeperViewTest, DoneWithoutACurrentPlayerLogsAndLeavesTheQueueFree) {
-    QueueItem step(QueueItemType::BookkeeperTaking, player, Give(CardCategory::Habit, "кофе", -100));
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), Give(CardCategory::Habit, "кофе", -100));
     step.bookItems.insert_or_assign(S::Expense, -100);
     view()->Show(step);
     game->PauseQueue();
@@ -116,7 +118,7 @@ TEST_F(BookkeeperViewTest, DoneWithoutACurrentPlayerLogsAndLeavesTheQueueFree) {
 }
 
 TEST_F(BookkeeperViewTest, DoneOnAWindowClosedMeanwhileStillFreesTheQueue) {
-    QueueItem step(QueueItemType::BookkeeperTaking, player, Give(CardCategory::Habit, "кофе", -100));
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), Give(CardCategory::Habit, "кофе", -100));
     step.bookItems.insert_or_assign(S::Expense, -100);
     view()->Show(step);
     game->PauseQueue();
@@ -169,7 +171,7 @@ TEST_F(BookkeeperViewTest, AShortPositionIsBookedAtWhatItsRowShowsAndTheBalanceC
     const int32_t activeAfter = player->active;
     EXPECT_EQ(*entries.find(S::Active), activeAfter);
     // During the booking the total with the preview is the total after it.
-    QueueItem step(QueueItemType::BookkeeperTaking, player, stock);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), stock);
     step.bookItems = entries;
     view()->Show(step);
     view()->BookRow(0);
@@ -219,7 +221,7 @@ TEST_F(BookkeeperViewTest, ARowOutsideTheRowsIsNoneAndLogged) {
 
 TEST_F(BookkeeperViewTest, TheDebugInfoNamesTheCardAndTheMode) {
     EXPECT_EQ(view()->GetDebugInfo(), " [Card: None, Mode: ?]");
-    QueueItem step(QueueItemType::BookkeeperRemoving, player, MakeCard(CardCategory::Habit, "кофе", -10));
+    QueueItem step(QueueItemType::BookkeeperRemoving, SeatOf(player), MakeCard(CardCategory::Habit, "кофе", -10));
     step.bookItems.insert_or_assign(S::Expense, -10);
     view()->Show(step);
     EXPECT_EQ(view()->GetDebugInfo(), " [Card: кофе, Mode: BookkeeperRemoving]");
@@ -227,7 +229,7 @@ TEST_F(BookkeeperViewTest, TheDebugInfoNamesTheCardAndTheMode) {
 
 TEST_F(BookkeeperViewTest, WhileATakenCardIsBookedNoSheetRowOpensOrDrags) {
     Give(CardCategory::Habit, "чай", -50);
-    QueueItem step(QueueItemType::BookkeeperTaking, player, Give(CardCategory::Habit, "кофе", -100));
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), Give(CardCategory::Habit, "кофе", -100));
     step.bookItems.insert_or_assign(S::Expense, -100);
     view()->Show(step);
     sheet->UpdateUI(S::Expense);

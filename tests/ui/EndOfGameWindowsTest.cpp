@@ -3,12 +3,12 @@
 #include "support/screens/Screenshots.h"
 
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
 #include "shell/RateUsView.h"

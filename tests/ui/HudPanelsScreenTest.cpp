@@ -1,7 +1,8 @@
 // The heads-up panels of this folder on the real window layer: the game log at its presets, the
 // turn banner, the hover bubble and the child names dialog, clicked and typed into as a player does.
+#include "config/GameSettingsManager.h"
 #include "engine/WallClock.h"
-#include "saves/GameSettingsManager.h"
+#include "player/LogManager.h"
 #include "support/screens/ScreenFixture.h"
 #include "support/screens/Screenshots.h"
 #include "ui/FadeInOut.h"
@@ -12,7 +13,6 @@
 #include "ui/NameForCardsView.h"
 #include "ui/NameForCardsWidget.h"
 #include "ui/TurnMessageView.h"
-#include "utils/LogManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -54,8 +54,8 @@ TEST_F(KickTest, WhatStillNamesAKickedPlayerFindsNobodyOnceItIsGone) {
     Player* boris = SeatPlaying("Борис", false);
     const SeatId gone = anna->seat();
     const std::shared_ptr<MarketLot> lot = anna->lots.front();
-    const QueueItem check(QueueItemType::CheckWinFail, anna, nullptr);
-    const QueueItem move(QueueItemType::Moving, anna, nullptr);
+    const QueueItem check(QueueItemType::CheckWinFail, SeatOf(anna), nullptr);
+    const QueueItem move(QueueItemType::Moving, SeatOf(anna), nullptr);
     // Broke: a check that still found her would queue the bankruptcy step.
     anna->moneyOp(-10000, false);
     ui->SetBalancePlayer(anna);

@@ -51,8 +51,9 @@ TEST_F(QueueStepsTest, ATurnWindowOpenBesideAServiceWindowIsTheOnlyOneToReopen) 
 TEST_F(QueueStepsTest, ABookingDuringBankruptcyReopensTheBankruptcyWindowAfterwards) {
     anna->moneyOp(-1000, false);
     ui->failView->Show();
-    game->Interrupt(QueueItem(QueueItemType::BookkeeperRemoving, anna, MakeCard(CardCategory::RealtySmall, "дача")));
-    game->Append(QueueItem(QueueItemType::EndOfTurn, anna, nullptr));
+    game->Interrupt(
+        QueueItem(QueueItemType::BookkeeperRemoving, SeatOf(anna), MakeCard(CardCategory::RealtySmall, "дача")));
+    game->Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(anna), nullptr));
     Frames(1);
     EXPECT_FALSE(ui->failView->isOn());
     EXPECT_EQ(Queued(), (Steps{QueueItemType::ShowFail, QueueItemType::EndOfTurn}));

@@ -1,5 +1,6 @@
 #include "config/Localization.h"
 #include "engine/Scene.h"
+#include "player/LogManager.h"
 #include "player/PlayerFixture.h"
 #include "ui/BookkeeperView.h"
 #include "ui/NotificationView.h"
@@ -7,7 +8,6 @@
 #include "ui/turn/EventView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ TEST_F(WindowAnswersTest, ABookedHeldCardStaysTheSameObjectAndCountsNowhereUntil
     const auto shop = Give(CardCategory::BusinessSmall, "ларёк", 20000);
     player->UpdateBalance();
     ASSERT_EQ(player->income, 20000);
-    QueueItem step(QueueItemType::BookkeeperTaking, player, shop);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), shop);
     step.bookItems.insert_or_assign(BalanceState::Income, 20000);
     ui->ShowBookkeeper(step);
     EXPECT_TRUE(ui->bookKeeper->isOn());
@@ -122,7 +122,7 @@ TEST_F(WindowAnswersTest, AnOpponentsOrAnEmptyBookingEndsAtOnce) {
         player->isBot = bot;
         const auto shop = MakeCard(CardCategory::BusinessSmall, bot ? "ларёк" : "киоск", 20000);
         Own(shop);
-        QueueItem step(QueueItemType::BookkeeperTaking, player, shop);
+        QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(player), shop);
         if (bot)
             step.bookItems.insert_or_assign(BalanceState::Income, 20000);
         game->PauseQueue();

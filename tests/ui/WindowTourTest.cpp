@@ -10,6 +10,7 @@
 
 #include "cards/CardsDeck.h"
 #include "config/BuildInfo.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
@@ -19,9 +20,10 @@
 #include "game/GameManager.h"
 #include "market/StockDebugView.h"
 #include "player/Bookkeeper.h"
+#include "player/LogManager.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
+#include "player/TemplateText.h"
 #include "shell/CharacterView.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
@@ -51,8 +53,6 @@
 #include "ui/turn/GameOverView.h"
 #include "ui/tutorial/TutorialPointer.h"
 #include "ui/tutorial/TutorialPopup.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cards/CardCategory.h"
-#include "game/ChoiceType.h"
+#include "party/ChoiceType.h"
 #include "ui/BaseView.h"
 
 #include <QPointer>

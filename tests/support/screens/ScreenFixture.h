@@ -1,10 +1,10 @@
 #pragma once
 
 #include "config/FakeDisplay.h"
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
 #include "ui/GameScene.h"
 #include "ui/UIManager.h"
 

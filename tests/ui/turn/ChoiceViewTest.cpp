@@ -6,12 +6,12 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Random.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/TimeView.h"
-#include "utils/Helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
 #include "game/AppAnalytics.h"
 #include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "support/screens/ScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"

@@ -1,4 +1,4 @@
-#include "game/QueueItemType.h"
+#include "party/QueueItemType.h"
 
 #include <array>
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "cards/CardCategory.h"
 #include "engine/SceneInstance.h"
-#include "game/ChoiceType.h"
-#include "game/QueueItem.h"
+#include "party/ChoiceType.h"
+#include "party/QueueItem.h"
 
 #include <cstdint>
 #include <functional>

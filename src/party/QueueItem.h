@@ -1,22 +1,22 @@
 #pragma once
 
-#include "cards/Card.h"
-#include "game/QueueItemType.h"
-#include "player/BalanceState.h"
-#include "player/SeatId.h"
+#include "party/BalanceState.h"
+#include "party/QueueItemType.h"
+#include "party/SeatId.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 
+class Card;
 class MarketLot;
-class Player;
 
 // One step of the action queue: plain data, so that what is pending can be seen at any time.
 class QueueItem {
 public:
-    // The step of that player (null: a notification to everyone).
-    QueueItem(QueueItemType type, const Player* player, std::shared_ptr<Card> card);
+    // The step of that seat (none: a notification to everyone).
+    QueueItem(QueueItemType type, SeatId seat, std::shared_ptr<Card> card)
+        : seat(seat), type(type), card(std::move(card)) {}
 
     // The seat of the player the step belongs to; none for a notification to everyone. A step
     // left over from a player who has gone finds nobody and does nothing.

@@ -1,4 +1,4 @@
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"

@@ -1,8 +1,8 @@
-#include "saves/GameSettingsManager.h"
+#include "config/GameSettingsManager.h"
 
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
-#include "saves/UnreadableFile.h"
+#include "engine/UnreadableFile.h"
 #include "utils/statefile/StateFile.h"
 
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "saves/GameSettings.h"
+#include "config/GameSettings.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
 
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/WallClock.h"
-#include "utils/Helpers.h"
+#include "player/TemplateText.h"
 
 void LogManager::Message(const std::optional<std::string>& message, const OrderedMap<std::string, std::string>& vars) {
     const std::string filled = Helpers::StringWithVars(message.value_or("#message is null#"), vars);

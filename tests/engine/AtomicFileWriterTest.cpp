@@ -1,5 +1,5 @@
+#include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
-#include "utils/statefile/AtomicFileWriter.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "saves/UnreadableFile.h"
+#include "engine/UnreadableFile.h"
 
 #include "engine/Debug.h"
 #include "engine/WallClock.h"

@@ -1,4 +1,4 @@
-#include "player/SeatId.h"
+#include "party/SeatId.h"
 
 SeatId SeatId::Next() {
     // Never reset, not even between parties: a number given again would let a stale step or lot

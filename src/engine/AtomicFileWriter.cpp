@@ -1,4 +1,4 @@
-#include "utils/statefile/AtomicFileWriter.h"
+#include "engine/AtomicFileWriter.h"
 
 #include "engine/Debug.h"
 

@@ -1,4 +1,4 @@
-#include "utils/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <array>
 #include <cstddef>

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/SceneInstance.h"
+#include "party/GameState.h"
+#include "party/QueueItem.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Player;
+class SeatId;
+
+// The party as the rules of a seat see it: the players in turn order, the one whose turn it is,
+// the phase, and the action queue, of which at most one step runs a frame. The game manager runs
+// it; a scene without a party has none.
+class Party : public SceneInstance<Party> {
+public:
+    // The phase of the party; NoGame while none runs.
+    GameState state = GameState::NoGame;
+    // The party in turn order; the first is the first player.
+    std::vector<Player*> players;
+    // An autosave is due before the next human turn; the autosave clears it.
+    bool needForAutosave = false;
+    // The pending steps. A turn appends its own; interrupts go to the front, so the newest runs
+    // first. An entry may be empty: a bookkeeping step for a card with nothing to book is queued
+    // unchecked and skipped when its turn comes.
+    std::deque<std::optional<QueueItem>> actionsQueue;
+
+    // The one answer to who is playing now: the current player of the running party, or null.
+    static Player* CurrentPlayer();
+    // The player of the running party in that seat; null for no seat and for a player who has
+    // left the party.
+    static Player* PlayerInSeat(SeatId seat);
+    // Makes the player the current one without handing the turn over (no cell light, camera or
+    // turn begin): a seat is set up as the current player, whose figures its texts read. Null
+    // leaves the party without a current player.
+    void SeatAsCurrent(Player* player) { currentPlayerScript = player; }
+
+    // Puts a notice for every player at the front; it runs whoever's turn it is.
+    void NotificateGlobal(const std::string& title, const std::string& text);
+    // Puts a step at the front of the queue, before the rest of the turn (the newest interrupt runs
+    // first), and opens the queue. A bookkeeping step with nothing to book is queued empty; the pump
+    // skips it.
+    void Interrupt(std::optional<QueueItem> step);
+    // Puts a step at the back of the queue.
+    void Append(QueueItem step);
+    // Opens the queue: its next step runs in the next frame.
+    void ResumeQueue() { checkQueue = true; }
+    // Stops the queue until something resumes it: a window or a glide waits for its end.
+    void PauseQueue() { checkQueue = false; }
+    // Whether the queue runs steps.
+    bool QueueRuns() const { return checkQueue; }
+
+    bool IsInParty(const Player* player) const;
+    // Whether a human plays in the party.
+    virtual bool HasHuman() const = 0;
+    // The first player in turn order, or null when the party is empty.
+    Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }
+
+    // The cells of the board.
+    virtual int32_t cellCount() const = 0;
+    // Board cells per month: the cell count divided by 12.
+    int32_t cellsInMonth() const { return cellCount() / 12; }
+
+protected:
+    virtual Player* SeatedPlayer(SeatId seat) const = 0;
+
+    // The player whose turn it is; null outside a party.
+    Player* currentPlayerScript = nullptr;
+    // The action queue runs only while this is set; a step that waits for a decision clears it and
+    // the decision sets it again.
+    bool checkQueue = false;
+};
