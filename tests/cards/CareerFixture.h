@@ -76,6 +76,7 @@ protected:
         game->SeatAsCurrent(player);
     }
 
+    // The game screen the rules ask: one that only records; a test of the windows puts them there.
     virtual void AddScreen() { screen = managers->addComponent<RecordingScreen>(); }
 
     Player* Seat(const std::string& name, bool isBot) {

@@ -36,6 +36,7 @@ protected:
         log = managers->addComponent<LogManager>();
     }
 
+    // The game screen the rules ask: one that only records; a test of the windows puts them there.
     virtual void AddScreen() { screen = managers->addComponent<RecordingScreen>(); }
 
     // The cards of the test's database.
