@@ -1,5 +1,6 @@
 #include "cards/CardsDeck.h"
 
+#include "cards/CardConditionCheck.h"
 #include "cards/CardFileError.h"
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
@@ -9,7 +10,6 @@
 #include "engine/Resources.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
-#include "player/CardConditionCheck.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 #include "utils/QuotedText.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "cards/StockTrend.h"
 #include "engine/SceneInstance.h"
-#include "market/StockTrend.h"
 
 #include <cstdint>
 #include <memory>
