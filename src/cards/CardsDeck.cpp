@@ -5,11 +5,11 @@
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
 #include "cards/CharacterUids.h"
+#include "cards/RealtyIndex.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "game/GameManager.h"
-#include "market/StockManager.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 #include "utils/QuotedText.h"
@@ -112,7 +112,7 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     }
     source_ = &source;
     skipped_.clear();
-    realtyFactor_ = StockManager::realtyFactor();
+    realtyFactor_ = RealtyIndex::realtyFactor();
     for (const auto& [name, value] : parsed.value->members()) {
         const std::string key(name);
         if (key == "comment")
@@ -176,7 +176,7 @@ void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory categ
 }
 
 void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
-    const float realtyFactor = realtyFactor_ ? *realtyFactor_ : StockManager::realtyFactor();
+    const float realtyFactor = realtyFactor_ ? *realtyFactor_ : RealtyIndex::realtyFactor();
     std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor);
     if (!card)
         return;
