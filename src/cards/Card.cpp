@@ -2,10 +2,9 @@
 
 #include "cards/BasketCard.h"
 #include "cards/CardTexts.h"
+#include "cards/PartyFigures.h"
 #include "cards/RealtyIndex.h"
 #include "config/SettingsManager.h"
-#include "game/GameManager.h"
-#include "player/Player.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
 #include "utils/UnicodeText.h"
@@ -136,8 +135,7 @@ int32_t Card::priceOriginal() const {
 }
 
 int32_t Card::income() const {
-    const Player* player = GameManager::CurrentPlayer();
-    return GetExpense(player ? player->income : 0);
+    return GetExpense(PartyFigures::CurrentPlayerIncome());
 }
 
 int32_t Card::GetExpense(int32_t playerIncome) const {

@@ -5,11 +5,11 @@
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
 #include "cards/CharacterUids.h"
+#include "cards/PartyFigures.h"
 #include "cards/RealtyIndex.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
-#include "game/GameManager.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 #include "utils/QuotedText.h"
@@ -92,10 +92,10 @@ void CardsDeck::LoadDatabase() {
         if (!InitCardsData(source))
             Debug::LogError("Card file " + path + " skipped");
     }
-    const GameManager* game = GameManager::instance();
-    if (!game)
+    const PartyFigures* party = PartyFigures::instance();
+    if (!party)
         Debug::LogError("CardsDeck: no GameManager in the scene, characters start on cell 0");
-    LoadCharacters(game ? game->cellCount() : 0);
+    LoadCharacters(party ? party->cellCount() : 0);
 }
 
 bool CardsDeck::InitCardsData(std::string_view jsonText) {

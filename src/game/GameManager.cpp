@@ -171,6 +171,10 @@ std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
     return month < 12 ? std::optional(month) : std::nullopt;
 }
 
+int32_t GameManager::IncomeOfCurrentPlayer() const {
+    return currentPlayerScript ? currentPlayerScript->income : 0;
+}
+
 bool GameManager::HasHuman() const {
     return std::any_of(players.begin(), players.end(), [](const Player* player) { return !player->isBot; });
 }

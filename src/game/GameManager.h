@@ -103,6 +103,7 @@ public:
 
 protected:
     Player* SeatedPlayer(SeatId seat) const override;
+    int32_t IncomeOfCurrentPlayer() const override;
     void OnCreate() override;
     void OnFirstRun() override;
     // The queue pump.
