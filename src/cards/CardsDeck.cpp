@@ -7,6 +7,7 @@
 #include "cards/CharacterUids.h"
 #include "cards/PartyFigures.h"
 #include "cards/RealtyIndex.h"
+#include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -311,7 +312,16 @@ std::vector<std::shared_ptr<const ActionCard>> CardsDeck::DelegateParseToList(co
 }
 
 std::vector<std::shared_ptr<Card>> CardsDeck::GetDeck(CardCategory category) const {
-    return decks_[CategoryIndex(category)].cards();
+    return BaseSet(category).cards();
+}
+
+std::shared_ptr<Card> CardsDeck::GetEmptyCard() {
+    auto card = std::make_shared<Card>();
+    card->category = CardCategory::Other;
+    card->SetTitleDict(Localization::SharedDictionaryForKey("emptyCardTitle"));
+    card->SetDescriptionDict(Localization::SharedDictionaryForKey("emptyCardDescription"));
+    card->duration = 0;
+    return card;
 }
 
 std::shared_ptr<Card> CardsDeck::GetCardByID(const std::string& searchID) const {

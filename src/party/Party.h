@@ -63,6 +63,9 @@ public:
 
     // Board cells per month: the cell count divided by 12.
     int32_t cellsInMonth() const { return cellCount() / 12; }
+    // The month of the month event on the cell at that index; none for a cell without one and
+    // for an index off the board.
+    virtual std::optional<int32_t> MonthOfMonthCell(int32_t cellIndex) const = 0;
 
 protected:
     virtual Player* SeatedPlayer(SeatId seat) const = 0;

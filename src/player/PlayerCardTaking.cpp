@@ -13,6 +13,7 @@
 #include "market/StockManager.h"
 #include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
+#include "player/CardDraws.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
@@ -103,7 +104,7 @@ void Player::TakeCard(const Card& card, bool book) {
     CheckCardForAchievements(*copy);
 
     if (copy->action)
-        copy->action->Run(*this);
+        CardDraws::RunAction(*copy->action, *this);
 
     UpdateBalance();
 

@@ -8,6 +8,7 @@
 #include "config/TemporaryResources.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 #include "player/ScopedValue.h"
 #include "tutorial/TutorialManager.h"
@@ -74,6 +75,8 @@ protected:
         player = Seat("Human", false);
         game->SeatAsCurrent(player);
     }
+
+    CardDraws draws() const { return CardDraws(*deck); }
 
     Player* Seat(const std::string& name, bool isBot) {
         Player* seat = Scene::current().createObject(name)->addComponent<Player>();
