@@ -7,9 +7,9 @@
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
-#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
+#include "player/TokenAnimation.h"
 #include "utils/Helpers.h"
 #include "utils/Others.h"
 #include "utils/UnicodeText.h"
@@ -63,8 +63,8 @@ void Player::UpdateBalance() {
     // The balance sheet, the bankruptcy sums and the open card windows redraw themselves from it.
     NotificationHub::Global().Raise(BalanceChanged{*this});
 
-    const GameManager* game = GameManager::instance();
-    if (game && game->state != GameState::NoGame && isFirst() && !isBot)
+    const Party* party = Party::instance();
+    if (party && party->state != GameState::NoGame && isFirst() && !isBot)
         if (AchievementsManager* achievements = AchievementsManager::instance())
             achievements->CheckSpecialGivesAchievement(*this, giveCache);
 }

@@ -2,17 +2,17 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
-#include "ai/AIManager.h"
 #include "cards/ActionCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
+#include "player/OpponentDecisions.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/LogManager.h"
@@ -28,8 +28,8 @@ const std::string kChildSetter = "child";
 }  // namespace
 
 void Player::Interrupt(std::optional<QueueItem> step, std::string_view from) {
-    if (GameManager* game = GameManager::instance())
-        game->Interrupt(std::move(step));
+    if (Party* party = Party::instance())
+        party->Interrupt(std::move(step));
     else
         Debug::LogError(std::string(from) + ": no GameManager in the scene, the step is dropped");
 }
@@ -128,9 +128,9 @@ void Player::TakeCard(const Card& card, bool book) {
 
     if (copy->isNamedCard && (!copy->name || copy->name->empty())) {
         // With nobody at the table to type a name, the opponents' name list gives one.
-        const GameManager* game = GameManager::instance();
-        if (game && !game->players.empty() && !game->HasHuman()) {
-            if (AIManager* ai = AIManager::instance())
+        const Party* party = Party::instance();
+        if (party && !party->players.empty() && !party->HasHuman()) {
+            if (OpponentDecisions* ai = OpponentDecisions::instance())
                 OnNameForCardsViewClosed(ai->GetChildNames(1));
         } else if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNameForCards(1, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });

@@ -5,7 +5,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 
@@ -33,7 +33,7 @@ bool Player::SellStock(Card& stock, int32_t count) {
 void Player::SellLot(const std::shared_ptr<MarketLot>& lot) {
     const int64_t lotPrice = std::llabs(int64_t{lot->price});
     const int64_t cardPrice = std::llabs(int64_t{lot->card->price()});
-    const Player* current = GameManager::CurrentPlayer();
+    const Player* current = Party::CurrentPlayer();
     if (current && current->isFirst() && !current->isBot && lot->card->isRealty()) {
         Debug::Log("Продал недвижимость за " + std::to_string(lotPrice) + " а купил за " + std::to_string(cardPrice));
         if (lotPrice >= 2 * cardPrice)

@@ -7,8 +7,8 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "game/GameManager.h"
-#include "game/TokenAnimation.h"
+#include "party/Party.h"
+#include "player/TokenAnimation.h"
 #include "utils/Helpers.h"
 #include "utils/NumberText.h"
 
@@ -113,8 +113,8 @@ void Player::SetupDescription(const CharacterCard& character) {
     Age = character.age;
     Difficulty = character.Difficulty;
 
-    const GameManager* game = GameManager::instance();
-    const int32_t cellCount = game ? game->cellCount() : 0;
+    const Party* party = Party::instance();
+    const int32_t cellCount = party ? party->cellCount() : 0;
     if (cellIndex < 0 || cellIndex >= cellCount) {
         cellIndex = Random::Range(0, cellCount);
         BirthdayCell = cellIndex;

@@ -3,8 +3,8 @@
 #include "config/SettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "player/TokenAnimation.h"
 #include "ui/FakeAudioSource.h"
 
 #include <ostream>
