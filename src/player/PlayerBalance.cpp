@@ -1,7 +1,6 @@
 // Player: cash changes and the recomputation of the monthly figures from the owned cards.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -65,8 +64,7 @@ void Player::UpdateBalance() {
 
     const Party* party = Party::instance();
     if (party && party->state != GameState::NoGame && isFirst() && !isBot)
-        if (AchievementsManager* achievements = AchievementsManager::instance())
-            achievements->CheckSpecialGivesAchievement(*this, giveCache);
+        NotificationHub::Global().Raise(HumanGivesGathered{*this, giveCache});
 }
 
 BalanceFigures Player::BalanceFromCards() const {

@@ -1,7 +1,6 @@
 // Player: cards entering the holdings, deferred effects of owned cards, and giving cards up.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "cards/ActionCard.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -77,12 +76,11 @@ void Player::TakeCard(const Card& card, bool book) {
         if (std::find(WorksCounter.begin(), WorksCounter.end(), copy->id()) == WorksCounter.end())
             WorksCounter.push_back(copy->id());
         Debug::Log("Work counter: " + std::to_string(WorksCounter.size()));
-        AchievementsManager* achievements = AchievementsManager::instance();
-        if (isFirst() && !isBot && achievements) {
+        if (isFirst() && !isBot) {
             if (WorksCounter.size() == 5)
-                achievements->CheckSpecialAchievement(*this, "WorksCounter5");
+                NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "WorksCounter5"});
             else if (WorksCounter.size() == 10)
-                achievements->CheckSpecialAchievement(*this, "WorksCounter10");
+                NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "WorksCounter10"});
         }
     }
 
@@ -110,12 +108,8 @@ void Player::TakeCard(const Card& card, bool book) {
     if (book && copy->book && !isBot)
         Interrupt(Bookkeeper::BookTaking(copy), "TakeCard");
 
-    AchievementsManager* achievements = AchievementsManager::instance();
-    if (isFirst() && !isBot && achievements) {
-        achievements->CheckIncomingCard(*copy);
-        achievements->CheckPlayerVars(*this);
-        achievements->CheckSpecialAchievementForCard(*copy);
-    }
+    if (isFirst() && !isBot)
+        NotificationHub::Global().Raise(HumanTookCard{*this, *copy});
 
     if (copy->hasOwnCard && copy->ownCardSetter == kChildSetter) {
         copy->ownCardInMonths = 0;
@@ -198,8 +192,7 @@ void Player::LeaveEducation(const Card& card) {
 
 void Player::FireFromWork(const Card& work, bool manually, bool fired) {
     if (manually && !isBot && isFirst())
-        if (AchievementsManager* achievements = AchievementsManager::instance())
-            achievements->CheckSpecialAchievement(*this, "FireFromWork1");
+        NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "FireFromWork1"});
     RemoveCardWithID(work.id(), true, true);
     AddValueToVariableForKey(SettingsManager::attempsBackToWork, SettingsManager::kAfterFired);
 

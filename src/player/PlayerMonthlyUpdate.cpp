@@ -1,7 +1,6 @@
 // Player: one month of the player's life, run on every month cell the token steps on.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -11,6 +10,7 @@
 #include "market/StockManager.h"
 #include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/WinnerData.h"
 #include "saves/GameSettingsManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
@@ -96,8 +96,7 @@ void Player::RecordWin() const {
     winner.InvestedInRealEstate = current.investedInRealEstate;
     winner.InvestedInStocks = current.investedInStocks;
     winner.GameDuration = current.yearsPassed();
-    if (AchievementsManager* achievements = AchievementsManager::instance())
-        achievements->CheckWin(winner);
+    NotificationHub::Global().Raise(HumanWon{winner});
 
     // Written to the profile file at quit.
     GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();

@@ -1,7 +1,6 @@
 // Player: one cell forward, the landing, and the start of the player's turn.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -180,8 +179,7 @@ void Player::FirstTurn(bool fromSave, bool isFirstPlayer) {
         return;
     if (isFirstPlayer && !isBot)
         for (const auto& card : cards())
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckIncomingCard(*card);
+            NotificationHub::Global().Raise(HumanStartingCard{*card});
 }
 
 void Player::DebugMethodOne() {

@@ -1,10 +1,11 @@
 // Player: selling shares, and the player's side of the marketplace.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "party/Party.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
@@ -37,8 +38,7 @@ void Player::SellLot(const std::shared_ptr<MarketLot>& lot) {
     if (current && current->isFirst() && !current->isBot && lot->card->isRealty()) {
         Debug::Log("Продал недвижимость за " + std::to_string(lotPrice) + " а купил за " + std::to_string(cardPrice));
         if (lotPrice >= 2 * cardPrice)
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckSpecialAchievement(*current, "RealtySell1");
+            NotificationHub::Global().Raise(SpecialAchievementOccasion{*current, "RealtySell1"});
     }
 
     moneyOp(lot->price, true);
