@@ -16,7 +16,7 @@
 #include "engine/GuardedCall.h"
 #include "engine/Transform.h"
 #include "game/EventMonth.h"
-#include "market/StockManager.h"
+#include "player/DividendDay.h"
 #include "player/Player.h"
 #include "saves/SaveLoad.h"
 #include "utils/Helpers.h"
@@ -431,7 +431,7 @@ void GameManager::OnResetCharacter(bool response) {
         if (currentPlayerScript == kicked)
             currentPlayerScript = nullptr;
         if (wasFirst && firstPlayer())
-            StockManager::PassDividendLifts(*kicked, *firstPlayer());
+            DividendDay::PassDividendLifts(*kicked, *firstPlayer());
         // Its timers and tasks die with its object; a step, lot or window that still names its seat
         // finds nobody.
         kicked->gameObject()->destroy();

@@ -13,6 +13,7 @@
 #include "market/StockManager.h"
 #include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/DividendDay.h"
 #include "player/Marketplace.h"
 #include "player/OpponentDecisions.h"
 #include "player/TokenAnimation.h"
@@ -77,8 +78,7 @@ void Player::MoveEnd() {
     party->PauseQueue();
     if (isFirst() && party->IsDividendsDayCell(cellIndex)) {
         Debug::Log("Пора платить диведенды");
-        StockManager* market = StockManager::instance();
-        const std::string report = market ? market->UpdateDividends(party->players) : std::string();
+        const std::string report = DividendDay::UpdateDividends(party->players);
         if (!report.empty()) {
             // The notice reopens the queue and runs next, without the pause.
             party->NotificateGlobal(Localization::StringForKey("dividendHeader"), report);
