@@ -4,6 +4,7 @@
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "config/TutorialMode.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Notices.h"
@@ -17,7 +18,6 @@
 #include "player/Marketplace.h"
 #include "player/OpponentDecisions.h"
 #include "player/TokenAnimation.h"
-#include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -60,7 +60,7 @@ void Player::MoveEnd() {
     setCellsPassed(cellsPassed() + 1);
     cellIndex = party->NextCellIndex(cellIndex, 1);
     const auto& autosave = SettingsManager::autosaveCells;
-    if (isFirst() && !TutorialManager::TutorialEnabled &&
+    if (isFirst() && !TutorialMode::TutorialEnabled &&
         std::find(autosave.begin(), autosave.end(), cellIndex) != autosave.end())
         party->needForAutosave = true;
     if (party->MonthOfMonthCell(cellIndex))
