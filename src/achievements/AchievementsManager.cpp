@@ -3,6 +3,7 @@
 #include "achievements/AchievementLists.h"
 #include "achievements/LocalGamesService.h"
 #include "achievements/OfflineGamesService.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
@@ -10,11 +11,11 @@
 #include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
+#include "player/PlayerVars.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 #include "utils/UnicodeText.h"
 
 #include <cstdlib>

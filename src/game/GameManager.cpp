@@ -1,6 +1,7 @@
 // GameManager: creation, the board and the queue's entry points.
 #include "game/GameManager.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "game/EventRoutine.h"
 #include "game/EventWeekend.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 
 #include <algorithm>

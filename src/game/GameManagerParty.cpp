@@ -13,20 +13,21 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "game/AppServices.h"
+#include "game/CameraGlide.h"
 #include "game/EventEducation.h"
 #include "game/EventHappening.h"
 #include "game/ProcessState.h"
 #include "market/StockManager.h"
-#include "party/CameraGlide.h"
 #include "party/ScreenRequests.h"
 #include "player/AnimatedSum.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "player/TokenAnimation.h"
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

@@ -2,6 +2,8 @@
 #include "player/Player.h"
 
 #include "cards/ActionCard.h"
+#include "cards/CardVars.h"
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -11,10 +13,10 @@
 #include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
+#include "player/LogManager.h"
 #include "player/OpponentDecisions.h"
+#include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 // Player: queries over the owned cards.
 #include "player/Player.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "party/Party.h"
+#include "player/LogManager.h"
 #include "player/OpponentDecisions.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // Player: borrowing, and repaying all or part of a loan.
 #include "player/Player.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"

@@ -1,6 +1,8 @@
 // Player: one month of the player's life, run on every month cell the token steps on.
 #include "player/Player.h"
 
+#include "cards/CardVars.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -10,8 +12,8 @@
 #include "market/StockManager.h"
 #include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/TemplateText.h"
 #include "player/WinnerData.h"
-#include "saves/GameSettingsManager.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"

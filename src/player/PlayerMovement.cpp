@@ -17,6 +17,8 @@
 #include "player/DividendDay.h"
 #include "player/Marketplace.h"
 #include "player/OpponentDecisions.h"
+#include "player/PlayerVars.h"
+#include "player/TemplateText.h"
 #include "player/TokenAnimation.h"
 #include "utils/Helpers.h"
 

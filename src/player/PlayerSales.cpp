@@ -7,8 +7,8 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "party/Party.h"
+#include "player/PlayerVars.h"
 #include "utils/CustomExtentions.h"
-#include "utils/Helpers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,11 +7,11 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/LogManager.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "player/DividendDay.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "utils/LogManager.h"
 
 #include <cstdint>
 #include <memory>
