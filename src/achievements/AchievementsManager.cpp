@@ -75,6 +75,8 @@ void AchievementsManager::ForEachRecord(Visit visit) {
 }
 
 void AchievementsManager::OnAwake() {
+    // Registered again after a process reset: the old handles go, so each occasion is heard once.
+    occasions_.clear();
     NotificationHub& hub = NotificationHub::Global();
     occasions_.push_back(hub.Subscribe<SpecialAchievementOccasion>([this](const SpecialAchievementOccasion& occasion) {
         CheckSpecialAchievement(occasion.player, occasion.type);
