@@ -7,6 +7,8 @@
 #include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
 #include "player/LogManager.h"
@@ -70,6 +72,25 @@ void AchievementsManager::ForEachRecord(Visit visit) {
         visit(record);
     for (auto& record : _specialAchievements)
         visit(record);
+}
+
+void AchievementsManager::OnAwake() {
+    // Registered again after a process reset: the old handles go, so each occasion is heard once.
+    occasions_.clear();
+    NotificationHub& hub = NotificationHub::Global();
+    occasions_.push_back(hub.Subscribe<SpecialAchievementOccasion>([this](const SpecialAchievementOccasion& occasion) {
+        CheckSpecialAchievement(occasion.player, occasion.type);
+    }));
+    occasions_.push_back(hub.Subscribe<HumanGivesGathered>(
+        [this](const HumanGivesGathered& occasion) { CheckSpecialGivesAchievement(occasion.player, occasion.gives); }));
+    occasions_.push_back(hub.Subscribe<HumanStartingCard>(
+        [this](const HumanStartingCard& occasion) { CheckIncomingCard(occasion.card); }));
+    occasions_.push_back(hub.Subscribe<HumanTookCard>([this](const HumanTookCard& occasion) {
+        CheckIncomingCard(occasion.card);
+        CheckPlayerVars(occasion.player);
+        CheckSpecialAchievementForCard(occasion.card);
+    }));
+    occasions_.push_back(hub.Subscribe<HumanWon>([this](const HumanWon& occasion) { CheckWin(occasion.winner); }));
 }
 
 void AchievementsManager::OnFirstRun() {

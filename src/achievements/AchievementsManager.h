@@ -2,9 +2,10 @@
 
 #include "achievements/AchievementRecords.h"
 #include "achievements/IGamesService.h"
-#include "achievements/WinnerData.h"
 #include "cards/Card.h"
 #include "engine/SceneSingleton.h"
+#include "engine/Subscription.h"
+#include "player/WinnerData.h"
 
 #include <algorithm>
 #include <functional>
@@ -84,6 +85,8 @@ public:
     bool signedIn() const { return service_ && service_->IsSignedIn(); }
 
 protected:
+    // Hears the occasions the seats' rules raise from the moment the manager is the one.
+    void OnAwake() override;
     void OnFirstRun() override;
     void OnUpdate() override;
     void OnQuit() override;
@@ -104,6 +107,7 @@ private:
     std::vector<Achievements::WinAchievementData> _winAchievements;
     std::vector<Achievements::SpecialAchievementData> _specialAchievements;
 
+    std::vector<Subscription> occasions_;
     std::unique_ptr<IGamesService> service_;
     // Records unlocked while signed out whose log line was written this run.
     std::set<int32_t> loggedWhileSignedOut_;

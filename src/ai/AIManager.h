@@ -5,6 +5,7 @@
 #include "engine/SceneInstance.h"
 #include "party/ChoiceType.h"
 #include "player/MarketLot.h"
+#include "player/OpponentDecisions.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,7 +21,7 @@ class Player;
 // nothing between calls and draw from the shared generator at fixed places, whether the result of
 // a draw is used or not, so that a seed replays a party. Each rule explains itself in a decision
 // trace (AIDecision).
-class AIManager : public SceneInstance<AIManager> {
+class AIManager : public SceneInstance<AIManager, OpponentDecisions> {
 public:
     // Offers (AIManagerOffers.cpp).
     // Whether to take the offered card (with the option the window applied); a business or realty
@@ -34,8 +35,6 @@ public:
                                 float likelihood, int32_t lifetime, bool autoLifetime);
     // The shares to buy; 0 or less buys none.
     int32_t StockCountForTaking(const Card& card, Player& player);
-    // Whether the stock is one the opponents trade: gold, silver or the mutual fund.
-    static bool IsStockGoldSilverOrPIF(const Card& card);
     // An asking mark-up for an opportunity lot.
     int32_t PriceForSaleOpportunity(const Card& card, Player& player);
 
@@ -68,11 +67,9 @@ public:
     // Monthly review and turn begin (AIManagerReview.cpp).
     // The review on a Month card: may quit the job, list businesses and sell realty; always true.
     bool TakeOrRejectMonth(const Card& card, Player& player);
-    // The lot to buy among every player's lots, or null.
     std::shared_ptr<MarketLot> ChooseMarketLotForBuying(const std::vector<std::shared_ptr<MarketLot>>& lots,
-                                                        Player& player);
-    // The loan to repay in full, or null.
-    std::shared_ptr<Card> ChooseLoanForClosing(Player& player);
+                                                        Player& player) override;
+    std::shared_ptr<Card> ChooseLoanForClosing(Player& player) override;
     // The sum the bot would put on a long deposit.
     int32_t LongDepositOperation(Player& player);
 
@@ -81,8 +78,7 @@ public:
     void FailureSales(Player& player);
     // The name of the step that raised money, or "false" when nothing could be done.
     std::string SellSomething(Player& player);
-    // Names for new children from the packaged list of the current language.
-    std::vector<std::string> GetChildNames(int32_t childCount);
+    std::vector<std::string> GetChildNames(int32_t childCount) override;
 
     // A dump of the player into the trace, or into a trace of its own without one.
     void DescribePlayer(const Player& player, AIDecision* trace);

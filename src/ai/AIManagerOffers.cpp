@@ -30,11 +30,6 @@ const std::string kListingWhenTooDear =
 
 }  // namespace
 
-bool AIManager::IsStockGoldSilverOrPIF(const Card& card) {
-    const std::string& id = card.id();
-    return id == "серебро" || id == "золото" || id == "пиф";
-}
-
 bool AIManager::TakeOrRejectCard(const Card& card, Player& player) {
     if (card.category == CardCategory::Work)
         return TakeOrRejectWork(card, player);

@@ -1,7 +1,7 @@
 #include "commands/SeatCommand.h"
 
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/LogManager.h"
 
 bool SeatCommand::run() {
@@ -25,8 +25,8 @@ void SeatCommand::GameLog(const std::string& text, const OrderedMap<std::string,
 }
 
 void SeatCommand::ResumeQueue() const {
-    if (GameManager* game = GameManager::instance())
-        game->ResumeQueue();
+    if (Party* party = Party::instance())
+        party->ResumeQueue();
     else
         Debug::LogError(std::string(name()) + ": no GameManager in the scene, the queue stays stopped");
 }

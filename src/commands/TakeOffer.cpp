@@ -4,7 +4,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/Player.h"
 
 #include <algorithm>
@@ -39,8 +39,8 @@ void TakeOffer::Dismiss() {
 }
 
 void TakeOffer::GiveToTheOthers() {
-    if (const GameManager* game = GameManager::instance())
-        for (Player* other : game->players)
+    if (const Party* party = Party::instance())
+        for (Player* other : party->players)
             if (other && other != seat_) {
                 other->moneyOp(card_->price(), true);
                 other->TakeCard(*card_, false);

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 
 class Card;
 class Player;
+struct WinnerData;
 
 // The notices of the notification hub, one type per kind of change a window may have to show.
 // The engine only names the model's types; the model raises them and the windows read them.
@@ -83,4 +86,36 @@ enum class SoundCue : int32_t {
 struct SoundCued {
     SoundCue cue = SoundCue::Beep;
     int32_t stepNumber = 0;
+};
+
+// The occasions of the achievements. A seat's rules raise them for the party's first player when a
+// human plays it; the achievements decide what unlocks.
+
+// An occasion of the special achievements of that type ("Loan10", "RealtySell1"...).
+struct SpecialAchievementOccasion {
+    const Player& player;
+    std::string_view type;
+};
+
+// The flags the player's cards give were gathered again.
+struct HumanGivesGathered {
+    const Player& player;
+    const std::set<std::string>& gives;
+};
+
+// A card the player holds as a new party begins.
+struct HumanStartingCard {
+    const Card& card;
+};
+
+// The player took a card: the card itself, the player's variables and its stock holdings may
+// unlock one.
+struct HumanTookCard {
+    const Player& player;
+    const Card& card;
+};
+
+// The player won the party.
+struct HumanWon {
+    const WinnerData& winner;
 };

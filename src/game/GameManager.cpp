@@ -129,15 +129,6 @@ bool GameManager::BuildBoard(const std::vector<BoardCellDefinition>& definition)
     return true;
 }
 
-int32_t GameManager::NextCellIndex(int32_t cellIndex, int32_t delta) const {
-    const int32_t next = cellIndex + delta;
-    if (next >= cellCount())
-        return next - cellCount();
-    if (next < 0)
-        return next + cellCount();
-    return next;
-}
-
 BoardCell* GameManager::NextCell(const BoardCell* cell, int32_t delta) const {
     const auto found = std::find(boardCells.begin(), boardCells.end(), cell);
     if (found == boardCells.end())
@@ -163,12 +154,15 @@ std::string GameManager::GetCellInfo(int32_t cellIndex) const {
     return TypeName(typeid(*boardCells[static_cast<std::size_t>(cellIndex)]->eventScript));
 }
 
-std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
-    const int32_t perMonth = cellsInMonth();
-    if (perMonth == 0 || cellIndex < 0)
-        return std::nullopt;
-    const int32_t month = cellIndex / perMonth;
-    return month < 12 ? std::optional(month) : std::nullopt;
+QVector3D GameManager::CellPosition(int32_t cellIndex) const {
+    if (cellIndex < 0 || cellIndex >= cellCount())
+        return QVector3D();
+    return boardCells[static_cast<std::size_t>(cellIndex)]->localPosition();
+}
+
+void GameManager::TurnCellLight(int32_t cellIndex, bool turnOn) {
+    if (cellIndex >= 0 && cellIndex < cellCount())
+        boardCells[static_cast<std::size_t>(cellIndex)]->TurnLight(turnOn);
 }
 
 std::optional<int32_t> GameManager::MonthOfMonthCell(int32_t cellIndex) const {
@@ -176,6 +170,11 @@ std::optional<int32_t> GameManager::MonthOfMonthCell(int32_t cellIndex) const {
         return std::nullopt;
     const EventMonth* month = boardCells[static_cast<std::size_t>(cellIndex)]->monthEvent();
     return month ? std::optional(month->month) : std::nullopt;
+}
+
+bool GameManager::IsDividendsDayCell(int32_t cellIndex) const {
+    return cellIndex >= 0 && cellIndex < cellCount() &&
+           boardCells[static_cast<std::size_t>(cellIndex)]->isDividendsDay();
 }
 
 int32_t GameManager::IncomeOfCurrentPlayer() const {

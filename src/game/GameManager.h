@@ -81,8 +81,6 @@ public:
     // The board.
     // Builds the board's cells with their events; a board that is not 96 cells is refused.
     bool BuildBoard(const std::vector<BoardCellDefinition>& definition);
-    // The index delta cells after cellIndex, once round the board.
-    int32_t NextCellIndex(int32_t cellIndex, int32_t delta) const;
     BoardCell* NextCell(const BoardCell* cell, int32_t delta) const;
     // Whether the six cells after the current player's all carry an education offer.
     bool CheckAllCell() const;
@@ -92,10 +90,10 @@ public:
     void HideWaitIcon() { waitIconShown = false; }
     int32_t cellCount() const override { return static_cast<int32_t>(boardCells.size()); }
 
-    // The month from 0 of a cell; none for a cell outside the twelve months (the cells left over
-    // when the count is not a multiple of 12, a negative index, a board of fewer than 12 cells).
-    std::optional<int32_t> MonthForCellIndex(int32_t cellIndex) const;
+    QVector3D CellPosition(int32_t cellIndex) const override;
+    void TurnCellLight(int32_t cellIndex, bool turnOn) override;
     std::optional<int32_t> MonthOfMonthCell(int32_t cellIndex) const override;
+    bool IsDividendsDayCell(int32_t cellIndex) const override;
 
     // The answer to the store-update offer.
     void OnGameUpdateClosed(bool result);

@@ -18,6 +18,7 @@
 #include "game/EventMonth.h"
 #include "market/StockManager.h"
 #include "player/CardDraws.h"
+#include "player/DividendDay.h"
 #include "player/LogManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
@@ -432,7 +433,7 @@ void GameManager::OnResetCharacter(bool response) {
         if (currentPlayerScript == kicked)
             currentPlayerScript = nullptr;
         if (wasFirst && firstPlayer())
-            StockManager::PassDividendLifts(*kicked, *firstPlayer());
+            DividendDay::PassDividendLifts(*kicked, *firstPlayer());
         // Its timers and tasks die with its object; a step, lot or window that still names its seat
         // finds nobody.
         kicked->gameObject()->destroy();

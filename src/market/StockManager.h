@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-class Player;
-
 // The stock market of a party: it owns the market's stock cards, moves every price once a round
 // by a trend state machine, derives the mutual fund from its member stocks and gives the realty
 // price index. Prices are negative like every cost; the share price is the magnitude, so a rising
@@ -61,7 +59,8 @@ public:
     // The debug panel's text: a line per market stock, the fund excepted.
     std::string GetDebugInfo() const;
 
-    // One market stock's dividend on one dividend day, drawn when it is made (StockDividends.cpp).
+    // One market stock's dividend on one dividend day, drawn when it is made (StockDividends.cpp);
+    // the dividend day itself is the seats' (DividendDay).
     class StockDivData {
     public:
         // Draws for every stock: a chance roll, and a percent for a dividend stock.
@@ -80,21 +79,7 @@ public:
         int32_t percent_ = 0;
     };
 
-    // The dividend day: every paying stock pays its percent of the market value on the long shares
-    // held and charges it on the short ones, each player's net rounded to the money step; every
-    // paying stock gaps down at the next market month and is lifted back some months later by
-    // events held by the first player. The first player's report is returned ("" when it has
-    // none); the others' go to the game log.
-    std::string UpdateDividends(const std::vector<Player*>& players);
-    // The id of the hidden card that holds the pending lifts.
-    static constexpr std::string_view kDividendLiftCardId = "delayedstockfactor";
-    // The pending lifts of one player move to another (the kick of the first player hands them to
-    // the next first player), added to the lifts it already holds.
-    static void PassDividendLifts(Player& from, Player& to);
-
 private:
-    // Adds the lifts to the player's hidden card, or gives it one holding them.
-    static void GiveDividendLifts(Player& player, const std::vector<DelayedEvent>& lifts);
     float RealtyFactorOfMarket() const override;
     void StepStock(Card& stock);
     void StepMutualFund();

@@ -34,3 +34,20 @@ void Party::Append(QueueItem step) {
 bool Party::IsInParty(const Player* player) const {
     return std::find(players.begin(), players.end(), player) != players.end();
 }
+
+int32_t Party::NextCellIndex(int32_t cellIndex, int32_t delta) const {
+    const int32_t next = cellIndex + delta;
+    if (next >= cellCount())
+        return next - cellCount();
+    if (next < 0)
+        return next + cellCount();
+    return next;
+}
+
+std::optional<int32_t> Party::MonthForCellIndex(int32_t cellIndex) const {
+    const int32_t perMonth = cellsInMonth();
+    if (perMonth == 0 || cellIndex < 0)
+        return std::nullopt;
+    const int32_t month = cellIndex / perMonth;
+    return month < 12 ? std::optional(month) : std::nullopt;
+}

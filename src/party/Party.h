@@ -5,6 +5,8 @@
 #include "party/GameState.h"
 #include "party/QueueItem.h"
 
+#include <QVector3D>
+
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -63,9 +65,21 @@ public:
 
     // Board cells per month: the cell count divided by 12.
     int32_t cellsInMonth() const { return cellCount() / 12; }
+    // The board's cells by index, 0 to cellCount() - 1; an index off the board has no cell.
+    // The index delta cells after cellIndex, once round the board.
+    int32_t NextCellIndex(int32_t cellIndex, int32_t delta) const;
+    // The month from 0 of a cell; none for a cell outside the twelve months (the cells left over
+    // when the count is not a multiple of 12, a negative index, a board of fewer than 12 cells).
+    std::optional<int32_t> MonthForCellIndex(int32_t cellIndex) const;
+    // The board-local point where a token stands on the cell.
+    virtual QVector3D CellPosition(int32_t cellIndex) const = 0;
+    // Fades the cell's highlight in or out.
+    virtual void TurnCellLight(int32_t cellIndex, bool turnOn) = 0;
     // The month of the month event on the cell at that index; none for a cell without one and
     // for an index off the board.
     virtual std::optional<int32_t> MonthOfMonthCell(int32_t cellIndex) const = 0;
+    // Whether the dividend day is held when the first player steps on the cell.
+    virtual bool IsDividendsDayCell(int32_t cellIndex) const = 0;
 
 protected:
     virtual Player* SeatedPlayer(SeatId seat) const = 0;

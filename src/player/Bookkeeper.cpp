@@ -1,6 +1,6 @@
 #include "player/Bookkeeper.h"
 
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/BalanceCategories.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
@@ -41,20 +41,20 @@ void Bookkeeper::AddFullCardToDict(const Card& card, BalanceEntries& dict) {
 }
 
 std::optional<QueueItem> Bookkeeper::BookTaking(std::shared_ptr<Card> card) {
-    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(GameManager::CurrentPlayer()), card);
+    QueueItem step(QueueItemType::BookkeeperTaking, SeatOf(Party::CurrentPlayer()), card);
     AddFullCardToDict(*card, step.bookItems);
     return IfAnythingToBook(std::move(step));
 }
 
 std::optional<QueueItem> Bookkeeper::BookRemoving(std::shared_ptr<Card> card) {
-    QueueItem step(QueueItemType::BookkeeperRemoving, SeatOf(GameManager::CurrentPlayer()), card);
+    QueueItem step(QueueItemType::BookkeeperRemoving, SeatOf(Party::CurrentPlayer()), card);
     AddFullCardToDict(*card, step.balanceItems);
     AddFullCardToDict(*card, step.bookItems);
     return IfAnythingToBook(std::move(step));
 }
 
 std::vector<QueueItem> Bookkeeper::BookDelayed(std::shared_ptr<Card> card, const DelayedEvent& delayedEvent) {
-    Player* player = GameManager::CurrentPlayer();
+    Player* player = Party::CurrentPlayer();
     QueueItem removing(QueueItemType::BookkeeperRemoving, SeatOf(player), card);
     QueueItem taking(QueueItemType::BookkeeperTaking, SeatOf(player), card);
     const auto goesAway = [&removing](BalanceState state, int32_t amount) {

@@ -1,7 +1,7 @@
 #include "player/MarketLot.h"
 
 #include "config/Localization.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
 
@@ -19,7 +19,7 @@ int32_t MarketLot::TotalPrice() const {
 }
 
 std::string MarketLot::SellerTitle() const {
-    const Player* player = GameManager::PlayerInSeat(seller);
+    const Player* player = Party::PlayerInSeat(seller);
     return player ? player->title : std::string();
 }
 

@@ -2,7 +2,7 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
@@ -10,13 +10,13 @@
 #include <algorithm>
 
 std::vector<std::shared_ptr<MarketLot>> Marketplace::lots() const {
-    const GameManager* game = GameManager::instance();
-    if (!game) {
+    const Party* party = Party::instance();
+    if (!party) {
         Debug::LogError("Marketplace: no GameManager in the scene, no lots");
         return {};
     }
     std::vector<std::shared_ptr<MarketLot>> all;
-    for (const Player* player : game->players)
+    for (const Player* player : party->players)
         all.insert(all.end(), player->lots.begin(), player->lots.end());
     return all;
 }

@@ -3,7 +3,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "utils/Helpers.h"
 #include "utils/NumberText.h"
 #include "utils/SafeConvert.h"
@@ -25,8 +25,8 @@ int32_t LevelReached(const std::vector<int32_t>& thresholds, int64_t value, std:
 }  // namespace
 
 void Player::setCellsPassed(int32_t value) {
-    const GameManager* game = GameManager::instance();
-    const int32_t lap = game ? game->cellsInMonth() * 12 : 0;
+    const Party* party = Party::instance();
+    const int32_t lap = party ? party->cellsInMonth() * 12 : 0;
     // The remainder is taken in single precision.
     if (lap > 0 && std::fmod(static_cast<float>(value), static_cast<float>(lap)) == 0)
         dreamPassedInThisYear = false;
@@ -34,16 +34,16 @@ void Player::setCellsPassed(int32_t value) {
 }
 
 int32_t Player::yearsPassed() const {
-    const GameManager* game = GameManager::instance();
-    const int32_t perMonth = game ? game->cellsInMonth() : 0;
+    const Party* party = Party::instance();
+    const int32_t perMonth = party ? party->cellsInMonth() : 0;
     if (perMonth == 0)
         return 0;
     return SafeConvert::ToInt32(std::floor(static_cast<float>(cellsPassed_) / static_cast<float>(perMonth) / 12.0f));
 }
 
 bool Player::isFirst() const {
-    const GameManager* game = GameManager::instance();
-    return game && game->firstPlayer() == this;
+    const Party* party = Party::instance();
+    return party && party->firstPlayer() == this;
 }
 
 int32_t Player::success() const {
@@ -102,11 +102,11 @@ int32_t Player::salary() const {
 }
 
 std::string Player::yearsPassedToString() const {
-    const GameManager* game = GameManager::instance();
+    const Party* party = Party::instance();
     const int32_t years = yearsPassed();
-    const int64_t cellsThisYear = int64_t{cellsPassed_} - int64_t{years} * (game ? game->cellCount() : 0);
+    const int64_t cellsThisYear = int64_t{cellsPassed_} - int64_t{years} * (party ? party->cellCount() : 0);
     const std::optional<int32_t> month =
-        game ? game->MonthForCellIndex(Helpers::SafeIntAddition(cellsThisYear, 0)) : std::nullopt;
+        party ? party->MonthForCellIndex(Helpers::SafeIntAddition(cellsThisYear, 0)) : std::nullopt;
     const int32_t months = month.value_or(0);
     const std::string monthsText = std::to_string(months) + "\u00A0" + Localization::units::month();
     if (years == 0)

@@ -1,15 +1,14 @@
 // Player: cash changes and the recomputation of the monthly figures from the owned cards.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
-#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
+#include "player/TokenAnimation.h"
 #include "utils/Helpers.h"
 #include "utils/Others.h"
 #include "utils/UnicodeText.h"
@@ -63,10 +62,9 @@ void Player::UpdateBalance() {
     // The balance sheet, the bankruptcy sums and the open card windows redraw themselves from it.
     NotificationHub::Global().Raise(BalanceChanged{*this});
 
-    const GameManager* game = GameManager::instance();
-    if (game && game->state != GameState::NoGame && isFirst() && !isBot)
-        if (AchievementsManager* achievements = AchievementsManager::instance())
-            achievements->CheckSpecialGivesAchievement(*this, giveCache);
+    const Party* party = Party::instance();
+    if (party && party->state != GameState::NoGame && isFirst() && !isBot)
+        NotificationHub::Global().Raise(HumanGivesGathered{*this, giveCache});
 }
 
 BalanceFigures Player::BalanceFromCards() const {

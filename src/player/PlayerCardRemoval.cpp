@@ -4,7 +4,6 @@
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
 #include "player/Bookkeeper.h"
 #include "utils/Helpers.h"
 

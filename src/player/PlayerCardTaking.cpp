@@ -1,8 +1,6 @@
 // Player: cards entering the holdings, deferred effects of owned cards, and giving cards up.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
-#include "ai/AIManager.h"
 #include "cards/ActionCard.h"
 #include "cards/CardVars.h"
 #include "config/AmountText.h"
@@ -11,12 +9,13 @@
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
 #include "player/CardDraws.h"
 #include "player/LogManager.h"
+#include "player/OpponentDecisions.h"
 #include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
 
@@ -31,8 +30,8 @@ const std::string kChildSetter = "child";
 }  // namespace
 
 void Player::Interrupt(std::optional<QueueItem> step, std::string_view from) {
-    if (GameManager* game = GameManager::instance())
-        game->Interrupt(std::move(step));
+    if (Party* party = Party::instance())
+        party->Interrupt(std::move(step));
     else
         Debug::LogError(std::string(from) + ": no GameManager in the scene, the step is dropped");
 }
@@ -80,12 +79,11 @@ void Player::TakeCard(const Card& card, bool book) {
         if (std::find(WorksCounter.begin(), WorksCounter.end(), copy->id()) == WorksCounter.end())
             WorksCounter.push_back(copy->id());
         Debug::Log("Work counter: " + std::to_string(WorksCounter.size()));
-        AchievementsManager* achievements = AchievementsManager::instance();
-        if (isFirst() && !isBot && achievements) {
+        if (isFirst() && !isBot) {
             if (WorksCounter.size() == 5)
-                achievements->CheckSpecialAchievement(*this, "WorksCounter5");
+                NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "WorksCounter5"});
             else if (WorksCounter.size() == 10)
-                achievements->CheckSpecialAchievement(*this, "WorksCounter10");
+                NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "WorksCounter10"});
         }
     }
 
@@ -113,12 +111,8 @@ void Player::TakeCard(const Card& card, bool book) {
     if (book && copy->book && !isBot)
         Interrupt(Bookkeeper::BookTaking(copy), "TakeCard");
 
-    AchievementsManager* achievements = AchievementsManager::instance();
-    if (isFirst() && !isBot && achievements) {
-        achievements->CheckIncomingCard(*copy);
-        achievements->CheckPlayerVars(*this);
-        achievements->CheckSpecialAchievementForCard(*copy);
-    }
+    if (isFirst() && !isBot)
+        NotificationHub::Global().Raise(HumanTookCard{*this, *copy});
 
     if (copy->hasOwnCard && copy->ownCardSetter == kChildSetter) {
         copy->ownCardInMonths = 0;
@@ -131,9 +125,9 @@ void Player::TakeCard(const Card& card, bool book) {
 
     if (copy->isNamedCard && (!copy->name || copy->name->empty())) {
         // With nobody at the table to type a name, the opponents' name list gives one.
-        const GameManager* game = GameManager::instance();
-        if (game && !game->players.empty() && !game->HasHuman()) {
-            if (AIManager* ai = AIManager::instance())
+        const Party* party = Party::instance();
+        if (party && !party->players.empty() && !party->HasHuman()) {
+            if (OpponentDecisions* ai = OpponentDecisions::instance())
                 OnNameForCardsViewClosed(ai->GetChildNames(1));
         } else if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNameForCards(1, [this](const std::vector<std::string>& names) { OnNameForCardsViewClosed(names); });
@@ -201,8 +195,7 @@ void Player::LeaveEducation(const Card& card) {
 
 void Player::FireFromWork(const Card& work, bool manually, bool fired) {
     if (manually && !isBot && isFirst())
-        if (AchievementsManager* achievements = AchievementsManager::instance())
-            achievements->CheckSpecialAchievement(*this, "FireFromWork1");
+        NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "FireFromWork1"});
     RemoveCardWithID(work.id(), true, true);
     AddValueToVariableForKey(SettingsManager::attempsBackToWork, SettingsManager::kAfterFired);
 

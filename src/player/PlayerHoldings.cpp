@@ -1,13 +1,13 @@
 // Player: queries over the owned cards.
 #include "player/Player.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/LogManager.h"
+#include "player/OpponentDecisions.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ bool Player::hasBusinessPlan() const {
 bool Player::canGetACard(const Card& card) const {
     // Computer opponents trade only a few stocks, whatever the stock's conditions say.
     if (isBot && card.isStock())
-        return AIManager::IsStockGoldSilverOrPIF(card);
+        return OpponentDecisions::IsStockGoldSilverOrPIF(card);
     const bool reusable = card.reuse || !HasCard(card.id());
     const bool needed = ConditionStringToBool(card.need(), true);
     // A flag whose card is still in process already shields.
@@ -107,6 +107,6 @@ void Player::RejectCard(const Card& card) {
         log->Message(text, Helpers::VarsDictWithCard(card));
     else
         Debug::LogError("RejectCard: no LogManager in the scene, the declined card is not in the game log");
-    if (GameManager* game = GameManager::instance())
-        game->ResumeQueue();
+    if (Party* party = Party::instance())
+        party->ResumeQueue();
 }

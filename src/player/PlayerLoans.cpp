@@ -1,11 +1,12 @@
 // Player: borrowing, and repaying all or part of a loan.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/NumberText.h"
@@ -73,8 +74,7 @@ std::shared_ptr<Card> Player::TakeLoan(int32_t sum, int32_t years, const Card* c
     if (loan && isFirst() && !isBot && LoanCounter < kLoansForAchievement) {
         ++LoanCounter;
         if (LoanCounter == kLoansForAchievement)
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckSpecialAchievement(*this, "Loan10");
+            NotificationHub::Global().Raise(SpecialAchievementOccasion{*this, "Loan10"});
     }
     return loan;
 }

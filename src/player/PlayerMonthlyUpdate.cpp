@@ -1,7 +1,6 @@
 // Player: one month of the player's life, run on every month cell the token steps on.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "cards/CardVars.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
@@ -10,10 +9,11 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Random.h"
-#include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/TemplateText.h"
+#include "player/WinnerData.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
@@ -57,9 +57,9 @@ void Player::MonthlyWin() {
     if (!isWinner())
         return;
     NotificationHub::Global().Raise(SoundCued{SoundCue::Message});
-    GameManager* game = GameManager::instance();
-    if (game)
-        game->PauseQueue();
+    Party* party = Party::instance();
+    if (party)
+        party->PauseQueue();
     GameLog(Localization::StringForKey("logWin"), {}, kFrom);
 
     if (!isBot) {
@@ -72,23 +72,23 @@ void Player::MonthlyWin() {
         return;
     }
     // The notice goes in front of the kick, so the others read it before the opponent leaves.
-    Player* seated = GameManager::CurrentPlayer();
+    Player* seated = Party::CurrentPlayer();
     Player* current = seated ? seated : this;
     Interrupt(QueueItem(QueueItemType::Kick, SeatOf(current), nullptr), kFrom);
-    if (game)
-        game->NotificateGlobal(Localization::StringForKey("notificationBotWinTitle"),
-                               Helpers::StringWithVars(Localization::StringForKey("notificationBotWinText")));
+    if (party)
+        party->NotificateGlobal(Localization::StringForKey("notificationBotWinTitle"),
+                                Helpers::StringWithVars(Localization::StringForKey("notificationBotWinText")));
 }
 
 void Player::RecordWin() const {
-    const GameManager* game = GameManager::instance();
-    const Player* seated = GameManager::CurrentPlayer();
+    const Party* party = Party::instance();
+    const Player* seated = Party::CurrentPlayer();
     const Player& current = seated ? *seated : *this;
     WinnerData winner;
     winner.CharacterAge = current.Age;
-    if (game)
+    if (party)
         winner.RealPlayersCount = static_cast<int32_t>(std::count_if(
-            game->players.begin(), game->players.end(), [](const Player* seat) { return seat && seat->isBot; }));
+            party->players.begin(), party->players.end(), [](const Player* seat) { return seat && seat->isBot; }));
     winner.DreamId = dream ? dream->id() : std::string();
     winner.Difficulty = current.Difficulty;
     winner.CharacterUid = current.UID;
@@ -98,8 +98,7 @@ void Player::RecordWin() const {
     winner.InvestedInRealEstate = current.investedInRealEstate;
     winner.InvestedInStocks = current.investedInStocks;
     winner.GameDuration = current.yearsPassed();
-    if (AchievementsManager* achievements = AchievementsManager::instance())
-        achievements->CheckWin(winner);
+    NotificationHub::Global().Raise(HumanWon{winner});
 
     // Written to the profile file at quit.
     GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
@@ -327,12 +326,12 @@ void Player::DurationRun(const std::shared_ptr<Card>& card) {
 void Player::RealtyIncomeRefresh(const std::shared_ptr<Card>& card) {
     if (!card->isRealty() || card->income() < 1)
         return;
-    const GameManager* game = GameManager::instance();
-    if (!game)
+    const Party* party = Party::instance();
+    if (!party)
         return;
     // Once a year, in the month the card was taken.
-    const std::optional<int32_t> month = game->MonthForCellIndex(cellIndex);
-    if (!month || month != game->MonthForCellIndex(card->takedCellIndex))
+    const std::optional<int32_t> month = party->MonthForCellIndex(cellIndex);
+    if (!month || month != party->MonthForCellIndex(card->takedCellIndex))
         return;
     const int32_t oldIncome = card->incomeWithBonus();
     card->bonusRealty = StockManager::realtyBonus();

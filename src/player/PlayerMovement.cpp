@@ -1,25 +1,25 @@
 // Player: one cell forward, the landing, and the start of the player's turn.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
-#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "config/TutorialMode.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
-#include "game/GameManager.h"
-#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/DividendDay.h"
 #include "player/Marketplace.h"
+#include "player/OpponentDecisions.h"
 #include "player/PlayerVars.h"
 #include "player/TemplateText.h"
-#include "tutorial/TutorialManager.h"
+#include "player/TokenAnimation.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -44,30 +44,28 @@ Transform* Player::token() const {
 }
 
 void Player::Move() {
-    GameManager* game = GameManager::instance();
-    if (!game || cellIndex < 0 || cellIndex >= game->cellCount()) {
+    Party* party = Party::instance();
+    if (!party || cellIndex < 0 || cellIndex >= party->cellCount()) {
         Debug::LogError("Move: " + title + " stands on no board cell");
         return;
     }
-    BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
-    cell->TurnLight(false);
-    const QVector3D next = game->NextCell(cell, 1)->localPosition();
+    party->TurnCellLight(cellIndex, false);
+    const QVector3D next = party->CellPosition(party->NextCellIndex(cellIndex, 1));
     NotificationHub::Global().Raise(SoundCued{SoundCue::Step, cellIndex});
     animation_->GlideTo(next);
 }
 
 void Player::MoveEnd() {
-    GameManager* game = GameManager::instance();
-    if (!game)
+    Party* party = Party::instance();
+    if (!party)
         return;
     setCellsPassed(cellsPassed() + 1);
-    cellIndex = game->NextCellIndex(cellIndex, 1);
-    const BoardCell* cell = game->boardCells[static_cast<std::size_t>(cellIndex)];
+    cellIndex = party->NextCellIndex(cellIndex, 1);
     const auto& autosave = SettingsManager::autosaveCells;
-    if (isFirst() && !TutorialManager::TutorialEnabled &&
+    if (isFirst() && !TutorialMode::TutorialEnabled &&
         std::find(autosave.begin(), autosave.end(), cellIndex) != autosave.end())
-        game->needForAutosave = true;
-    if (cell->monthEvent())
+        party->needForAutosave = true;
+    if (party->MonthOfMonthCell(cellIndex))
         MonthlyUpdate();
     if (cellIndex == BirthdayCell) {
         Age = std::min(Age + 1, SettingsManager::maxCharacterAge);
@@ -79,14 +77,13 @@ void Player::MoveEnd() {
                    Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayText")));
     }
     animation_->moving = false;
-    game->PauseQueue();
-    if (isFirst() && cell->isDividendsDay()) {
+    party->PauseQueue();
+    if (isFirst() && party->IsDividendsDayCell(cellIndex)) {
         Debug::Log("Пора платить диведенды");
-        StockManager* market = StockManager::instance();
-        const std::string report = market ? market->UpdateDividends(game->players) : std::string();
+        const std::string report = DividendDay::UpdateDividends(party->players);
         if (!report.empty()) {
             // The notice reopens the queue and runs next, without the pause.
-            game->NotificateGlobal(Localization::StringForKey("dividendHeader"), report);
+            party->NotificateGlobal(Localization::StringForKey("dividendHeader"), report);
             return;
         }
     }
@@ -94,21 +91,21 @@ void Player::MoveEnd() {
 }
 
 void Player::EnableCheckQueue() {
-    if (GameManager* game = GameManager::instance())
-        game->ResumeQueue();
+    if (Party* party = Party::instance())
+        party->ResumeQueue();
 }
 
 void Player::TurnBeginUpdate() {
-    GameManager* game = GameManager::instance();
+    const Party* party = Party::instance();
     if (isFirst()) {
         if (StockManager* market = StockManager::instance())
             market->MonthlyUpdate();
-        if (game)
-            for (Player* player : game->players)
+        if (party)
+            for (Player* player : party->players)
                 player->UpdateBalance();
     }
     SettleOwnLots();
-    AIManager* ai = AIManager::instance();
+    OpponentDecisions* ai = OpponentDecisions::instance();
     if (!isBot || !ai)
         return;
     if (const Marketplace* market = Marketplace::instance())
@@ -162,9 +159,9 @@ void Player::OnTurnBegin() {
     if (namesForCards_ <= 0)
         return;
     Debug::Log("Нужно задать картам имена");
-    const Player* current = GameManager::CurrentPlayer();
+    const Player* current = Party::CurrentPlayer();
     if (current && current->isBot) {
-        if (AIManager* ai = AIManager::instance())
+        if (OpponentDecisions* ai = OpponentDecisions::instance())
             OnNameForCardsViewClosed(ai->GetChildNames(namesForCards_));
         return;
     }
@@ -184,8 +181,7 @@ void Player::FirstTurn(bool fromSave, bool isFirstPlayer) {
         return;
     if (isFirstPlayer && !isBot)
         for (const auto& card : cards())
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckIncomingCard(*card);
+            NotificationHub::Global().Raise(HumanStartingCard{*card});
 }
 
 void Player::DebugMethodOne() {

@@ -1,11 +1,12 @@
 // Player: selling shares, and the player's side of the marketplace.
 #include "player/Player.h"
 
-#include "achievements/AchievementsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
+#include "party/Party.h"
 #include "player/PlayerVars.h"
 #include "utils/CustomExtentions.h"
 
@@ -33,12 +34,11 @@ bool Player::SellStock(Card& stock, int32_t count) {
 void Player::SellLot(const std::shared_ptr<MarketLot>& lot) {
     const int64_t lotPrice = std::llabs(int64_t{lot->price});
     const int64_t cardPrice = std::llabs(int64_t{lot->card->price()});
-    const Player* current = GameManager::CurrentPlayer();
+    const Player* current = Party::CurrentPlayer();
     if (current && current->isFirst() && !current->isBot && lot->card->isRealty()) {
         Debug::Log("Продал недвижимость за " + std::to_string(lotPrice) + " а купил за " + std::to_string(cardPrice));
         if (lotPrice >= 2 * cardPrice)
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckSpecialAchievement(*current, "RealtySell1");
+            NotificationHub::Global().Raise(SpecialAchievementOccasion{*current, "RealtySell1"});
     }
 
     moneyOp(lot->price, true);

@@ -8,8 +8,9 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "game/TokenAnimation.h"
+#include "player/TokenAnimation.h"
 #include "player/CardDraws.h"
+#include "party/Party.h"
 #include "utils/Helpers.h"
 #include "utils/NumberText.h"
 
@@ -114,8 +115,8 @@ void Player::SetupDescription(const CharacterCard& character) {
     Age = character.age;
     Difficulty = character.Difficulty;
 
-    const GameManager* game = GameManager::instance();
-    const int32_t cellCount = game ? game->cellCount() : 0;
+    const Party* party = Party::instance();
+    const int32_t cellCount = party ? party->cellCount() : 0;
     if (cellIndex < 0 || cellIndex >= cellCount) {
         cellIndex = Random::Range(0, cellCount);
         BirthdayCell = cellIndex;

@@ -4,7 +4,7 @@
 #include "cards/CharacterAvatars.h"
 #include "cards/ConsumerBasketCard.h"
 #include "engine/Debug.h"
-#include "market/StockManager.h"
+#include "player/DividendDay.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
 #include "saves/LoadedCard.h"
@@ -16,7 +16,7 @@ namespace {
 // A share is priced from the market's stock of its base id: one whose stock left the card
 // database has no price. The hidden card of pending dividend lifts is no market stock by design.
 bool StockLeftTheGame(const Card& card, const CardsDeck* deck) {
-    if (!card.isStock() || card.id() == StockManager::kDividendLiftCardId || !deck)
+    if (!card.isStock() || card.id() == DividendDay::kDividendLiftCardId || !deck)
         return false;
     const std::optional<std::string> base = Helpers::idFromRandomString(card.id());
     return !deck->GetCardByID(base.value_or(card.id()));

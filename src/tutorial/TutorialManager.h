@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/TutorialMode.h"
 #include "engine/SceneInstance.h"
 #include "engine/Task.h"
 
@@ -17,12 +18,9 @@ enum class TutorialWait;
 // its text, the pointer on the control to use or a drag demonstration). Windows and the turn engine
 // report clicks to it, which start the next step at once or after a delay; the turn engine reads the
 // roll and the card the current step forces.
-class TutorialManager : public SceneInstance<TutorialManager> {
+class TutorialManager : public SceneInstance<TutorialManager>, public TutorialMode {
 public:
     static constexpr const char* kMoveTimer = "MoveToNextStep";
-
-    // True while tutorial mode is on (offered at the next new game, or running).
-    static inline bool TutorialEnabled = false;
 
     // The script's step id; -1 before the start and after the end.
     int32_t CurrentTutorialStep = -1;

@@ -4,8 +4,8 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Subscription.h"
-#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
+#include "player/TokenAnimation.h"
 
 #include <ostream>
 

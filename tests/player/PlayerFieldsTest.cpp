@@ -1,6 +1,6 @@
 #include "player/Player.h"
 
-#include "game/TokenAnimation.h"
+#include "player/TokenAnimation.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "config/TemporaryResources.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "player/LogManager.h"
+#include "player/TokenAnimation.h"
 #include "support/RecordingScreen.h"
 
 #include <algorithm>

@@ -13,6 +13,7 @@
 #include "engine/Subscription.h"
 #include "engine/WallClock.h"
 #include "market/StockManager.h"
+#include "player/DividendDay.h"
 #include "player/MarketLot.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
@@ -143,7 +144,7 @@ TEST_F(SaveLoadGameTest, LoadingDropsWhatLeftTheGameAndKeepsTheHiddenDividendLif
     auto share = std::make_shared<Card>("stock1#abcdefgh");
     share->category = CardCategory::Stock;
     seat->decks[CategoryIndex(CardCategory::Stock)].Add(share);
-    auto lifts = std::make_shared<Card>(std::string(StockManager::kDividendLiftCardId));
+    auto lifts = std::make_shared<Card>(std::string(DividendDay::kDividendLiftCardId));
     lifts->category = CardCategory::Stock;
     seat->decks[CategoryIndex(CardCategory::Stock)].Add(lifts);
     auto basket = ConsumerBasketCard::New();
@@ -158,7 +159,7 @@ TEST_F(SaveLoadGameTest, LoadingDropsWhatLeftTheGameAndKeepsTheHiddenDividendLif
 
     const Player& anna = *game->players[0];
     EXPECT_EQ(IdsOf(anna.decks[CategoryIndex(CardCategory::Stock)]),
-              (std::vector<std::string>{"stock1#abcdefgh", std::string(StockManager::kDividendLiftCardId)}));
+              (std::vector<std::string>{"stock1#abcdefgh", std::string(DividendDay::kDividendLiftCardId)}));
     ASSERT_TRUE(anna.ConsumerBasket);
     EXPECT_EQ(anna.ConsumerBasket->takedCellIndex, 7);
     EXPECT_EQ(IdsOf(anna.decks[CategoryIndex(CardCategory::Other)]), (std::vector<std::string>{"@basket"}));

@@ -1,9 +1,9 @@
 #include "ui/board/TokenOverlay.h"
 
 #include "engine/GameObject.h"
-#include "game/AnimatedSum.h"
-#include "game/TokenAnimation.h"
+#include "player/AnimatedSum.h"
 #include "player/Player.h"
+#include "player/TokenAnimation.h"
 #include "ui/PlayerInfoView.h"
 #include "ui/board/PlayerPanelItem.h"
 #include "ui/board/TokenItem.h"

@@ -1,12 +1,12 @@
-#include "game/TokenAnimation.h"
+#include "player/TokenAnimation.h"
 
 #include "engine/Color.h"
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
 #include "engine/SmoothDamp.h"
 #include "engine/Transform.h"
-#include "game/AnimatedSum.h"
 #include "party/ScreenRequests.h"
+#include "player/AnimatedSum.h"
 #include "player/Player.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "game/AnimatedSum.h"
+#include "player/AnimatedSum.h"
 
 #include "engine/GameObject.h"
-#include "game/GameManager.h"
-#include "game/TokenAnimation.h"
+#include "party/Party.h"
 #include "player/Player.h"
+#include "player/TokenAnimation.h"
 
 #include <algorithm>
 
@@ -23,13 +23,13 @@ void AnimatedSum::Play() {
 }
 
 void AnimatedSum::FirstStep() {
-    if (const Player* player = GameManager::PlayerInSeat(owner))
+    if (const Player* player = Party::PlayerInSeat(owner))
         player->animation().animatedStringJustPushed = false;
 }
 
 void AnimatedSum::EndStep() {
     gameObject()->setActive(false);
-    const Player* player = GameManager::PlayerInSeat(owner);
+    const Player* player = Party::PlayerInSeat(owner);
     if (!player)
         return;
     TokenAnimation& token = player->animation();

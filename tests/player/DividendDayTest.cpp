@@ -1,9 +1,10 @@
-#include "StockFixture.h"
+#include "../market/StockFixture.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "player/DividendDay.h"
 #include "player/LogManager.h"
 #include "player/Player.h"
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-class StockDividendsTest : public StockFixture {
+class DividendDayTest : public StockFixture {
 protected:
     void SetUp() override {
         StockFixture::SetUp();
@@ -61,7 +62,7 @@ protected:
                Localization::StringForKey("dividendTextBetween") + " " + units::CurrencyFormatForDividends(sum) + ")\n";
     }
     static std::shared_ptr<Card> Lifts(const Player* player) {
-        return player->FindCard(StockManager::kDividendLiftCardId);
+        return player->FindCard(DividendDay::kDividendLiftCardId);
     }
 
     GameManager* game = nullptr;
@@ -71,7 +72,7 @@ protected:
     std::shared_ptr<Card> oil;
 };
 
-TEST_F(StockDividendsTest, LongAndShortSharesAreCreditedAndChargedThePercentOfTheirValue) {
+TEST_F(DividendDayTest, LongAndShortSharesAreCreditedAndChargedThePercentOfTheirValue) {
     struct Case {
         int32_t longs, shorts;
         int64_t paid;
@@ -94,7 +95,7 @@ TEST_F(StockDividendsTest, LongAndShortSharesAreCreditedAndChargedThePercentOfTh
         if (c.shorts)
             Hold(first, *oil, c.shorts, true, "#SHORT001");
         SeedForPercent(3);
-        EXPECT_EQ(market->UpdateDividends(game->players), c.report);
+        EXPECT_EQ(DividendDay::UpdateDividends(game->players), c.report);
         EXPECT_EQ(first->money(), c.paid);
         // The gap: ceiling(250 / 100 x 3) at the next market month.
         EXPECT_EQ(oil->stockTrend, StockTrend::DividendsDown);
@@ -103,15 +104,15 @@ TEST_F(StockDividendsTest, LongAndShortSharesAreCreditedAndChargedThePercentOfTh
     }
 }
 
-TEST_F(StockDividendsTest, TheDividendOfALargeHoldingIsA64BitProduct) {
+TEST_F(DividendDayTest, TheDividendOfALargeHoldingIsA64BitProduct) {
     Prefs::SetInt("DivDebug", 1);
     oil->stockHistory = {-1000, -1000};
     Hold(first, *oil, 10000000);
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     EXPECT_EQ(first->money(), 1000000000);
 }
 
-TEST_F(StockDividendsTest, TheRunningTotalIsRoundedAfterEveryStock) {
+TEST_F(DividendDayTest, TheRunningTotalIsRoundedAfterEveryStock) {
     Prefs::SetInt("DivDebug", 1);
     // 10% of 2345 is 234.5, rounded to 230; 3 more make 233, rounded to 230 again (not 237.5 to 240).
     oil->stockHistory = {-2345, -2345};
@@ -119,23 +120,23 @@ TEST_F(StockDividendsTest, TheRunningTotalIsRoundedAfterEveryStock) {
     cheap->dividendMax = 10;
     Hold(first, *oil, 1);
     Hold(first, *cheap, 1);
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     EXPECT_EQ(first->money(), 230);
 }
 
-TEST_F(StockDividendsTest, DivDebugPaysTenPercentEvenOnAStockThatNeverPays) {
+TEST_F(DividendDayTest, DivDebugPaysTenPercentEvenOnAStockThatNeverPays) {
     oil->zeroDividendChance = 100;
     oil->dividendMax = 2;
     Hold(first, *oil, 40);
-    EXPECT_EQ(market->UpdateDividends(game->players), Localization::StringForKey("dividendText"));
+    EXPECT_EQ(DividendDay::UpdateDividends(game->players), Localization::StringForKey("dividendText"));
     EXPECT_EQ(first->money(), 0);
 
     Prefs::SetInt("DivDebug", 1);
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     EXPECT_EQ(first->money(), 1000);
 }
 
-TEST_F(StockDividendsTest, WhatTheFirstPlayerIsToldWhenNothingIsPaid) {
+TEST_F(DividendDayTest, WhatTheFirstPlayerIsToldWhenNothingIsPaid) {
     struct Case {
         const char* name;
         int32_t dividendMax;
@@ -161,7 +162,7 @@ TEST_F(StockDividendsTest, WhatTheFirstPlayerIsToldWhenNothingIsPaid) {
             Hold(first, *oil, 40);
         if (c.dividendMax > 1 && c.zeroDividendChance == 0)
             SeedForPercent(3);
-        const std::string report = market->UpdateDividends(game->players);
+        const std::string report = DividendDay::UpdateDividends(game->players);
         EXPECT_EQ(report, c.report);
         EXPECT_EQ(first->money(), 0);
     }
@@ -170,15 +171,15 @@ TEST_F(StockDividendsTest, WhatTheFirstPlayerIsToldWhenNothingIsPaid) {
     EXPECT_NE(Lifts(first), nullptr);
 }
 
-TEST_F(StockDividendsTest, APercentOfZeroGivesNoGapAndNoLift) {
+TEST_F(DividendDayTest, APercentOfZeroGivesNoGapAndNoLift) {
     oil->dividendMax = 1;
     Hold(first, *oil, 40);
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     EXPECT_EQ(oil->stockTrend, StockTrend::Free);
     EXPECT_EQ(Lifts(first), nullptr);
 }
 
-TEST_F(StockDividendsTest, SharesAreMatchedByTheStocksIdNotByTitle) {
+TEST_F(DividendDayTest, SharesAreMatchedByTheStocksIdNotByTitle) {
     Prefs::SetInt("DivDebug", 1);
     // Another stock of the same title, and a held copy whose title is not the market's.
     auto namesake = AddStock("нефтегаз2", {-100, -100});
@@ -186,14 +187,14 @@ TEST_F(StockDividendsTest, SharesAreMatchedByTheStocksIdNotByTitle) {
     auto renamed = Hold(first, *oil, 40);
     renamed->SetTitleDict(NewLanguageTexts({{"ru", "Старое имя"}, {"en", "Old name"}}));
     Hold(second, *oil, 40, false, "");
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     EXPECT_EQ(first->money(), 1000);
     // A share held under the bare id is the stock's too.
     EXPECT_EQ(second->money(), 1000);
     EXPECT_NE(log->text().find(Localization::StringForKey("logDividends")), std::string::npos);
 }
 
-TEST_F(StockDividendsTest, LiftsGoToTheFirstPlayerOnlyOnePerPayingStock) {
+TEST_F(DividendDayTest, LiftsGoToTheFirstPlayerOnlyOnePerPayingStock) {
     Prefs::SetInt("DivDebug", 1);
     auto gold = AddStock("золото", {-1000, -1000});
     gold->dividendMax = 5;
@@ -201,7 +202,7 @@ TEST_F(StockDividendsTest, LiftsGoToTheFirstPlayerOnlyOnePerPayingStock) {
     Hold(first, *oil, 40);
     Hold(second, *oil, 40);
 
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     const std::shared_ptr<Card> lifts = Lifts(first);
     ASSERT_NE(lifts, nullptr);
     EXPECT_EQ(lifts->category, CardCategory::Stock);
@@ -221,20 +222,20 @@ TEST_F(StockDividendsTest, LiftsGoToTheFirstPlayerOnlyOnePerPayingStock) {
     }
 
     // A later day's lifts join the card already held.
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     EXPECT_EQ(Lifts(first), lifts);
     EXPECT_EQ(lifts->delayed.size(), 4u);
     EXPECT_EQ(Lifts(second), nullptr);
 }
 
-TEST_F(StockDividendsTest, AKickedFirstPlayersPendingLiftsPassToTheNext) {
+TEST_F(DividendDayTest, AKickedFirstPlayersPendingLiftsPassToTheNext) {
     Prefs::SetInt("DivDebug", 1);
-    market->UpdateDividends(game->players);
+    DividendDay::UpdateDividends(game->players);
     ASSERT_NE(Lifts(first), nullptr);
     const std::vector<DelayedEvent> pending = Lifts(first)->delayed;
     ASSERT_EQ(pending.size(), 1u);
 
-    StockManager::PassDividendLifts(*first, *second);
+    DividendDay::PassDividendLifts(*first, *second);
     EXPECT_TRUE(Lifts(first)->delayed.empty());
     ASSERT_NE(Lifts(second), nullptr);
     ASSERT_EQ(Lifts(second)->delayed.size(), 1u);
@@ -242,16 +243,16 @@ TEST_F(StockDividendsTest, AKickedFirstPlayersPendingLiftsPassToTheNext) {
     EXPECT_EQ(Lifts(second)->delayed[0].targets(), "нефтегаз");
 
     // Passed onto lifts already held, they are added.
-    market->UpdateDividends(game->players);
-    StockManager::PassDividendLifts(*first, *second);
+    DividendDay::UpdateDividends(game->players);
+    DividendDay::PassDividendLifts(*first, *second);
     EXPECT_EQ(Lifts(second)->delayed.size(), 2u);
 }
 
-TEST_F(StockDividendsTest, APlayerInCrisisIsNeitherPaidNorCharged) {
+TEST_F(DividendDayTest, APlayerInCrisisIsNeitherPaidNorCharged) {
     Prefs::SetInt("DivDebug", 1);
     Hold(first, *oil, 40);
     first->giveCache.insert("кризис");
-    EXPECT_EQ(market->UpdateDividends(game->players), "");
+    EXPECT_EQ(DividendDay::UpdateDividends(game->players), "");
     EXPECT_EQ(first->money(), 0);
     EXPECT_NE(Lifts(first), nullptr);
 }
