@@ -4,12 +4,12 @@
 #include "cards/CardsDeck.h"
 
 #include "config/Localization.h"
+#include "config/TutorialMode.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/Player.h"
-#include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -153,7 +153,7 @@ std::shared_ptr<Card> CardDraws::GetMonthCard(int32_t month) const {
     const bool known = month >= 1 && month <= static_cast<int32_t>(Helpers::months.size());
     const std::string name(Helpers::months[known ? static_cast<std::size_t>(month - 1) : 0]);
     const CardSet& monthCards = deck_.BaseSet(CardCategory::Month);
-    if (TutorialManager::TutorialEnabled) {
+    if (TutorialMode::TutorialEnabled) {
         const std::string tutorialId = name + " tutorial";
         for (const std::shared_ptr<Card>& card : monthCards)
             if (card->id() == tutorialId)

@@ -3,17 +3,18 @@
 
 #include "cards/CardsDeck.h"
 
-#include "achievements/AchievementsManager.h"
 #include "cards/CardVars.h"
 #include "cards/WorkEventImages.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "config/TutorialMode.h"
 #include "engine/Debug.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
-#include "tutorial/TutorialManager.h"
 
 #include <string>
 
@@ -33,7 +34,7 @@ std::shared_ptr<Card> RandomJob(const Player& player) {
 
 // The tutorial scripts the work event, so its rolls are fixed.
 int32_t PercentRoll(int32_t tutorialRoll) {
-    return TutorialManager::TutorialEnabled ? tutorialRoll : Random::Range(0, 100);
+    return TutorialMode::TutorialEnabled ? tutorialRoll : Random::Range(0, 100);
 }
 
 std::string MoodAssignment(int32_t mood) {
@@ -92,8 +93,7 @@ void CardDraws::ActionWork(Player& player, bool callMonth) const {
     } else if (roll < fired) {
         FireFromWork(player, callMonth);
         if (player.isFirst())
-            if (AchievementsManager* achievements = AchievementsManager::instance())
-                achievements->CheckSpecialAchievement(player, "FireFromWork2");
+            NotificationHub::Global().Raise(SpecialAchievementOccasion{player, "FireFromWork2"});
     }
 }
 

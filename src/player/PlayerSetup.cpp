@@ -7,10 +7,9 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "game/GameManager.h"
-#include "player/TokenAnimation.h"
-#include "player/CardDraws.h"
 #include "party/Party.h"
+#include "player/CardDraws.h"
+#include "player/TokenAnimation.h"
 #include "utils/Helpers.h"
 #include "utils/NumberText.h"
 
