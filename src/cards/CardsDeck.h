@@ -18,7 +18,6 @@
 #include <vector>
 
 class Player;
-class ScreenRequests;
 
 // The card database: one set of base cards per category, read from every card file when the
 // component first runs, the character editor's pick lists and the characters. Base cards do not
@@ -121,8 +120,6 @@ protected:
     void OnFirstRun() override { LoadDatabase(); }
 
 private:
-    // The window that offers cards; null, with an error in the log, when the scene has none.
-    static ScreenRequests* EventWindow(std::string_view caller);
     // The key's text in each of its languages filled with the card's variables, and when asked
     // the card's own description in that language after a blank line.
     static LanguageTexts TextsWithCardVars(const LanguageTexts& texts, const Card& card, bool appendDescription);

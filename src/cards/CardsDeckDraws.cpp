@@ -1,11 +1,11 @@
 // CardsDeck: which base card a player meets.
 #include "cards/CardsDeck.h"
+#include "game/CardOffer.h"
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
-#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
@@ -138,13 +138,6 @@ std::shared_ptr<Card> CardsDeck::GetRandomCardInCategory(CardCategory category, 
     return GetRandomCardInList(GetAllowedDeck(category, player).cards());
 }
 
-ScreenRequests* CardsDeck::EventWindow(std::string_view caller) {
-    ScreenRequests* ui = ScreenRequests::instance();
-    if (!ui)
-        Debug::LogError(std::string(caller) + ": no UIManager in the scene, the card is not shown");
-    return ui;
-}
-
 Task CardsDeck::GetAllowedDeckProcess(CardCategory category, Player* player) const {
     return PrepareAllowedDeck(decks_[CategoryIndex(category)], player);
 }
@@ -177,6 +170,6 @@ std::shared_ptr<Card> CardsDeck::GetMonthCard(int32_t month) const {
 }
 
 void CardsDeck::ShowMonthCard(int32_t month) const {
-    if (ScreenRequests* ui = EventWindow("ShowMonthCard"))
-        ui->ShowEvent(GetMonthCard(month));
+    if (CardOffer::CanOffer("ShowMonthCard"))
+        CardOffer::ToCurrentSeat(GetMonthCard(month));
 }

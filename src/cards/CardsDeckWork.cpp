@@ -1,5 +1,6 @@
 // CardsDeck: the career events of a job holder and the job offer to a jobless player.
 #include "cards/CardsDeck.h"
+#include "game/CardOffer.h"
 
 #include "achievements/AchievementsManager.h"
 #include "cards/CardVars.h"
@@ -8,7 +9,6 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
@@ -104,8 +104,7 @@ bool CardsDeck::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
     if (!card || !player.canGetACard(*card))
         return false;
     // The old job goes only when the new one can be offered.
-    ScreenRequests* ui = EventWindow("BoostOnWork");
-    if (!ui)
+    if (!CardOffer::CanOffer("BoostOnWork"))
         return false;
     if (callMonth) {
         player.kLastActionWork = 0;
@@ -114,21 +113,20 @@ bool CardsDeck::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
     }
     player.RemoveCardWithID(job->id(), false, true);
     Debug::Log("ShowEvent for: " + card->id());
-    ui->ShowEvent(card);
+    CardOffer::ToCurrentSeat(card);
     return true;
 }
 
 bool CardsDeck::FireFromWork(Player& player, bool callMonth) const {
     if (Jobs(player).empty())
         return false;
-    ScreenRequests* ui = EventWindow("FireFromWork");
-    if (!ui)
+    if (!CardOffer::CanOffer("FireFromWork"))
         return false;
     if (callMonth) {
         player.kLastActionWork = 0;
         Debug::Log("событие увольнение, счетчик обнулился = " + std::to_string(player.kLastActionWork));
     }
-    ui->ShowEvent(GetFireCard(*RandomJob(player)));
+    CardOffer::ToCurrentSeat(GetFireCard(*RandomJob(player)));
     return true;
 }
 

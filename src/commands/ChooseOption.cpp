@@ -1,4 +1,5 @@
 #include "commands/ChooseOption.h"
+#include "game/CardOffer.h"
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
@@ -56,6 +57,6 @@ bool ChooseOption::OfferDrawnCard(CardCategory category, bool tutorialCard) cons
         offered = deck->GetCardByID(tutorial->returnCardForCurrentStep());
     else
         offered = deck->GetRandomCardInCategory(category, seat_);
-    ScreenRequests::instance()->ShowEvent(offered);
+    CardOffer::ToCurrentSeat(offered);
     return true;
 }

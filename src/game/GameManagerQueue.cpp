@@ -3,6 +3,7 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
+#include "game/CardOffer.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
 
@@ -182,13 +183,12 @@ void GameManager::RunCellEvent(const QueueItem& action) {
     checkQueue = false;
     ScreenRequests* ui = ScreenRequests::instance();
     if (action.card) {
-        if (!ui) {
-            ResumeQueue();
-        } else if (action.card->isEducational()) {
+        if (action.card->isEducational() && ui)
             ui->ShowEducation(action.card);
-        } else {
-            ui->ShowEvent(action.card);
-        }
+        else if (!action.card->isEducational() && (player->isBot || ui))
+            CardOffer::ToCurrentSeat(action.card);
+        else
+            ResumeQueue();
         return;
     }
     PlayMessage();

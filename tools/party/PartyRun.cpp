@@ -114,6 +114,7 @@ PartyRun::PartyRun(uint32_t seed, std::string logFile, bool audit, bool onScreen
 
 PartyRun::~PartyRun() {
     taken_ = Subscription();
+    offered_ = Subscription();
     audit_.reset();
     // The scene's windows live on the screen's layer: they go first.
     Scene::resetCurrent();
@@ -181,6 +182,10 @@ bool PartyRun::Start() {
         if (Seat* seat = SeatOf(&notice.player); seat && notice.card)
             seat->taken.push_back(BaseId(notice.card->id()));
     });
+    offered_ = NotificationHub::Global().Subscribe<CardOffered>([this](const CardOffered& notice) {
+        if (notice.card)
+            NoteOffer(notice.player, *notice.card);
+    });
     lastProgress_ = Progress();
     return true;
 }
@@ -205,19 +210,12 @@ PartyRun::Seat* PartyRun::SeatOf(const Player* player) {
     return nullptr;
 }
 
-// An opponent decides inside the offer, so the window's card is all that is left of it; two offers
-// in one frame (a month card and a work event) count as the later one.
-void PartyRun::NoteOffer() {
-    const UIManager* ui = UIManager::instance();
-    if (!ui || !ui->eventView || !ui->eventView->card || ui->eventView->card == lastOffer_)
-        return;
-    lastOffer_ = ui->eventView->card;
+void PartyRun::NoteOffer(const Player& player, const Card& card) {
     // The month cards of one month share its name for an id; their Russian title tells them apart.
-    std::string id = BaseId(lastOffer_->id());
-    if (lastOffer_->category == CardCategory::Month)
-        id += "/" + lastOffer_->titleInvariant();
-    Player* current = GameManager::CurrentPlayer();
-    if (Seat* seat = SeatOf(current ? current : currentBefore_))
+    std::string id = BaseId(card.id());
+    if (card.category == CardCategory::Month)
+        id += "/" + card.titleInvariant();
+    if (Seat* seat = SeatOf(&player))
         seat->drawn.push_back(std::move(id));
 }
 
@@ -249,7 +247,6 @@ bool PartyRun::Step() {
     else
         Scene::current().step(kFrame);
     ++frames_;
-    NoteOffer();
     ReadLog();
     if (audit_)
         for (std::string& fault : audit_->Check())

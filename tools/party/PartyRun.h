@@ -83,7 +83,7 @@ private:
 
     void Observe(const Player& player);
     Seat* SeatOf(const Player* player);
-    void NoteOffer();
+    void NoteOffer(const Player& player, const Card& card);
     void ReadLog();
     void SeatLeft(const std::string& title);
     int64_t Progress() const;
@@ -120,7 +120,6 @@ private:
     std::string stall_;
     std::deque<std::string> logTail_;
     Subscription taken_;
-    // The offered-card window's card last seen, held so that a new offer is never at its address.
-    std::shared_ptr<Card> lastOffer_;
+    Subscription offered_;
     double wallSeconds_ = 0.0;
 };
