@@ -2,6 +2,8 @@
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "cards/CardVars.h"
+#include "cards/CardsDeck.h"
+#include "cards/LanguageTexts.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "player/LogManager.h"
@@ -147,6 +149,26 @@ TEST_F(EventViewAnswersTest, ADismissalWithoutTheJobOnlyResumesTheQueue) {
     EXPECT_FALSE(anna->HasCard("@fired"));
     EXPECT_EQ(log->text(), before);
     EXPECT_TRUE(game->QueueRuns());
+}
+
+TEST_F(EventViewAnswersTest, AMonthCardThatBringsAPromotionIsPaidAndLoggedOnceAsItself) {
+    Hold(*anna, "инженер");
+    Prepare(*anna, 10000, 400);
+    auto month = MakeCard(CardCategory::Month, "январь");
+    month->setPrice(5000);
+    month->SetLogTakedDict(NewLanguageTexts(LanguageTexts{{"ru", "премия за январь"}, {"en", "премия за январь"}}));
+    month->action = CardsDeck::DelegateParse("повысить");
+    ui->ShowEvent(month);
+    ui->eventView->Ok();
+    Fade();
+    // The promotion waits in the window for the player's answer.
+    ASSERT_TRUE(ui->eventView->isOn());
+    EXPECT_EQ(ui->eventView->card->id(), "сторож");
+    EXPECT_EQ(anna->money(), 15000);
+    const std::string& text = log->text();
+    const std::size_t first = text.find("премия за январь");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("премия за январь", first + 1), std::string::npos) << text;
 }
 
 struct LogCase {
