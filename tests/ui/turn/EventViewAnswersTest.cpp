@@ -6,6 +6,7 @@
 #include "cards/LanguageTexts.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "game/CardOffer.h"
 #include "player/LogManager.h"
 #include "player/MarketLot.h"
 #include "player/PlayerVars.h"
@@ -255,7 +256,7 @@ TEST_F(EventViewAnswersTest, AnOpponentAnswersAtOnceAndSeesNoWindow) {
     for (const char* offered : {"ремонт", "газ", "призрак", "выбор"}) {
         SCOPED_TRACE(offered);
         game->PauseQueue();
-        Offer(offered);
+        CardOffer::ToCurrentSeat(deck->GetCardByID(offered));
         EXPECT_FALSE(ui->eventView->isOn());
         EXPECT_TRUE(game->QueueRuns());
     }
