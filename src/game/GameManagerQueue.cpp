@@ -113,8 +113,13 @@ void GameManager::RunQueue(const QueueItem& action) {
         case QueueItemType::BookkeeperRemoving:
             checkQueue = false;
             SaveAndCloseViews(action.card);
-            if (ui)
+            if (Player* player = PlayerInSeat(action.seat); player && player->isBot) {
+                // An opponent books nothing: its step ends at once.
+                player->UpdateBalance();
+                ResumeQueue();
+            } else if (ui) {
                 ui->ShowBookkeeper(action);
+            }
             break;
         case QueueItemType::CellEvent:
             RunCellEvent(action);

@@ -8,9 +8,13 @@
 #include "game/BoardCell.h"
 #include "game/EventEducation.h"
 #include "game/EventIncome.h"
+#include "game/GameManager.h"
+#include "party/QueueItem.h"
 #include "player/Player.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@ namespace {
 TEST(ScreenRequests, ACellEventAsksWhateverScreenTheSceneHasForItsChoice) {
     RecordingScreen* screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
     Player* player = Scene::current().createObject("Player")->addComponent<Player>();
+    Scene::current().createObject("Game")->addComponent<GameManager>()->SeatAsCurrent(player);
     GameObject* education = Scene::current().createObject("Education cell");
     education->addComponent<BoardCell>();
     GameObject* income = Scene::current().createObject("Income cell");
@@ -30,6 +35,27 @@ TEST(ScreenRequests, ACellEventAsksWhateverScreenTheSceneHasForItsChoice) {
 
     EXPECT_EQ(screen->asked, (std::vector<std::string>{"choice 0", "choice 1"}));
     EXPECT_EQ(ScreenRequests::instance(), screen);
+}
+
+TEST(ScreenRequests, ABookingStepAsksTheScreenForAHumanAndEndsAtOnceForAnOpponent) {
+    RecordingScreen* screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
+    GameManager* game = Scene::current().createObject("Game")->addComponent<GameManager>();
+    Player* player = game->GetInstantiatedPlayer();
+    game->players.push_back(player);
+    game->SeatAsCurrent(player);
+    auto shop = std::make_shared<Card>("ларёк");
+    shop->category = CardCategory::BusinessSmall;
+    QueueItem step(QueueItemType::BookkeeperTaking, player->seat(), shop);
+    step.bookItems.insert_or_assign(BalanceState::Income, 20000);
+    for (const bool bot : {false, true}) {
+        SCOPED_TRACE(bot);
+        player->isBot = bot;
+        screen->asked.clear();
+        game->ResumeQueue();
+        game->RunQueue(step);
+        EXPECT_EQ(screen->asked, bot ? std::vector<std::string>{} : std::vector<std::string>{"bookkeeper ларёк"});
+        EXPECT_EQ(game->QueueRuns(), bot);
+    }
 }
 
 }  // namespace
