@@ -4,6 +4,7 @@
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
 #include "game/CardOffer.h"
+#include "game/ChoiceOffer.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
 
@@ -188,12 +189,17 @@ void GameManager::RunCellEvent(const QueueItem& action) {
     checkQueue = false;
     ScreenRequests* ui = ScreenRequests::instance();
     if (action.card) {
-        if (action.card->isEducational() && ui)
+        const bool educational = action.card->isEducational();
+        if (educational && player->isBot) {
+            if (!ChoiceOffer::CoursesToCurrentSeat(action.card->category))
+                ResumeQueue();
+        } else if (educational && ui) {
             ui->ShowEducation(action.card);
-        else if (!action.card->isEducational() && (player->isBot || ui))
+        } else if (!educational && (player->isBot || ui)) {
             CardOffer::ToCurrentSeat(action.card);
-        else
+        } else {
             ResumeQueue();
+        }
         return;
     }
     PlayMessage();
@@ -233,7 +239,8 @@ void GameManager::CheckWinFail(const QueueItem& action) {
     } else if (player->isBankrupt()) {
         PlayMessage();
         GameLog(Localization::StringForKey("logFail"));
-        if (ui)
+        // An opponent's rescue is its own rules': the bankruptcy window is a human's.
+        if (ui && !player->isBot)
             ui->SetupFail();
         Interrupt(QueueItem(QueueItemType::ShowFail, SeatOf(player), nullptr));
         if (achievements && currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&
