@@ -18,7 +18,6 @@
 #include "ui/UIManager.h"
 #include "ui/WindowDisplay.h"
 #include "ui/board/GameScreen.h"
-#include "ui/turn/EventView.h"
 
 #include <QApplication>
 #include <QJsonArray>
