@@ -2,6 +2,7 @@
 
 #include "party/ScreenRequests.h"
 
+#include "ai/AIManager.h"
 #include "cards/Card.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -37,24 +38,35 @@ TEST(ScreenRequests, ACellEventAsksWhateverScreenTheSceneHasForItsChoice) {
     EXPECT_EQ(ScreenRequests::instance(), screen);
 }
 
-TEST(ScreenRequests, ABookingStepAsksTheScreenForAHumanAndEndsAtOnceForAnOpponent) {
+TEST(ScreenRequests, ABookingOrCourseStepAsksTheScreenForAHumanAndEndsAtOnceForAnOpponent) {
     RecordingScreen* screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
-    GameManager* game = Scene::current().createObject("Game")->addComponent<GameManager>();
+    GameObject* managers = Scene::current().createObject("Managers");
+    GameManager* game = managers->addComponent<GameManager>();
+    managers->addComponent<AIManager>();
     Player* player = game->GetInstantiatedPlayer();
     game->players.push_back(player);
     game->SeatAsCurrent(player);
     auto shop = std::make_shared<Card>("ларёк");
     shop->category = CardCategory::BusinessSmall;
-    QueueItem step(QueueItemType::BookkeeperTaking, player->seat(), shop);
-    step.bookItems.insert_or_assign(BalanceState::Income, 20000);
-    for (const bool bot : {false, true}) {
-        SCOPED_TRACE(bot);
-        player->isBot = bot;
-        screen->asked.clear();
-        game->ResumeQueue();
-        game->RunQueue(step);
-        EXPECT_EQ(screen->asked, bot ? std::vector<std::string>{} : std::vector<std::string>{"bookkeeper ларёк"});
-        EXPECT_EQ(game->QueueRuns(), bot);
+    QueueItem booking(QueueItemType::BookkeeperTaking, player->seat(), shop);
+    booking.bookItems.insert_or_assign(BalanceState::Income, 20000);
+    auto course = std::make_shared<Card>("семинар");
+    course->category = CardCategory::Workshop;
+    const QueueItem courseStep(QueueItemType::CellEvent, player->seat(), course);
+    struct Case {
+        const QueueItem& step;
+        std::string asked;
+    };
+    for (const Case& c : {Case{booking, "bookkeeper ларёк"}, Case{courseStep, "education card семинар"}}) {
+        for (const bool bot : {false, true}) {
+            SCOPED_TRACE(c.asked + (bot ? " (opponent)" : ""));
+            player->isBot = bot;
+            screen->asked.clear();
+            game->ResumeQueue();
+            game->RunQueue(c.step);
+            EXPECT_EQ(screen->asked, bot ? std::vector<std::string>{} : std::vector<std::string>{c.asked});
+            EXPECT_EQ(game->QueueRuns(), bot);
+        }
     }
 }
 
