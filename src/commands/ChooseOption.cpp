@@ -1,8 +1,9 @@
 #include "commands/ChooseOption.h"
+#include "game/CardOffer.h"
+#include "game/ChoiceOffer.h"
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
-#include "party/ScreenRequests.h"
 #include "player/CardDraws.h"
 #include "tutorial/TutorialManager.h"
 
@@ -18,25 +19,12 @@ CardCategory ChooseOption::SizedCategory() const {
 }
 
 bool ChooseOption::apply() {
-    ScreenRequests* screen = ScreenRequests::instance();
-    if (!screen) {
-        Debug::LogError("ChooseOption: no game screen in the scene, nothing follows the choice");
-        return false;
-    }
     switch (type_) {
-        case ChoiceType::Education: {
-            const CardCategory kind = kEducationKinds[static_cast<std::size_t>(index_)];
-            if (kind == CardCategory::TimeManagement)
-                screen->ShowTime(true, nullptr);
-            else
-                screen->ShowEducationDialog(kind);
-            return true;
-        }
+        case ChoiceType::Education:
+            return ChoiceOffer::CoursesToCurrentSeat(kEducationKinds[static_cast<std::size_t>(index_)]);
         case ChoiceType::Income:
-            if (index_ < 2) {
-                screen->ShowChoice(index_ == 0 ? ChoiceType::Business : ChoiceType::Realty);
-                return true;
-            }
+            if (index_ < 2)
+                return ChoiceOffer::ToCurrentSeat(index_ == 0 ? ChoiceType::Business : ChoiceType::Realty);
             return OfferDrawnCard(CardCategory::Stock, false);
         case ChoiceType::Business:
         case ChoiceType::Realty:
@@ -57,6 +45,6 @@ bool ChooseOption::OfferDrawnCard(CardCategory category, bool tutorialCard) cons
         offered = deck->GetCardByID(tutorial->returnCardForCurrentStep());
     else
         offered = CardDraws(*deck).GetRandomCardInCategory(category, seat_);
-    ScreenRequests::instance()->ShowEvent(offered);
+    CardOffer::ToCurrentSeat(offered);
     return true;
 }

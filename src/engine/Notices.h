@@ -40,6 +40,12 @@ struct CardTaken {
     std::shared_ptr<Card> card;
 };
 
+// A card is offered to the player whose turn it is: the card as drawn, or none for a new empty card.
+struct CardOffered {
+    Player& player;
+    std::shared_ptr<const Card> card;
+};
+
 // A card left a player's holdings.
 struct CardRemoved {
     Player& player;

@@ -1,4 +1,5 @@
 #include "game/EventAbstract.h"
+#include "game/CardOffer.h"
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
@@ -55,12 +56,10 @@ void EventAbstract::Offer(const std::shared_ptr<Card>& card) {
         Resume();
         return;
     }
-    if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowEvent(card);
-    else {
-        Debug::LogError("Cell event: no UIManager in the scene, " + card->id() + " is not offered");
+    if (CardOffer::CanOffer("Cell event"))
+        CardOffer::ToCurrentSeat(card);
+    else
         Resume();
-    }
 }
 
 void EventAbstract::Resume() {

@@ -1,7 +1,7 @@
 #include "game/EventEducation.h"
 
+#include "game/ChoiceOffer.h"
 #include "party/ChoiceType.h"
-#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 void EventEducation::PrepareCards(Player& player) {
@@ -9,8 +9,6 @@ void EventEducation::PrepareCards(Player& player) {
 }
 
 void EventEducation::ActivateEvent(Player&) {
-    if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowChoice(ChoiceType::Education);
-    else
+    if (!ChoiceOffer::ToCurrentSeat(ChoiceType::Education))
         Resume();
 }

@@ -1,7 +1,7 @@
 #include "game/EventIncome.h"
 
+#include "game/ChoiceOffer.h"
 #include "party/ChoiceType.h"
-#include "party/ScreenRequests.h"
 #include "player/Player.h"
 
 void EventIncome::PrepareCards(Player& player) {
@@ -9,8 +9,6 @@ void EventIncome::PrepareCards(Player& player) {
 }
 
 void EventIncome::ActivateEvent(Player&) {
-    if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowChoice(ChoiceType::Income);
-    else
+    if (!ChoiceOffer::ToCurrentSeat(ChoiceType::Income))
         Resume();
 }

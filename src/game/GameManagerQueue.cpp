@@ -3,6 +3,8 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
+#include "game/CardOffer.h"
+#include "game/ChoiceOffer.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
 
@@ -114,8 +116,13 @@ void GameManager::RunQueue(const QueueItem& action) {
         case QueueItemType::BookkeeperRemoving:
             checkQueue = false;
             SaveAndCloseViews(action.card);
-            if (ui)
+            if (Player* player = PlayerInSeat(action.seat); player && player->isBot) {
+                // An opponent books nothing: its step ends at once.
+                player->UpdateBalance();
+                ResumeQueue();
+            } else if (ui) {
                 ui->ShowBookkeeper(action);
+            }
             break;
         case QueueItemType::CellEvent:
             RunCellEvent(action);
@@ -184,12 +191,16 @@ void GameManager::RunCellEvent(const QueueItem& action) {
     checkQueue = false;
     ScreenRequests* ui = ScreenRequests::instance();
     if (action.card) {
-        if (!ui) {
-            ResumeQueue();
-        } else if (action.card->isEducational()) {
+        const bool educational = action.card->isEducational();
+        if (educational && player->isBot) {
+            if (!ChoiceOffer::CoursesToCurrentSeat(action.card->category))
+                ResumeQueue();
+        } else if (educational && ui) {
             ui->ShowEducation(action.card);
+        } else if (!educational && (player->isBot || ui)) {
+            CardOffer::ToCurrentSeat(action.card);
         } else {
-            ui->ShowEvent(action.card);
+            ResumeQueue();
         }
         return;
     }
@@ -230,7 +241,8 @@ void GameManager::CheckWinFail(const QueueItem& action) {
     } else if (player->isBankrupt()) {
         PlayMessage();
         GameLog(Localization::StringForKey("logFail"));
-        if (ui)
+        // An opponent's rescue is its own rules': the bankruptcy window is a human's.
+        if (ui && !player->isBot)
             ui->SetupFail();
         Interrupt(QueueItem(QueueItemType::ShowFail, SeatOf(player), nullptr));
         if (achievements && currentPlayerScript && currentPlayerScript->isFirst() && !currentPlayerScript->isBot &&

@@ -2,13 +2,13 @@
 #include "player/CardDraws.h"
 
 #include "cards/CardsDeck.h"
+#include "game/CardOffer.h"
 
 #include "config/Localization.h"
 #include "config/TutorialMode.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "party/Party.h"
-#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
 
@@ -131,13 +131,6 @@ std::shared_ptr<Card> CardDraws::GetRandomCardInCategory(CardCategory category, 
     return GetRandomCardInList(GetAllowedDeck(category, player).cards());
 }
 
-ScreenRequests* CardDraws::EventWindow(std::string_view caller) {
-    ScreenRequests* ui = ScreenRequests::instance();
-    if (!ui)
-        Debug::LogError(std::string(caller) + ": no UIManager in the scene, the card is not shown");
-    return ui;
-}
-
 Task CardDraws::GetAllowedDeckProcess(CardCategory category, Player* player) const {
     return PrepareAllowedDeck(deck_.BaseSet(category), player);
 }
@@ -170,6 +163,6 @@ std::shared_ptr<Card> CardDraws::GetMonthCard(int32_t month) const {
 }
 
 void CardDraws::ShowMonthCard(int32_t month) const {
-    if (ScreenRequests* ui = EventWindow("ShowMonthCard"))
-        ui->ShowEvent(GetMonthCard(month));
+    if (CardOffer::CanOffer("ShowMonthCard"))
+        CardOffer::ToCurrentSeat(GetMonthCard(month));
 }

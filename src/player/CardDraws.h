@@ -14,7 +14,6 @@
 
 class CardsDeck;
 class Player;
-class ScreenRequests;
 
 // Which card of the card database a player meets: the allowed decks, the weighted draws, the month
 // and weekend cards, the career events of a job holder and what a card's keyword actions do. They
@@ -75,8 +74,6 @@ public:
     static void RunAction(const ActionCard& action, Player& taker);
 
 private:
-    // The window that offers cards; null, with an error in the log, when the scene has none.
-    static ScreenRequests* EventWindow(std::string_view caller);
     // The key's text in each of its languages filled with the card's variables, and when asked
     // the card's own description in that language after a blank line.
     static LanguageTexts TextsWithCardVars(const LanguageTexts& texts, const Card& card, bool appendDescription);

@@ -2,6 +2,7 @@
 #include "player/CardDraws.h"
 
 #include "cards/CardsDeck.h"
+#include "game/CardOffer.h"
 
 #include "cards/CardVars.h"
 #include "cards/WorkEventImages.h"
@@ -12,7 +13,6 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Random.h"
-#include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
 
@@ -106,8 +106,7 @@ bool CardDraws::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
     if (!card || !player.canGetACard(*card))
         return false;
     // The old job goes only when the new one can be offered.
-    ScreenRequests* ui = EventWindow("BoostOnWork");
-    if (!ui)
+    if (!CardOffer::CanOffer("BoostOnWork"))
         return false;
     if (callMonth) {
         player.kLastActionWork = 0;
@@ -116,21 +115,20 @@ bool CardDraws::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
     }
     player.RemoveCardWithID(job->id(), false, true);
     Debug::Log("ShowEvent for: " + card->id());
-    ui->ShowEvent(card);
+    CardOffer::ToCurrentSeat(card);
     return true;
 }
 
 bool CardDraws::FireFromWork(Player& player, bool callMonth) const {
     if (Jobs(player).empty())
         return false;
-    ScreenRequests* ui = EventWindow("FireFromWork");
-    if (!ui)
+    if (!CardOffer::CanOffer("FireFromWork"))
         return false;
     if (callMonth) {
         player.kLastActionWork = 0;
         Debug::Log("событие увольнение, счетчик обнулился = " + std::to_string(player.kLastActionWork));
     }
-    ui->ShowEvent(GetFireCard(*RandomJob(player)));
+    CardOffer::ToCurrentSeat(GetFireCard(*RandomJob(player)));
     return true;
 }
 

@@ -69,7 +69,7 @@ void BookkeeperView::Setup(QueueItem step) {
         player->cardsUnderBooking.insert(bookedCard_.get());
     }
 
-    if (action->bookItems.empty() || (player && player->isBot)) {
+    if (action->bookItems.empty()) {
         Done();
         return;
     }
@@ -263,11 +263,6 @@ void BookkeeperView::Done() {
     // A second press while the window fades out finds no step: the closing runs once.
     if (!action)
         return;
-    if (player->isBot) {
-        ReleaseStep();
-        Closing();
-        return;
-    }
     HideWindow([this] { Closing(); });
 }
 

@@ -1,11 +1,16 @@
 #include "commands/CommandsFixture.h"
 
+#include "ai/AIManager.h"
 #include "commands/ChooseCourse.h"
 #include "commands/ChooseOption.h"
 #include "commands/DeclineChoice.h"
 #include "config/Localization.h"
+#include "game/ChoiceOffer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -44,6 +49,34 @@ TEST_F(ChoiceCommandsTest, EachOptionOpensWhatFollowsIt) {
         EXPECT_EQ(screen->asked, std::vector<std::string>{c.opened});
     }
     EXPECT_FALSE(game->QueueRuns());
+}
+
+TEST_F(ChoiceCommandsTest, AnOpponentAnswersEveryChoiceAndCourseCatalogueWithoutAskingTheScreen) {
+    managers->addComponent<AIManager>();
+    anna->isBot = true;
+    GiveMoney(*anna, 500000);
+    for (const ChoiceType type : {ChoiceType::Income, ChoiceType::Business, ChoiceType::Realty}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        game->PauseQueue();
+        EXPECT_TRUE(ChoiceOffer::ToCurrentSeat(type));
+        EXPECT_TRUE(game->QueueRuns());
+    }
+    // Without a free hour the opponent studies nothing: each education answer is its refusal.
+    const std::pair<const char*, std::function<bool()>> answers[] = {
+        {"education", [] { return ChoiceOffer::ToCurrentSeat(ChoiceType::Education); }},
+        {"high education", [] { return ChoiceOffer::CoursesToCurrentSeat(CardCategory::HighEducation); }},
+        {"workshop", [] { return ChoiceOffer::CoursesToCurrentSeat(CardCategory::Workshop); }},
+        {"time management", [] { return ChoiceOffer::CoursesToCurrentSeat(CardCategory::TimeManagement); }},
+    };
+    for (const auto& [name, answer] : answers) {
+        SCOPED_TRACE(name);
+        game->PauseQueue();
+        logLines.clear();
+        EXPECT_TRUE(answer());
+        ExpectOneLineFrom("logRejectedEducation");
+        EXPECT_TRUE(game->QueueRuns());
+    }
+    EXPECT_TRUE(screen->asked.empty()) << screen->asked.front();
 }
 
 TEST_F(ChoiceCommandsTest, DecliningAChoiceLogsWhatWasDeclinedAndGivesTheQueueBack) {

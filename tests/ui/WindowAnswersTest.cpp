@@ -126,7 +126,11 @@ TEST_F(WindowAnswersTest, AnOpponentsOrAnEmptyBookingEndsAtOnce) {
         if (bot)
             step.bookItems.insert_or_assign(BalanceState::Income, 20000);
         game->PauseQueue();
-        ui->ShowBookkeeper(step);
+        // The opponent's step is ended by the queue itself; the human's empty one by the window.
+        if (bot)
+            game->RunQueue(step);
+        else
+            ui->ShowBookkeeper(step);
         EXPECT_FALSE(ui->bookKeeper->isOn());
         EXPECT_TRUE(game->QueueRuns());
         EXPECT_FALSE(player->IsUnderBooking(*shop));

@@ -70,6 +70,7 @@ PartyRun::~PartyRun() {
 
 void PartyRun::EndScene() {
     taken_ = Subscription();
+    offered_ = Subscription();
     audit_.reset();
     Scene::resetCurrent();
 }
@@ -134,6 +135,10 @@ bool PartyRun::Start() {
         if (Seat* seat = PlayingSeat(notice.player.seat()); seat && notice.card)
             seat->taken.push_back(BaseId(notice.card->id()));
     });
+    offered_ = NotificationHub::Global().Subscribe<CardOffered>([this](const CardOffered& notice) {
+        if (notice.card)
+            NoteOffer(notice.player, *notice.card);
+    });
     lastProgress_ = Progress();
     return true;
 }
@@ -158,17 +163,12 @@ PartyRun::Seat* PartyRun::PlayingSeat(SeatId seat) {
     return nullptr;
 }
 
-// Two offers in one frame (a month card and a work event) count as the later one.
-void PartyRun::NoteOffer(const std::shared_ptr<Card>& card) {
-    if (!card || card == lastOffer_)
-        return;
-    lastOffer_ = card;
+void PartyRun::NoteOffer(const Player& player, const Card& card) {
     // The month cards of one month share its name for an id; their Russian title tells them apart.
-    std::string id = BaseId(lastOffer_->id());
-    if (lastOffer_->category == CardCategory::Month)
-        id += "/" + lastOffer_->titleInvariant();
-    const Player* current = GameManager::CurrentPlayer();
-    if (Seat* seat = PlayingSeat(current ? current->seat() : currentBefore_))
+    std::string id = BaseId(card.id());
+    if (card.category == CardCategory::Month)
+        id += "/" + card.titleInvariant();
+    if (Seat* seat = PlayingSeat(player.seat()))
         seat->drawn.push_back(std::move(id));
 }
 

@@ -73,10 +73,6 @@ protected:
     virtual std::string StallDetails() const { return {}; }
     // What the party's line adds to the model's figures.
     virtual void AddToReport(QJsonObject& /*line*/) const {}
-    // The card the current player was offered in the frame that just ran. Only a screen's offer
-    // window shows an offer today: a party without a screen records no card drawn until the model
-    // tells of its offers itself.
-    void NoteOffer(const std::shared_ptr<Card>& card);
     // Ends the scene and what watches it; the screen's windows must go before the screen does.
     void EndScene();
 
@@ -102,6 +98,8 @@ private:
 
     void Observe(const Player& player);
     Seat* PlayingSeat(SeatId seat);
+    // A card offered to the player: what the seat drew.
+    void NoteOffer(const Player& player, const Card& card);
     void ReadLog();
     void SeatLeft(const std::string& title);
     int64_t Progress() const;
@@ -131,7 +129,6 @@ private:
     std::string stall_;
     std::deque<std::string> logTail_;
     Subscription taken_;
-    // The offered card last noted, held so that a new offer is never at its address.
-    std::shared_ptr<Card> lastOffer_;
+    Subscription offered_;
     double wallSeconds_ = 0.0;
 };

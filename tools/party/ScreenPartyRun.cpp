@@ -90,9 +90,6 @@ void ScreenPartyRun::StepFrame() {
     QApplication::processEvents();
     paintMicros_.push_back(MicrosSince(painting));
     framesPainted_ += Paints().events > paintsBefore ? 1 : 0;
-    // An opponent decides inside the offer, so the window's card is all that is left of it.
-    if (const UIManager* ui = UIManager::instance(); ui && ui->eventView)
-        NoteOffer(ui->eventView->card);
 }
 
 std::string ScreenPartyRun::StallDetails() const {

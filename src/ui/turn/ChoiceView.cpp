@@ -1,6 +1,5 @@
 #include "ui/turn/ChoiceView.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "commands/ChooseOption.h"
 #include "commands/DeclineChoice.h"
@@ -45,15 +44,6 @@ Mode ModeOf(ChoiceType type) {
 }  // namespace
 
 void ChoiceView::Show(ChoiceType type) {
-    Player* player = GameManager::CurrentPlayer();
-    AIManager* ai = AIManager::instance();
-    if (player && player->isBot && ai) {
-        if (const std::optional<int32_t> index = ai->ChoiceIndex(*player, type))
-            BotChoose(type, *index);
-        else
-            DeclineChoice(player, type).run();
-        return;
-    }
     SetupDialog(type);
     if (isOn())
         return;
@@ -102,10 +92,6 @@ void ChoiceView::Choose(int32_t buttonIndex) {
         return;
     }
     Hide([choice]() mutable { choice.run(); });
-}
-
-void ChoiceView::BotChoose(ChoiceType type, int32_t index) {
-    ChooseOption(GameManager::CurrentPlayer(), type, std::clamp(index, 0, 2)).run();
 }
 
 void ChoiceView::Cancel() {

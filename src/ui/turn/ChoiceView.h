@@ -39,8 +39,6 @@ public:
     void Choose(int32_t buttonIndex);
     // Back to the income choice from a size, else the decline.
     void Cancel();
-    // A computer opponent's pick, by button index, in place of the dialog.
-    void BotChoose(ChoiceType type, int32_t index);
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;

@@ -1,6 +1,5 @@
 #include "ui/turn/EducationView.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardVars.h"
 #include "cards/CardsDeck.h"
 #include "commands/ChooseCourse.h"
@@ -55,15 +54,6 @@ void EducationView::OpenBank() {
 
 void EducationView::ShowWithCategory(CardCategory educationCategory) {
     SetupDialog(educationCategory);
-    if (Player* player = GameManager::CurrentPlayer(); player && player->isBot) {
-        AIManager* ai = AIManager::instance();
-        card = ai ? ai->PickCourse(educationCategory, *player) : nullptr;
-        if (card)
-            Ok();
-        else
-            Cancel();
-        return;
-    }
     BaseView::Show();
     ActivateView();
 }

@@ -9,6 +9,7 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Random.h"
+#include "game/CardOffer.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
@@ -64,10 +65,6 @@ bool EventView::loanTaked() const {
 
 void EventView::ShowWithCard(const std::shared_ptr<const Card>& offered) {
     SetupCard(offered);
-    if (const Player* player = GameManager::CurrentPlayer(); player && player->isBot) {
-        MakeBotDesicion();
-        return;
-    }
     BaseView::Show();
     if (UIManager* ui = UIManager::instance())
         ui->ActivateView(*this);
@@ -86,10 +83,6 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
     if (card->isStock() && player)
         if (const StockManager* market = StockManager::instance())
             stockPrice = market->StockPriceForID(card->id());
-    if (ForOpponent()) {
-        Refresh();
-        return;
-    }
     state_.title = card->subtitle();
     state_.category = card->category;
     state_.dreamShown = card->isDream();
@@ -114,11 +107,6 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
         state_.ok.shown = true;
     Refresh();
     Redraw(true);
-}
-
-bool EventView::ForOpponent() const {
-    const Player* player = GameManager::CurrentPlayer();
-    return player && player->isBot;
 }
 
 void EventView::SetupStock(const Player& player) {
@@ -178,14 +166,6 @@ bool EventView::Refresh() {
         return false;
     if (ChosenOptionValid())
         card->UpdateForOption(card->options[static_cast<std::size_t>(optionIndex)]);
-    // An opponent never sees the window: of its texts only the realty price its answer weighs is
-    // worked out.
-    if (player->isBot) {
-        if (ChosenOptionValid() || card->options.empty())
-            PriceRealty(OfferedIncome());
-        return false;
-    }
-
     const bool locked = loanTaked();
     state_.options.clear();
     for (std::size_t i = 0; i < card->options.size(); ++i) {
@@ -208,26 +188,12 @@ bool EventView::Refresh() {
     return true;
 }
 
-int32_t EventView::OfferedIncome() const {
-    const int32_t income = card->incomeWithBonus();
-    // A business still being set up offers what its first delayed event will pay.
-    if (income == 0 && card->isBusiness() && card->delay() >= 1)
-        return card->delayed.front().income;
-    return income;
-}
-
-void EventView::PriceRealty(int32_t income) {
-    // Realty income is offered at today's realty bonus of the market, and the answer takes it so.
-    if (card->isRealty() && income > 0)
-        card->bonusRealty = StockManager::realtyBonus();
-}
-
 void EventView::FillRows(Player& player) {
     const auto row = [this](const char* key, std::string value) {
         state_.rows.push_back({key, Localization::StringForKey(key), std::move(value)});
     };
     const float bonus = player.BonusForCard(*card);
-    const int32_t income = OfferedIncome();
+    const int32_t income = CardOffer::OfferedIncome(*card);
     const bool predictable = card->predictable;
     const bool plan = player.hasBusinessPlan();
     const bool blurred = card->isBusiness() && !plan && predictable;
@@ -253,7 +219,7 @@ void EventView::FillRows(Player& player) {
                 BonusSuffix(bonus, Helpers::BlurStringFromInt(bonusAmount, true, true,
                                                               SettingsManager::blurOffsetEmotional, &looks)));
     } else if (income > 0) {
-        PriceRealty(income);
+        CardOffer::PriceRealty(*card, income);
         const int32_t shown = card->isRealty() ? card->incomeWithBonus() : income;
         row("card_income", Units::CurrencyFormat(shown) + BonusSuffix(bonus, Units::CurrencyFormat(bonusAmount)));
     }
@@ -348,7 +314,7 @@ void EventView::UpdateButtons(const Player& player) {
 }
 
 void EventView::OptionSelected(int32_t index) {
-    if (!TakesAnswers() || !card || index < 0 || index >= static_cast<int32_t>(card->options.size()))
+    if (!isOn() || !card || index < 0 || index >= static_cast<int32_t>(card->options.size()))
         return;
     if (TutorialManager::TutorialEnabled && !_btnHandledForTutorial) {
         _btnHandledForTutorial = true;
@@ -375,14 +341,14 @@ void EventView::SelectRandomOption() {
 }
 
 void EventView::OpenMarketPanel() {
-    if (!TakesAnswers() || !state_.market.usable())
+    if (!isOn() || !state_.market.usable())
         return;
     state_.marketPanelShown = true;
     Redraw(false);
 }
 
 void EventView::OnBankButton() {
-    if (!TakesAnswers())
+    if (!isOn())
         return;
     UIManager* ui = UIManager::instance();
     if (!ui)

@@ -68,8 +68,6 @@ public:
     void SellSumChanged(int64_t value);
     // Puts the offer on the marketplace as an opportunity with the mark-up.
     void ConfirmSell();
-    // A computer opponent's answer (the opponent rules' own), in place of showing the window.
-    void MakeBotDesicion();
 
     // The issue report's line of the window.
     std::string GetDebugInfo() const;
@@ -80,20 +78,12 @@ protected:
     QWidget* MakeWidget(QWidget* canvas) override;
 
 private:
-    // A press on a window that is no longer on (fading out) does nothing, for a human; an
-    // opponent's answers run while the window stays off.
-    bool TakesAnswers() const;
     void ReportTutorialClick();
-    // The window is for a computer opponent: it is never shown, and answers at once.
-    bool ForOpponent() const;
-    // UpdateUI without drawing; false when there is nothing to draw (no card, no player, or an
-    // opponent's offer).
+    // UpdateUI without drawing; false when there is nothing to draw (no card or no player).
     bool Refresh();
     void SetupStock(const Player& player);
     // StockCountChanged without drawing; false when the card has no share panel.
     bool CountShares(float value);
-    int32_t OfferedIncome() const;
-    void PriceRealty(int32_t income);
     void FillRows(Player& player);
     void UpdateButtons(const Player& player);
     bool ChosenOptionValid() const;

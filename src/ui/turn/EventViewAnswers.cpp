@@ -1,8 +1,7 @@
 // The answers of the offered-card window: accept, decline, the stock purchase, the resale as an
-// opportunity, and a computer opponent's decision.
+// opportunity.
 #include "ui/turn/EventView.h"
 
-#include "ai/AIManager.h"
 #include "commands/BuyShares.h"
 #include "commands/DeclineOffer.h"
 #include "commands/ListOpportunity.h"
@@ -13,13 +12,6 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 #include "ui/turn/BankView.h"
-
-bool EventView::TakesAnswers() const {
-    if (isOn())
-        return true;
-    const Player* player = GameManager::CurrentPlayer();
-    return player && player->isBot;
-}
 
 void EventView::ReportTutorialClick() {
     if (!TutorialManager::TutorialEnabled)
@@ -55,7 +47,7 @@ void EventView::OnCancelBtn() {
 }
 
 void EventView::BuyStock(bool shortPosition) {
-    if (!TakesAnswers())
+    if (!isOn())
         return;
     if (!BuyShares(GameManager::CurrentPlayer(), card, stockPrice, stockCount, shortPosition).run())
         return;
@@ -76,15 +68,4 @@ void EventView::ConfirmSell() {
     Hide([] { ResumeQueue("EventView"); });
     if (UIManager* ui = UIManager::instance())
         ui->bankView->Hide();
-}
-
-void EventView::MakeBotDesicion() {
-    Player* player = GameManager::CurrentPlayer();
-    AIManager* ai = AIManager::instance();
-    if (!player || !card || !ai) {
-        Debug::LogError("EventView.MakeBotDesicion: no current player, card or opponent rules");
-        ResumeQueue("EventView");
-        return;
-    }
-    ai->AnswerOffer(*player, card, stockPrice);
 }

@@ -1,6 +1,5 @@
 #include "ui/turn/TimeView.h"
 
-#include "ai/AIManager.h"
 #include "cards/CardsDeck.h"
 #include "commands/ChooseCourse.h"
 #include "commands/DeclineChoice.h"
@@ -42,15 +41,6 @@ void TimeView::ShowTime(bool editMode, const std::shared_ptr<Card>& preselected)
         SetTree(deck ? TimeViewTree::Load(*deck) : std::nullopt);
     }
     SetUp(editMode, preselected);
-    if (Player* player = GameManager::CurrentPlayer(); player && player->isBot) {
-        AIManager* ai = AIManager::instance();
-        card = ai ? ai->PickCourse(CardCategory::TimeManagement, *player) : nullptr;
-        if (card)
-            Ok();
-        else
-            Cancel();
-        return;
-    }
     BaseView::Show();
     ActivateView();
 }

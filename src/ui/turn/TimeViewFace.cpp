@@ -2,8 +2,6 @@
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
-#include "game/GameManager.h"
-#include "player/Player.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
 #include "ui/WindowStyle.h"
@@ -129,9 +127,6 @@ void TimeView::BuildTreeButtons() {
 
 void TimeView::Draw() {
     if (!window_ || !tree_)
-        return;
-    // An opponent picks without the window: nothing it would show is drawn.
-    if (const Player* player = GameManager::CurrentPlayer(); player && player->isBot && !isOn())
         return;
     std::vector<TimeViewCanvas::Segment> segments;
     for (const BtnTime& course : btnsTime) {

@@ -6,6 +6,7 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Random.h"
+#include "game/ChoiceOffer.h"
 #include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/turn/ChoiceView.h"
@@ -200,7 +201,7 @@ TEST_F(ChoiceViewTest, AnOpponentsChoiceAndOfferShowNoWindowAndTheQueueRunsOnAtO
          {ChoiceType::Education, ChoiceType::Income, ChoiceType::Business, ChoiceType::Realty}) {
         SCOPED_TRACE(static_cast<int>(type));
         game->PauseQueue();
-        ui->ShowChoice(type);
+        ChoiceOffer::ToCurrentSeat(type);
         EXPECT_FALSE(Choice().isOn());
         EXPECT_FALSE(ui->eventView->isOn());
         EXPECT_FALSE(ui->educationView->isOn());
@@ -217,7 +218,7 @@ TEST_F(ChoiceViewTest, AnOpponentStudyingEveryKindDeclinesThroughTheCatalogue) {
     course->category = CardCategory::TimeManagement;
     anna->decks[CategoryIndex(CardCategory::TimeManagement)].Add(course);
     game->PauseQueue();
-    ui->ShowChoice(ChoiceType::Education);
+    ChoiceOffer::ToCurrentSeat(ChoiceType::Education);
     EXPECT_TRUE(game->QueueRuns());
     EXPECT_NE(log->text().find(Helpers::StringWithVars(Localization::StringForKey("logRejectedEducation"))),
               std::string::npos);

@@ -2,8 +2,11 @@
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "cards/CardVars.h"
+#include "cards/CardsDeck.h"
+#include "cards/LanguageTexts.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "game/CardOffer.h"
 #include "player/LogManager.h"
 #include "player/MarketLot.h"
 #include "player/PlayerVars.h"
@@ -149,6 +152,26 @@ TEST_F(EventViewAnswersTest, ADismissalWithoutTheJobOnlyResumesTheQueue) {
     EXPECT_TRUE(game->QueueRuns());
 }
 
+TEST_F(EventViewAnswersTest, AMonthCardThatBringsAPromotionIsPaidAndLoggedOnceAsItself) {
+    Hold(*anna, "инженер");
+    Prepare(*anna, 10000, 400);
+    auto month = MakeCard(CardCategory::Month, "январь");
+    month->setPrice(5000);
+    month->SetLogTakedDict(NewLanguageTexts(LanguageTexts{{"ru", "премия за январь"}, {"en", "премия за январь"}}));
+    month->action = CardsDeck::DelegateParse("повысить");
+    ui->ShowEvent(month);
+    ui->eventView->Ok();
+    Fade();
+    // The promotion waits in the window for the player's answer.
+    ASSERT_TRUE(ui->eventView->isOn());
+    EXPECT_EQ(ui->eventView->card->id(), "сторож");
+    EXPECT_EQ(anna->money(), 15000);
+    const std::string& text = log->text();
+    const std::size_t first = text.find("премия за январь");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("премия за январь", first + 1), std::string::npos) << text;
+}
+
 struct LogCase {
     const char* card;
     // The text key of the line, "" for the card's own line, none for no line.
@@ -233,7 +256,7 @@ TEST_F(EventViewAnswersTest, AnOpponentAnswersAtOnceAndSeesNoWindow) {
     for (const char* offered : {"ремонт", "газ", "призрак", "выбор"}) {
         SCOPED_TRACE(offered);
         game->PauseQueue();
-        Offer(offered);
+        CardOffer::ToCurrentSeat(deck->GetCardByID(offered));
         EXPECT_FALSE(ui->eventView->isOn());
         EXPECT_TRUE(game->QueueRuns());
     }

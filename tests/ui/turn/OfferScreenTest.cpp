@@ -4,6 +4,10 @@
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
+#include "engine/Subscription.h"
+#include "game/CardOffer.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
@@ -238,13 +242,18 @@ TEST_F(OfferScreenTest, AnOpponentsOfferLeavesTheFaceOfTheLastOfferShownAsItWas)
     realty->stockHistory = {-300, -300, -400};
     StockManager::instance()->realty = realty;
     ASSERT_GT(StockManager::realtyBonus(), 0.3f);
-    ui->ShowEvent(CardsDeck::instance()->GetCardByID("гараж"));
+    std::vector<float> takenBonuses;
+    const Subscription taken = NotificationHub::Global().Subscribe<CardTaken>([&](const CardTaken& notice) {
+        if (&notice.player == boris && notice.card && notice.card->id() == "гараж")
+            takenBonuses.push_back(notice.card->bonusRealty);
+    });
+    CardOffer::ToCurrentSeat(CardsDeck::instance()->GetCardByID("гараж"));
     StepFrames(1);
     EXPECT_FALSE(ui->eventView->root()->isVisible());
     EXPECT_EQ(title->text(), shown);
+    EXPECT_EQ(window.card->id(), "абонемент");
     // The opponent weighs the realty offer at today's realty bonus, as a human is shown it.
-    EXPECT_FLOAT_EQ(window.card->bonusRealty, StockManager::realtyBonus());
-    EXPECT_EQ(window.card->id(), "гараж");
+    EXPECT_EQ(takenBonuses, std::vector<float>{StockManager::realtyBonus()});
 }
 
 TEST_F(OfferScreenTest, TheChoiceDialogTurnsIntoASizeAndBackAndLocksAKindBeingStudied) {
