@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/BoardCellDefinition.h"
 #include "engine/SceneInstance.h"
 #include "engine/Task.h"
 #include "game/BoardCell.h"
-#include "game/BoardCellDefinition.h"
 #include "party/Party.h"
 #include "party/QueueItem.h"
 

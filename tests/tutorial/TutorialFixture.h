@@ -2,8 +2,6 @@
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
-#include "game/AppAnalytics.h"
-#include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
@@ -11,6 +9,8 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/tutorial/TutorialControls.h"
+#include "utils/AppAnalytics.h"
+#include "utils/EventAnalytics.h"
 
 #include <QAbstractButton>
 

@@ -4,7 +4,6 @@
 #include "cards/Card.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
-#include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "saves/GameSettingsManager.h"
@@ -15,6 +14,7 @@
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
+#include "utils/EventAnalytics.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
 
