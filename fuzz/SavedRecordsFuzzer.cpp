@@ -5,8 +5,8 @@
 // is a fault. Built and run by tools/fuzz on a copy of the seed corpus in tests/fixtures/saves/.
 #include "StateFileRoundTrip.h"
 #include "cards/CardStateRecords.h"
+#include "config/GameSettings.h"
 #include "config/SavedSettings.h"
-#include "saves/GameSettings.h"
 #include "saves/SaveStateRecords.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "achievements/LocalGamesService.h"
 
+#include "engine/AtomicFileWriter.h"
 #include "engine/Debug.h"
 #include "party/ScreenRequests.h"
-#include "utils/statefile/AtomicFileWriter.h"
 
 #include <fstream>
 #include <sstream>

@@ -2,6 +2,7 @@
 #include "cards/CardsDeck.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/CardVars.h"
 #include "cards/WorkEventImages.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -9,8 +10,8 @@
 #include "engine/Random.h"
 #include "party/ScreenRequests.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/Helpers.h"
 
 #include <string>
 

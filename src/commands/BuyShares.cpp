@@ -1,5 +1,6 @@
 #include "commands/BuyShares.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"

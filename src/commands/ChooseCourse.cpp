@@ -1,8 +1,8 @@
 #include "commands/ChooseCourse.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "player/Player.h"
-#include "utils/Helpers.h"
 
 std::optional<CommandRefusal> ChooseCourse::check() const {
     return SeatAndCard(course_ != nullptr);

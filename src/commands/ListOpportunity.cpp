@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "player/Marketplace.h"
 #include "player/Player.h"
+#include "player/PlayerVars.h"
 #include "utils/Helpers.h"
 
 std::optional<CommandRefusal> ListOpportunity::check() const {

@@ -2,7 +2,7 @@
 
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
 
 bool SeatCommand::run() {
     if (const std::optional<CommandRefusal> refusal = check()) {

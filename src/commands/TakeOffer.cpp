@@ -1,11 +1,11 @@
 #include "commands/TakeOffer.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "utils/Helpers.h"
 
 #include <algorithm>
 

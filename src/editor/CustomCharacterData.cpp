@@ -4,11 +4,11 @@
 #include "config/AgeIntervalUtils.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "utils/Helpers.h"
 #include "utils/QuotedText.h"
-#include "utils/statefile/AtomicFileWriter.h"
 
 #include <QDate>
 #include <QLocale>

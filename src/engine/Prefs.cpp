@@ -1,10 +1,10 @@
 #include "engine/Prefs.h"
 
+#include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/IniText.h"
 #include "engine/RegularFile.h"
-#include "utils/statefile/AtomicFileWriter.h"
 
 #include <charconv>
 #include <optional>

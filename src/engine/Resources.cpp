@@ -1,7 +1,7 @@
 #include "engine/Resources.h"
 
 #include "engine/Debug.h"
-#include "utils/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <QCoreApplication>
 

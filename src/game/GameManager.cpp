@@ -2,6 +2,7 @@
 #include "game/GameManager.h"
 
 #include "config/BoardDefinition.h"
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "game/EventRoutine.h"
 #include "game/EventWeekend.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 
 #include <algorithm>

@@ -15,19 +15,20 @@
 #include "engine/Transform.h"
 #include "game/AnimatedSum.h"
 #include "game/AppServices.h"
+#include "game/CameraGlide.h"
 #include "game/EventEducation.h"
 #include "game/EventHappening.h"
 #include "game/ProcessState.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
-#include "party/CameraGlide.h"
 #include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
 #include "saves/SavedCharacter.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

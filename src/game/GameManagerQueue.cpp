@@ -1,10 +1,10 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
+#include "config/GameSettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
+#include "game/CameraGlide.h"
 #include "game/GameManager.h"
-#include "party/CameraGlide.h"
 #include "party/ScreenRequests.h"
-#include "saves/GameSettingsManager.h"
 
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"
@@ -17,10 +17,10 @@
 #include "engine/Transform.h"
 #include "game/EventMonth.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "saves/SaveLoad.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <utility>

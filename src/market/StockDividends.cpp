@@ -6,9 +6,10 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
+#include "player/PlayerVars.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 #include "utils/NumberText.h"
 
 #include <algorithm>

@@ -4,6 +4,8 @@
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"
 #include "cards/ActionCard.h"
+#include "cards/CardVars.h"
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -13,9 +15,9 @@
 #include "market/StockManager.h"
 #include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
+#include "player/LogManager.h"
+#include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 #include "player/Player.h"
 
 #include "ai/AIManager.h"
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
 
 #include <algorithm>
 

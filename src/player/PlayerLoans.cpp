@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"

@@ -2,6 +2,8 @@
 #include "player/Player.h"
 
 #include "achievements/AchievementsManager.h"
+#include "cards/CardVars.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -11,7 +13,7 @@
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "party/ScreenRequests.h"
-#include "saves/GameSettingsManager.h"
+#include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"

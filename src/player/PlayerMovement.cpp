@@ -17,6 +17,8 @@
 #include "market/StockManager.h"
 #include "party/ScreenRequests.h"
 #include "player/Marketplace.h"
+#include "player/PlayerVars.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/Helpers.h"
 

@@ -6,8 +6,8 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
+#include "player/PlayerVars.h"
 #include "utils/CustomExtentions.h"
-#include "utils/Helpers.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,7 @@
 // Player: the long and the short deposit.
 #include "player/Player.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"

@@ -3,6 +3,7 @@
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/WallClock.h"
@@ -12,7 +13,6 @@
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 #include "ui/UIManager.h"
-#include "utils/statefile/AtomicFileWriter.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,11 +5,11 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
+#include "engine/UnreadableFile.h"
 #include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "saves/SaveStateRecords.h"
-#include "saves/UnreadableFile.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <system_error>

@@ -5,12 +5,12 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "party/ScreenRequests.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"
 #include "saves/SavedPartyHost.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/LogManager.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "shell/CharacterView.h"
 
 #include "cards/CardsDeck.h"
+#include "config/AmountText.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "editor/CreateCharacterView.h"
@@ -10,7 +12,7 @@
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
+#include "player/TemplateText.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
@@ -21,7 +23,6 @@
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
 #include "utils/GameDifficulty.h"
-#include "utils/Helpers.h"
 #include "utils/PlayerNameText.h"
 #include "utils/UnicodeText.h"
 

@@ -1,10 +1,10 @@
 #include "shell/CurrencySetupView.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/DialogFace.h"
 #include "ui/DialogKeys.h"

@@ -1,9 +1,9 @@
 #include "shell/RateUsView.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "game/AppServices.h"
 #include "reports/IssueReporter.h"
-#include "saves/GameSettingsManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/DialogFace.h"
 #include "ui/DialogKeys.h"

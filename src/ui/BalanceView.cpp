@@ -1,5 +1,6 @@
 #include "ui/BalanceView.h"
 
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Notices.h"

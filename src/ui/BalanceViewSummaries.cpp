@@ -2,11 +2,12 @@
 // monthly budget of free hours, and the checklist of the dream win with the character's life cards.
 #include "ui/BalanceView.h"
 
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "player/Player.h"
-#include "utils/Helpers.h"
+#include "player/TemplateText.h"
 
 #include <algorithm>
 

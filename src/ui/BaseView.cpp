@@ -8,9 +8,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "ui/Draggable.h"
 #include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <QChildEvent>
 #include <QEvent>

@@ -1,16 +1,17 @@
 #include "ui/BookkeeperView.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BalanceRow.h"
 #include "ui/BalanceView.h"
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
-#include "utils/Helpers.h"
 
 #include <QWidget>
 

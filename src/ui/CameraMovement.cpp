@@ -1,9 +1,5 @@
 #include "ui/CameraMovement.h"
 
-#include "engine/Debug.h"
-#include "engine/Lerp.h"
-#include "engine/Notices.h"
-#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
 #include "ui/UIManager.h"
 
@@ -11,21 +7,8 @@
 
 namespace {
 
-double Now() {
-    return Scene::current().clock().time();
-}
-
 float DeltaSeconds() {
     return static_cast<float>(Scene::current().clock().deltaMicros()) / 1e6f;
-}
-
-float Distance2D(const QVector3D& a, const QVector3D& b) {
-    return QVector2D(a.x() - b.x(), a.y() - b.y()).length();
-}
-
-// Eases in and out; not clamped, so it passes 1 once the glide's time is over.
-float Smootherstep(float t) {
-    return t * t * t * (t * (6 * t - 15) + 10);
 }
 
 bool InterfaceIsFree() {
@@ -48,25 +31,6 @@ bool CameraMovement::moveBottom() const {
     return pointer.inFocusedWindow && pointer.position.y() < scrollBorderSize;
 }
 
-void CameraMovement::MoveTo(const QVector3D& target) {
-    startTime = Now();
-    startMarker = position_;
-    // Clamped even during a pinch: a hand-over then must not glide the view off the board.
-    endMarker = ClampToLimits(-target);
-    journeyLength = startMarker.distanceToPoint(endMarker);
-    autoMoving = true;
-}
-
-void CameraMovement::OnCreate() {
-    resolutionChanged_ = NotificationHub::Global().Subscribe<ResolutionChanged>(
-        [this](const ResolutionChanged& notice) { UpdateCameraSettings(notice.width, notice.height); });
-}
-
-void CameraMovement::OnFirstRun() {
-    if (!boundary_)
-        UpdateCameraSettings(viewSize.width(), viewSize.height());
-}
-
 void CameraMovement::OnUpdate() {
     if (autoMoving)
         Glide();
@@ -76,22 +40,6 @@ void CameraMovement::OnUpdate() {
         EdgeScroll();
     if (scrollSpeed > 0 || autoMoving)
         position_ = CameraFixedPosition(position_);
-}
-
-void CameraMovement::Glide() {
-    const float t = GlideProgress();
-    const float eased = Smootherstep(t);
-    if (eased > 0)
-        position_ = Lerp(startMarker, endMarker, std::min(eased, 1.0f));
-    const bool over = t >= 1 || Distance2D(position_, endMarker) < 0.1f;
-    // At the latest when the glide is over, so that the turn engine never waits for ever on it
-    // (with no arrival square, or one the board cannot enter).
-    if (super && (InArrivalSquare() || over)) {
-        super = false;
-        arrived();
-    }
-    if (over)
-        autoMoving = false;
 }
 
 void CameraMovement::EdgeScroll() {
@@ -108,57 +56,11 @@ void CameraMovement::EdgeScroll() {
         position_.setY(position_.y() + step);
 }
 
-float CameraMovement::GlideProgress() const {
-    if (!(journeyLength > 0) || !(autoMoveSpeed > 0))
-        return 1;
-    return static_cast<float>((Now() - startTime) * autoMoveSpeed / journeyLength);
-}
-
-bool CameraMovement::InArrivalSquare() const {
-    return endMarker.x() - endPointShift <= position_.x() && position_.x() < endMarker.x() + endPointShift &&
-           endMarker.y() - endPointShift <= position_.y() && position_.y() < endMarker.y() + endPointShift;
-}
-
-void CameraMovement::UpdateCameraSettings(int32_t width, int32_t height) {
-    if (width <= 0 || height <= 0) {
-        Debug::LogWarning("CameraMovement: view size " + std::to_string(width) + "x" + std::to_string(height) +
-                          " has no area; the limits are kept");
-        return;
-    }
-    const float halfHeight = cameraSize;
-    const float halfWidth = halfHeight * static_cast<float>(width) / static_cast<float>(height);
-    Boundary limits;
-    const float halfBoardWidth = boardSize.x() * 0.5f;
-    const float halfBoardHeight = boardSize.y() * 0.5f;
-    if (halfWidth < halfBoardWidth) {
-        limits.xMin = halfWidth - halfBoardWidth;
-        limits.xMax = halfBoardWidth - halfWidth;
-    }
-    if (halfHeight < halfBoardHeight) {
-        limits.yMin = halfHeight - halfBoardHeight;
-        limits.yMax = halfBoardHeight - halfHeight;
-    }
-    boundary_ = limits;
-    position_ = CameraFixedPosition(position_);
-    // A glide under way ends inside the new limits, on time: an end the board can no longer reach
-    // would keep it gliding.
-    if (autoMoving)
-        endMarker = ClampToLimits(endMarker);
-}
-
-QVector3D CameraMovement::ClampToLimits(const QVector3D& position) {
-    if (!boundary_)
-        UpdateCameraSettings(viewSize.width(), viewSize.height());
-    const Boundary limits = boundary_.value_or(Boundary{});
-    return {std::clamp(position.x(), limits.xMin, limits.xMax), std::clamp(position.y(), limits.yMin, limits.yMax),
-            position_.z()};
-}
-
 QVector3D CameraMovement::CameraFixedPosition(const QVector3D& position) {
     // Nothing is clamped during a pinch.
     if (pointer.touches.size() >= 2)
         return position;
-    return ClampToLimits(position);
+    return CameraGlide::CameraFixedPosition(position);
 }
 
 QVector3D CameraMovement::ScreenToWorld(const QPointF& screen) const {

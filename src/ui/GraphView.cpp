@@ -1,8 +1,8 @@
 #include "ui/GraphView.h"
 
+#include "config/AmountText.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "utils/Helpers.h"
 
 #include <QPainter>
 #include <QPen>

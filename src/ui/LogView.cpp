@@ -1,17 +1,17 @@
 #include "ui/LogView.h"
 
+#include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
+#include "player/LogManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/FadeInOut.h"
 #include "ui/LogPanel.h"
 #include "ui/UIManager.h"
 #include "ui/UISafeArea.h"
-#include "utils/LogManager.h"
 
 #include <QPushButton>
 

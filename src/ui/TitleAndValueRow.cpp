@@ -1,8 +1,8 @@
 #include "ui/TitleAndValueRow.h"
 
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "ui/RichText.h"
-#include "utils/Helpers.h"
 
 #include <QLabel>
 

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "config/BuildInfo.h"
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "editor/CardsSelectorView.h"
 #include "editor/CreateCharacterView.h"
@@ -15,7 +16,6 @@
 #include "market/StockDebugView.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/AchievementsView.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CharacterView.h"

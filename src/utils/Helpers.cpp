@@ -1,21 +1,12 @@
 #include "utils/Helpers.h"
 
-#include "cards/Card.h"
-#include "config/Localization.h"
-#include "config/NumberFormat.h"
-#include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
-#include "player/MarketLot.h"
-#include "player/Player.h"
-#include "utils/CustomExtentions.h"
 #include "utils/SafeConvert.h"
 #include "utils/SourceText.h"
 #include "utils/UnicodeText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 #include <QString>
 
 #include <algorithm>
@@ -144,70 +135,12 @@ std::optional<QJsonValue> JsonValue(const MemberValue& value) {
 
 }  // namespace
 
-std::string Helpers::StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars) {
-    // The current player's variables come first, whichever player the text is about.
-    const Player* current = GameManager::CurrentPlayer();
-    const OrderedMap<std::string, std::string> merged =
-        current ? CustomExtentions::MergeLeft(VarsDictWithPlayer(*current), vars) : vars;
-    std::string filled = text;
-    for (const auto& [name, value] : merged)
-        filled = ReplaceAll(std::move(filled), "@" + name, value);
-    return filled;
-}
-
 std::string Helpers::ReplaceAll(std::string text, const std::string& what, const std::string& with) {
     if (what.empty())
         return text;
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
     return text;
-}
-
-std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,
-                                       RandomGenerator* draws) {
-    // 64 bits: the spread and the offset of a large value would overflow 32.
-    const int64_t spread =
-        SafeConvert::ToInt32(std::ceil(SettingsManager::blurOffsetMinMax * static_cast<float>(value)));
-    int64_t lo = int64_t{value} - spread;
-    int64_t hi = int64_t{value} + spread;
-    if (randomize) {
-        lo = draws ? draws->Range(ClampToInt32(lo), value) : Random::Range(ClampToInt32(lo), value);
-        hi = draws ? draws->Range(value, ClampToInt32(hi)) : Random::Range(value, ClampToInt32(hi));
-    }
-    const int64_t offset = SafeConvert::ToInt32(std::ceil(static_cast<float>(value) * offsetFactor));
-    if (offset <= 0)
-        lo += offset;
-    else
-        hi += offset;
-
-    const float factor = value < 100 ? 1.0f : SettingsManager::loanRoundFactor;
-    int64_t low = std::max(MoneyFloor(static_cast<float>(lo), factor), 0);
-    int64_t high = MoneyCeil(static_cast<float>(hi), factor);
-    if (high < low || high < 0)
-        high = low;
-    high = std::max<int64_t>(high, value);
-    low = std::min<int64_t>(low, value);
-
-    if (isCurrency) {
-        if (low == high)
-            return Localization::units::CurrencyFormat(low);
-        return Localization::units::CurrencyFormatWhithoutSymbol(low) + "-" + Localization::units::CurrencyFormat(high);
-    }
-    // Both ends are 0 or more.
-    const std::string lowText = GroupedNumber(low);
-    return low == high ? lowText : lowText + "-" + GroupedNumber(high);
-}
-
-std::string Helpers::GroupedNumber(int64_t value) {
-    return GroupedNumber(value, 0);
-}
-
-std::string Helpers::GroupedNumber(int64_t scaled, int decimals) {
-    const QLocale locale;
-    // The magnitude of the most negative value does not fit a signed 64-bit integer.
-    const uint64_t magnitude = scaled < 0 ? uint64_t{0} - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
-    const QString digits = NumberFormat::GroupedDecimal(locale, magnitude, decimals);
-    return (scaled < 0 ? locale.negativeSign() + digits : digits).toStdString();
 }
 
 float Helpers::levelForMoney(float money, float factor) {
@@ -338,121 +271,12 @@ std::string Helpers::DictToString(const OrderedMap<std::string, std::string>& di
     return text;
 }
 
-namespace {
-
-constexpr std::string_view kNoBreakSpace = "\u00A0";
-
-std::string MoneyText(int64_t amount) {
-    return Localization::units::CurrencyFormat(amount);
-}
-std::string UnsignedMoneyText(int64_t amount) {
-    return Localization::units::CurrencyFormat(std::llabs(amount));
-}
-
-// An integer in plain digits, a no-break space and its unit word.
-std::string CountedText(int64_t count, const std::string& unit) {
-    return std::to_string(count) + std::string(kNoBreakSpace) + unit;
-}
-
-// The hours a card shows: a time-management course still under way shows what it will give.
-int32_t HoursOfCard(const Card& card) {
-    return card.isTimeManagement() && card.delay() > 0 ? card.delayed.front().time : card.time;
-}
-
-// What a deposit earns in a year, or what a short stock position has gained.
-int32_t ProfitOfCard(const Card& card) {
-    if (card.isDeposit())
-        return SafeConvert::ToInt32(-(card.loanPercent * static_cast<float>(card.price())));
-    if (card.isStock() && card.shortPosition) {
-        const int32_t change = Helpers::SafeIntAddition(card.price(), -static_cast<int64_t>(card.priceOriginal()));
-        return Helpers::SafeIntMultiply(card.stockCount, change);
-    }
-    return 0;
-}
-
-}  // namespace
-
-OrderedMap<std::string, std::string> Helpers::VarsDictWithCard(const Card& card) {
-    using units = Localization::units;
-    const std::string title = card.title();
-    const int32_t incomeWithBonus = card.incomeWithBonus();
-    const int32_t income = card.income();
-    const int32_t priceOriginal = card.priceOriginal();
-    const int32_t price = card.price();
-    const int32_t hours = HoursOfCard(card);
-    return {
-        {"card", title},
-        {"work", title},
-        {"title", title},
-        {"target", card.targets()},
-        {"trendOffset", card.targets()},
-        {"subcategory", card.subcategory()},
-        {"subtitle", card.subtitle()},
-        {"_incomeWithBonus", MoneyText(incomeWithBonus)},
-        {"incomeWithBonus", UnsignedMoneyText(incomeWithBonus)},
-        {"_income", MoneyText(income)},
-        {"income", UnsignedMoneyText(income)},
-        {"_priceOriginal", MoneyText(priceOriginal)},
-        {"priceOriginal", UnsignedMoneyText(priceOriginal)},
-        {"_price", MoneyText(price)},
-        {"price", UnsignedMoneyText(price)},
-        {"sum", UnsignedMoneyText(card.isStock() ? card.stockSum() : price)},
-        {"_time", CountedText(hours, units::time())},
-        {"time", CountedText(std::llabs(hours), units::time())},
-        {"duration", CountedText(card.duration, units::month())},
-        {"delay", CountedText(card.delay(), units::month())},
-        {"count", CountedText(card.stockCount, units::item())},
-        {"percent", PercentText(card.loanPercent)},
-        {"bonusBasket", PercentText(card.bonusBasket)},
-        {"bonusBusiness", PercentText(card.bonusBusiness)},
-        {"bonusRealty", PercentText(card.bonusRealty)},
-        {"bonusSalary", PercentText(card.bonusSalary)},
-        {"loanPercent", PercentText(card.loanPercent)},
-        // The year word of whole years, so every term under twelve takes the word for 0.
-        {"loanYearsMax", CountedText(card.loanYearsMax, units::yearForValue(card.loanYearsMax / 12))},
-        {"loanSumMax", MoneyText(card.loanSumMax())},
-        {"hourPrice", units::CurrencyPerHourFormat(card.hourPrice())},
-        {"koi", PercentText(card.koi())},
-        {"quitWork", UnsignedMoneyText(card.priceQuitWork)},
-        {"fireWork", UnsignedMoneyText(card.priceFiredWork)},
-        {"profit", MoneyText(ProfitOfCard(card))},
-    };
-}
-
-OrderedMap<std::string, std::string> Helpers::VarsDictWithPlayer(const Player& player) {
-    using units = Localization::units;
-    const int32_t years = player.yearsPassed();
-    return {
-        {"player", player.title},
-        {"cashflow", MoneyText(player.cashflow())},
-        {"balanceIncome", MoneyText(player.income)},
-        {"balanceExpense", MoneyText(player.expense)},
-        {"balanceActive", MoneyText(player.active)},
-        {"balancePassive", MoneyText(player.passive)},
-        {"balanceTime", CountedText(player.time, units::time())},
-        {"year", CountedText(years, units::yearForValue(years))},
-        {"hourPrice", units::CurrencyPerHourFormat(player.hourPrice())},
-        {"age", CountedText(player.Age, units::yearForValue(player.Age))},
-        {"fineByAge", CountedText(player.AgePassiveFine, units::time())},
-    };
-}
-
-OrderedMap<std::string, std::string> Helpers::VarsDictWithLot(const MarketLot& lot) {
-    const OrderedMap<std::string, std::string> lotVars{
-        {"lotType", lot.TypeToString()},
-        {"lot", lot.card->title()},
-        {"seller", lot.SellerTitle()},
-        {"price", UnsignedMoneyText(lot.price)},
-    };
-    return CustomExtentions::MergeLeft(VarsDictWithCard(*lot.card), lotVars);
-}
-
 std::string Helpers::PercentText(float share) {
     const double percent = std::round(static_cast<double>(share) * 100.0);
     return std::to_string(SafeConvert::ToInt64(percent)) + "%";
 }
 
-std::string Helpers::DumpMembers(const std::string& typeName, const std::vector<MemberReading>& members) {
+std::string Helpers::detail::DumpMembers(const std::string& typeName, const std::vector<MemberReading>& members) {
     std::string dump = typeName + " {\n";
     for (const MemberReading& member : members) {
         if (std::optional<std::string> text = DumpText(member.value))
@@ -461,7 +285,7 @@ std::string Helpers::DumpMembers(const std::string& typeName, const std::vector<
     return dump + "}\n";
 }
 
-std::string Helpers::FieldsToJSON(const std::vector<MemberReading>& members) {
+std::string Helpers::detail::FieldsToJSON(const std::vector<MemberReading>& members) {
     QJsonObject object;
     for (const MemberReading& member : members) {
         if (member.kind != MemberKind::Field)

@@ -1,6 +1,6 @@
 #include "utils/UnicodeText.h"
 
-#include "utils/Utf8.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,14 +1,16 @@
 #include "AchievementsFixture.h"
+#include "support/RecordingScreen.h"
 
 #include "achievements/LocalGamesService.h"
+#include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
-#include "ui/NotificationView.h"
-#include "ui/UIManager.h"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,9 +26,10 @@ std::shared_ptr<Card> Sport() {
 class AchievementService : public AchievementsFixture {};
 
 TEST_F(AchievementService, SignInFailureShowsTheNoticeAndUnlocksStayPendingLoggedOnce) {
-    UIManager* ui = Scene::current().createObject("UI")->addComponent<UIManager>();
+    RecordingScreen* screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
     Start(kOneRecord, "{}", "{}", /*signInSucceeds=*/false);
-    EXPECT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(screen->asked,
+              std::vector<std::string>{"notification " + Localization::StringForKey("userNotSignedIn_Title")});
     manager->CheckIncomingCard(*Sport());
     manager->CheckIncomingCard(*Sport());
     EXPECT_TRUE(service->reported.empty());

@@ -2,12 +2,12 @@
 
 #include "ScriptedGamesService.h"
 #include "achievements/AchievementsManager.h"
+#include "config/GameSettingsManager.h"
 #include "config/TemporaryResources.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

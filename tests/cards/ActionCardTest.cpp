@@ -88,7 +88,7 @@ TEST_F(ActionCardTest, TheCareerKeywordsRunTheCareerEvents) {
         player->decks[CategoryIndex(CardCategory::Work)].clear();
         Hire(*player, c.job);
         player->kLastActionWork = 3;
-        ui->eventView->card.reset();
+        screen->offered.reset();
         Run(c.keyword, *player);
         EXPECT_EQ(Offered(), c.offered);
         EXPECT_EQ(JobOf(*player), c.jobAfter);
@@ -120,10 +120,10 @@ TEST_F(ActionCardTest, TheMonthActionShowsTheMonthOfTheTakersCell) {
         {96, std::nullopt},
     };
     for (const Case& c : cases) {
-        ui->eventView->card.reset();
+        screen->offered.reset();
         player->cellIndex = c.cell;
         Run("месяц", *player);
-        EXPECT_EQ(ui->eventView->card ? std::optional(ui->eventView->card->title()) : std::nullopt, c.title)
+        EXPECT_EQ(screen->offered ? std::optional(screen->offered->title()) : std::nullopt, c.title)
             << "cell " << c.cell;
     }
 }

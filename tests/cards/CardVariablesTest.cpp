@@ -1,4 +1,5 @@
 #include "cards/Card.h"
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "utils/Helpers.h"
 

@@ -47,13 +47,6 @@ TEST_F(CardsDeckMonthTest, EveryCardOfTheMonthMayBeDrawnAndAnUnknownMonthIsJanua
     }
 }
 
-TEST_F(CardsDeckMonthTest, ShowMonthCardOffersACopyOfTheMonthsCard) {
-    deck->ShowMonthCard(2);
-    ASSERT_NE(ui->eventView->card, nullptr);
-    EXPECT_EQ(ui->eventView->card->title(), "Февраль");
-    EXPECT_NE(ui->eventView->card, deck->GetCardByID("февраль"));
-}
-
 TEST_F(CardsDeckMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsTheList) {
     CardsDeck* weekends = Scene::current().createObject("Weekends")->addComponent<CardsDeck>();
     ASSERT_TRUE(weekends->InitCardsData(R"({

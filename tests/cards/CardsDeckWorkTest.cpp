@@ -33,7 +33,7 @@ TEST_F(CardsDeckWorkTest, TheTutorialRollsOfFiveAndSixMeetTheWorkThresholdsInTur
         SCOPED_TRACE(c.name);
         player->decks[CategoryIndex(CardCategory::Work)].clear();
         Hire(*player, "менеджер");
-        ui->eventView->card.reset();
+        screen->offered.reset();
         SettingsManager::chanceWork = c.work;
         SettingsManager::chanceUp = c.up;
         SettingsManager::chanceDown = c.down;
@@ -149,7 +149,7 @@ TEST_F(CardsDeckWorkTest, APromotionReplacesTheJobWithTheOfferOfTheNextRung) {
     EXPECT_TRUE(deck->BoostOnWork(*player, true, false));
     EXPECT_EQ(JobOf(*player), std::nullopt);
     EXPECT_EQ(Offered(), "менеджер");
-    EXPECT_EQ(ui->eventView->card->image, "BoostUpWork");
+    EXPECT_EQ(screen->offered->image, "BoostUpWork");
 }
 
 TEST_F(CardsDeckWorkTest, APromotionThatFindsNoRungOrOneThePlayerMayNotGetLeavesTheJob) {
@@ -180,7 +180,7 @@ TEST_F(CardsDeckWorkTest, APromotionThatFindsNoRungOrOneThePlayerMayNotGetLeaves
 TEST_F(CardsDeckWorkTest, APromotionWithoutAnEventWindowKeepsTheJob) {
     const std::shared_ptr<Card> job = Hire(*player, "стажёр");
     player->kLastActionWork = 3;
-    ui->destroy();
+    screen->destroy();
     Scene::current().step(0.025);
     Debug::Capture capture;
     EXPECT_FALSE(deck->BoostOnWork(*player, true, true));
@@ -200,7 +200,7 @@ TEST_F(CardsDeckWorkTest, FiringOffersTheCardThatRemovesTheJobAndLowersTheMood) 
     EXPECT_EQ(player->kLastActionWork, 0);
     // The job goes only when the card is taken.
     EXPECT_EQ(player->GetWork(), job);
-    const Card& card = *ui->eventView->card;
+    const Card& card = *screen->offered;
     EXPECT_EQ(card.id(), "@fired");
     EXPECT_EQ(card.category, CardCategory::Notification);
     EXPECT_EQ(card.image, "FiredFromWork");

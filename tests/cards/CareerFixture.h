@@ -1,18 +1,18 @@
 #pragma once
 
+#include "support/RecordingScreen.h"
 #include "support/TestBoard.h"
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "player/ScopedValue.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/UIManager.h"
-#include "ui/turn/EventView.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@
 #include <string>
 
 // A party on a board of 96 cells (a month cell every 8), the managers the career events reach, a
-// card database of the test's own and a text table of its own.
+// card database of the test's own, a text table of its own and a game screen that records what the
+// events ask of it.
 //
 // The office ladder runs стажёр, менеджер, директор; the cook's jobs have no subcategory and share
 // the fallback ladder повар, шеф. The директор post is shielded by a "штраф" above 0.
@@ -63,17 +64,20 @@ protected:
     void SetUp() override {
         resources.write("Database/newLocalization.csv", kTexts);
         Localization::UpdateLanguageForAllItems();
-        GameObject* managers = Scene::current().createObject("Managers");
+        managers = Scene::current().createObject("Managers");
         game = managers->addComponent<GameManager>();
         ASSERT_TRUE(game->BuildBoard(TestBoard()));
         deck = managers->addComponent<CardsDeck>();
         // Only the test's cards: a disabled database never loads the packaged files.
         deck->setEnabled(false);
         ASSERT_TRUE(deck->InitCardsData(kDatabase));
-        ui = managers->addComponent<UIManager>();
+        AddScreen();
         player = Seat("Human", false);
         game->SeatAsCurrent(player);
     }
+
+    // The game screen the rules ask: one that only records; a test of the windows puts them there.
+    virtual void AddScreen() { screen = managers->addComponent<RecordingScreen>(); }
 
     Player* Seat(const std::string& name, bool isBot) {
         Player* seat = Scene::current().createObject(name)->addComponent<Player>();
@@ -93,9 +97,9 @@ protected:
         const std::shared_ptr<Card> job = seat.GetWork();
         return job ? std::optional(job->id()) : std::nullopt;
     }
-    // The id of the card the event window offers, none when it was not asked to show one.
+    // The id of the card the event window is asked to offer, none when it was not asked to show one.
     std::optional<std::string> Offered() const {
-        return ui->eventView->card ? std::optional(ui->eventView->card->id()) : std::nullopt;
+        return screen->offered ? std::optional(screen->offered->id()) : std::nullopt;
     }
 
     // The text table goes back to the packaged one for whatever runs next in this process.
@@ -109,8 +113,9 @@ protected:
     ScopedValue<int32_t> chanceDown{SettingsManager::chanceDown, 0};
     ScopedValue<int32_t> chanceFired{SettingsManager::chanceFired, 0};
 
+    GameObject* managers = nullptr;
     GameManager* game = nullptr;
     CardsDeck* deck = nullptr;
-    UIManager* ui = nullptr;
+    RecordingScreen* screen = nullptr;
     Player* player = nullptr;
 };

@@ -14,8 +14,8 @@
 #include "engine/Scene.h"
 #include "engine/Subscription.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

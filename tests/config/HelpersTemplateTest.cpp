@@ -1,4 +1,5 @@
-#include "utils/Helpers.h"
+#include "config/AmountText.h"
+#include "player/TemplateText.h"
 
 #include "config/SettingsTest.h"
 #include "engine/Random.h"

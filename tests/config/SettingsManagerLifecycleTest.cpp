@@ -1,29 +1,12 @@
-#include "config/SettingsManager.h"
+#include "config/SettingsManagerLifecycleTest.h"
 
-#include "config/FakeDisplay.h"
-#include "config/SettingsTest.h"
+#include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
-#include "engine/Debug.h"
-#include "ui/CameraMovement.h"
-#include "ui/FakeAudioSource.h"
-#include "ui/SoundManager.h"
+#include "game/CameraGlide.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-const ScreenResolution windowSize{1280, 720, 60};
-
-class SettingsManagerLifecycleTest : public SettingsTest {
-protected:
-    SettingsManager* Create(std::vector<ScreenResolution> resolutions = {windowSize}) {
-        auto display = std::make_unique<FakeDisplay>(std::move(resolutions), windowSize);
-        switches = display->switches;
-        return CreateSettings(std::move(display));
-    }
-
-    std::shared_ptr<std::vector<FakeDisplay::Switch>> switches;
-};
 
 TEST_F(SettingsManagerLifecycleTest, CreationStartsFromTheDefaultsThenReadsTheSettingsFile) {
     TemporaryResources resources;
@@ -82,26 +65,6 @@ TEST_F(SettingsManagerLifecycleTest, AllowsTheResolutionsFromTheSmallestPlayable
     }
 }
 
-TEST_F(SettingsManagerLifecycleTest, TheFirstRunAppliesVolumesLanguageAndBoard) {
-    TemporaryResources resources;
-    resources.write("Database/settings.json",
-                    R"({"envVolume": 0.3, "musicVolume": 0, "defaultFieldByLang": {"ru": "Winter", "en": "Summer"}})");
-    resources.write("Database/newLocalization.csv", "Key,Ru,En\nhello,Привет,Hello\n");
-    QLocale::setDefault(QLocale(QLocale::Russian));
-    FakeAudioSources sources;
-    SoundManager* sound = Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker());
-    sound->PlayMusic(AudioClip{"Music/one", 60});
-    SettingsManager* settings = Create();
-    EXPECT_EQ(settings->boardField, "Default");
-
-    Scene::current().step(0.025);
-    EXPECT_FLOAT_EQ(sources.environment().volume(), 0.3f);
-    EXPECT_FLOAT_EQ(sources.music().volume(), 0.0f);
-    EXPECT_FALSE(sources.music().isPlaying());
-    EXPECT_EQ(settings->boardField, "Winter");
-    EXPECT_EQ(Localization::StringForKey("hello"), "Привет");
-}
-
 TEST_F(SettingsManagerLifecycleTest, ABoardSkinMissingForTheLanguageKeepsTheBoard) {
     TemporaryResources resources;
     resources.write("Database/settings.json", R"({"defaultFieldByLang": {"ru": "Winter"}})");
@@ -110,26 +73,6 @@ TEST_F(SettingsManagerLifecycleTest, ABoardSkinMissingForTheLanguageKeepsTheBoar
     settings->boardField = "Autumn";
     Scene::current().step(0.025);
     EXPECT_EQ(settings->boardField, "Autumn");
-}
-
-TEST_F(SettingsManagerLifecycleTest, VolumesAreKeptWithinRangeAndPassedToTheSoundService) {
-    FakeAudioSources sources;
-    Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker());
-    SettingsManager* settings = Create();
-    const struct {
-        float given;
-        float kept;
-    } cases[] = {{0.4f, 0.4f}, {1.5f, 1.0f}, {-0.2f, 0.0f}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
-    for (const auto& c : cases) {
-        settings->SetEnvironmentVolume(c.given);
-        settings->SetMusicVolume(c.given);
-        settings->SetSoundVolume(c.given);
-        EXPECT_FLOAT_EQ(settings->envVolume, c.kept);
-        EXPECT_FLOAT_EQ(settings->musicVolume, c.kept);
-        EXPECT_FLOAT_EQ(settings->soundVolume, c.kept);
-        EXPECT_FLOAT_EQ(sources.environment().volume(), c.kept);
-        EXPECT_FLOAT_EQ(sources.music().volume(), c.kept);
-    }
 }
 
 TEST_F(SettingsManagerLifecycleTest, SwitchesTheResolutionOnlyWhenItChanges) {
@@ -144,7 +87,7 @@ TEST_F(SettingsManagerLifecycleTest, SwitchesTheResolutionOnlyWhenItChanges) {
     };
     for (const auto& c : cases) {
         SettingsManager* settings = Create();
-        CameraMovement* camera = Scene::current().createObject("Board")->addComponent<CameraMovement>();
+        CameraGlide* camera = Scene::current().createObject("Board")->addComponent<CameraGlide>();
         camera->cameraSize = 100;
         camera->boardSize = QVector2D(1000, 1000);
         settings->SetResolution(c.asked);
@@ -157,7 +100,7 @@ TEST_F(SettingsManagerLifecycleTest, SwitchesTheResolutionOnlyWhenItChanges) {
 
 TEST_F(SettingsManagerLifecycleTest, AResolutionSwitchKeepsFullScreenAndRefitsTheCamera) {
     SettingsManager* settings = Create();
-    CameraMovement* camera = Scene::current().createObject("Board")->addComponent<CameraMovement>();
+    CameraGlide* camera = Scene::current().createObject("Board")->addComponent<CameraGlide>();
     camera->cameraSize = 300;
     camera->boardSize = QVector2D(2000, 1000);
 

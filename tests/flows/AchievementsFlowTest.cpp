@@ -7,12 +7,12 @@
 #include "achievements/AchievementsManager.h"
 #include "achievements/LocalGamesService.h"
 #include "achievements/OfflineGamesService.h"
+#include "config/GameSettingsManager.h"
 #include "engine/DataFolder.h"
-#include "saves/GameSettingsManager.h"
-#include "support/Screenshots.h"
+#include "player/LogManager.h"
+#include "support/screens/Screenshots.h"
 #include "ui/LogPanel.h"
 #include "ui/LogView.h"
-#include "utils/LogManager.h"
 
 #include <QLabel>
 

@@ -1,8 +1,8 @@
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "support/PointerDrag.h"
+#include "support/screens/PointerDrag.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"

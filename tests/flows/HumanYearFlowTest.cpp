@@ -2,8 +2,8 @@
 #include "PartyFixture.h"
 
 #include "cards/CardsDeck.h"
+#include "player/LogManager.h"
 #include "player/MarketLot.h"
-#include "utils/LogManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "PartyFixture.h"
 
 #include "cards/CardCategory.h"
+#include "config/GameSettingsManager.h"
 #include "engine/Random.h"
-#include "saves/GameSettingsManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>

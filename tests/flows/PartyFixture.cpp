@@ -1,8 +1,8 @@
 #include "PartyFixture.h"
 
 #include "cards/CardsDeck.h"
-#include "saves/GameSettingsManager.h"
-#include "support/GameScreenSetup.h"
+#include "config/GameSettingsManager.h"
+#include "support/screens/GameScreenSetup.h"
 #include "ui/BaseView.h"
 #include "ui/CameraMovement.h"
 

@@ -3,8 +3,8 @@
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
-#include "support/Screenshots.h"
-#include "support/WindowFitChecks.h"
+#include "support/screens/Screenshots.h"
+#include "support/screens/WindowFitChecks.h"
 #include "ui/HudPanel.h"
 #include "ui/LogPanel.h"
 #include "ui/LogView.h"

@@ -4,11 +4,12 @@
 #include "ScriptedAnswers.h"
 #include "ui/ScreenProcessState.h"
 
-#include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
 #include "support/RecordingLinkOpener.h"
-#include "support/Screenshots.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/Screenshots.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/SavedSettings.h"
 #include "config/SettingsManager.h"
 #include "engine/DataFolder.h"
@@ -17,7 +18,6 @@
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "reports/IssueReporter.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"

@@ -5,8 +5,8 @@
 #include "PartyFixture.h"
 
 #include "game/BoardCell.h"
-#include "support/Screenshots.h"
-#include "support/WindowFitChecks.h"
+#include "support/screens/Screenshots.h"
+#include "support/screens/WindowFitChecks.h"
 #include "ui/BalanceView.h"
 #include "ui/CameraMovement.h"
 #include "ui/HudPanel.h"

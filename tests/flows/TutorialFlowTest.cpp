@@ -1,4 +1,4 @@
-#include "tutorial/TutorialFixture.h"
+#include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "config/Localization.h"
@@ -9,8 +9,8 @@
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"
 #include "shell/PlayersCountView.h"
-#include "support/PointerDrag.h"
-#include "support/Screenshots.h"
+#include "support/screens/PointerDrag.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialStep.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"

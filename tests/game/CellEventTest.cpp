@@ -7,8 +7,6 @@
 #include "game/EventNews.h"
 #include "game/EventWeekend.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/turn/ChoiceView.h"
-#include "ui/turn/EventView.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +51,7 @@ protected:
         board->startTask(board->ActivateCellEvent(seat));
     }
     std::optional<std::string> Offered() const {
-        return ui->eventView->isOn() && ui->eventView->card ? std::optional(ui->eventView->card->id()) : std::nullopt;
+        return screen->offered ? std::optional(screen->offered->id()) : std::nullopt;
     }
     static CardSet Cards(std::initializer_list<std::shared_ptr<Card>> cards) {
         CardSet set;
@@ -68,7 +66,7 @@ protected:
 TEST_F(CellEventTest, AnOwnedDreamIsNeverOfferedOnAWeekend) {
     anna->decks[CategoryIndex(CardCategory::Dream)].Add(anna->dream->DeepCopy());
     for (int i = 0; i < 20; ++i) {
-        ui->eventView->ForceHide();
+        screen->offered.reset();
         EventOn(kWeekendCell)->ActivateEvent(*anna);
         EXPECT_EQ(Offered(), "пикник");
     }
@@ -78,7 +76,7 @@ TEST_F(CellEventTest, AnOwnedDreamIsNeverOfferedOnAWeekend) {
 TEST_F(CellEventTest, TheDreamIsOfferedAtMostOnceAYear) {
     int dreams = 0;
     for (int i = 0; i < 20; ++i) {
-        ui->eventView->ForceHide();
+        screen->offered.reset();
         EventOn(kWeekendCell)->ActivateEvent(*anna);
         ASSERT_TRUE(Offered());
         dreams += *Offered() == "яхта" ? 1 : 0;
@@ -89,10 +87,9 @@ TEST_F(CellEventTest, TheDreamIsOfferedAtMostOnceAYear) {
 
 TEST_F(CellEventTest, EducationAndIncomeCellsAskForAChoice) {
     EventOn(kEducationCell)->ActivateEvent(*anna);
-    EXPECT_TRUE(ui->choiceView->isOn());
-    ui->choiceView->ForceHide();
+    EXPECT_EQ(screen->asked, std::vector<std::string>{"choice 0"});
     EventOn(kIncomeCell)->ActivateEvent(*anna);
-    EXPECT_TRUE(ui->choiceView->isOn());
+    EXPECT_EQ(screen->asked, (std::vector<std::string>{"choice 0", "choice 1"}));
 }
 
 TEST_F(CellEventTest, ACategoryWithNothingAllowedOffersThePlaceholderCard) {
@@ -101,7 +98,7 @@ TEST_F(CellEventTest, ACategoryWithNothingAllowedOffersThePlaceholderCard) {
     ASSERT_EQ(anna->cardPerTurn->size(), 1u);
     EventOn(kHappeningCell)->ActivateEvent(*anna);
     ASSERT_TRUE(Offered());
-    EXPECT_EQ(ui->eventView->card->title(), CardsDeck::GetEmptyCard()->title());
+    EXPECT_EQ(screen->offered->title(), CardsDeck::GetEmptyCard()->title());
 }
 
 TEST_F(CellEventTest, NothingToOfferResumesTheQueue) {
@@ -125,7 +122,7 @@ TEST_F(CellEventTest, NothingToOfferResumesTheQueue) {
         anna->cardPerTurn = c.prepared;
         EventOn(c.cell)->ActivateEvent(*anna);
         EXPECT_TRUE(game->QueueRuns()) << c.what;
-        EXPECT_FALSE(ui->OpenWindow()) << c.what;
+        EXPECT_TRUE(screen->asked.empty()) << c.what;
     }
 }
 
@@ -138,7 +135,7 @@ TEST_F(CellEventTest, AMonthCardWithoutADescriptionRunsItsActionWithoutAWindow) 
     Debug::Capture capture;
     EventOn(8)->ActivateEvent(*anna);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "error!"));
-    EXPECT_FALSE(ui->OpenWindow());
+    EXPECT_TRUE(screen->asked.empty());
     EXPECT_TRUE(game->QueueRuns());
 }
 
@@ -174,7 +171,7 @@ TEST_F(CellEventTest, TheWaitIconShowsAfterTwoSecondsAndGoesBeforeTheEvent) {
     Activate(kHappeningCell, anna);
     Frames(79);
     EXPECT_FALSE(game->waitIconShown);
-    EXPECT_FALSE(ui->eventView->isOn());
+    EXPECT_FALSE(screen->offered);
     Frames(3);
     EXPECT_TRUE(game->waitIconShown);
     anna->cardPerTurn = Cards({MakeCard(CardCategory::Happening, "дождь")});
@@ -199,7 +196,7 @@ TEST_F(CellEventTest, TheCardFixedAtTheTutorialsDicePressComesOnceOnANewsCell) {
     anna->cardPerTurn = Cards({deck->GetCardByID("новость")});
     EventOn(kNewsCell)->ActivateEvent(*anna);
     EXPECT_EQ(Offered(), "антивирус туториал");
-    ui->eventView->ForceHide();
+    screen->offered.reset();
     EventOn(kNewsCell)->ActivateEvent(*anna);
     EXPECT_EQ(Offered(), "новость");
 }

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "support/RecordingScreen.h"
 #include "support/TestBoard.h"
 
 #include "cards/CardsDeck.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@
 #include <vector>
 
 // The turn engine on a board of the test's own: the game manager, a card database that holds only
-// the test's cards, the windows and the game log. Seats are tokens made as party setup makes them.
+// the test's cards, a game screen that records what the rules ask of it (or the windows, for a test
+// of them) and the game log. Seats are tokens made as party setup makes them.
 class EngineFixture : public testing::Test {
 protected:
     static constexpr const char* kNoCards = "{}";
@@ -31,9 +32,12 @@ protected:
         // Only the test's cards: a disabled database never loads the packaged files.
         deck->setEnabled(false);
         ASSERT_TRUE(deck->InitCardsData(database()));
-        ui = managers->addComponent<UIManager>();
+        AddScreen();
         log = managers->addComponent<LogManager>();
     }
+
+    // The game screen the rules ask: one that only records; a test of the windows puts them there.
+    virtual void AddScreen() { screen = managers->addComponent<RecordingScreen>(); }
 
     // The cards of the test's database.
     virtual std::string database() const { return kNoCards; }
@@ -87,6 +91,6 @@ protected:
     GameObject* managers = nullptr;
     GameManager* game = nullptr;
     CardsDeck* deck = nullptr;
-    UIManager* ui = nullptr;
+    RecordingScreen* screen = nullptr;
     LogManager* log = nullptr;
 };

@@ -1,11 +1,10 @@
 #include "game/EngineFixture.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +35,9 @@ protected:
         return save;
     }
     bool RestartRefusedNoticeShows() const {
-        return ui->notificationView->isOn() &&
-               ui->notificationView->header == Localization::StringForKey("notification_restatGameTitle") &&
-               ui->notificationView->text == Localization::StringForKey("notification_restatGameText");
+        return screen->asked == std::vector<std::string>{"notification " +
+                                                         Localization::StringForKey("notification_restatGameTitle")} &&
+               screen->noticeText == Localization::StringForKey("notification_restatGameText");
     }
 };
 
@@ -149,7 +148,7 @@ TEST_F(PartySetupTest, RestartWithoutAFittingSaveShowsTheRestartFailedNotice) {
         SaveLoad::savedGames.clear();
         if (c.save)
             SaveLoad::savedGames.push_back(*c.save);
-        ui->notificationView->ForceHide();
+        screen->asked.clear();
         const std::vector<Player*> before = game->players;
         game->RestartGame();
         EXPECT_TRUE(RestartRefusedNoticeShows()) << c.what;

@@ -10,8 +10,8 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
+#include "game/CameraGlide.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/CameraMovement.h"
 #include "utils/CustomExtentions.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ TEST(ProcessState, ResetAllPutsBackEveryPieceOfProcessState) {
     SettingsManager::maxPlayers = 9;
     SettingsManager::allowedResolutions = {{800, 480, 60}};
     TutorialManager::TutorialEnabled = true;
-    CameraMovement::super = true;
+    CameraGlide::super = true;
     WallClock::Set(longAgo);
     FrameDriver::SetTargetFrameRate(200);
     QLocale::setDefault(OtherLocale());
@@ -60,7 +60,7 @@ TEST(ProcessState, ResetAllPutsBackEveryPieceOfProcessState) {
     EXPECT_TRUE(SettingsManager::allowedResolutions.empty());
     EXPECT_EQ(Localization::StringForKey("greet"), "#ru=greet");
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
-    EXPECT_FALSE(CameraMovement::super);
+    EXPECT_FALSE(CameraGlide::super);
     EXPECT_GT(WallClock::Now().date().year(), 2001);
     EXPECT_EQ(FrameDriver::TargetFrameRate(), FrameDriver::DefaultFrameRate);
     EXPECT_EQ(QLocale(), QLocale::system());
@@ -79,14 +79,14 @@ TEST(ProcessState, APartyResetClearsOnlyWhatAPartyMustNotInherit) {
     settings->notifEventIgnore = true;
     SettingsManager::dicesSides = 8;
     TutorialManager::TutorialEnabled = true;
-    CameraMovement::super = true;
+    CameraGlide::super = true;
     Subscription windows = NotificationHub::Global().Subscribe<BalanceChanged>([](const BalanceChanged&) {});
     Random::Seed(5);
     Random::NextUInt();
 
     ProcessState::ResetForParty();
 
-    EXPECT_FALSE(CameraMovement::super);
+    EXPECT_FALSE(CameraGlide::super);
     EXPECT_FALSE(settings->notifEventIgnore);
     EXPECT_EQ(SettingsManager::instance(), settings);
     EXPECT_EQ(settings->currentLanguage, "en");

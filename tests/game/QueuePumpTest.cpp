@@ -1,38 +1,16 @@
-#include "game/EngineFixture.h"
+#include "game/QueuePumpFixture.h"
 
-#include "config/Localization.h"
-#include "engine/Debug.h"
+#include "game/CameraGlide.h"
 #include "saves/SaveLoad.h"
-#include "ui/CameraMovement.h"
-#include "ui/NotificationView.h"
-#include "ui/turn/EventView.h"
-#include "ui/turn/FailView.h"
-#include "ui/turn/GameOverView.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-class QueuePumpTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        anna = Seat("Анна");
-        boris = Seat("Борис");
-        game->ResumeQueue();
-        game->state = GameState::Event;
-    }
-    QueueItem Step(QueueItemType type, Player* seat, std::shared_ptr<Card> card = nullptr) const {
-        return QueueItem(type, SeatOf(seat), std::move(card));
-    }
-    static QueueItem Notice(Player* seat, const std::string& text) {
-        QueueItem notice(QueueItemType::Notification, SeatOf(seat), nullptr);
-        notice.notificationText = text;
-        return notice;
-    }
-    Player* anna = nullptr;
-    Player* boris = nullptr;
-};
+class QueuePumpTest : public QueuePumpFixture {};
 
 TEST_F(QueuePumpTest, RunsNothingWhenNoStepMayRunNow) {
     struct Case {
@@ -71,7 +49,7 @@ TEST_F(QueuePumpTest, WithoutACurrentPlayerOnlyNoticesForEveryoneRun) {
     EXPECT_EQ(game->state, GameState::Event);
     game->NotificateGlobal("", "Всем");
     Frames(1);
-    EXPECT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(screen->asked, std::vector<std::string>{"notification "});
     EXPECT_EQ(game->actionsQueue.size(), 2u);
 }
 
@@ -101,10 +79,10 @@ TEST_F(QueuePumpTest, HoldsWhileTheQueueIsClosedOrTheCameraGlidesToTheNewPlayer)
     Frames(2);
     EXPECT_EQ(game->actionsQueue.size(), 1u);
     game->ResumeQueue();
-    CameraMovement::super = true;
+    CameraGlide::super = true;
     Frames(2);
     EXPECT_EQ(game->actionsQueue.size(), 1u);
-    CameraMovement::super = false;
+    CameraGlide::super = false;
     Frames(1);
     EXPECT_TRUE(game->actionsQueue.empty());
     EXPECT_EQ(game->state, GameState::Waiting);
@@ -116,10 +94,10 @@ TEST_F(QueuePumpTest, EndOfTurnGoesBehindANoticeInOneFrameAndTheNoticeRunsInTheN
     Frames(1);
     EXPECT_EQ(Queued(),
               (std::vector<std::optional<QueueItemType>>{QueueItemType::Notification, QueueItemType::EndOfTurn}));
-    EXPECT_FALSE(ui->notificationView->isOn());
+    EXPECT_TRUE(screen->asked.empty());
     Frames(1);
-    EXPECT_TRUE(ui->notificationView->isOn());
-    EXPECT_EQ(ui->notificationView->text, "Письмо");
+    EXPECT_EQ(screen->asked, std::vector<std::string>{"notification "});
+    EXPECT_EQ(screen->noticeText, "Письмо");
     EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::EndOfTurn}));
     EXPECT_EQ(anna->turnsPassed, 0);
 }
@@ -129,8 +107,7 @@ TEST_F(QueuePumpTest, AGlobalNoticeRunsWhoeverPlaysAndKeepsTheTurnFromEnding) {
     game->Append(Step(QueueItemType::EndOfTurn, boris));
     game->NotificateGlobal("Дивиденды", "Всем");
     Frames(2);
-    EXPECT_TRUE(ui->notificationView->isOn());
-    EXPECT_EQ(ui->notificationView->header, "Дивиденды");
+    EXPECT_EQ(screen->asked, std::vector<std::string>{"notification Дивиденды"});
     EXPECT_EQ(boris->turnsPassed, 0);
 }
 
@@ -148,56 +125,12 @@ TEST_F(QueuePumpTest, AJobInvitationAppendedAfterEndOfTurnRunsBeforeIt) {
     game->Append(Step(QueueItemType::EndOfTurn, anna));
     game->Append(Step(QueueItemType::CellEvent, anna, invitation));
     Frames(1);
-    EXPECT_FALSE(ui->eventView->isOn());
+    EXPECT_FALSE(screen->offered);
     Frames(1);
-    ASSERT_TRUE(ui->eventView->isOn());
-    EXPECT_EQ(ui->eventView->card->id(), "повар");
+    ASSERT_TRUE(screen->offered);
+    EXPECT_EQ(screen->offered->id(), "повар");
     EXPECT_EQ(anna->turnsPassed, 0);
     EXPECT_EQ(Queued(), (std::vector<std::optional<QueueItemType>>{QueueItemType::EndOfTurn}));
-}
-
-TEST_F(QueuePumpTest, AnOpenGameOverScreenHoldsTheRestOfTheTurn) {
-    ui->ShowGameOver(false);
-    game->ResumeQueue();
-    game->Append(Notice(nullptr, "Всем"));
-    game->Append(Step(QueueItemType::EndOfTurn, anna));
-    Frames(3);
-    EXPECT_EQ(game->actionsQueue.size(), 2u);
-    EXPECT_FALSE(ui->notificationView->isOn());
-    EXPECT_EQ(anna->turnsPassed, 0);
-}
-
-TEST_F(QueuePumpTest, AnOpenBankruptcyWindowLetsOnlyBookingAndLoanClosingRun) {
-    ui->failView->Show();
-    const auto loan = MakeCard(CardCategory::Loan, "кредит");
-    game->Interrupt(Step(QueueItemType::CloseLoan, anna, loan));
-    game->Append(Step(QueueItemType::WaitForDices, anna));
-    game->Append(Step(QueueItemType::EndOfTurn, anna));
-    Frames(1);
-    EXPECT_EQ(Queued(),
-              (std::vector<std::optional<QueueItemType>>{QueueItemType::WaitForDices, QueueItemType::EndOfTurn}));
-    Frames(3);
-    EXPECT_EQ(game->actionsQueue.size(), 2u);
-    EXPECT_EQ(game->state, GameState::Event);
-}
-
-TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
-    managers->addComponent<CameraMovement>();
-    game->Append(Step(QueueItemType::EndOfTurn, anna));
-    Frames(1);
-    EXPECT_EQ(anna->turnsPassed, 1);
-    Frames(19);
-    EXPECT_EQ(GameManager::CurrentPlayer(), anna);
-    Frames(1);
-    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
-    EXPECT_EQ(game->state, GameState::Waiting);
-    EXPECT_TRUE(game->QueueRuns());
-    ASSERT_EQ(game->actionsQueue.size(), 1u);
-    EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
-    EXPECT_EQ(game->actionsQueue.front()->seat, boris->seat());
-    // The dice wait runs once the camera has reached the new player.
-    Frames(1);
-    EXPECT_TRUE(game->actionsQueue.empty());
 }
 
 TEST_F(QueuePumpTest, NextPlayerAfterTheLastIsTheFirst) {
@@ -267,6 +200,25 @@ TEST(NextRealPlayerTest, IsTheNextHumanAfterTheCurrentOneAndNeverItself) {
         Player* expected = c.expected < 0 ? nullptr : seats[static_cast<std::size_t>(c.expected)];
         EXPECT_EQ(game->nextRealPlayer(), expected) << c.bots.size() << " seats, current " << c.current;
     }
+}
+
+TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
+    managers->addComponent<CameraGlide>();
+    game->Append(Step(QueueItemType::EndOfTurn, anna));
+    Frames(1);
+    EXPECT_EQ(anna->turnsPassed, 1);
+    Frames(19);
+    EXPECT_EQ(GameManager::CurrentPlayer(), anna);
+    Frames(1);
+    EXPECT_EQ(GameManager::CurrentPlayer(), boris);
+    EXPECT_EQ(game->state, GameState::Waiting);
+    EXPECT_TRUE(game->QueueRuns());
+    ASSERT_EQ(game->actionsQueue.size(), 1u);
+    EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
+    EXPECT_EQ(game->actionsQueue.front()->seat, boris->seat());
+    // The dice wait runs once the camera has reached the new player.
+    Frames(1);
+    EXPECT_TRUE(game->actionsQueue.empty());
 }
 
 }  // namespace

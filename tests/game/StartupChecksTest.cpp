@@ -4,13 +4,13 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "saves/SaveLoad.h"
-#include "ui/DialogYesNo.h"
-#include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,15 +18,15 @@ using StartupChecksTest = EngineFixture;
 
 TEST_F(StartupChecksTest, TheStoreUpdateIsOfferedOnceTheVersionCheckHasAnsweredOverTheTitleMenu) {
     Debug::Capture capture;
-    ui->ShowMenu();
+    screen->menuOn = true;
     Frames(5);
     EXPECT_TRUE(capture.contains("Analytics: app open"));
-    EXPECT_FALSE(ui->dialogYesNoView->isOn());
+    EXPECT_TRUE(screen->asked.empty());
     Prefs::SetInt("NeedGameUpdate", 1);
     Frames(1);
-    ASSERT_TRUE(ui->dialogYesNoView->isOn());
-    EXPECT_EQ(ui->dialogYesNoView->title, Localization::StringForKey("newVersionInStore_Title"));
-    ui->dialogYesNoView->No();
+    ASSERT_EQ(screen->asked,
+              std::vector<std::string>{"yes/no " + Localization::StringForKey("newVersionInStore_Title")});
+    screen->yesNoAnswer(false);
     EXPECT_EQ(Prefs::GetInt("NeedGameUpdate", -1), 0);
     EXPECT_FALSE(capture.contains("market://details?id="));
 }
@@ -41,20 +41,20 @@ TEST_F(StartupChecksTest, YesToTheUpdateOpensTheStorePage) {
 TEST_F(StartupChecksTest, NoStoreUpdateOfferedWhenNoneIsNewerAndTheServicesNoticeShowsWhenAsked) {
     Prefs::SetInt("NeedGameUpdate", 0);
     Prefs::SetInt("NeedUpdateGPS", 1);
-    ui->ShowMenu();
+    screen->menuOn = true;
     Frames(2);
-    EXPECT_FALSE(ui->dialogYesNoView->isOn());
-    ASSERT_TRUE(ui->notificationView->isOn());
-    EXPECT_EQ(ui->notificationView->header, Localization::StringForKey("needUpdateGPS_Title"));
+    EXPECT_EQ(screen->asked,
+              std::vector<std::string>{"notification " + Localization::StringForKey("needUpdateGPS_Title")});
 }
 
 TEST_F(StartupChecksTest, TheStoreUpdateWaitsWhileNoTitleMenuIsOnScreen) {
     Prefs::SetInt("NeedGameUpdate", 1);
     Frames(3);
-    EXPECT_FALSE(ui->dialogYesNoView->isOn());
-    ui->ShowMenu();
+    EXPECT_TRUE(screen->asked.empty());
+    screen->menuOn = true;
     Frames(1);
-    EXPECT_TRUE(ui->dialogYesNoView->isOn());
+    ASSERT_EQ(screen->asked.size(), 1u);
+    EXPECT_EQ(screen->asked.front().rfind("yes/no ", 0), 0u);
 }
 
 TEST_F(StartupChecksTest, TheOldSavesNoticeWaitsForTheTitleMenuAndShowsOnce) {
@@ -63,14 +63,14 @@ TEST_F(StartupChecksTest, TheOldSavesNoticeWaitsForTheTitleMenuAndShowsOnce) {
     SaveLoad::InitFromBinary();
     Prefs::SetInt("NeedGameUpdate", 0);
     Frames(3);
-    EXPECT_FALSE(ui->notificationView->isOn());
-    ui->ShowMenu();
+    EXPECT_TRUE(screen->asked.empty());
+    screen->menuOn = true;
     Frames(1);
-    ASSERT_TRUE(ui->notificationView->isOn());
-    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesUnreadable_Text"));
-    ui->notificationView->ForceHide();
+    ASSERT_EQ(screen->asked.size(), 1u);
+    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesUnreadable_Text"));
+    screen->asked.clear();
     SaveLoad::TellOfUnreadableSaves();
-    EXPECT_FALSE(ui->notificationView->isOn());
+    EXPECT_TRUE(screen->asked.empty());
 }
 
 }  // namespace

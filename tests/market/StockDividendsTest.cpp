@@ -4,8 +4,8 @@
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
+#include "player/LogManager.h"
 #include "player/Player.h"
-#include "utils/LogManager.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "config/SettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
+#include "engine/Subscription.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
-#include "ui/FakeAudioSource.h"
 
 #include <ostream>
 
@@ -167,9 +167,9 @@ TEST_F(PlayerBalanceTest, TheMoodBonusIsZeroBelowEveryThreshold) {
 }
 
 TEST_F(PlayerBalanceTest, CashChangesGiveAHumanAPopUpAndAlwaysRecomputeTheBalance) {
-    FakeAudioSources sources;
-    SoundManager* sound = Scene::current().createObject("Sound")->addComponent<SoundManager>(sources.maker());
-    sound->moneySound = AudioClip{"Sounds/money", 1};
+    int coins = 0;
+    const Subscription sounds = NotificationHub::Global().Subscribe<SoundCued>(
+        [&coins](const SoundCued& sound) { coins += sound.cue == SoundCue::Money ? 1 : 0; });
     Give(CardCategory::Work, "работа", 10000);
     player->moneyOp(0, true);
     EXPECT_TRUE(player->animation().animatedStringsQueue.empty());
@@ -182,11 +182,11 @@ TEST_F(PlayerBalanceTest, CashChangesGiveAHumanAPopUpAndAlwaysRecomputeTheBalanc
     EXPECT_EQ(player->animation().animatedStringsQueue[0].front(), '+');
     EXPECT_EQ(player->animation().animatedStringsQueue[1].front(), '-');
     EXPECT_EQ(player->money(), 800);
-    EXPECT_EQ(sound->freeEffectSources(), 13u) << "the coins sound once for each pop-up";
+    EXPECT_EQ(coins, 2) << "the coins sound once for each pop-up";
     player->isBot = true;
     player->moneyOp(100, true);
     EXPECT_EQ(player->animation().animatedStringsQueue.size(), 2u);
-    EXPECT_EQ(sound->freeEffectSources(), 13u);
+    EXPECT_EQ(coins, 2);
 }
 
 TEST_F(PlayerBalanceTest, TheFiguresFromTheCardsAreWhatTheRecomputationWritesAndAskingChangesNothing) {

@@ -3,11 +3,9 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "ui/NameForCardsView.h"
-#include "ui/UIManager.h"
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
+#include "support/RecordingScreen.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -24,7 +22,7 @@ protected:
         PlayerFixture::SetUp();
         SetUpFromCharacter(kDatabase, {"инженер"});
         game->SeatAsCurrent(player);
-        ui = Scene::current().createObject("UI")->addComponent<UIManager>();
+        screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
         game->actionsQueue.clear();
     }
@@ -34,7 +32,7 @@ protected:
         SetUp();
     }
 
-    UIManager* ui = nullptr;
+    RecordingScreen* screen = nullptr;
     LogManager* log = nullptr;
 };
 
@@ -159,11 +157,9 @@ TEST_F(PlayerCardTakingTest, ANamedCardAsksForANameForAComputerOpponentToo) {
         const auto cat = MakeCard(CardCategory::Family, "кот");
         cat->isNamedCard = true;
         player->TakeCard(*cat, false);
-        NameForCardsView& dialog = *ui->nameForCardsView;
-        ASSERT_TRUE(dialog.isOn());
-        EXPECT_EQ(dialog.fieldOn, (std::array<bool, 3>{true, false, false}));
-        dialog.SetText(0, "Мурзик");
-        dialog.Done();
+        // One name field, for the one card.
+        ASSERT_EQ(screen->asked, std::vector<std::string>{"names 1"});
+        screen->namesAnswer({"Мурзик"});
         EXPECT_EQ(player->FindCard("кот")->name, "Мурзик");
     }
 }

@@ -2,8 +2,8 @@
 #include "ScopedValue.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "player/LogManager.h"
 #include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <algorithm>
 #include <limits>

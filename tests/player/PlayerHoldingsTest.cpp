@@ -1,7 +1,7 @@
 #include "PlayerFixture.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
 
 #include <vector>
 

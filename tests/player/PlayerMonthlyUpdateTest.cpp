@@ -1,5 +1,6 @@
 #include "PlayerFixture.h"
 #include "ScopedValue.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "config/TemporaryResources.h"
@@ -7,10 +8,8 @@
 #include "engine/Random.h"
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
-#include "saves/GameSettingsManager.h"
-#include "ui/UIManager.h"
-#include "ui/turn/GameOverView.h"
-#include "utils/LogManager.h"
+#include "player/LogManager.h"
+#include "support/RecordingScreen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +31,7 @@ protected:
         SetUpFromCharacter(kDatabase, {}, 50000);
         game->SeatAsCurrent(player);
         log = Scene::current().createObject("Log")->addComponent<LogManager>();
-        ui = Scene::current().createObject("UI")->addComponent<UIManager>();
+        screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
         // No drift unless a case asks for one.
         player->BaseMood = player->mood();
         game->actionsQueue.clear();
@@ -57,7 +56,7 @@ protected:
     int32_t Var(const std::string& name) const { return player->VariableValueForKey(name); }
 
     LogManager* log = nullptr;
-    UIManager* ui = nullptr;
+    RecordingScreen* screen = nullptr;
 };
 
 TEST_F(PlayerMonthlyUpdateTest, AHumanWinOpensTheWinScreenAndOnlyTheFirstPlayersFillsTheRecord) {
@@ -88,8 +87,7 @@ TEST_F(PlayerMonthlyUpdateTest, AHumanWinOpensTheWinScreenAndOnlyTheFirstPlayers
 
         // The winner is still paid for the month.
         EXPECT_EQ(MonthChange(), 0);
-        EXPECT_TRUE(ui->gameOverView->isOn());
-        EXPECT_TRUE(ui->gameOverView->wasWin);
+        EXPECT_EQ(screen->asked, std::vector<std::string>{"game over win"});
         EXPECT_FALSE(game->QueueRuns());
         EXPECT_TRUE(Queued().empty());
         const GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
@@ -104,7 +102,7 @@ TEST_F(PlayerMonthlyUpdateTest, AnOpponentsWinQueuesTheGlobalNoticeBeforeItsKick
     player->MoneyOpValue(SettingsManager::totalMoneyForWin);
     player->MonthlyUpdate();
 
-    EXPECT_FALSE(ui->gameOverView->isOn());
+    EXPECT_TRUE(screen->asked.empty());
     ASSERT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::Notification, Q::Kick}));
     const QueueItem& notice = *game->actionsQueue.front();
     EXPECT_FALSE(notice.seat);

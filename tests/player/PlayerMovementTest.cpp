@@ -9,10 +9,11 @@
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/NameForCardsView.h"
-#include "ui/NotificationView.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,12 +84,12 @@ TEST_F(PlayerMovementTest, NextCellIndexTakesTheTokenRoundTheBoard) {
 TEST_F(PlayerMovementTest, TheGlideHoldsWhileTheMenuIsOpen) {
     PlaceOn(anna, 10);
     const QVector3D start = anna->token()->localPosition;
-    ui->state = UIState::Menu;
+    screen->menuState = true;
     anna->Move();
     Frames(40);
     EXPECT_TRUE(anna->IsMoving());
     EXPECT_EQ(anna->token()->localPosition, start);
-    ui->state = UIState::Free;
+    screen->menuState = false;
     for (int frame = 0; frame < 80 && anna->IsMoving(); ++frame)
         Frames(1);
     EXPECT_FALSE(anna->IsMoving());
@@ -171,9 +172,9 @@ TEST_F(PlayerMovementTest, TheDividendDayPausesLikeAnyCellWhenNothingIsToldAndEl
         if (held) {
             // The notice reopened the queue and ran at once, in the frame of the landing.
             EXPECT_TRUE(game->actionsQueue.empty());
-            ASSERT_TRUE(ui->notificationView->isOn());
-            EXPECT_EQ(ui->notificationView->header, Localization::StringForKey("dividendHeader"));
-            ui->notificationView->ForceHide();
+            EXPECT_EQ(screen->asked,
+                      std::vector<std::string>{"notification " + Localization::StringForKey("dividendHeader")});
+            screen->asked.clear();
         } else {
             EXPECT_TRUE(game->actionsQueue.empty());
             EXPECT_FALSE(game->QueueRuns());
@@ -276,15 +277,12 @@ TEST_F(PlayerMovementTest, NamedStartCardsAskAHumanForTheirNamesAtTurnBeginAndHo
     Debug::Capture capture;
     anna->OnTurnBegin();
     EXPECT_TRUE(capture.contains("Нужно задать картам имена"));
-    EXPECT_TRUE(ui->nameForCardsView->isOn());
     // One field for the one card.
-    EXPECT_TRUE(ui->nameForCardsView->fieldOn[0]);
-    EXPECT_FALSE(ui->nameForCardsView->fieldOn[1]);
+    EXPECT_EQ(screen->asked, std::vector<std::string>{"names 1"});
     game->state = GameState::Waiting;
     game->MakeTurn();
     EXPECT_TRUE(game->actionsQueue.empty());
-    ui->nameForCardsView->SetText(0, "Петя");
-    ui->nameForCardsView->Done();
+    screen->namesAnswer({"Петя"});
     EXPECT_FALSE(anna->WaitForEnterNames());
     game->MakeTurn();
     EXPECT_FALSE(game->actionsQueue.empty());

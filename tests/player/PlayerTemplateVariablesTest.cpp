@@ -1,7 +1,9 @@
 #include "PlayerFixture.h"
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "player/MarketLot.h"
-#include "utils/Helpers.h"
+#include "player/PlayerVars.h"
+#include "player/TemplateText.h"
 
 #include <vector>
 

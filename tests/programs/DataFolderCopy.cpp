@@ -3,8 +3,8 @@
 // with the number it is given, says "ready" and holds the folder until its standard input closes.
 // Exit 0 after that; 3 when another copy holds the folder.
 
+#include "config/GameSettingsManager.h"
 #include "engine/Prefs.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/AppStart.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "support/PackagedParty.h"
 #include "support/RecordingLinkOpener.h"
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "config/BuildInfo.h"
 #include "config/Localization.h"

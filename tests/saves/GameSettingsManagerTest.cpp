@@ -1,10 +1,10 @@
 #include "DataFolderFiles.h"
 #include "SavedGameSamples.h"
 
+#include "config/GameSettingsManager.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/WallClock.h"
-#include "saves/GameSettingsManager.h"
 #include "utils/statefile/StateFile.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "support/FileSizeLimit.h"
 
 #include "cards/ConsumerBasketCard.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
@@ -13,13 +14,14 @@
 #include "engine/WallClock.h"
 #include "market/StockManager.h"
 #include "player/MarketLot.h"
-#include "saves/GameSettingsManager.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/NotificationView.h"
 
 #include <QDateTime>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -269,6 +271,7 @@ TEST_F(SaveLoadGameTest, ABadSaveIsRefusedWithAMessageAndTheRunningPartyAndTheLi
          "1073741824 months of its trend left"},
     };
     for (const Case& c : cases) {
+        screen->asked.clear();
         SavedGame bad = good;
         c.damage(bad);
         SaveLoad::savedGames = {good, bad};
@@ -279,7 +282,9 @@ TEST_F(SaveLoadGameTest, ABadSaveIsRefusedWithAMessageAndTheRunningPartyAndTheLi
         EXPECT_EQ(SaveLoad::savedGames.size(), 2u) << c.name;
         ASSERT_EQ(game->players.size(), 1u) << c.name;
         EXPECT_EQ(game->players[0], running) << c.name;
-        EXPECT_TRUE(ui->notificationView->isOn()) << c.name;
+        EXPECT_EQ(screen->asked,
+                  std::vector<std::string>{"notification " + Localization::StringForKey("loadGameFailed_Title")})
+            << c.name;
     }
 }
 
@@ -354,8 +359,8 @@ TEST_F(SaveLoadGameTest, ASavePastTheFileLimitIsRefusedWithANoticeAndEveryEarlie
     }
     ASSERT_GE(saved.size(), 3u);
     ASSERT_LT(saved.size(), 49u);
-    ASSERT_TRUE(ui->notificationView->isOn());
-    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesFull_Text"));
+    EXPECT_EQ(screen->asked, std::vector<std::string>{"notification " + Localization::StringForKey("savesFull_Title")});
+    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesFull_Text"));
     // An autosave that would pass the limit too.
     EXPECT_FALSE(SaveLoad::Autosave());
 
@@ -425,11 +430,12 @@ TEST_F(SaveLoadGameTest, ThePlayerIsToldOnceThatTheOldSavesCouldNotBeRead) {
     DataFolderFiles::WriteBytes(SaveLoad::savesPath(), "broken");
     SaveLoad::InitFromBinary();
     SaveLoad::TellOfUnreadableSaves();
-    ASSERT_TRUE(ui->notificationView->isOn());
-    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesUnreadable_Text"));
-    ui->notificationView->ForceHide();
+    EXPECT_EQ(screen->asked,
+              std::vector<std::string>{"notification " + Localization::StringForKey("savesUnreadable_Title")});
+    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesUnreadable_Text"));
+    screen->asked.clear();
     SaveLoad::TellOfUnreadableSaves();
-    EXPECT_FALSE(ui->notificationView->isOn());
+    EXPECT_TRUE(screen->asked.empty());
 }
 
 TEST_F(SaveLoadGameTest, AProfileChangedDuringPlayIsWrittenInTheFrameAndSurvivesARestart) {

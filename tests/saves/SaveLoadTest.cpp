@@ -1,7 +1,7 @@
 #include "SavesFixture.h"
 
+#include "config/GameSettings.h"
 #include "engine/Debug.h"
-#include "saves/GameSettings.h"
 #include "saves/SaveStateRecords.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The records of savedGames.dat and GameSettings.dat are written under their class names with
 // their members in order, each with its member type.
-#include "saves/GameSettings.h"
+#include "config/GameSettings.h"
 #include "saves/SaveStateRecords.h"
 
 #include <gtest/gtest.h>

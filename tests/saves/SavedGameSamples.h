@@ -4,8 +4,8 @@
 // four players holding a hundred cards each, the seed corpus's small one. The cards are copies of a
 // database of distinct cards and share their texts with it, as in play.
 #include "cards/ConsumerBasketCard.h"
+#include "config/GameSettings.h"
 #include "config/SavedSettings.h"
-#include "saves/GameSettings.h"
 #include "saves/SaveStateRecords.h"
 
 #include <memory>

@@ -6,8 +6,8 @@
 #include "engine/Prefs.h"
 #include "shell/AchievementsView.h"
 #include "shell/MenuView.h"
-#include "support/Screenshots.h"
-#include "support/ShownText.h"
+#include "support/screens/Screenshots.h"
+#include "support/screens/ShownText.h"
 #include "ui/NotificationView.h"
 
 #include <QLabel>

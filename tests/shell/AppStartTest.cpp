@@ -11,8 +11,8 @@
 #include "shell/LoaderScreen.h"
 #include "shell/SceneLoader.h"
 #include "shell/ShellServices.h"
-#include "support/GameScreenSetup.h"
-#include "support/Screenshots.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/Screenshots.h"
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 

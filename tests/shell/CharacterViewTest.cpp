@@ -6,8 +6,8 @@
 #include "engine/DataFolder.h"
 #include "shell/CharacterView.h"
 #include "shell/PlayersCountView.h"
-#include "support/Screenshots.h"
-#include "support/Typing.h"
+#include "support/screens/Screenshots.h"
+#include "support/screens/Typing.h"
 #include "ui/DialogCustom.h"
 #include "ui/DialogYesNo.h"
 

@@ -4,7 +4,7 @@
 #include "saves/SaveLoad.h"
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "ui/DialogYesNo.h"
 
 #include <string>

@@ -10,7 +10,7 @@
 #include "shell/PlayersCountView.h"
 #include "shell/SettingsView.h"
 #include "support/RecordingLinkOpener.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/DialogYesNo.h"
 #include "ui/NotificationView.h"

@@ -1,11 +1,11 @@
 #include "support/RecordingLinkOpener.h"
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 
+#include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "game/AppServices.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/RateUsView.h"
 
 #include <gtest/gtest.h>

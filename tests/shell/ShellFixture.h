@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/ShellServices.h"
 #include "ui/InputRecord.h"
 

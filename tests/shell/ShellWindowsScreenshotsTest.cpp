@@ -1,5 +1,5 @@
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 
 #include "config/SettingsManager.h"
 #include "shell/BoardFieldsSelector.h"

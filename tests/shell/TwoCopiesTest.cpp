@@ -1,5 +1,5 @@
+#include "config/GameSettingsManager.h"
 #include "engine/DataFolder.h"
-#include "saves/GameSettingsManager.h"
 #include "shell/AppStart.h"
 
 #include <gtest/gtest.h>

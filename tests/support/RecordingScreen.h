@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "cards/CardsDeck.h"
 #include "party/QueueItem.h"
 #include "party/ScreenRequests.h"
 
@@ -8,34 +9,56 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The game screen as the rules see it, recording the windows they ask it to open, in order, instead
 // of opening them: "event <card id>", "choice <type>", "time", "education <category>",
 // "notification <title>", "achievements", and the other windows by their names ("bank", "fail"...).
-// What only keeps the screen in step (hiding, updating) is not recorded; no window is ever open.
+// What only keeps the screen in step (hiding, updating) is not recorded; no window is ever open,
+// but the test may say that the title menu is on and the interface in its menu state.
 class RecordingScreen : public ScreenRequests {
 public:
     std::vector<std::string> asked;
+    // What the last requests would have shown: the card offered, the notice's text and whether its
+    // closing hands the queue back, the question's text.
+    std::shared_ptr<const Card> offered;
+    std::string noticeText;
+    bool noticeHandsBackQueue = false;
+    std::string questionText;
+    // The answers the last questions wait for, for the test to give as the player would.
+    NamesCallback namesAnswer;
+    std::function<void(bool)> yesNoAnswer;
+    bool menuOn = false;
+    bool menuState = false;
 
-    void ShowEvent(const std::shared_ptr<const Card>& card) override { Record("event", card.get()); }
+    // None offers a new empty card.
+    void ShowEvent(const std::shared_ptr<const Card>& card) override {
+        offered = card ? card : CardsDeck::GetEmptyCard();
+        Record("event", card.get());
+    }
     void ShowChoice(ChoiceType type) override { asked.push_back("choice " + std::to_string(static_cast<int>(type))); }
     void ShowTime(bool /*edit*/, const std::shared_ptr<Card>& /*card*/) override { asked.push_back("time"); }
     void ShowEducationDialog(CardCategory category) override {
         asked.push_back("education " + std::string(CardCategoryName(category)));
     }
-    void ShowNotification(std::string title, std::string /*text*/, bool /*queueStep*/) override {
+    void ShowNotification(std::string title, std::string text, bool queueStep) override {
         asked.push_back("notification " + title);
+        noticeText = std::move(text);
+        noticeHandsBackQueue = queueStep;
     }
     void ShowAchievements() override { asked.push_back("achievements"); }
     void ShowEducation(const std::shared_ptr<Card>& card) override { Record("education card", card.get()); }
     void ShowCard(const std::shared_ptr<Card>& card) override { Record("card", card.get()); }
     void ShowBookkeeper(QueueItem action) override { Record("bookkeeper", action.card.get()); }
-    void ShowNameForCards(int32_t namesFields, NamesCallback /*onClosed*/) override {
+    void ShowNameForCards(int32_t namesFields, NamesCallback onClosed) override {
         asked.push_back("names " + std::to_string(namesFields));
+        namesAnswer = std::move(onClosed);
     }
-    void ShowDialogYesNo(std::string title, std::string /*text*/, std::function<void(bool)> /*callback*/) override {
+    void ShowDialogYesNo(std::string title, std::string text, std::function<void(bool)> callback) override {
         asked.push_back("yes/no " + title);
+        questionText = std::move(text);
+        yesNoAnswer = std::move(callback);
     }
     void ShowBank(const std::shared_ptr<Card>& card) override { Record("bank", card.get()); }
     void ShowStock(const std::shared_ptr<Card>& card) override { Record("stock", card.get()); }
@@ -63,8 +86,8 @@ public:
     bool MarketIsShowed() const override { return false; }
     std::shared_ptr<Card> ShownCellEventCard() const override { return nullptr; }
     bool AwaitsGameOverAnswer() const override { return false; }
-    bool MenuIsOn() const override { return false; }
-    bool InMenuState() const override { return false; }
+    bool MenuIsOn() const override { return menuOn; }
+    bool InMenuState() const override { return menuState; }
 
 private:
     void Record(const std::string& window, const Card* card) {

@@ -1,7 +1,7 @@
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "engine/Scene.h"
 #include "player/PlayerFixture.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/UIManager.h"
-#include "utils/Helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "player/TemplateText.h"
 
 #include <functional>
 

@@ -1,6 +1,7 @@
 #include "BalanceSheetFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 
+#include "config/AmountText.h"
 #include "config/SettingsManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/turn/BankView.h"

@@ -1,7 +1,7 @@
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 
-#include "FakeAudioSource.h"
+#include "FakeAudioSources.h"
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
 #include "game/GameManager.h"

@@ -1,5 +1,5 @@
-#include "support/ScreenFixture.h"
-#include "support/ShownText.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/ShownText.h"
 
 #include "cards/Card.h"
 #include "cards/LanguageTexts.h"

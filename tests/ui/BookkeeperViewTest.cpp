@@ -1,8 +1,10 @@
 #include "BalanceSheetFixture.h"
 
+#include "cards/CardVars.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "player/Bookkeeper.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "support/PackagedParty.h"
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 
 #include "config/BuildInfo.h"
 #include "engine/Debug.h"

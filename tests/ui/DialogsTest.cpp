@@ -1,4 +1,4 @@
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "game/GameManager.h"
 #include "shell/MenuView.h"

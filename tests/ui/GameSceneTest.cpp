@@ -5,12 +5,12 @@
 #include "game/BoardsManager.h"
 #include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "player/LogManager.h"
 #include "player/Marketplace.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/CameraMovement.h"
 #include "ui/GameScene.h"
 #include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

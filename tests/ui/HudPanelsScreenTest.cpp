@@ -1,9 +1,10 @@
 // The heads-up panels of this folder on the real window layer: the game log at its presets, the
 // turn banner, the hover bubble and the child names dialog, clicked and typed into as a player does.
+#include "config/GameSettingsManager.h"
 #include "engine/WallClock.h"
-#include "saves/GameSettingsManager.h"
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "player/LogManager.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 #include "ui/FadeInOut.h"
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
@@ -12,7 +13,6 @@
 #include "ui/NameForCardsView.h"
 #include "ui/NameForCardsWidget.h"
 #include "ui/TurnMessageView.h"
-#include "utils/LogManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "config/Localization.h"
 #include "ui/HudPanel.h"

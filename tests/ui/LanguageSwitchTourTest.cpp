@@ -1,10 +1,10 @@
 // The language switched in the settings window while the balance sheet, the character editor and
 // its card picker are open: every text taken from the text table by key reads in the new language
 // at once, in every window open and on every page of the editor. Kept as pictures beside the tour's.
-#include "support/GameScreenSetup.h"
-#include "support/LanguageChecks.h"
-#include "support/Screenshots.h"
-#include "support/ShownText.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/LanguageChecks.h"
+#include "support/screens/Screenshots.h"
+#include "support/screens/ShownText.h"
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"

@@ -1,13 +1,13 @@
 #include "ui/LogView.h"
 
+#include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "saves/GameSettingsManager.h"
+#include "player/LogManager.h"
 #include "ui/FadeInOut.h"
 #include "ui/LogPanel.h"
 #include "ui/UIManager.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

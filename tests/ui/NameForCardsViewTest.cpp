@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "game/EngineFixture.h"
+#include "ui/OnWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,10 @@
 
 namespace {
 
-class NameForCardsViewTest : public EngineFixture {
+class NameForCardsViewTest : public OnWindows<EngineFixture> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        OnWindows::SetUp();
         // The game screen's first run reads the packaged board; the name lists are the test's own.
         Frames(1);
         resources.emplace();

@@ -8,7 +8,7 @@
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "ui/AudioClipLoader.h"
-#include "ui/FakeAudioSource.h"
+#include "ui/FakeAudioSources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
 #include "support/StockHolding.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"

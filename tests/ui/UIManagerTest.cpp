@@ -4,13 +4,13 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "player/LogManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/BookkeeperView.h"
 #include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/EventView.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

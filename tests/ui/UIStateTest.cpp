@@ -1,4 +1,5 @@
 #include "game/EngineFixture.h"
+#include "ui/OnWindows.h"
 
 #include "shell/MenuView.h"
 #include "tutorial/TutorialManager.h"
@@ -17,10 +18,10 @@
 
 namespace {
 
-class UIStateTest : public EngineFixture {
+class UIStateTest : public OnWindows<EngineFixture> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        OnWindows::SetUp();
         human = Seat("Анна");
         game->state = GameState::Waiting;
         Frames(1);

@@ -1,5 +1,6 @@
 #include "config/Localization.h"
 #include "engine/Scene.h"
+#include "player/LogManager.h"
 #include "player/PlayerFixture.h"
 #include "ui/BookkeeperView.h"
 #include "ui/NotificationView.h"
@@ -7,7 +8,6 @@
 #include "ui/turn/EventView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

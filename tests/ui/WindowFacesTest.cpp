@@ -1,6 +1,6 @@
 // When the windows' faces are made: the title menu's start makes the menu's alone, and a window
 // reached through the window manager has its face before the caller sets anything on it.
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "shell/MenuView.h"
 #include "ui/BaseView.h"

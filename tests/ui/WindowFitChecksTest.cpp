@@ -1,4 +1,4 @@
-#include "support/WindowFitChecks.h"
+#include "support/screens/WindowFitChecks.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Where windows stand when the game window changes size: every window on screen, the docked
 // balance sheet among them, lies inside the new size, so no control is left out of reach.
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 
 #include "ui/BalanceView.h"
 #include "ui/BaseView.h"

@@ -1,7 +1,7 @@
 #include "cards/CardsDeck.h"
 #include "editor/CharacterEditorSettings.h"
-#include "support/ScreenFixture.h"
-#include "support/Screenshots.h"
+#include "support/screens/ScreenFixture.h"
+#include "support/screens/Screenshots.h"
 
 #include "ui/BaseView.h"
 #include "ui/ButtonPressing.h"

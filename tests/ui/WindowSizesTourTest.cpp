@@ -1,10 +1,10 @@
 // The game window's own sizes, on the window tour: its first size on a small screen, its least
 // size, and the heads-up panels standing where a fresh start puts them after every change of size,
 // by the settings or by the player's resize. Each is kept as a picture of the tour.
-#include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
-#include "support/Screenshots.h"
-#include "support/WindowFitChecks.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/Screenshots.h"
+#include "support/screens/WindowFitChecks.h"
 
 #include "engine/Prefs.h"
 #include "engine/Random.h"

@@ -1,15 +1,16 @@
 // Every window and panel of the game screen, brought to a real state of a seeded party on the
 // packaged data and texts, at five window sizes in both languages: each must fit as a player
 // needs it to, and each is kept as a picture with an index page for a person to look through.
-#include "support/WindowFitChecks.h"
+#include "support/screens/WindowFitChecks.h"
 #include "ui/tutorial/TutorialGuide.h"
 
-#include "support/GameScreenSetup.h"
 #include "support/PackagedParty.h"
-#include "support/Screenshots.h"
+#include "support/screens/GameScreenSetup.h"
+#include "support/screens/Screenshots.h"
 
 #include "cards/CardsDeck.h"
 #include "config/BuildInfo.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
@@ -19,9 +20,10 @@
 #include "game/GameManager.h"
 #include "market/StockDebugView.h"
 #include "player/Bookkeeper.h"
+#include "player/LogManager.h"
 #include "player/MarketLot.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
+#include "player/TemplateText.h"
 #include "shell/CharacterView.h"
 #include "shell/PlayersCountView.h"
 #include "tutorial/TutorialManager.h"
@@ -51,8 +53,6 @@
 #include "ui/turn/GameOverView.h"
 #include "ui/tutorial/TutorialPointer.h"
 #include "ui/tutorial/TutorialPopup.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "ui/board/BoardPicture.h"
 
+#include "game/BoardGeometry.h"
 #include "game/BoardRing.h"
 #include "game/BoardsManager.h"
-#include "ui/board/BoardGeometry.h"
 #include "ui/board/BoardGround.h"
 #include "ui/board/CellItem.h"
 

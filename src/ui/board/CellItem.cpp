@@ -1,7 +1,7 @@
 #include "ui/board/CellItem.h"
 
+#include "game/BoardGeometry.h"
 #include "ui/ArtPalette.h"
-#include "ui/board/BoardGeometry.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,8 @@
 #include "ui/turn/CardView.h"
 
+#include "cards/CardVars.h"
 #include "commands/SellOwnedCard.h"
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -9,6 +11,7 @@
 #include "game/GameManager.h"
 #include "player/Marketplace.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"

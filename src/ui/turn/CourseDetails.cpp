@@ -1,9 +1,9 @@
 #include "ui/turn/CourseDetails.h"
 
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
-#include "utils/Helpers.h"
 
 namespace {
 

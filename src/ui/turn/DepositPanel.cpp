@@ -2,6 +2,7 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "player/TemplateText.h"
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
 #include "ui/NumberFieldButtons.h"

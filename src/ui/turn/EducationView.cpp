@@ -1,6 +1,7 @@
 #include "ui/turn/EducationView.h"
 
 #include "ai/AIManager.h"
+#include "cards/CardVars.h"
 #include "cards/CardsDeck.h"
 #include "commands/ChooseCourse.h"
 #include "commands/DeclineChoice.h"
@@ -8,11 +9,11 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UIManager.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/tutorial/TutorialGuide.h"
-#include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
 
 #include "engine/Notices.h"

@@ -1,7 +1,9 @@
 #include "ui/turn/EventView.h"
 
+#include "cards/CardVars.h"
 #include "cards/CardsDeck.h"
 #include "commands/BuyShares.h"
+#include "config/AmountText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Notices.h"
@@ -10,6 +12,7 @@
 #include "game/GameManager.h"
 #include "market/StockManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Draggable.h"
 #include "ui/UIManager.h"

@@ -3,10 +3,11 @@
 
 #include "cards/Card.h"
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
+#include "player/TemplateText.h"
 #include "shell/LoadGameView.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"

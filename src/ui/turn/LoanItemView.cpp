@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "player/TemplateText.h"
 #include "ui/ButtonPressing.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/AtomicFileWriter.h"
 #include "utils/ThreadKept.h"
 #include "utils/statefile/AlignedBytes.h"
-#include "utils/statefile/AtomicFileWriter.h"
 #include "utils/statefile/NrbfParser.h"
 #include "utils/statefile/StateDictionaryType.h"
 #include "utils/statefile/StateFileLimits.h"

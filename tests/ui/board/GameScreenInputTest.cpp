@@ -1,6 +1,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "support/GameScreenSetup.h"
+#include "support/screens/GameScreenSetup.h"
 #include "ui/InputRecord.h"
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 #include "ui/turn/BankCards.h"
 #include "ui/turn/OfferCards.h"
 

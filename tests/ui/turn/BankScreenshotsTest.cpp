@@ -1,4 +1,4 @@
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "ui/turn/BankFixture.h"
 
 #include "ui/turn/MarketView.h"

@@ -1,16 +1,17 @@
 #include "game/EngineFixture.h"
+#include "ui/OnWindows.h"
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "ai/AIManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Random.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/TimeView.h"
-#include "utils/Helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-class ChoiceViewTest : public EngineFixture {
+class ChoiceViewTest : public OnWindows<EngineFixture> {
 protected:
     std::string database() const override {
         return R"({
@@ -36,7 +37,7 @@ protected:
         })";
     }
     void SetUp() override {
-        EngineFixture::SetUp();
+        OnWindows::SetUp();
         managers->addComponent<SettingsManager>();
         managers->addComponent<AIManager>();
         anna = Seat("Анна");

@@ -1,6 +1,6 @@
 // The turn windows over damaged picture files: the packaged resources copied with a few
 // pictures broken. A window keeps its pictures' places; an event picture shows the default.
-#include "support/ScreenFixture.h"
+#include "support/screens/ScreenFixture.h"
 #include "ui/turn/OfferCards.h"
 
 #include "cards/CardsDeck.h"

@@ -1,10 +1,10 @@
 #include "ui/turn/BankFixture.h"
 
 #include "config/Localization.h"
+#include "player/TemplateText.h"
 #include "ui/RichText.h"
 #include "ui/turn/DepositLongView.h"
 #include "ui/turn/DepositShortView.h"
-#include "utils/Helpers.h"
 
 #include <QLabel>
 #include <QPushButton>

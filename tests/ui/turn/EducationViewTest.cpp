@@ -1,12 +1,13 @@
 #include "cards/CardsDeck.h"
+#include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "game/EngineFixture.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "saves/GameSettingsManager.h"
-#include "support/Screenshots.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/OnWindows.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/turn/EducationView.h"
@@ -39,7 +40,7 @@ const char* kCourses = R"({
 })";
 
 // The catalogue's face on a window layer, over a database of the test's courses only.
-class EducationViewTest : public EngineFixture {
+class EducationViewTest : public OnWindows<EngineFixture> {
 protected:
     std::string database() const override { return kCourses; }
 
@@ -47,7 +48,7 @@ protected:
         canvas_ = std::make_unique<QWidget>();
         SetScreenSize(1280, 720);
         UIManager::SetCanvas(canvas_.get());
-        EngineFixture::SetUp();
+        OnWindows::SetUp();
         // The courses' texts are Russian: the game is played in Russian here.
         managers->addComponent<SettingsManager>()->currentLanguage = "ru";
         Localization::ApplyCurrentLanguage();

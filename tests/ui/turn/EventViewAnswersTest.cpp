@@ -1,12 +1,14 @@
 #include "ui/turn/OfferFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 
+#include "cards/CardVars.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "player/LogManager.h"
 #include "player/MarketLot.h"
+#include "player/PlayerVars.h"
+#include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
-#include "utils/Helpers.h"
-#include "utils/LogManager.h"
 
 #include <gtest/gtest.h>
 

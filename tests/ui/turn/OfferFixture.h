@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/EngineFixture.h"
+#include "ui/OnWindows.h"
 #include "ui/turn/OfferCards.h"
 
 #include "ai/AIManager.h"
@@ -16,12 +17,12 @@
 // The offered-card window on the turn engine: a database of offers of every kind the window
 // tells apart, seats set up from a character with the money and free hours a case needs, and a
 // market that knows one stock.
-class OfferFixture : public EngineFixture {
+class OfferFixture : public OnWindows<EngineFixture> {
 protected:
     std::string database() const override { return OfferCards(); }
 
     void SetUp() override {
-        EngineFixture::SetUp();
+        OnWindows::SetUp();
         managers->addComponent<SettingsManager>();
         managers->addComponent<AIManager>();
         market = managers->addComponent<StockManager>();

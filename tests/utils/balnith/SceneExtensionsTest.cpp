@@ -2,7 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Transform.h"
-#include "ui/FakeAudioSource.h"
+#include "support/FakeAudioSource.h"
 #include "utils/balnith/BalnithEngineExtensions.h"
 
 namespace {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "config/GameSettings.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace GameSettings {
+
+// Keeps the profile, GameSettings.dat in the data folder: read on first use, changed in memory
+// during play and written in the frame it changes (a win's flags, the tutorial flag, an
+// achievement), so that an app that is killed loses nothing; also at quit and at an achievement
+// reset.
+class GameSettingsManager {
+public:
+    // The profile, read from the file on first use.
+    static GameSettings& Settings();
+    // Reads the file: a new profile when it is missing or cannot be read (an unreadable file is
+    // moved aside, so that the next save does not write over what it may hold).
+    static void Load();
+    // Writes the profile, reading it first when nothing has used it yet, so that a quit before
+    // any use keeps the file's progress; false (logged) when it cannot be written.
+    static bool Save();
+    // Writes the profile when it differs from what was last read or written; called every frame.
+    static void SaveIfChanged();
+    // Forgets the profile read, so that the next use reads the file again: a fresh process.
+    static void Unload() {
+        settings_.reset();
+        stored_.reset();
+    }
+
+    static std::filesystem::path Path();
+
+private:
+    static inline std::optional<GameSettings> settings_;
+    // The profile as the file holds it (or as the last write tried to leave it: a write that fails
+    // is not tried again every frame, only at the next change).
+    static inline std::optional<GameSettings> stored_;
+};
+
+}  // namespace GameSettings

@@ -1,0 +1,84 @@
+#include "support/screens/Screenshots.h"
+#include "ui/turn/BankView.h"
+#include "ui/turn/EventView.h"
+#include "ui/turn/LoanNewView.h"
+#include "ui/tutorial/TutorialDrag.h"
+#include "ui/tutorial/TutorialFixture.h"
+#include "ui/tutorial/TutorialGuide.h"
+#include "ui/tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPopup.h"
+
+#include <QApplication>
+#include <QSlider>
+
+#include <utility>
+
+namespace {
+
+using C = TutorialControl;
+using TutorialScreenshotsTest = TutorialFixture;
+
+TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstrationMidDragAtEverySize) {
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}}) {
+        SetScreenSize(width, height);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        TutorialGuide::instance()->popup()->setupPopup(13);
+        TutorialGuide::instance()->highlight()->SetPointerPosition(Control(C::diceButton));
+        StepSeconds(0.8);
+        EXPECT_TRUE(TutorialGuide::instance()->popup()->widget()->isVisible());
+        EXPECT_TRUE(canvas().rect().contains(TutorialGuide::instance()->popup()->widget()->geometry()));
+        EXPECT_TRUE(TutorialGuide::instance()->highlight()->widget()->isVisible());
+        QApplication::processEvents();
+        SaveScreenshot(canvas(), "tutorial_pointer_" + size);
+        TutorialGuide::instance()->highlight()->HidePointer();
+
+        At(44);
+        TutorialGuide::instance()->popup()->setupPopup(44);
+        TutorialGuide::instance()->draggy()->dragFromTo(Control(C::logBank)->button(),
+                                                        Control(C::statExpenses)->button(), 44);
+        StepSeconds(1.5);
+        EXPECT_TRUE(TutorialGuide::instance()->draggy()->underlay()->isVisible());
+        QApplication::processEvents();
+        SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
+        At(45);
+        StepSeconds(3);
+    }
+}
+
+TEST_F(TutorialScreenshotsTest, EachLoanMarkSitsOnItsControlOfTheBankAtEverySize) {
+    StartTutorialParty();
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}}) {
+        SetScreenSize(width, height);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        // The bank opened from the tutorial's house offer, as at its loan step.
+        ui->ShowEvent(CardsDeck::instance()->GetCardByID("деревенский дом"));
+        StepSeconds(0.6);
+        ui->ShowBank(nullptr, ui->eventView);
+        StepSeconds(0.6);
+        ASSERT_TRUE(ui->bankView->isOn());
+        LoanNewView& loan = *ui->bankView->loanNewView();
+        // The smallest sum asks for more, a longer term asks for seven years, then the checkout.
+        const struct {
+            int sum;
+            int years;
+            QWidget* target;
+            const char* name;
+        } marks[] = {{loan.sumSlider()->minimum(), loan.yearsSlider()->maximum(), loan.sumSlider(), "sum"},
+                     {loan.sumSlider()->maximum(), loan.yearsSlider()->maximum(), loan.yearsSlider(), "years"},
+                     {loan.sumSlider()->maximum(), 7, loan.findChild<QWidget*>("bankTakeCredit"), "checkout"}};
+        for (const auto& mark : marks) {
+            loan.sumSlider()->setValue(mark.sum);
+            loan.yearsSlider()->setValue(mark.years);
+            StepSeconds(1.2);
+            EXPECT_EQ(TutorialGuide::instance()->highlight()->target(), mark.target) << mark.name << " " << size;
+            EXPECT_TRUE(TutorialGuide::instance()->highlight()->widget()->isVisible()) << mark.name << " " << size;
+            QApplication::processEvents();
+            SaveScreenshot(canvas(), std::string("tutorial_loanMark_") + mark.name + "_" + size);
+        }
+        ui->bankView->Hide();
+        ui->eventView->Hide();
+        StepSeconds(0.6);
+    }
+}
+
+}  // namespace
