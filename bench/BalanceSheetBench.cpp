@@ -23,7 +23,7 @@ namespace {
 // The sheet of a player holding 60 cards of every kind, with its row widgets when `faces` is set.
 struct Sheet {
     explicit Sheet(bool faces) {
-        EnsureBenchApplication();
+        EnsureBenchApplication<QApplication>();
         ScreenProcessState::ResetAll(1);
         if (faces) {
             canvas = std::make_unique<QWidget>();

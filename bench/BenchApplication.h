@@ -2,15 +2,17 @@
 
 #include "config/GameDisplay.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <vector>
 
-// The benchmarks that need widgets, their resources and a data folder of their own: made once,
-// and left to the end of the process so nothing of Qt is torn down before the scene.
-inline void EnsureBenchApplication() {
-    static QApplication* app = [] {
+// The benchmarks that need a Qt application (a QGuiApplication for the model's work, a
+// QApplication for windows), their resources and a data folder of their own: made once, and left
+// to the end of the process so nothing of Qt is torn down before the scene.
+template <class Application>
+void EnsureBenchApplication() {
+    static Application* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("LIFEGAME_RESOURCES"))
             qputenv("LIFEGAME_RESOURCES", LIFEGAME_SOURCE_DATA_DIR);
@@ -19,7 +21,7 @@ inline void EnsureBenchApplication() {
         static int argc = 1;
         static char name[] = "bench";
         static char* argv[] = {name, nullptr};
-        return new QApplication(argc, argv);
+        return new Application(argc, argv);
     }();
     (void)app;
 }

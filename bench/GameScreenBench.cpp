@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QImage>
 
 #include "cards/CardsDeck.h"
@@ -26,7 +27,7 @@ constexpr double kFrame = 1.0 / 40.0;
 // follows it) and the paint of the whole screen. With the argument 0 four humans wait for the
 // dice, so the screen stands still; with 1 four opponents play, so tokens walk and the view glides.
 void GameScreenFrame(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QApplication>();
     ScreenProcessState::ResetAll(1);
     const bool opponents = state.range(0) != 0;
     Prefs::SetInt("NeedGameUpdate", 0);

@@ -1,6 +1,7 @@
 #include "BenchApplication.h"
 #include "ui/GraphView.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -19,7 +20,7 @@ std::vector<int64_t> History() {
 }
 
 void BM_GraphSetupAndPaint(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QApplication>();
     GraphView view;
     view.resize(800, 400);
     const std::vector<int64_t> series = History();

@@ -2,7 +2,7 @@
 
 #include "BenchApplication.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "PartyRun.h"
@@ -36,7 +36,7 @@ private:
 // One frame of a party of four opponents: the queue pump and everything else a frame runs; with
 // the argument set, the party audit's checks after it too.
 void PartyFrame(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QGuiApplication>();
     EndlessParty party(state.range(0) != 0);
     party.run();
     for (auto _ : state)
@@ -52,7 +52,7 @@ BENCHMARK(PartyFrame)->ArgName("audit")->Arg(0)->Arg(1)->Iterations(200000);
 // Whole turns, frame by frame at 40 frames a second of game time, so every wait of a turn (the
 // moves, the hand-over) is served in game time and none is skipped.
 void PartyTurn(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QGuiApplication>();
     EndlessParty party(state.range(0) != 0);
     int64_t frames = 0;
     for (auto _ : state) {
@@ -73,7 +73,7 @@ BENCHMARK(PartyTurn)->ArgName("audit")->Arg(0)->Arg(1)->Iterations(3000);
 // Whole parties of four opponents, seed after seed; the game time they took at 40 frames a second
 // against the wall time is how much faster than real time the machine plays them.
 void WholeParty(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QGuiApplication>();
     uint32_t seed = 1;
     double gameSeconds = 0.0;
     for (auto _ : state) {

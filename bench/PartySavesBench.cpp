@@ -11,6 +11,8 @@
 #include "BenchFolder.h"
 #include "KeptReads.h"
 
+#include <QGuiApplication>
+
 #include "PartyRun.h"
 #include "game/GameManager.h"
 #include "saves/SaveLoad.h"
@@ -52,7 +54,7 @@ std::filesystem::path BenchFile() {
 
 const std::vector<SavedGame>& TenPartySaves() {
     static const std::vector<SavedGame> saves = [] {
-        EnsureBenchApplication();
+        EnsureBenchApplication<QGuiApplication>();
         std::vector<SavedGame> made;
         for (uint32_t seed = 1; seed <= kParties; ++seed) {
             made.push_back(LateSnapshot(seed));

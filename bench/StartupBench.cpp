@@ -11,6 +11,7 @@
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <memory>
@@ -23,7 +24,7 @@ constexpr double kFrame = 1.0 / 40.0;
 // screen: the loader's frame, the game screen's build, the card database and the first frames,
 // with the frames stepped back to back (no waiting for the frame timer).
 void StartToTitleMenu(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QApplication>();
     for (auto _ : state) {
         ScreenProcessState::ResetAll(1);
         GameObject* settings = Scene::current().createObject("SettingsManager");

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "ui/UIManager.h"
 
+#include <QApplication>
 #include <QPixmapCache>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ namespace {
 // app's start, so the three sprite folders and the avatars are loaded from their files; with 0
 // they are in the cache already, which leaves the windows alone.
 void UIManagerCreation(benchmark::State& state) {
-    EnsureBenchApplication();
+    EnsureBenchApplication<QApplication>();
     QWidget layer;
     layer.resize(1280, 720);
     for (auto _ : state) {

@@ -8,23 +8,16 @@
 #include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "game/CameraGlide.h"
 #include "game/GameManager.h"
 #include "game/PartyAudit.h"
+#include "game/PartyScene.h"
+#include "game/ProcessState.h"
 #include "player/Player.h"
-#include "ui/BaseView.h"
-#include "ui/CameraMovement.h"
-#include "ui/GameScene.h"
-#include "ui/ScreenProcessState.h"
-#include "ui/UIManager.h"
-#include "ui/WindowDisplay.h"
-#include "ui/board/GameScreen.h"
-#include "ui/turn/EventView.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPaintEvent>
 
 #include <algorithm>
 #include <chrono>
@@ -43,47 +36,6 @@ constexpr std::string_view kNotice = "Notification: ";
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// The game window's size the screen party plays at.
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 720;
-
-// Counts what Qt paints: the paint events of every widget and the pixels they cover.
-class PaintCounter : public QObject {
-public:
-    int64_t events = 0;
-    int64_t pixels = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            ++events;
-            for (const QRect& rect : static_cast<const QPaintEvent*>(event)->region())
-                pixels += static_cast<int64_t>(rect.width()) * rect.height();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-PaintCounter& Paints() {
-    static PaintCounter counter;
-    return counter;
-}
-
-int64_t MicrosSince(std::chrono::steady_clock::time_point begin) {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin).count();
-}
-
-// The percentiles of the durations and the longest, in microseconds.
-QJsonObject Percentiles(std::vector<int64_t> micros) {
-    if (micros.empty())
-        return {};
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&micros](double share) {
-        return static_cast<double>(micros[static_cast<std::size_t>(share * static_cast<double>(micros.size() - 1))]);
-    };
-    return {{"p50", at(0.5)}, {"p99", at(0.99)}, {"p999", at(0.999)}, {"max", static_cast<double>(micros.back())}};
 }
 
 QJsonArray Texts(const std::vector<std::string>& texts) {
@@ -106,27 +58,39 @@ void Keep(std::vector<std::string>& kept, int64_t& count, std::string text) {
 
 }  // namespace
 
-PartyRun::PartyRun(uint32_t seed, std::string logFile, bool audit, bool onScreen)
-    : seed_(seed), logFile_(std::move(logFile)), audited_(audit) {
-    if (onScreen)
-        screen_ = std::make_unique<GameScreen>();
-}
+PartyRun::PartyRun(uint32_t seed, std::string logFile, bool audit)
+    : seed_(seed), logFile_(std::move(logFile)), audited_(audit) {}
 
 PartyRun::~PartyRun() {
-    taken_ = Subscription();
-    audit_.reset();
-    // The scene's windows live on the screen's layer: they go first.
-    Scene::resetCurrent();
-    if (screen_)
-        qApp->removeEventFilter(&Paints());
-    screen_.reset();
+    EndScene();
     capture_.reset();
     if (!logFile_.empty())
         Debug::SetLogFile("");
 }
 
+void PartyRun::EndScene() {
+    taken_ = Subscription();
+    audit_.reset();
+    Scene::resetCurrent();
+}
+
+void PartyRun::ResetProcess() {
+    ProcessState::ResetAll(seed_);
+}
+
+void PartyRun::BuildScene() {
+    GameObject* settings = Scene::current().createObject("SettingsManager");
+    settings->setSurvivesScreenChange(true);
+    settings->addComponent<SettingsManager>();
+    PartyScene::Build();
+}
+
+void PartyRun::StepFrame() {
+    Scene::current().step(kFrame);
+}
+
 bool PartyRun::Start() {
-    ScreenProcessState::ResetAll(seed_);
+    ResetProcess();
     Debug::SetEchoToStderr(false);
     if (!logFile_.empty())
         Debug::SetLogFile(logFile_);
@@ -135,18 +99,7 @@ bool PartyRun::Start() {
     Prefs::SetInt("NeedGameUpdate", 0);
     Prefs::SetInt("NeedUpdateGPS", 0);
 
-    GameObject* settings = Scene::current().createObject("SettingsManager");
-    settings->setSurvivesScreenChange(true);
-    if (screen_) {
-        screen_->resize(kScreenWidth, kScreenHeight);
-        screen_->show();
-        settings->addComponent<SettingsManager>(std::make_unique<WindowDisplay>(screen_.get()));
-        screen_->Build();
-        qApp->installEventFilter(&Paints());
-    } else {
-        settings->addComponent<SettingsManager>(std::make_unique<WindowDisplay>());
-        GameScene::Build();
-    }
+    BuildScene();
     game_ = GameManager::instance();
     // The first frame: the card database loads, the windows close.
     Scene::current().step(kFrame);
@@ -171,14 +124,14 @@ bool PartyRun::Start() {
     game_->SetupParty(party, nullptr);
     for (const Player* player : game_->players) {
         Seat seat;
-        seat.player = player;
+        seat.seat = player->seat();
         seat.title = player->title;
         seat.character = static_cast<std::size_t>(player->ChacaterCardIndx);
         seats_.push_back(std::move(seat));
         Observe(*player);
     }
     taken_ = NotificationHub::Global().Subscribe<CardTaken>([this](const CardTaken& notice) {
-        if (Seat* seat = SeatOf(&notice.player); seat && notice.card)
+        if (Seat* seat = PlayingSeat(notice.player.seat()); seat && notice.card)
             seat->taken.push_back(BaseId(notice.card->id()));
     });
     lastProgress_ = Progress();
@@ -198,42 +151,38 @@ std::vector<std::size_t> PartyRun::SeatCharacters(uint32_t seed, std::size_t cha
     return seats;
 }
 
-PartyRun::Seat* PartyRun::SeatOf(const Player* player) {
-    for (Seat& seat : seats_)
-        if (seat.player == player && seat.end == "playing")
-            return &seat;
+PartyRun::Seat* PartyRun::PlayingSeat(SeatId seat) {
+    for (Seat& candidate : seats_)
+        if (candidate.seat == seat && candidate.end == "playing")
+            return &candidate;
     return nullptr;
 }
 
-// An opponent decides inside the offer, so the window's card is all that is left of it; two offers
-// in one frame (a month card and a work event) count as the later one.
-void PartyRun::NoteOffer() {
-    const UIManager* ui = UIManager::instance();
-    if (!ui || !ui->eventView || !ui->eventView->card || ui->eventView->card == lastOffer_)
+// Two offers in one frame (a month card and a work event) count as the later one.
+void PartyRun::NoteOffer(const std::shared_ptr<Card>& card) {
+    if (!card || card == lastOffer_)
         return;
-    lastOffer_ = ui->eventView->card;
+    lastOffer_ = card;
     // The month cards of one month share its name for an id; their Russian title tells them apart.
     std::string id = BaseId(lastOffer_->id());
     if (lastOffer_->category == CardCategory::Month)
         id += "/" + lastOffer_->titleInvariant();
-    Player* current = GameManager::CurrentPlayer();
-    if (Seat* seat = SeatOf(current ? current : currentBefore_))
+    const Player* current = GameManager::CurrentPlayer();
+    if (Seat* seat = PlayingSeat(current ? current->seat() : currentBefore_))
         seat->drawn.push_back(std::move(id));
 }
 
 void PartyRun::Observe(const Player& player) {
-    for (Seat& seat : seats_) {
-        if (seat.player != &player || seat.end != "playing")
-            continue;
-        seat.years = player.yearsPassed();
-        seat.turns = player.turnsPassed;
-        seat.age = player.Age;
-        seat.money = player.money();
-        seat.failByAge = player.FailByAge();
-        seat.winner = player.isWinner();
-        seat.winnerMoney = player.isWinnerMoney();
+    Seat* seat = PlayingSeat(player.seat());
+    if (!seat)
         return;
-    }
+    seat->years = player.yearsPassed();
+    seat->turns = player.turnsPassed;
+    seat->age = player.Age;
+    seat->money = player.money();
+    seat->failByAge = player.FailByAge();
+    seat->winner = player.isWinner();
+    seat->winnerMoney = player.isWinnerMoney();
 }
 
 bool PartyRun::Step() {
@@ -241,15 +190,12 @@ bool PartyRun::Step() {
         return false;
     // What the seat whose turn it is was before the frame: only it can leave in the frame (the
     // kick is a step of its turn), and it is gone after it. The others were seen in their turns.
-    currentBefore_ = GameManager::CurrentPlayer();
-    if (currentBefore_)
-        Observe(*currentBefore_);
-    if (screen_)
-        StepOnScreen();
-    else
-        Scene::current().step(kFrame);
+    const Player* current = GameManager::CurrentPlayer();
+    currentBefore_ = SeatOf(current);
+    if (current)
+        Observe(*current);
+    StepFrame();
     ++frames_;
-    NoteOffer();
     ReadLog();
     if (audit_)
         for (std::string& fault : audit_->Check())
@@ -279,17 +225,6 @@ bool PartyRun::Step() {
         return false;
     }
     return true;
-}
-
-void PartyRun::StepOnScreen() {
-    const auto begin = std::chrono::steady_clock::now();
-    Scene::current().step(kFrame);
-    frameMicros_.push_back(MicrosSince(begin));
-    const auto painting = std::chrono::steady_clock::now();
-    const int64_t paintsBefore = Paints().events;
-    QApplication::processEvents();
-    paintMicros_.push_back(MicrosSince(painting));
-    paints_ += Paints().events > paintsBefore ? 1 : 0;
 }
 
 PartyRun::Outcome PartyRun::Play() {
@@ -332,7 +267,7 @@ void PartyRun::SeatLeft(const std::string& title) {
     // Two seats may play the same character: the one whose turn it is leaves.
     const auto playing = [&](const Seat& candidate) { return candidate.title == title && candidate.end == "playing"; };
     auto seat = std::find_if(seats_.begin(), seats_.end(), [&](const Seat& candidate) {
-        return playing(candidate) && candidate.player == currentBefore_;
+        return playing(candidate) && candidate.seat == currentBefore_;
     });
     if (seat == seats_.end())
         seat = std::find_if(seats_.begin(), seats_.end(), playing);
@@ -360,35 +295,27 @@ int64_t PartyRun::Progress() const {
 
 int64_t PartyRun::turns() const {
     int64_t total = 0;
-    for (const Seat& seat : seats_)
+    for (const Seat& seat : seats_) {
         total += seat.turns;
-    // The seats still playing may have finished a turn since they were last observed.
-    if (game_)
-        for (const Player* player : game_->players)
-            for (const Seat& seat : seats_)
-                if (seat.player == player && seat.end == "playing")
-                    total += player->turnsPassed - seat.turns;
+        // A seat still playing may have finished a turn since it was last observed.
+        const Player* player = game_ && seat.end == "playing" ? GameManager::PlayerInSeat(seat.seat) : nullptr;
+        if (player)
+            total += player->turnsPassed - seat.turns;
+    }
     return total;
 }
 
 void PartyRun::NoteStall() {
-    const UIManager* ui = UIManager::instance();
+    const Player* current = GameManager::CurrentPlayer();
     std::string text = "state " + std::to_string(static_cast<int>(game_->state)) + " checkQueue " +
-                       std::to_string(game_->QueueRuns()) + " super " + std::to_string(CameraMovement::super) + " ui " +
-                       (ui ? std::to_string(static_cast<int>(ui->state)) : "-") + " current " +
-                       (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : std::string("-")) +
-                       "; queue";
+                       std::to_string(game_->QueueRuns()) + " glide " + std::to_string(CameraGlide::super) +
+                       " current " + (current ? current->title : std::string("-")) + "; queue";
     for (const auto& step : game_->actionsQueue) {
         const Player* player = step ? GameManager::PlayerInSeat(step->seat) : nullptr;
         text += " " + (step ? std::to_string(static_cast<int>(step->type)) + "/" + (player ? player->title : "-")
                             : std::string("empty"));
     }
-    text += "; open";
-    if (ui)
-        for (BaseView* view : ui->AllWindows())
-            if (view->isOn())
-                text += " " + view->gameObject()->name();
-    stall_ = text;
+    stall_ = text + StallDetails();
 }
 
 void PartyRun::DumpLogTail() const {
@@ -426,14 +353,7 @@ PartyRun::Outcome PartyRun::Report() const {
                      {"faults", Texts(faults_)},
                      {"errorCount", static_cast<double>(errorCount_)},
                      {"errors", Texts(errors_)}};
-    if (screen_) {
-        line["frameMicros"] = Percentiles(frameMicros_);
-        line["paintMicros"] = Percentiles(paintMicros_);
-        line["framesPainted"] = static_cast<double>(paints_);
-        line["paintedPixelsPerFrame"] =
-            frames_ > 0 ? static_cast<double>(Paints().pixels) / static_cast<double>(frames_) : 0.0;
-        line["windowPixels"] = static_cast<double>(kScreenWidth) * kScreenHeight;
-    }
+    AddToReport(line);
     Outcome outcome;
     outcome.json = QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString();
     outcome.exitCode =

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Subscription.h"
+#include "party/SeatId.h"
 
 #include <cstdint>
 #include <deque>
@@ -12,13 +13,14 @@
 
 class Card;
 class GameManager;
-class GameScreen;
 class PartyAudit;
 class Player;
+class QJsonObject;
 
 // One party of four computer opponents on the packaged resources, set up from a seed and stepped
 // frame by frame at 40 frames a second of game time, with a watchdog on its progress and the party
-// audit after every frame. It needs a QApplication and a data folder of its own.
+// audit after every frame. It plays on the model alone, without a screen; it needs a
+// QGuiApplication and a data folder of its own. ScreenPartyRun plays it on the game screen.
 class PartyRun {
 public:
     static constexpr double kFrame = 1.0 / 40.0;
@@ -34,17 +36,15 @@ public:
     };
 
     // Without the audit the party plays exactly the same; only its invariants go unchecked (the
-    // benchmarks time the game alone that way). On the screen it plays on the game screen (under
-    // offscreen Qt as well), which is painted after every frame, and each frame's model work and
-    // painting are timed.
-    explicit PartyRun(uint32_t seed, std::string logFile = {}, bool audit = true, bool onScreen = false);
+    // benchmarks time the game alone that way).
+    explicit PartyRun(uint32_t seed, std::string logFile = {}, bool audit = true);
     // Ends the party as "cut" after that many frames (0: no limit), to time a stretch of a long one.
     void LimitFrames(int64_t frames) { frameLimit_ = frames; }
-    ~PartyRun();
+    virtual ~PartyRun();
     PartyRun(const PartyRun&) = delete;
     PartyRun& operator=(const PartyRun&) = delete;
 
-    // Builds the game screen and seats the opponents; false when the party could not start.
+    // Builds the party's scene and seats the opponents; false when the party could not start.
     bool Start();
     // One frame and its checks; false once the party is over (ended, stalled or unfinished).
     bool Step();
@@ -61,11 +61,30 @@ public:
     int64_t turns() const;
     bool ended() const { return result_ != "playing"; }
 
+protected:
+    uint32_t seed() const { return seed_; }
+    // The process as a fresh one has it, seeded for the party.
+    virtual void ResetProcess();
+    // The settings and the party's managers, before the first frame.
+    virtual void BuildScene();
+    // One frame of the scene.
+    virtual void StepFrame();
+    // What a stall report adds to the model's state, from a leading space on.
+    virtual std::string StallDetails() const { return {}; }
+    // What the party's line adds to the model's figures.
+    virtual void AddToReport(QJsonObject& /*line*/) const {}
+    // The card the current player was offered in the frame that just ran. Only a screen's offer
+    // window shows an offer today: a party without a screen records no card drawn until the model
+    // tells of its offers itself.
+    void NoteOffer(const std::shared_ptr<Card>& card);
+    // Ends the scene and what watches it; the screen's windows must go before the screen does.
+    void EndScene();
+
 private:
     // What is known of a seat while it plays, kept after it leaves.
     struct Seat {
-        // Who plays it; only compared, never followed: it is gone once the seat has left.
-        const Player* player = nullptr;
+        // Who plays it; a seat that has left finds nobody.
+        SeatId seat;
         std::string title;
         std::size_t character = 0;
         std::string end = "playing";
@@ -82,24 +101,16 @@ private:
     };
 
     void Observe(const Player& player);
-    Seat* SeatOf(const Player* player);
-    void NoteOffer();
+    Seat* PlayingSeat(SeatId seat);
     void ReadLog();
     void SeatLeft(const std::string& title);
     int64_t Progress() const;
     void NoteStall();
     void DumpLogTail() const;
-    // One frame of the game screen: the frame, then the paints it asked for, each timed.
-    void StepOnScreen();
 
     uint32_t seed_;
     std::string logFile_;
     bool audited_ = true;
-    std::unique_ptr<GameScreen> screen_;
-    // Per frame on the screen, in microseconds: the scene's frame, and the painting after it.
-    std::vector<int64_t> frameMicros_;
-    std::vector<int64_t> paintMicros_;
-    int64_t paints_ = 0;
     std::unique_ptr<Debug::Capture> capture_;
     std::unique_ptr<PartyAudit> audit_;
     GameManager* game_ = nullptr;
@@ -107,7 +118,7 @@ private:
     // The cause told by the latest notice for everyone, taken by the next seat that leaves.
     std::string pendingEnd_;
     // Whose turn it was when the frame began: the one a kick in that frame removes.
-    const Player* currentBefore_ = nullptr;
+    SeatId currentBefore_;
     std::string result_ = "playing";
     int64_t frames_ = 0;
     int64_t frameLimit_ = 0;
@@ -120,7 +131,7 @@ private:
     std::string stall_;
     std::deque<std::string> logTail_;
     Subscription taken_;
-    // The offered-card window's card last seen, held so that a new offer is never at its address.
+    // The offered card last noted, held so that a new offer is never at its address.
     std::shared_ptr<Card> lastOffer_;
     double wallSeconds_ = 0.0;
 };
