@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
@@ -72,7 +73,7 @@ void AllowedDeckProcessFullPass(benchmark::State& state) {
     Party party;
     int frames = 0;
     for (auto _ : state) {
-        party.cell->startTask(party.deck->GetAllowedDeckProcess(CardCategory::Routine, party.player));
+        party.cell->startTask(CardDraws(*party.deck).GetAllowedDeckProcess(CardCategory::Routine, party.player));
         frames = 0;
         while (!party.player->cardPerTurn) {
             Scene::current().step(kFrame);
@@ -90,7 +91,7 @@ BENCHMARK(AllowedDeckProcessFullPass)->Unit(benchmark::kMicrosecond);
 void AllowedDeckProcessSlice(benchmark::State& state) {
     Party party;
     for (auto _ : state) {
-        party.cell->startTask(party.deck->GetAllowedDeckProcess(CardCategory::Routine, party.player));
+        party.cell->startTask(CardDraws(*party.deck).GetAllowedDeckProcess(CardCategory::Routine, party.player));
         state.PauseTiming();
         while (!party.player->cardPerTurn)
             Scene::current().step(kFrame);

@@ -7,6 +7,7 @@
 #include "commands/ChooseOption.h"
 #include "commands/DeclineOffer.h"
 #include "commands/TakeOffer.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 #include "utils/CustomExtentions.h"
 
@@ -70,7 +71,7 @@ std::optional<int32_t> AIManager::ChoiceIndex(Player& player, ChoiceType type) {
 std::shared_ptr<Card> AIManager::PickCourse(CardCategory category, Player& player) {
     std::vector<std::shared_ptr<Card>> courses;
     if (const CardsDeck* deck = CardsDeck::instance()) {
-        const CardSet allowed = deck->GetAllowedDeck(category, &player);
+        const CardSet allowed = CardDraws(*deck).GetAllowedDeck(category, &player);
         courses.assign(allowed.begin(), allowed.end());
     }
     return ChooseEducationCard(category, courses, player);

@@ -5,6 +5,7 @@
 #include "cards/CardsDeck.h"
 #include "config/SettingsManager.h"
 #include "engine/Random.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 #include "utils/Helpers.h"
 
@@ -23,7 +24,7 @@ bool Owns(const Player& player, CardCategory category) {
 // Whether some course of the category is still open to the player and none of it is running.
 bool OpenCourses(const Player& player, CardCategory category) {
     const CardsDeck* deck = CardsDeck::instance();
-    return deck && !deck->GetAllowedDeck(category, &player).empty() && !player.isStudying(category);
+    return deck && !CardDraws(*deck).GetAllowedDeck(category, &player).empty() && !player.isStudying(category);
 }
 
 template <typename Keep>

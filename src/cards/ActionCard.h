@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-class Player;
-
 // One keyword of a card's "action" text.
 enum class CardActionKind {
     Fire,       // "уволить"
@@ -19,7 +17,7 @@ enum class CardActionKind {
     Unknown,    // any other word: reported as an error when run
 };
 
-// The combined action of a card: its keywords in the order they run. The keyword text is kept
+// The combined action of a card: its keywords in the order they run (CardDraws::RunAction). The keyword text is kept
 // as the card file gave it, so a saved card can rebuild the same action when it is read back.
 class ActionCard {
 public:
@@ -28,10 +26,6 @@ public:
 
     // The kind of one keyword of an action text.
     static CardActionKind KindOf(std::string_view keyword);
-
-    // Runs the steps in order on the player who takes the card: each taker of a card for all
-    // players gets its own audit, its own work event.
-    void Run(Player& taker) const;
 
     const std::string& keywords() const { return keywords_; }
     const std::vector<CardActionKind>& steps() const { return steps_; }

@@ -2,10 +2,9 @@
 
 #include "cards/BasketCard.h"
 #include "cards/CardTexts.h"
+#include "cards/PartyFigures.h"
+#include "cards/RealtyIndex.h"
 #include "config/SettingsManager.h"
-#include "game/GameManager.h"
-#include "market/StockManager.h"
-#include "player/Player.h"
 #include "utils/Helpers.h"
 #include "utils/SafeConvert.h"
 #include "utils/UnicodeText.h"
@@ -105,7 +104,7 @@ void Card::setTargets(std::string_view targets) {
 
 int32_t Card::price() const {
     const bool followsMarket = !(isStock() && !stockHistory.empty()) && (isRealty() || realtyFactor);
-    return priceAt(followsMarket ? StockManager::realtyFactor() : 1.0f);
+    return priceAt(followsMarket ? RealtyIndex::realtyFactor() : 1.0f);
 }
 
 int32_t Card::priceAt(float factor) const {
@@ -136,8 +135,7 @@ int32_t Card::priceOriginal() const {
 }
 
 int32_t Card::income() const {
-    const Player* player = GameManager::CurrentPlayer();
-    return GetExpense(player ? player->income : 0);
+    return GetExpense(PartyFigures::CurrentPlayerIncome());
 }
 
 int32_t Card::GetExpense(int32_t playerIncome) const {
@@ -183,7 +181,7 @@ int32_t Card::stockSum() const {
 }
 
 int32_t Card::loanSumMax() const {
-    return isRealty() ? loanSumMaxAt(StockManager::realtyFactor()) : loanSumMax_;
+    return isRealty() ? loanSumMaxAt(RealtyIndex::realtyFactor()) : loanSumMax_;
 }
 
 int32_t Card::loanSumMaxAt(float factor) const {

@@ -8,7 +8,7 @@
 #include "cards/CardTexts.h"
 #include "cards/DelayedEvent.h"
 #include "cards/LanguageTexts.h"
-#include "market/StockTrend.h"
+#include "cards/StockTrend.h"
 #include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>

@@ -3,10 +3,10 @@
 #include "cards/CardFileError.h"
 #include "cards/CardsDeck.h"
 #include "cards/JsonFields.h"
+#include "cards/RealtyIndex.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
-#include "market/StockManager.h"
 #include "utils/EnumText.h"
 #include "utils/Helpers.h"
 #include "utils/UnicodeText.h"
@@ -317,7 +317,7 @@ std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory catego
 
 std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
                                                 CardCategory category) {
-    return ParseCard(cardId, cardValue, category, StockManager::realtyFactor());
+    return ParseCard(cardId, cardValue, category, RealtyIndex::realtyFactor());
 }
 
 std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,

@@ -1,15 +1,16 @@
 #include "cards/CardsDeck.h"
 
+#include "cards/CardConditionCheck.h"
 #include "cards/CardFileError.h"
 #include "cards/CardFileParser.h"
 #include "cards/CharacterFileParser.h"
 #include "cards/CharacterUids.h"
+#include "cards/PartyFigures.h"
+#include "cards/RealtyIndex.h"
+#include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
-#include "game/GameManager.h"
-#include "market/StockManager.h"
-#include "player/CardConditionCheck.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 #include "utils/QuotedText.h"
@@ -92,10 +93,10 @@ void CardsDeck::LoadDatabase() {
         if (!InitCardsData(source))
             Debug::LogError("Card file " + path + " skipped");
     }
-    const GameManager* game = GameManager::instance();
-    if (!game)
+    const PartyFigures* party = PartyFigures::instance();
+    if (!party)
         Debug::LogError("CardsDeck: no GameManager in the scene, characters start on cell 0");
-    LoadCharacters(game ? game->cellCount() : 0);
+    LoadCharacters(party ? party->cellCount() : 0);
 }
 
 bool CardsDeck::InitCardsData(std::string_view jsonText) {
@@ -112,7 +113,7 @@ bool CardsDeck::InitCardsData(const SourceText& source) {
     }
     source_ = &source;
     skipped_.clear();
-    realtyFactor_ = StockManager::realtyFactor();
+    realtyFactor_ = RealtyIndex::realtyFactor();
     for (const auto& [name, value] : parsed.value->members()) {
         const std::string key(name);
         if (key == "comment")
@@ -176,7 +177,7 @@ void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory categ
 }
 
 void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
-    const float realtyFactor = realtyFactor_ ? *realtyFactor_ : StockManager::realtyFactor();
+    const float realtyFactor = realtyFactor_ ? *realtyFactor_ : RealtyIndex::realtyFactor();
     std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor);
     if (!card)
         return;
@@ -311,7 +312,16 @@ std::vector<std::shared_ptr<const ActionCard>> CardsDeck::DelegateParseToList(co
 }
 
 std::vector<std::shared_ptr<Card>> CardsDeck::GetDeck(CardCategory category) const {
-    return decks_[CategoryIndex(category)].cards();
+    return BaseSet(category).cards();
+}
+
+std::shared_ptr<Card> CardsDeck::GetEmptyCard() {
+    auto card = std::make_shared<Card>();
+    card->category = CardCategory::Other;
+    card->SetTitleDict(Localization::SharedDictionaryForKey("emptyCardTitle"));
+    card->SetDescriptionDict(Localization::SharedDictionaryForKey("emptyCardDescription"));
+    card->duration = 0;
+    return card;
 }
 
 std::shared_ptr<Card> CardsDeck::GetCardByID(const std::string& searchID) const {

@@ -6,7 +6,6 @@
 #include "cards/CardSet.h"
 #include "cards/CharacterCard.h"
 #include "engine/SceneInstance.h"
-#include "engine/Task.h"
 #include "utils/JsonValue.h"
 #include "utils/SourceText.h"
 
@@ -17,12 +16,10 @@
 #include <string_view>
 #include <vector>
 
-class Player;
-class ScreenRequests;
-
 // The card database: one set of base cards per category, read from every card file when the
 // component first runs, the character editor's pick lists and the characters. Base cards do not
-// change after loading; whoever takes one works on a DeepCopy.
+// change after loading; whoever takes one works on a DeepCopy. Which of them a player meets is
+// CardDraws' rule.
 class CardsDeck : public SceneInstance<CardsDeck> {
 public:
     static constexpr std::string_view kCardsFolder = "Database/Cards";
@@ -70,63 +67,15 @@ public:
     // The base card of exactly that id (the last one loaded when several have it), or null.
     std::shared_ptr<Card> GetCardByID(const std::string& searchID) const;
 
-    // Draws (CardsDeckDraws.cpp). They hand out base cards; whoever keeps one takes a DeepCopy.
     // A new placeholder card, offered where there is no card to offer.
     static std::shared_ptr<Card> GetEmptyCard();
-    // A new set of the category's base cards, in set order, that the player may be offered now:
-    // what it can get and, for a computer player, what bots draw at all. No player means the
-    // current one; outside a party (no current player) the set is not filtered.
-    CardSet GetAllowedDeck(CardCategory category, const Player* player) const;
-    // A draw weighted by the cards' chance; none when the chances add up to 0 or less. In the
-    // categories a cell offers again and again the current player is not given the card drawn last
-    // for it in that category, unless it is the only one. The caller's list stays as it is.
-    static std::shared_ptr<Card> GetRandomCardInList(std::vector<std::shared_ptr<Card>> cards);
-    // A draw over the category's allowed deck for the player.
-    std::shared_ptr<Card> GetRandomCardInCategory(CardCategory category, const Player* player) const;
-    // Prepares the player's cardPerTurn while its token moves: none at once, then the category's
-    // cards the player may be offered, examined 100 a frame so that no frame stalls, and a new empty
-    // card when none is left. The task belongs to whoever waits for the cards and dies with it:
-    //     cellEvent.startTask(deck->GetAllowedDeckProcess(category, player));
-    // The task keeps its own copy of the base set; the player must outlive it.
-    Task GetAllowedDeckProcess(CardCategory category, Player* player) const;
-    // A draw over the allowed Weekend cards followed by the allowed People cards.
-    std::shared_ptr<Card> GetWeekendCard(const Player* player) const;
-    // A card of the month (1 to 12; any other number means January) drawn uniformly among those
-    // of its name; in the tutorial the month's tutorial card when there is one. None when the
-    // month has no card. Month cards are not filtered by conditions.
-    std::shared_ptr<Card> GetMonthCard(int32_t month) const;
-    // Offers the month's card in the event window.
-    void ShowMonthCard(int32_t month) const;
-
-    // Career events (CardsDeckWork.cpp). They act on the given player, the one who took the card
-    // or whose month cell called; callMonth is true for the month cell's regular work event, which
-    // then restarts the player's work-event counter when a card is shown.
-    // A copy of an allowed job with the offer text before its description; none when the player
-    // may get no job, and then nothing is to be offered.
-    std::shared_ptr<Card> GetWorkInvitation(const Player* player) const;
-    // Two rolls decide whether anything happens and then what: promotion, demotion or firing.
-    void ActionWork(Player& player, bool callMonth) const;
-    // Moves the player one rung up (boostUp) or down the ladder of one of its jobs, chosen at
-    // random, and offers the new job, which it cannot decline; true when a card was shown.
-    bool BoostOnWork(Player& player, bool boostUp, bool callMonth) const;
-    // Offers the firing card of one of the player's jobs, chosen at random; true when shown.
-    bool FireFromWork(Player& player, bool callMonth) const;
-    // The job one rung up or down the ladder of the job's subcategory, with the promotion or
-    // demotion texts and mood; none past either end, and none onto the lowest rung for a bot.
-    std::shared_ptr<Card> GetBoostCard(const Card& workCard, bool boostUp, const Player& player) const;
-    // The notification that takes the job away and lowers the mood when taken.
-    static std::shared_ptr<Card> GetFireCard(const Card& workCard);
+    // The category's set of base cards itself, for the draws that walk it (CardDraws).
+    const CardSet& BaseSet(CardCategory category) const { return decks_[CategoryIndex(category)]; }
 
 protected:
     void OnFirstRun() override { LoadDatabase(); }
 
 private:
-    // The window that offers cards; null, with an error in the log, when the scene has none.
-    static ScreenRequests* EventWindow(std::string_view caller);
-    // The key's text in each of its languages filled with the card's variables, and when asked
-    // the card's own description in that language after a blank line.
-    static LanguageTexts TextsWithCardVars(const LanguageTexts& texts, const Card& card, bool appendDescription);
-
     void AddToPickLists(const std::shared_ptr<Card>& card);
     std::vector<CharacterCard> LoadCustomCharacters(int32_t boardCellCount);
     // "file:line:column: " for a value of the file being read; "" outside a file.

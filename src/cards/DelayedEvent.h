@@ -2,7 +2,7 @@
 
 #include "cards/CardConditions.h"
 #include "cards/LanguageTexts.h"
-#include "market/StockTrend.h"
+#include "cards/StockTrend.h"
 #include "utils/statefile/StateRecordTraits.h"
 
 #include <cstdint>

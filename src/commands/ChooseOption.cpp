@@ -3,6 +3,7 @@
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "party/ScreenRequests.h"
+#include "player/CardDraws.h"
 #include "tutorial/TutorialManager.h"
 
 std::optional<CommandRefusal> ChooseOption::check() const {
@@ -55,7 +56,7 @@ bool ChooseOption::OfferDrawnCard(CardCategory category, bool tutorialCard) cons
     if (tutorialCard && TutorialManager::TutorialEnabled && tutorial && !tutorial->returnCardForCurrentStep().empty())
         offered = deck->GetCardByID(tutorial->returnCardForCurrentStep());
     else
-        offered = deck->GetRandomCardInCategory(category, seat_);
+        offered = CardDraws(*deck).GetRandomCardInCategory(category, seat_);
     ScreenRequests::instance()->ShowEvent(offered);
     return true;
 }

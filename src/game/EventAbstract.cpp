@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/TutorialCard.h"
 #include "party/ScreenRequests.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 
 BoardCell* EventAbstract::cell() const {
@@ -22,7 +23,7 @@ void EventAbstract::RegisterWithCell() {
 
 void EventAbstract::PrepareAllowedDeck(Player& player, CardCategory category) {
     if (const CardsDeck* deck = CardsDeck::instance()) {
-        startTask(deck->GetAllowedDeckProcess(category, &player));
+        startTask(CardDraws(*deck).GetAllowedDeckProcess(category, &player));
     } else {
         Debug::LogError("PrepareCards: no card database in the scene, nothing is prepared");
         PrepareNothing(player);
@@ -38,7 +39,7 @@ void EventAbstract::OfferDrawFromPrepared(Player& player) {
         Resume();
         return;
     }
-    Offer(CardsDeck::GetRandomCardInList(player.cardPerTurn->cards()));
+    Offer(CardDraws::GetRandomCardInList(player.cardPerTurn->cards()));
 }
 
 void EventAbstract::OfferTutorialCardOrDraw(Player& player) {

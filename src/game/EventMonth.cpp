@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 
 namespace {
@@ -26,12 +27,12 @@ void EventMonth::ActivateEvent(Player& player) {
         Resume();
         return;
     }
-    const std::shared_ptr<Card> card = CardsDeck::GetRandomCardInList(player.cardPerTurn->cards());
+    const std::shared_ptr<Card> card = CardDraws::GetRandomCardInList(player.cardPerTurn->cards());
     if (card && HasRealDescription(*card)) {
         Offer(card);
     } else {
         if (card && card->action)
-            card->action->Run(player);
+            CardDraws::RunAction(*card->action, player);
         // An action that opened no window, or a card with nothing to show: the turn goes on.
         const ScreenRequests* ui = ScreenRequests::instance();
         if (!ui || !ui->OpenWindow())
@@ -46,7 +47,7 @@ void EventMonth::ActivateEvent(Player& player) {
     ++player.kLastActionWork;
     if (player.kLastActionWork >= work->actionInterval) {
         if (CardsDeck* deck = CardsDeck::instance())
-            deck->ActionWork(player, true);
+            CardDraws(*deck).ActionWork(player, true);
     } else {
         Debug::Log("событие работы невозможно = " + std::to_string(player.kLastActionWork) + " < " +
                    std::to_string(work->actionInterval));

@@ -2,6 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "engine/Random.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 
 void EventWeekend::PrepareCards(Player& player) {
@@ -14,7 +15,7 @@ void EventWeekend::ActivateEvent(Player& player) {
     const bool dreamOwned = player.dream && player.HasCard(player.dream->id());
     if (!player.dream || dreamOwned || player.dreamPassedInThisYear || Random::Range(0, 2) == 1) {
         const CardsDeck* deck = CardsDeck::instance();
-        Offer(deck ? deck->GetWeekendCard(&player) : nullptr);
+        Offer(deck ? CardDraws(*deck).GetWeekendCard(&player) : nullptr);
         return;
     }
     player.dreamPassedInThisYear = true;

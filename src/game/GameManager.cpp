@@ -171,6 +171,17 @@ std::optional<int32_t> GameManager::MonthForCellIndex(int32_t cellIndex) const {
     return month < 12 ? std::optional(month) : std::nullopt;
 }
 
+std::optional<int32_t> GameManager::MonthOfMonthCell(int32_t cellIndex) const {
+    if (cellIndex < 0 || cellIndex >= cellCount())
+        return std::nullopt;
+    const EventMonth* month = boardCells[static_cast<std::size_t>(cellIndex)]->monthEvent();
+    return month ? std::optional(month->month) : std::nullopt;
+}
+
+int32_t GameManager::IncomeOfCurrentPlayer() const {
+    return currentPlayerScript ? currentPlayerScript->income : 0;
+}
+
 bool GameManager::HasHuman() const {
     return std::any_of(players.begin(), players.end(), [](const Player* player) { return !player->isBot; });
 }

@@ -94,6 +94,7 @@ public:
     // The month from 0 of a cell; none for a cell outside the twelve months (the cells left over
     // when the count is not a multiple of 12, a negative index, a board of fewer than 12 cells).
     std::optional<int32_t> MonthForCellIndex(int32_t cellIndex) const;
+    std::optional<int32_t> MonthOfMonthCell(int32_t cellIndex) const override;
 
     // The answer to the store-update offer.
     void OnGameUpdateClosed(bool result);
@@ -102,6 +103,7 @@ public:
 
 protected:
     Player* SeatedPlayer(SeatId seat) const override;
+    int32_t IncomeOfCurrentPlayer() const override;
     void OnCreate() override;
     void OnFirstRun() override;
     // The queue pump.

@@ -22,6 +22,7 @@
 #include "game/TokenAnimation.h"
 #include "market/StockManager.h"
 #include "party/ScreenRequests.h"
+#include "player/CardDraws.h"
 #include "player/LogManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
@@ -307,10 +308,11 @@ void GameManager::MakeTurn() {
         const EventAbstract* event = boardCells[static_cast<std::size_t>(target)]->eventScript;
 
         if (!tutorial && dynamic_cast<const EventEducation*>(event)) {
-            reroll = std::all_of(
-                std::begin(kEducationCategories), std::end(kEducationCategories), [&](CardCategory category) {
-                    return (deck && deck->GetAllowedDeck(category, player).empty()) || player->isStudying(category);
-                });
+            reroll = std::all_of(std::begin(kEducationCategories), std::end(kEducationCategories),
+                                 [&](CardCategory category) {
+                                     return (deck && CardDraws(*deck).GetAllowedDeck(category, player).empty()) ||
+                                            player->isStudying(category);
+                                 });
         } else if (!tutorial && dynamic_cast<const EventHappening*>(event)) {
             const int32_t cells = RedCellsFor(player->Difficulty);
             if (player->MovesCounter == 0) {

@@ -17,6 +17,7 @@
 #include "engine/Transform.h"
 #include "game/EventMonth.h"
 #include "market/StockManager.h"
+#include "player/CardDraws.h"
 #include "player/LogManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
@@ -273,7 +274,7 @@ void GameManager::CheckLastActionWork() {
     player->AddValueToVariableForKey(-1, SettingsManager::kAfterFired);
     const CardsDeck* deck = CardsDeck::instance();
     // With no job the player may take, there is nothing to invite it to.
-    if (std::shared_ptr<Card> invitation = deck ? deck->GetWorkInvitation(player) : nullptr)
+    if (std::shared_ptr<Card> invitation = deck ? CardDraws(*deck).GetWorkInvitation(player) : nullptr)
         Append(QueueItem(QueueItemType::CellEvent, SeatOf(player), std::move(invitation)));
 }
 

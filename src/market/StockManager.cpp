@@ -72,11 +72,6 @@ bool HoldsStock(const std::vector<std::shared_ptr<Card>>& stocks, std::string_vi
 
 }  // namespace
 
-float StockManager::realtyFactor() {
-    const StockManager* market = instance();
-    return market ? market->RealtyFactorOfMarket() : 1.0f;
-}
-
 float StockManager::RealtyFactorOfMarket() const {
     if (!realty || realty->stockHistory.size() < 2 || realty->stockHistory[1] == 0)
         return 1.0f;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "cards/Card.h"
+#include "cards/RealtyIndex.h"
+#include "cards/StockTrend.h"
 #include "engine/SceneInstance.h"
-#include "market/StockTrend.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,7 @@ class Player;
 // price index. Prices are negative like every cost; the share price is the magnitude, so a rising
 // price becomes more negative. The last history entry is the current price, entry 1 the original
 // price and entry 0 the price at which the last trend was reset.
-class StockManager : public SceneInstance<StockManager> {
+class StockManager : public SceneInstance<StockManager, RealtyIndex> {
 public:
     std::vector<std::shared_ptr<Card>> stockCards;
     // The realty price index and the mutual fund: market cards found by their settings ids.
@@ -30,9 +31,8 @@ public:
     int32_t trendDurationSharp = 10;
     int32_t trendDurationSmooth = 10;
 
-    // The realty price change since the market started, as a factor (1 without a market, without
-    // a realty card or before it has moved) and as a fraction.
-    static float realtyFactor();
+    // The realty price change since the market started, as a fraction; the factor (1 without a
+    // market, without a realty card or before it has moved) is the market's realtyFactor().
     static float realtyBonus() { return realtyFactor() - 1; }
 
     // A fresh market of the card database's stocks, with graphStepsX + 1 months of past.
@@ -95,7 +95,7 @@ public:
 private:
     // Adds the lifts to the player's hidden card, or gives it one holding them.
     static void GiveDividendLifts(Player& player, const std::vector<DelayedEvent>& lifts);
-    float RealtyFactorOfMarket() const;
+    float RealtyFactorOfMarket() const override;
     void StepStock(Card& stock);
     void StepMutualFund();
     void ApplyTrendStep(Card& stock);

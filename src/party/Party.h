@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/PartyFigures.h"
 #include "engine/SceneInstance.h"
 #include "party/GameState.h"
 #include "party/QueueItem.h"
@@ -16,7 +17,7 @@ class SeatId;
 // The party as the rules of a seat see it: the players in turn order, the one whose turn it is,
 // the phase, and the action queue, of which at most one step runs a frame. The game manager runs
 // it; a scene without a party has none.
-class Party : public SceneInstance<Party> {
+class Party : public SceneInstance<Party, PartyFigures> {
 public:
     // The phase of the party; NoGame while none runs.
     GameState state = GameState::NoGame;
@@ -62,10 +63,11 @@ public:
     // The first player in turn order, or null when the party is empty.
     Player* firstPlayer() const { return players.empty() ? nullptr : players.front(); }
 
-    // The cells of the board.
-    virtual int32_t cellCount() const = 0;
     // Board cells per month: the cell count divided by 12.
     int32_t cellsInMonth() const { return cellCount() / 12; }
+    // The month of the month event on the cell at that index; none for a cell without one and
+    // for an index off the board.
+    virtual std::optional<int32_t> MonthOfMonthCell(int32_t cellIndex) const = 0;
 
 protected:
     virtual Player* SeatedPlayer(SeatId seat) const = 0;

@@ -15,6 +15,7 @@
 #include "market/StockManager.h"
 #include "party/ScreenRequests.h"
 #include "player/Bookkeeper.h"
+#include "player/CardDraws.h"
 #include "player/LogManager.h"
 #include "player/TemplateText.h"
 #include "utils/CustomExtentions.h"
@@ -105,7 +106,7 @@ void Player::TakeCard(const Card& card, bool book) {
     CheckCardForAchievements(*copy);
 
     if (copy->action)
-        copy->action->Run(*this);
+        CardDraws::RunAction(*copy->action, *this);
 
     UpdateBalance();
 

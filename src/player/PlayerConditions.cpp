@@ -1,10 +1,10 @@
 // Player: the condition language evaluated on the player's state.
 #include "player/Player.h"
 
+#include "cards/ConditionText.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "player/ConditionComparison.h"
-#include "player/ConditionText.h"
 #include "utils/Helpers.h"
 
 #include <optional>

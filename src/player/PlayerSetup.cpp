@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "game/TokenAnimation.h"
+#include "player/CardDraws.h"
 #include "utils/Helpers.h"
 #include "utils/NumberText.h"
 
@@ -122,7 +123,7 @@ void Player::SetupDescription(const CharacterCard& character) {
 
     const CardsDeck* database = CardsDeck::instance();
     if (character.dreamID.empty()) {
-        dream = database ? database->GetRandomCardInCategory(CardCategory::Dream, nullptr) : nullptr;
+        dream = database ? CardDraws(*database).GetRandomCardInCategory(CardCategory::Dream, nullptr) : nullptr;
         if (!dream)
             Debug::LogError("Player setup: character '" + title + "' names no dream and none could be drawn for it");
     } else {

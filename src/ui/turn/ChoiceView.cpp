@@ -6,6 +6,7 @@
 #include "commands/DeclineChoice.h"
 #include "config/Localization.h"
 #include "game/GameManager.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/turn/ChoiceWindow.h"
@@ -71,7 +72,7 @@ void ChoiceView::SetupDialog(ChoiceType type) {
         const CardsDeck* deck = CardsDeck::instance();
         for (std::size_t i = 0; i < kEducation.size(); ++i) {
             const bool studying = player && player->isStudying(kEducation[i]);
-            const bool allowed = deck && !deck->GetAllowedDeck(kEducation[i], player).empty();
+            const bool allowed = deck && !CardDraws(*deck).GetAllowedDeck(kEducation[i], player).empty();
             options[i].interactable = allowed && !studying;
             options[i].locked = studying;
         }

@@ -18,6 +18,7 @@
 
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
+#include "player/CardDraws.h"
 #include "ui/ButtonPressing.h"
 
 #include <QCollator>
@@ -76,7 +77,7 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
 
     std::vector<std::shared_ptr<Card>> courses;
     if (const CardsDeck* deck = CardsDeck::instance()) {
-        const CardSet allowed = deck->GetAllowedDeck(educationCategory, GameManager::CurrentPlayer());
+        const CardSet allowed = CardDraws(*deck).GetAllowedDeck(educationCategory, GameManager::CurrentPlayer());
         courses.assign(allowed.begin(), allowed.end());
     }
     const QCollator collator = GameCollator();

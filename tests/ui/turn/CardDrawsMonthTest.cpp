@@ -1,5 +1,5 @@
 // The offer window works on a copy of the month's card, never on the database's own.
-#include "cards/CareerFixture.h"
+#include "player/CareerFixture.h"
 
 #include "ui/OnWindows.h"
 #include "ui/turn/EventView.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-class CardsDeckMonthTest : public OnWindows<CareerFixture> {};
+class CardDrawsMonthTest : public OnWindows<CareerFixture> {};
 
-TEST_F(CardsDeckMonthTest, ShowMonthCardOffersACopyOfTheMonthsCard) {
-    deck->ShowMonthCard(2);
+TEST_F(CardDrawsMonthTest, ShowMonthCardOffersACopyOfTheMonthsCard) {
+    draws().ShowMonthCard(2);
     ASSERT_NE(ui->eventView->card, nullptr);
     EXPECT_EQ(ui->eventView->card->title(), "Февраль");
     EXPECT_NE(ui->eventView->card, deck->GetCardByID("февраль"));

@@ -9,20 +9,20 @@
 
 namespace {
 
-class CardsDeckMonthTest : public CareerFixture {
+class CardDrawsMonthTest : public CareerFixture {
 protected:
     // The titles of the cards a month gives over many draws.
     std::set<std::string> TitlesOfMonth(int32_t month) {
         std::set<std::string> titles;
         for (int i = 0; i < 100; ++i) {
-            const std::shared_ptr<Card> card = deck->GetMonthCard(month);
+            const std::shared_ptr<Card> card = draws().GetMonthCard(month);
             titles.insert(card ? card->title() : "none");
         }
         return titles;
     }
 };
 
-TEST_F(CardsDeckMonthTest, EveryCardOfTheMonthMayBeDrawnAndAnUnknownMonthIsJanuary) {
+TEST_F(CardDrawsMonthTest, EveryCardOfTheMonthMayBeDrawnAndAnUnknownMonthIsJanuary) {
     struct Case {
         int32_t month;
         bool tutorial;
@@ -47,7 +47,7 @@ TEST_F(CardsDeckMonthTest, EveryCardOfTheMonthMayBeDrawnAndAnUnknownMonthIsJanua
     }
 }
 
-TEST_F(CardsDeckMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsTheList) {
+TEST_F(CardDrawsMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsTheList) {
     CardsDeck* weekends = Scene::current().createObject("Weekends")->addComponent<CardsDeck>();
     ASSERT_TRUE(weekends->InitCardsData(R"({
         "Weekend": {"пикник": {}, "кино": {"need": "старт>2"}},
@@ -71,7 +71,7 @@ TEST_F(CardsDeckMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsThe
         bool repeated = false;
         std::shared_ptr<Card> previous;
         for (int i = 0; i < 100; ++i) {
-            const std::shared_ptr<Card> card = weekends->GetWeekendCard(player);
+            const std::shared_ptr<Card> card = CardDraws(*weekends).GetWeekendCard(player);
             ASSERT_NE(card, nullptr);
             repeated = repeated || card == previous;
             previous = card;
@@ -88,7 +88,7 @@ TEST_F(CardsDeckMonthTest, AWeekendDrawAvoidsRepeatsOnlyWhenAWeekendCardLeadsThe
     std::map<std::string, int> repeats;
     std::shared_ptr<Card> previous;
     for (int i = 0; i < 100; ++i) {
-        const std::shared_ptr<Card> card = peopleOnly->GetWeekendCard(player);
+        const std::shared_ptr<Card> card = CardDraws(*peopleOnly).GetWeekendCard(player);
         if (card == previous)
             ++repeats[card->id()];
         previous = card;

@@ -1,7 +1,7 @@
-#include "player/CardConditionCheck.h"
+#include "cards/CardConditionCheck.h"
 
+#include "cards/ConditionText.h"
 #include "engine/Debug.h"
-#include "player/ConditionText.h"
 
 #include <vector>
 

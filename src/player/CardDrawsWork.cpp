@@ -1,4 +1,6 @@
-// CardsDeck: the career events of a job holder and the job offer to a jobless player.
+// CardDraws: the career events of a job holder and the job offer to a jobless player.
+#include "player/CardDraws.h"
+
 #include "cards/CardsDeck.h"
 
 #include "achievements/AchievementsManager.h"
@@ -40,7 +42,7 @@ std::string MoodAssignment(int32_t mood) {
 
 }  // namespace
 
-LanguageTexts CardsDeck::TextsWithCardVars(const LanguageTexts& texts, const Card& card, bool appendDescription) {
+LanguageTexts CardDraws::TextsWithCardVars(const LanguageTexts& texts, const Card& card, bool appendDescription) {
     const OrderedMap<std::string, std::string> vars = Helpers::VarsDictWithCard(card);
     const LanguageTexts descriptions = card.GetDescriptionDict();
     LanguageTexts filled;
@@ -54,7 +56,7 @@ LanguageTexts CardsDeck::TextsWithCardVars(const LanguageTexts& texts, const Car
     return filled;
 }
 
-std::shared_ptr<Card> CardsDeck::GetWorkInvitation(const Player* player) const {
+std::shared_ptr<Card> CardDraws::GetWorkInvitation(const Player* player) const {
     const std::shared_ptr<Card> job = GetRandomCardInCategory(CardCategory::Work, player);
     if (!job) {
         Debug::Log("GetWorkInvitation: no job the player may get, nothing is offered");
@@ -66,7 +68,7 @@ std::shared_ptr<Card> CardsDeck::GetWorkInvitation(const Player* player) const {
     return offer;
 }
 
-void CardsDeck::ActionWork(Player& player, bool callMonth) const {
+void CardDraws::ActionWork(Player& player, bool callMonth) const {
     const std::shared_ptr<Card> job = player.GetWork();
     if (job)
         Debug::Log("событие работы вызвано = " + std::to_string(player.kLastActionWork) +
@@ -95,7 +97,7 @@ void CardsDeck::ActionWork(Player& player, bool callMonth) const {
     }
 }
 
-bool CardsDeck::BoostOnWork(Player& player, bool boostUp, bool callMonth) const {
+bool CardDraws::BoostOnWork(Player& player, bool boostUp, bool callMonth) const {
     Debug::Log("Повышение на работе ");
     const std::shared_ptr<Card> job = RandomJob(player);
     if (!job)
@@ -118,7 +120,7 @@ bool CardsDeck::BoostOnWork(Player& player, bool boostUp, bool callMonth) const 
     return true;
 }
 
-bool CardsDeck::FireFromWork(Player& player, bool callMonth) const {
+bool CardDraws::FireFromWork(Player& player, bool callMonth) const {
     if (Jobs(player).empty())
         return false;
     ScreenRequests* ui = EventWindow("FireFromWork");
@@ -132,12 +134,12 @@ bool CardsDeck::FireFromWork(Player& player, bool callMonth) const {
     return true;
 }
 
-std::shared_ptr<Card> CardsDeck::GetBoostCard(const Card& workCard, bool boostUp, const Player& player) const {
+std::shared_ptr<Card> CardDraws::GetBoostCard(const Card& workCard, bool boostUp, const Player& player) const {
     // The ladder: the jobs of the same subcategory in load order; jobs without one share the
     // fallback text and so one ladder.
     const std::string subcategory = workCard.subcategory();
     std::vector<std::shared_ptr<Card>> ladder;
-    for (const std::shared_ptr<Card>& card : decks_[CategoryIndex(CardCategory::Work)])
+    for (const std::shared_ptr<Card>& card : deck_.BaseSet(CardCategory::Work))
         if (card->subcategory() == subcategory)
             ladder.push_back(card);
     int32_t position = 0;
@@ -168,7 +170,7 @@ std::shared_ptr<Card> CardsDeck::GetBoostCard(const Card& workCard, bool boostUp
     return card;
 }
 
-std::shared_ptr<Card> CardsDeck::GetFireCard(const Card& workCard) {
+std::shared_ptr<Card> CardDraws::GetFireCard(const Card& workCard) {
     auto card = std::make_shared<Card>("@fired");
     card->category = CardCategory::Notification;
     card->SetTitleDict(Localization::SharedDictionaryForKey("firedCardTitle"));

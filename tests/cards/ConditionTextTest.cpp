@@ -1,4 +1,4 @@
-#include "player/ConditionText.h"
+#include "cards/ConditionText.h"
 
 #include <gtest/gtest.h>
 

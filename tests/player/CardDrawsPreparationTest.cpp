@@ -1,9 +1,10 @@
-#include "CardIds.h"
+#include "cards/CardIds.h"
 #include "cards/CardsDeck.h"
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ std::string RoutineDatabase(int count) {
     return R"({"Routine": {)" + cards + "}}";
 }
 
-class CardsDeckPreparationTest : public testing::Test {
+class CardDrawsPreparationTest : public testing::Test {
 protected:
     void SetUp() override {
         game = Scene::current().createObject("Game")->addComponent<GameManager>();
@@ -50,7 +51,7 @@ protected:
     // Frames stepped after the start until the cards are there; -1 when they never come.
     int FramesUntilPrepared(CardCategory category, int limit = 100) {
         player->cardPerTurn = CardSet();
-        owner->startTask(deck->GetAllowedDeckProcess(category, player));
+        owner->startTask(CardDraws(*deck).GetAllowedDeckProcess(category, player));
         int frames = 0;
         while (!player->cardPerTurn && frames < limit) {
             Scene::current().step(kFrame);
@@ -65,7 +66,7 @@ protected:
     Player* player = nullptr;
 };
 
-TEST_F(CardsDeckPreparationTest, EachFrameExaminesAHundredCards) {
+TEST_F(CardDrawsPreparationTest, EachFrameExaminesAHundredCards) {
     struct Case {
         int cards;
         int frames;
@@ -80,7 +81,7 @@ TEST_F(CardsDeckPreparationTest, EachFrameExaminesAHundredCards) {
     }
 }
 
-TEST_F(CardsDeckPreparationTest, TheCardsAreThoseThePlayerMayBeOffered) {
+TEST_F(CardDrawsPreparationTest, TheCardsAreThoseThePlayerMayBeOffered) {
     ASSERT_TRUE(
         deck->InitCardsData(R"({"Routine": {"а": {}, "б": {"botRate": 0}, "в": {"need": "старт>2"}, "г": {}}})"));
     player->decks[CategoryIndex(CardCategory::Routine)].Add(deck->GetCardByID("г")->DeepCopy());
@@ -95,7 +96,7 @@ TEST_F(CardsDeckPreparationTest, TheCardsAreThoseThePlayerMayBeOffered) {
     EXPECT_EQ(player->cardPerTurn->cards().front(), deck->GetCardByID("а"));
 }
 
-TEST_F(CardsDeckPreparationTest, NothingAllowedLeavesOneNewEmptyCard) {
+TEST_F(CardDrawsPreparationTest, NothingAllowedLeavesOneNewEmptyCard) {
     ASSERT_TRUE(deck->InitCardsData(R"({"Routine": {"а": {"need": "старт>2"}}})"));
     for (CardCategory category : {CardCategory::Routine, CardCategory::Dream}) {
         EXPECT_EQ(FramesUntilPrepared(category), 0);
@@ -106,18 +107,18 @@ TEST_F(CardsDeckPreparationTest, NothingAllowedLeavesOneNewEmptyCard) {
     }
 }
 
-TEST_F(CardsDeckPreparationTest, TheCardsAreNoneWhileTheTaskRuns) {
+TEST_F(CardDrawsPreparationTest, TheCardsAreNoneWhileTheTaskRuns) {
     ASSERT_TRUE(deck->InitCardsData(RoutineDatabase(150)));
     player->cardPerTurn = CardSet();
-    owner->startTask(deck->GetAllowedDeckProcess(CardCategory::Routine, player));
+    owner->startTask(CardDraws(*deck).GetAllowedDeckProcess(CardCategory::Routine, player));
     EXPECT_FALSE(player->cardPerTurn.has_value());
     Scene::current().step(kFrame);
     EXPECT_EQ(player->cardPerTurn->size(), 150u);
 }
 
-TEST_F(CardsDeckPreparationTest, ThePreparationDiesWithTheComponentThatRunsIt) {
+TEST_F(CardDrawsPreparationTest, ThePreparationDiesWithTheComponentThatRunsIt) {
     ASSERT_TRUE(deck->InitCardsData(RoutineDatabase(350)));
-    owner->startTask(deck->GetAllowedDeckProcess(CardCategory::Routine, player));
+    owner->startTask(CardDraws(*deck).GetAllowedDeckProcess(CardCategory::Routine, player));
     Scene::current().step(kFrame);
     owner->destroy();
     for (int i = 0; i < 10; ++i)
@@ -129,9 +130,9 @@ TEST_F(CardsDeckPreparationTest, ThePreparationDiesWithTheComponentThatRunsIt) {
     EXPECT_EQ(FramesUntilPrepared(CardCategory::Routine), 3);
 }
 
-TEST_F(CardsDeckPreparationTest, NoPlayerIsAnErrorAndPreparesNothing) {
+TEST_F(CardDrawsPreparationTest, NoPlayerIsAnErrorAndPreparesNothing) {
     Debug::Capture capture;
-    owner->startTask(deck->GetAllowedDeckProcess(CardCategory::Routine, nullptr));
+    owner->startTask(CardDraws(*deck).GetAllowedDeckProcess(CardCategory::Routine, nullptr));
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "GetAllowedDeckProcess player is null!"));
 }
 

@@ -1,8 +1,8 @@
+#include "cards/CardConditionCheck.h"
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
-#include "player/CardConditionCheck.h"
 
 #include <gtest/gtest.h>
 

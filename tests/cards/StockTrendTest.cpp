@@ -1,4 +1,4 @@
-#include "market/StockTrend.h"
+#include "cards/StockTrend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,12 @@
-// CardsDeck: which base card a player meets.
+// CardDraws: which base card a player meets.
+#include "player/CardDraws.h"
+
 #include "cards/CardsDeck.h"
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/Player.h"
 #include "tutorial/TutorialManager.h"
@@ -80,8 +82,8 @@ Task PrepareAllowedDeck(CardSet base, Player* player) {
         if (++examined % kCardsExaminedPerFrame == 0) {
             co_await NextFrameWait{};
             // A player kicked meanwhile is destroyed at the end of that frame.
-            const GameManager* game = GameManager::instance();
-            if (!game || !game->IsInParty(player))
+            const Party* party = Party::instance();
+            if (!party || !party->IsInParty(player))
                 co_return;
         }
     }
@@ -92,18 +94,9 @@ Task PrepareAllowedDeck(CardSet base, Player* player) {
 
 }  // namespace
 
-std::shared_ptr<Card> CardsDeck::GetEmptyCard() {
-    auto card = std::make_shared<Card>();
-    card->category = CardCategory::Other;
-    card->SetTitleDict(Localization::SharedDictionaryForKey("emptyCardTitle"));
-    card->SetDescriptionDict(Localization::SharedDictionaryForKey("emptyCardDescription"));
-    card->duration = 0;
-    return card;
-}
-
-CardSet CardsDeck::GetAllowedDeck(CardCategory category, const Player* player) const {
-    const CardSet& base = decks_[CategoryIndex(category)];
-    const Player* current = GameManager::CurrentPlayer();
+CardSet CardDraws::GetAllowedDeck(CardCategory category, const Player* player) const {
+    const CardSet& base = deck_.BaseSet(category);
+    const Player* current = Party::CurrentPlayer();
     if (!current)
         return base;
     const Player& chooser = player ? *player : *current;
@@ -114,10 +107,10 @@ CardSet CardsDeck::GetAllowedDeck(CardCategory category, const Player* player) c
     return allowed;
 }
 
-std::shared_ptr<Card> CardsDeck::GetRandomCardInList(std::vector<std::shared_ptr<Card>> cards) {
+std::shared_ptr<Card> CardDraws::GetRandomCardInList(std::vector<std::shared_ptr<Card>> cards) {
     if (cards.empty())
         return nullptr;
-    Player* player = GameManager::CurrentPlayer();
+    Player* player = Party::CurrentPlayer();
     const CardCategory category = cards.front()->category;
     const bool avoidsRepeats = player && AvoidsRepeats(category);
     const int32_t categoryKey = static_cast<int32_t>(category);
@@ -134,32 +127,32 @@ std::shared_ptr<Card> CardsDeck::GetRandomCardInList(std::vector<std::shared_ptr
     return drawn;
 }
 
-std::shared_ptr<Card> CardsDeck::GetRandomCardInCategory(CardCategory category, const Player* player) const {
+std::shared_ptr<Card> CardDraws::GetRandomCardInCategory(CardCategory category, const Player* player) const {
     return GetRandomCardInList(GetAllowedDeck(category, player).cards());
 }
 
-ScreenRequests* CardsDeck::EventWindow(std::string_view caller) {
+ScreenRequests* CardDraws::EventWindow(std::string_view caller) {
     ScreenRequests* ui = ScreenRequests::instance();
     if (!ui)
         Debug::LogError(std::string(caller) + ": no UIManager in the scene, the card is not shown");
     return ui;
 }
 
-Task CardsDeck::GetAllowedDeckProcess(CardCategory category, Player* player) const {
-    return PrepareAllowedDeck(decks_[CategoryIndex(category)], player);
+Task CardDraws::GetAllowedDeckProcess(CardCategory category, Player* player) const {
+    return PrepareAllowedDeck(deck_.BaseSet(category), player);
 }
 
-std::shared_ptr<Card> CardsDeck::GetWeekendCard(const Player* player) const {
+std::shared_ptr<Card> CardDraws::GetWeekendCard(const Player* player) const {
     std::vector<std::shared_ptr<Card>> cards = GetAllowedDeck(CardCategory::Weekend, player).cards();
     const CardSet people = GetAllowedDeck(CardCategory::People, player);
     cards.insert(cards.end(), people.begin(), people.end());
     return GetRandomCardInList(std::move(cards));
 }
 
-std::shared_ptr<Card> CardsDeck::GetMonthCard(int32_t month) const {
+std::shared_ptr<Card> CardDraws::GetMonthCard(int32_t month) const {
     const bool known = month >= 1 && month <= static_cast<int32_t>(Helpers::months.size());
     const std::string name(Helpers::months[known ? static_cast<std::size_t>(month - 1) : 0]);
-    const CardSet& monthCards = decks_[CategoryIndex(CardCategory::Month)];
+    const CardSet& monthCards = deck_.BaseSet(CardCategory::Month);
     if (TutorialManager::TutorialEnabled) {
         const std::string tutorialId = name + " tutorial";
         for (const std::shared_ptr<Card>& card : monthCards)
@@ -176,7 +169,7 @@ std::shared_ptr<Card> CardsDeck::GetMonthCard(int32_t month) const {
     return matches[static_cast<std::size_t>(Random::Range(0, static_cast<int32_t>(matches.size())))];
 }
 
-void CardsDeck::ShowMonthCard(int32_t month) const {
+void CardDraws::ShowMonthCard(int32_t month) const {
     if (ScreenRequests* ui = EventWindow("ShowMonthCard"))
         ui->ShowEvent(GetMonthCard(month));
 }

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 #include "player/ScopedValue.h"
 #include "tutorial/TutorialManager.h"
@@ -78,6 +79,8 @@ protected:
 
     // The game screen the rules ask: one that only records; a test of the windows puts them there.
     virtual void AddScreen() { screen = managers->addComponent<RecordingScreen>(); }
+
+    CardDraws draws() const { return CardDraws(*deck); }
 
     Player* Seat(const std::string& name, bool isBot) {
         Player* seat = Scene::current().createObject(name)->addComponent<Player>();

@@ -12,12 +12,12 @@
 
 namespace {
 
-class ActionCardTest : public CareerFixture {
+class CardActionsTest : public CareerFixture {
 protected:
     void Run(const std::string& keywords, Player& taker) {
         const std::shared_ptr<const ActionCard> action = CardsDeck::DelegateParse(keywords);
         ASSERT_NE(action, nullptr);
-        action->Run(taker);
+        CardDraws::RunAction(*action, taker);
     }
     // Cash set outright; assets and income as the balance would have them.
     static void Holdings(Player& seat, int64_t money, int32_t active, int32_t income) {
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(ActionCardTest, AuditAndTaxOfficeTakeExactSumsAndNeverPayADebtor) {
+TEST_F(CardActionsTest, AuditAndTaxOfficeTakeExactSumsAndNeverPayADebtor) {
     // 2^62 + 3 reads as 2^62 in single precision.
     constexpr int64_t kBig = (int64_t{1} << 62) + 3;
     struct Case {
@@ -56,7 +56,7 @@ TEST_F(ActionCardTest, AuditAndTaxOfficeTakeExactSumsAndNeverPayADebtor) {
     }
 }
 
-TEST_F(ActionCardTest, AnActionActsOnTheTakerNotOnTheCurrentPlayer) {
+TEST_F(CardActionsTest, AnActionActsOnTheTakerNotOnTheCurrentPlayer) {
     Player* taker = Seat("Taker", false);
     Holdings(*player, 1000, 0, 0);
     Holdings(*taker, 4000, 0, 0);
@@ -68,7 +68,7 @@ TEST_F(ActionCardTest, AnActionActsOnTheTakerNotOnTheCurrentPlayer) {
     EXPECT_EQ(Offered(), "менеджер");
 }
 
-TEST_F(ActionCardTest, TheCareerKeywordsRunTheCareerEvents) {
+TEST_F(CardActionsTest, TheCareerKeywordsRunTheCareerEvents) {
     TutorialManager::TutorialEnabled = true;
     SettingsManager::chanceWork = 6;
     SettingsManager::chanceFired = 7;
@@ -97,7 +97,7 @@ TEST_F(ActionCardTest, TheCareerKeywordsRunTheCareerEvents) {
     }
 }
 
-TEST_F(ActionCardTest, AJoblessWorkActionOffersNothingAndIsNoError) {
+TEST_F(CardActionsTest, AJoblessWorkActionOffersNothingAndIsNoError) {
     SettingsManager::chanceWork = 100;
     Debug::Capture capture;
     Run("работа", *player);
@@ -106,7 +106,7 @@ TEST_F(ActionCardTest, AJoblessWorkActionOffersNothingAndIsNoError) {
     EXPECT_FALSE(capture.containsAt(Debug::Level::Error, ""));
 }
 
-TEST_F(ActionCardTest, TheMonthActionShowsTheMonthOfTheTakersCell) {
+TEST_F(CardActionsTest, TheMonthActionShowsTheMonthOfTheTakersCell) {
     struct Case {
         int32_t cell;
         std::optional<std::string> title;
@@ -128,7 +128,7 @@ TEST_F(ActionCardTest, TheMonthActionShowsTheMonthOfTheTakersCell) {
     }
 }
 
-TEST_F(ActionCardTest, AnUnknownKeywordWritesAnErrorAndTheOthersStillRun) {
+TEST_F(CardActionsTest, AnUnknownKeywordWritesAnErrorAndTheOthersStillRun) {
     Holdings(*player, 1000, 0, 0);
     Debug::Capture capture;
     Run("прыжок, аудит", *player);

@@ -1,9 +1,10 @@
-#include "CardIds.h"
+#include "cards/CardIds.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
+#include "player/CardDraws.h"
 #include "player/Player.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ CardList Cards(const std::vector<float>& chances, CardCategory category = CardCa
     return cards;
 }
 
-class CardsDeckDrawsTest : public testing::Test {
+class CardDrawsTest : public testing::Test {
 protected:
     void SetUp() override {
         game = Scene::current().createObject("Game")->addComponent<GameManager>();
@@ -70,7 +71,7 @@ protected:
     Player* bot = nullptr;
 };
 
-TEST_F(CardsDeckDrawsTest, EachCardIsDrawnInProportionToItsChance) {
+TEST_F(CardDrawsTest, EachCardIsDrawnInProportionToItsChance) {
     struct Case {
         std::vector<float> chances;
         std::vector<double> shares;
@@ -87,7 +88,7 @@ TEST_F(CardsDeckDrawsTest, EachCardIsDrawnInProportionToItsChance) {
         const CardList cards = Cards(c.chances);
         std::map<const Card*, int> counts;
         for (int i = 0; i < kDraws; ++i)
-            ++counts[CardsDeck::GetRandomCardInList(cards).get()];
+            ++counts[CardDraws::GetRandomCardInList(cards).get()];
         for (std::size_t i = 0; i < cards.size(); ++i) {
             const double share = static_cast<double>(counts[cards[i].get()]) / kDraws;
             const bool certain = c.shares[i] == 0 || c.shares[i] == 1;
@@ -97,23 +98,23 @@ TEST_F(CardsDeckDrawsTest, EachCardIsDrawnInProportionToItsChance) {
     }
 }
 
-TEST_F(CardsDeckDrawsTest, ChancesAddingUpToZeroOrLessDrawNothing) {
+TEST_F(CardDrawsTest, ChancesAddingUpToZeroOrLessDrawNothing) {
     for (const std::vector<float>& chances : std::vector<std::vector<float>>{{}, {0}, {0, 0}, {-1, 1}, {-3, 2}})
-        EXPECT_EQ(CardsDeck::GetRandomCardInList(Cards(chances)), nullptr) << testing::PrintToString(chances);
+        EXPECT_EQ(CardDraws::GetRandomCardInList(Cards(chances)), nullptr) << testing::PrintToString(chances);
 }
 
-TEST_F(CardsDeckDrawsTest, ADrawThatReachesTheTotalFallsToTheLastCardWithAChance) {
+TEST_F(CardDrawsTest, ADrawThatReachesTheTotalFallsToTheLastCardWithAChance) {
     Random::Seed(kSeedDrawingTheTotal);
     ASSERT_EQ(Random::Range(0.0f, 3.0f), 3.0f);
     const CardList cards = Cards({1, 2, 0});
     Random::Seed(kSeedDrawingTheTotal);
-    EXPECT_EQ(CardsDeck::GetRandomCardInList(cards), cards[1]);
+    EXPECT_EQ(CardDraws::GetRandomCardInList(cards), cards[1]);
     // Chances whose sum overflows never let a running sum pass the draw either.
     const CardList huge = Cards({3e38f, 3e38f, 0});
-    EXPECT_EQ(CardsDeck::GetRandomCardInList(huge), huge[1]);
+    EXPECT_EQ(CardDraws::GetRandomCardInList(huge), huge[1]);
 }
 
-TEST_F(CardsDeckDrawsTest, TheCardDrawnLastInARepeatlessCategoryIsNotDrawnNextForTheCurrentPlayer) {
+TEST_F(CardDrawsTest, TheCardDrawnLastInARepeatlessCategoryIsNotDrawnNextForTheCurrentPlayer) {
     struct Case {
         const char* name;
         std::vector<CardCategory> categories;
@@ -139,9 +140,9 @@ TEST_F(CardsDeckDrawsTest, TheCardDrawnLastInARepeatlessCategoryIsNotDrawnNextFo
         for (C category : c.categories)
             cards.push_back(MakeCard(category, "карта" + std::to_string(cards.size())));
         bool repeated = false;
-        std::shared_ptr<Card> previous = CardsDeck::GetRandomCardInList(cards);
+        std::shared_ptr<Card> previous = CardDraws::GetRandomCardInList(cards);
         for (int i = 0; i < 100; ++i) {
-            const std::shared_ptr<Card> drawn = CardsDeck::GetRandomCardInList(cards);
+            const std::shared_ptr<Card> drawn = CardDraws::GetRandomCardInList(cards);
             ASSERT_NE(drawn, nullptr);
             repeated = repeated || drawn == previous;
             previous = drawn;
@@ -156,17 +157,17 @@ TEST_F(CardsDeckDrawsTest, TheCardDrawnLastInARepeatlessCategoryIsNotDrawnNextFo
     }
 }
 
-TEST_F(CardsDeckDrawsTest, ARepeatlessDrawOfNothingForgetsTheLastCard) {
+TEST_F(CardDrawsTest, ARepeatlessDrawOfNothingForgetsTheLastCard) {
     game->SeatAsCurrent(human);
     const CardList cards = Cards({1, 1}, CardCategory::News);
-    ASSERT_NE(CardsDeck::GetRandomCardInList(cards), nullptr);
-    EXPECT_EQ(CardsDeck::GetRandomCardInList(Cards({0, 0}, CardCategory::News)), nullptr);
+    ASSERT_NE(CardDraws::GetRandomCardInList(cards), nullptr);
+    EXPECT_EQ(CardDraws::GetRandomCardInList(Cards({0, 0}, CardCategory::News)), nullptr);
     const auto* last = human->lastDropCards.find(static_cast<int32_t>(CardCategory::News));
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(*last, nullptr);
 }
 
-TEST_F(CardsDeckDrawsTest, TheAllowedDeckHoldsWhatThePlayerMayGetAndBotsDraw) {
+TEST_F(CardDrawsTest, TheAllowedDeckHoldsWhatThePlayerMayGetAndBotsDraw) {
     struct Case {
         const char* name;
         Player* current;
@@ -181,22 +182,22 @@ TEST_F(CardsDeckDrawsTest, TheAllowedDeckHoldsWhatThePlayerMayGetAndBotsDraw) {
     };
     for (const Case& c : cases) {
         game->SeatAsCurrent(c.current);
-        EXPECT_EQ(Ids(deck->GetAllowedDeck(CardCategory::Routine, c.given)), c.ids) << c.name;
+        EXPECT_EQ(Ids(CardDraws(*deck).GetAllowedDeck(CardCategory::Routine, c.given)), c.ids) << c.name;
     }
-    EXPECT_TRUE(deck->GetAllowedDeck(CardCategory::Dream, human).empty());
+    EXPECT_TRUE(CardDraws(*deck).GetAllowedDeck(CardCategory::Dream, human).empty());
 }
 
-TEST_F(CardsDeckDrawsTest, ARandomCardOfACategoryIsOneOfTheAllowedDeck) {
+TEST_F(CardDrawsTest, ARandomCardOfACategoryIsOneOfTheAllowedDeck) {
     game->SeatAsCurrent(human);
     for (int i = 0; i < 50; ++i) {
-        const std::shared_ptr<Card> drawn = deck->GetRandomCardInCategory(CardCategory::Routine, bot);
+        const std::shared_ptr<Card> drawn = CardDraws(*deck).GetRandomCardInCategory(CardCategory::Routine, bot);
         ASSERT_NE(drawn, nullptr);
         EXPECT_TRUE(drawn == deck->GetCardByID("уборка") || drawn == deck->GetCardByID("готовка")) << drawn->id();
     }
-    EXPECT_EQ(deck->GetRandomCardInCategory(CardCategory::Dream, nullptr), nullptr);
+    EXPECT_EQ(CardDraws(*deck).GetRandomCardInCategory(CardCategory::Dream, nullptr), nullptr);
 }
 
-TEST_F(CardsDeckDrawsTest, TheEmptyCardIsANewPlaceholderWithItsOwnTexts) {
+TEST_F(CardDrawsTest, TheEmptyCardIsANewPlaceholderWithItsOwnTexts) {
     Localization::LoadLocalization();
     const std::shared_ptr<Card> card = CardsDeck::GetEmptyCard();
     EXPECT_EQ(card->category, CardCategory::Other);

@@ -11,9 +11,9 @@ namespace {
 
 using Texts = LanguageTexts;
 
-class CardsDeckWorkTest : public CareerFixture {};
+class CardDrawsWorkTest : public CareerFixture {};
 
-TEST_F(CardsDeckWorkTest, TheTutorialRollsOfFiveAndSixMeetTheWorkThresholdsInTurn) {
+TEST_F(CardDrawsWorkTest, TheTutorialRollsOfFiveAndSixMeetTheWorkThresholdsInTurn) {
     struct Case {
         const char* name;
         int32_t work, up, down, fired;
@@ -38,13 +38,13 @@ TEST_F(CardsDeckWorkTest, TheTutorialRollsOfFiveAndSixMeetTheWorkThresholdsInTur
         SettingsManager::chanceUp = c.up;
         SettingsManager::chanceDown = c.down;
         SettingsManager::chanceFired = c.fired;
-        deck->ActionWork(*player, false);
+        draws().ActionWork(*player, false);
         EXPECT_EQ(Offered(), c.offered);
         EXPECT_EQ(JobOf(*player), c.jobAfter);
     }
 }
 
-TEST_F(CardsDeckWorkTest, AMonthCellsWorkEventRestartsTheCounterOnlyWhenItShowsACard) {
+TEST_F(CardDrawsWorkTest, AMonthCellsWorkEventRestartsTheCounterOnlyWhenItShowsACard) {
     TutorialManager::TutorialEnabled = true;
     SettingsManager::chanceWork = 6;
     struct Case {
@@ -67,16 +67,16 @@ TEST_F(CardsDeckWorkTest, AMonthCellsWorkEventRestartsTheCounterOnlyWhenItShowsA
         player->kLastActionWork = 5;
         SettingsManager::chanceUp = c.up;
         SettingsManager::chanceFired = c.fired;
-        deck->ActionWork(*player, c.callMonth);
+        draws().ActionWork(*player, c.callMonth);
         EXPECT_EQ(player->kLastActionWork, c.counterAfter);
     }
 }
 
-TEST_F(CardsDeckWorkTest, AJoblessWorkEventRollsAndLogsButOffersNothing) {
+TEST_F(CardDrawsWorkTest, AJoblessWorkEventRollsAndLogsButOffersNothing) {
     SettingsManager::chanceWork = 100;
     SettingsManager::chanceUp = 100;
     Debug::Capture capture;
-    deck->ActionWork(*player, true);
+    draws().ActionWork(*player, true);
     EXPECT_EQ(Offered(), std::nullopt);
     EXPECT_TRUE(capture.contains("шанс на выпадение работы = 100 > "));
     EXPECT_TRUE(capture.contains("-шанс 0-повышение 0-понижение 0-увольнение "));
@@ -84,7 +84,7 @@ TEST_F(CardsDeckWorkTest, AJoblessWorkEventRollsAndLogsButOffersNothing) {
     EXPECT_FALSE(capture.containsAt(Debug::Level::Error, ""));
 }
 
-TEST_F(CardsDeckWorkTest, TheNextRungStopsAtTheLadderEndsAndKeepsBotsOffTheLowest) {
+TEST_F(CardDrawsWorkTest, TheNextRungStopsAtTheLadderEndsAndKeepsBotsOffTheLowest) {
     struct Case {
         const char* name;
         std::string job;
@@ -105,18 +105,18 @@ TEST_F(CardsDeckWorkTest, TheNextRungStopsAtTheLadderEndsAndKeepsBotsOffTheLowes
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->isBot = c.isBot;
-        const std::shared_ptr<Card> rung = deck->GetBoostCard(*deck->GetCardByID(c.job), c.boostUp, *player);
+        const std::shared_ptr<Card> rung = draws().GetBoostCard(*deck->GetCardByID(c.job), c.boostUp, *player);
         EXPECT_EQ(rung ? std::optional(rung->id()) : std::nullopt, c.rung);
     }
     // A job the ladder does not hold counts as its lowest rung.
     Card stranger("чужак");
     stranger.SetSubcategoryDict(NewLanguageTexts({{"ru", "офис"}}));
-    EXPECT_EQ(deck->GetBoostCard(stranger, true, *player)->id(), "менеджер");
+    EXPECT_EQ(draws().GetBoostCard(stranger, true, *player)->id(), "менеджер");
 }
 
-TEST_F(CardsDeckWorkTest, APromotionCardKeepsTheRungsFlagsAndAddsTheMood) {
+TEST_F(CardDrawsWorkTest, APromotionCardKeepsTheRungsFlagsAndAddsTheMood) {
     const std::shared_ptr<Card> rung = deck->GetCardByID("менеджер");
-    const std::shared_ptr<Card> card = deck->GetBoostCard(*deck->GetCardByID("стажёр"), true, *player);
+    const std::shared_ptr<Card> card = draws().GetBoostCard(*deck->GetCardByID("стажёр"), true, *player);
     ASSERT_NE(card, nullptr);
     EXPECT_NE(card, rung);
     EXPECT_FALSE(card->reject);
@@ -130,8 +130,8 @@ TEST_F(CardsDeckWorkTest, APromotionCardKeepsTheRungsFlagsAndAddsTheMood) {
     EXPECT_EQ(rung->give(), "офис, опыт");
 }
 
-TEST_F(CardsDeckWorkTest, ADemotionCardGivesOnlyTheMood) {
-    const std::shared_ptr<Card> card = deck->GetBoostCard(*deck->GetCardByID("директор"), false, *player);
+TEST_F(CardDrawsWorkTest, ADemotionCardGivesOnlyTheMood) {
+    const std::shared_ptr<Card> card = draws().GetBoostCard(*deck->GetCardByID("директор"), false, *player);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->id(), "менеджер");
     EXPECT_FALSE(card->reject);
@@ -143,16 +143,16 @@ TEST_F(CardsDeckWorkTest, ADemotionCardGivesOnlyTheMood) {
     EXPECT_EQ(card->GetLogTakedDict(), (Texts{{"ru", "@player ниже"}, {"en", "@player down"}}));
 }
 
-TEST_F(CardsDeckWorkTest, APromotionReplacesTheJobWithTheOfferOfTheNextRung) {
+TEST_F(CardDrawsWorkTest, APromotionReplacesTheJobWithTheOfferOfTheNextRung) {
     Hire(*player, "стажёр");
     game->SeatAsCurrent(Seat("Other", false));
-    EXPECT_TRUE(deck->BoostOnWork(*player, true, false));
+    EXPECT_TRUE(draws().BoostOnWork(*player, true, false));
     EXPECT_EQ(JobOf(*player), std::nullopt);
     EXPECT_EQ(Offered(), "менеджер");
     EXPECT_EQ(screen->offered->image, "BoostUpWork");
 }
 
-TEST_F(CardsDeckWorkTest, APromotionThatFindsNoRungOrOneThePlayerMayNotGetLeavesTheJob) {
+TEST_F(CardDrawsWorkTest, APromotionThatFindsNoRungOrOneThePlayerMayNotGetLeavesTheJob) {
     struct Case {
         const char* name;
         std::string job;
@@ -169,34 +169,34 @@ TEST_F(CardsDeckWorkTest, APromotionThatFindsNoRungOrOneThePlayerMayNotGetLeaves
         player->decks[CategoryIndex(CardCategory::Work)].clear();
         const std::shared_ptr<Card> job = Hire(*player, c.job);
         player->variables["штраф"] = c.penalty;
-        EXPECT_FALSE(deck->BoostOnWork(*player, c.boostUp, true));
+        EXPECT_FALSE(draws().BoostOnWork(*player, c.boostUp, true));
         EXPECT_EQ(player->GetWork(), job);
         EXPECT_EQ(Offered(), std::nullopt);
     }
     player->decks[CategoryIndex(CardCategory::Work)].clear();
-    EXPECT_FALSE(deck->BoostOnWork(*player, true, true));
+    EXPECT_FALSE(draws().BoostOnWork(*player, true, true));
 }
 
-TEST_F(CardsDeckWorkTest, APromotionWithoutAnEventWindowKeepsTheJob) {
+TEST_F(CardDrawsWorkTest, APromotionWithoutAnEventWindowKeepsTheJob) {
     const std::shared_ptr<Card> job = Hire(*player, "стажёр");
     player->kLastActionWork = 3;
     screen->destroy();
     Scene::current().step(0.025);
     Debug::Capture capture;
-    EXPECT_FALSE(deck->BoostOnWork(*player, true, true));
-    EXPECT_FALSE(deck->FireFromWork(*player, true));
+    EXPECT_FALSE(draws().BoostOnWork(*player, true, true));
+    EXPECT_FALSE(draws().FireFromWork(*player, true));
     EXPECT_EQ(player->GetWork(), job);
     EXPECT_EQ(player->kLastActionWork, 3);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "no UIManager"));
 }
 
-TEST_F(CardsDeckWorkTest, FiringOffersTheCardThatRemovesTheJobAndLowersTheMood) {
+TEST_F(CardDrawsWorkTest, FiringOffersTheCardThatRemovesTheJobAndLowersTheMood) {
     const std::shared_ptr<Card> job = Hire(*player, "менеджер");
-    EXPECT_FALSE(deck->FireFromWork(*Seat("Jobless", false), true));
+    EXPECT_FALSE(draws().FireFromWork(*Seat("Jobless", false), true));
     EXPECT_EQ(Offered(), std::nullopt);
 
     player->kLastActionWork = 4;
-    EXPECT_TRUE(deck->FireFromWork(*player, true));
+    EXPECT_TRUE(draws().FireFromWork(*player, true));
     EXPECT_EQ(player->kLastActionWork, 0);
     // The job goes only when the card is taken.
     EXPECT_EQ(player->GetWork(), job);
@@ -211,9 +211,9 @@ TEST_F(CardsDeckWorkTest, FiringOffersTheCardThatRemovesTheJobAndLowersTheMood) 
     EXPECT_EQ(card.GetDescriptionDict(), (Texts{{"ru", "Прощай Менеджер"}, {"en", "Farewell Менеджер"}}));
 }
 
-TEST_F(CardsDeckWorkTest, AJobOfferIsACopyWithTheOfferTextBeforeItsDescription) {
+TEST_F(CardDrawsWorkTest, AJobOfferIsACopyWithTheOfferTextBeforeItsDescription) {
     for (int i = 0; i < 20; ++i) {
-        const std::shared_ptr<Card> offer = deck->GetWorkInvitation(player);
+        const std::shared_ptr<Card> offer = draws().GetWorkInvitation(player);
         ASSERT_NE(offer, nullptr);
         const std::shared_ptr<Card> base = deck->GetCardByID(offer->id());
         EXPECT_NE(offer, base);
@@ -227,10 +227,10 @@ TEST_F(CardsDeckWorkTest, AJobOfferIsACopyWithTheOfferTextBeforeItsDescription) 
     }
 }
 
-TEST_F(CardsDeckWorkTest, APlayerWhoMayGetNoJobIsOfferedNone) {
+TEST_F(CardDrawsWorkTest, APlayerWhoMayGetNoJobIsOfferedNone) {
     for (const std::shared_ptr<Card>& job : deck->GetDeck(CardCategory::Work))
         Hire(*player, job->id());
-    EXPECT_EQ(deck->GetWorkInvitation(player), nullptr);
+    EXPECT_EQ(draws().GetWorkInvitation(player), nullptr);
 }
 
 }  // namespace

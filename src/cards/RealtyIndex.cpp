@@ -1,0 +1,6 @@
+#include "cards/RealtyIndex.h"
+
+float RealtyIndex::realtyFactor() {
+    const RealtyIndex* index = instance();
+    return index ? index->RealtyFactorOfMarket() : 1.0f;
+}
