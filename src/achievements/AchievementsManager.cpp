@@ -9,7 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/LogManager.h"
 #include "player/Player.h"
@@ -236,7 +236,7 @@ void AchievementsManager::WriteUnlockLog(const BaseAchievementData& record) {
     const std::string name = Localization::StringForKey(record.name);
     for (size_t at = text.find("@name"); at != std::string::npos; at = text.find("@name", at + name.size()))
         text.replace(at, 5, name);
-    const Player* player = GameManager::CurrentPlayer();
+    const Player* player = Party::CurrentPlayer();
     log->Message(text, player ? Helpers::VarsDictWithPlayer(*player) : OrderedMap<std::string, std::string>{});
 }
 

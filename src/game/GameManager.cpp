@@ -1,6 +1,7 @@
 // GameManager: creation, the board and the queue's entry points.
 #include "game/GameManager.h"
 
+#include "config/BoardDefinition.h"
 #include "config/GameSettingsManager.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
@@ -8,7 +9,6 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/TypeName.h"
-#include "game/BoardDefinition.h"
 #include "game/BoardRing.h"
 #include "game/EventDividendsDay.h"
 #include "game/EventEducation.h"

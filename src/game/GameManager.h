@@ -1,11 +1,12 @@
 #pragma once
 
+#include "config/BoardCellDefinition.h"
 #include "engine/SceneInstance.h"
 #include "engine/Task.h"
 #include "game/BoardCell.h"
-#include "game/BoardCellDefinition.h"
 #include "party/Party.h"
 #include "party/QueueItem.h"
+#include "saves/SavedPartyHost.h"
 
 #include <cstdint>
 #include <deque>
@@ -23,13 +24,11 @@ class SavedGame;
 // the action queue, of which at most one step runs a frame.
 struct SavedGameSession;
 
-class GameManager : public SceneInstance<GameManager, Party> {
+class GameManager : public SceneInstance<GameManager, SavedPartyHost> {
 public:
     // The board has twelve months of cellsCountInMonth cells.
     static constexpr int32_t kBoardCellCount = 96;
 
-    // Id of the running party (8 random letters or digits, or the id of the save it came from).
-    std::string gameId;
     // The board in board order, built from the board definition when the manager is created, so
     // that its size is known before anything first runs. One lap is twelve months.
     std::vector<BoardCell*> boardCells;
@@ -74,8 +73,8 @@ public:
     void ResetParty();
     // Removes the players at once.
     void ClearPlayers();
-    // A new token, not yet in the party.
-    Player* GetInstantiatedPlayer();
+    Player* GetInstantiatedPlayer() override;
+    void StartLoadedParty(std::vector<Player*> party, const SavedGame& save) override;
     bool HasHuman() const override;
 
     // The board.

@@ -1,6 +1,7 @@
 // GameManager: setting a party up and ending it, the current player, and the dice throw.
 #include "game/GameManager.h"
 
+#include "ai/AIDecision.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -96,6 +97,11 @@ void GameManager::ShowPartyBegins() {
     }
     if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
+}
+
+void GameManager::StartLoadedParty(std::vector<Player*> party, const SavedGame& save) {
+    AIDecision::InstantiateNewGame();
+    SetupParty(std::move(party), &save);
 }
 
 void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) {

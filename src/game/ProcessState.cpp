@@ -8,11 +8,11 @@
 #include "config/SettingsManager.h"
 #include "engine/EngineState.h"
 #include "game/CameraGlide.h"
-#include "game/EventAnalytics.h"
 #include "game/LinkOpener.h"
 #include "saves/SaveLoad.h"
 #include "tutorial/TutorialManager.h"
 #include "utils/CustomExtentions.h"
+#include "utils/EventAnalytics.h"
 #include "utils/balnith/EventManager.h"
 #include "utils/balnith/FResources.h"
 

@@ -23,6 +23,8 @@ class Party : public SceneInstance<Party, PartyFigures> {
 public:
     // The phase of the party; NoGame while none runs.
     GameState state = GameState::NoGame;
+    // Id of the running party (8 random letters or digits, or the id of the save it came from).
+    std::string gameId;
     // The party in turn order; the first is the first player.
     std::vector<Player*> players;
     // An autosave is due before the next human turn; the autosave clears it.

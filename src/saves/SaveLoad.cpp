@@ -6,7 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 #include "engine/UnreadableFile.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
 #include "player/LogManager.h"
 #include "saves/SaveStateRecords.h"
@@ -81,8 +81,8 @@ bool SaveLoad::SaveWithNewSnapshot() {
 bool SaveLoad::Autosave() {
     InitFromBinary();
     TellOfUnreadableSaves();
-    if (GameManager* game = GameManager::instance())
-        game->needForAutosave = false;
+    if (Party* party = Party::instance())
+        party->needForAutosave = false;
     SavedGame snapshot = SavedGame::Snapshot();
     snapshot.isAuto = true;
     if (!savedGames.empty() && savedGames.front().isAuto)
@@ -93,15 +93,15 @@ bool SaveLoad::Autosave() {
 }
 
 bool SaveLoad::SaveGame() {
-    const GameManager* game = GameManager::instance();
-    if (!game || game->state != GameState::Waiting)
+    const Party* party = Party::instance();
+    if (!party || party->state != GameState::Waiting)
         return false;
     InitFromBinary();
     TellOfUnreadableSaves();
     SavedGame snapshot = SavedGame::Snapshot();
     snapshot.isAuto = false;
-    const auto own = std::find_if(savedGames.begin(), savedGames.end(), [game](const SavedGame& save) {
-        return !save.isAuto && save.gameId == game->gameId;
+    const auto own = std::find_if(savedGames.begin(), savedGames.end(), [party](const SavedGame& save) {
+        return !save.isAuto && save.gameId == party->gameId;
     });
     if (own != savedGames.end())
         *own = std::move(snapshot);

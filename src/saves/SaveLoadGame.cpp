@@ -1,16 +1,15 @@
 // SaveLoad: rebuilding a saved party and starting it.
 #include "saves/SaveLoad.h"
 
-#include "ai/AIDecision.h"
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
 #include "party/ScreenRequests.h"
 #include "player/LogManager.h"
 #include "player/Player.h"
 #include "saves/SavedCharacter.h"
 #include "saves/SavedGameCheck.h"
+#include "saves/SavedPartyHost.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -25,7 +24,7 @@ void Refuse(const std::string& problem) {
 }  // namespace
 
 bool SaveLoad::LoadGame(const SavedGame& savedGame) {
-    GameManager* game = GameManager::instance();
+    SavedPartyHost* game = SavedPartyHost::instance();
     if (!game) {
         Debug::LogError("LoadGame: there is no game screen to load into");
         return false;
@@ -57,8 +56,7 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
     }
     if (TutorialManager* tutorial = TutorialManager::instance())
         tutorial->DisableTutorial();
-    AIDecision::InstantiateNewGame();
-    game->SetupParty(std::move(party), &save);
+    game->StartLoadedParty(std::move(party), save);
     if (LogManager* log = LogManager::instance()) {
         log->Clear();
         log->Message(Localization::StringForKey("logGameLoaded"));
@@ -67,7 +65,7 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
 }
 
 Player* SaveLoad::RebuildPlayer(const SavedPlayer& saved) {
-    Player* player = GameManager::instance()->GetInstantiatedPlayer();
+    Player* player = SavedPartyHost::instance()->GetInstantiatedPlayer();
     saved.RebuildInto(*player);
     return player;
 }

@@ -3,8 +3,8 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/WallClock.h"
-#include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
 #include "player/Player.h"
 #include "saves/LoadedCard.h"
 #include "saves/SaveStateRecords.h"
@@ -28,7 +28,7 @@ StateDateTime LocalNow() {
 }  // namespace
 
 SavedGame SavedGame::Snapshot() {
-    const GameManager* game = GameManager::instance();
+    const Party* game = Party::instance();
     const InPlay party{LocalNow(), game, StockManager::instance(), game ? game->players : std::vector<Player*>{}};
     SavedGame saved;
     SavedRecord::Snapshot(saved, party);
@@ -43,7 +43,7 @@ SavedGame SavedGame::ForPlay() const {
 
 int32_t SavedGame::CurrentPlayerIndexOf(const InPlay& party) {
     // Without a current player in the list the party is taken up again by its first player.
-    const auto current = std::find(party.players.begin(), party.players.end(), GameManager::CurrentPlayer());
+    const auto current = std::find(party.players.begin(), party.players.end(), Party::CurrentPlayer());
     return current == party.players.end() ? 0 : static_cast<int32_t>(current - party.players.begin());
 }
 

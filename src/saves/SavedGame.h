@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class GameManager;
+class Party;
 class Player;
 class StockManager;
 
@@ -52,7 +52,7 @@ private:
     // What a snapshot is taken from: the party in play, its market and the time.
     struct InPlay {
         StateDateTime now;
-        const GameManager* game = nullptr;
+        const Party* game = nullptr;
         const StockManager* market = nullptr;
         std::vector<Player*> players;
     };

@@ -2,16 +2,16 @@
 
 #include "achievements/AchievementsManager.h"
 #include "cards/CardsDeck.h"
+#include "config/BoardDefinition.h"
 #include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
-#include "game/AppAnalytics.h"
-#include "game/BoardDefinition.h"
-#include "game/EventAnalytics.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "player/Player.h"
 #include "tutorial/TutorialDataCheck.h"
 #include "tutorial/TutorialStage.h"
 #include "tutorial/TutorialStep.h"
+#include "utils/AppAnalytics.h"
+#include "utils/EventAnalytics.h"
 
 #include <algorithm>
 
@@ -175,7 +175,7 @@ Task TutorialManager::MoveToNextStepProcess(uint64_t generation) {
 
 Task TutorialManager::WatchMove(uint64_t generation) {
     co_await until([this, generation] {
-        const Player* player = GameManager::CurrentPlayer();
+        const Player* player = Party::CurrentPlayer();
         return generation != generation_ || (player && player->IsMoving());
     });
     if (generation == generation_)
@@ -210,9 +210,9 @@ void TutorialManager::Apply(const TutorialAction& action) {
             AppAnalytics::LogEvent("Tutorial", {{"Step", static_cast<int64_t>(action.number)}});
             break;
         case K::Achievement: {
-            const GameManager* game = GameManager::instance();
-            const Player* player = GameManager::CurrentPlayer();
-            if (game && player && player == game->firstPlayer() && !player->isBot)
+            const Party* party = Party::instance();
+            const Player* player = Party::CurrentPlayer();
+            if (party && player && player == party->firstPlayer() && !player->isBot)
                 if (AchievementsManager* achievements = AchievementsManager::instance())
                     achievements->CheckSpecialAchievement(*player, "TutorialDone");
             break;

@@ -6,7 +6,6 @@
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
-#include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "shell/LoadGameView.h"
@@ -16,6 +15,7 @@
 #include "ui/GraphView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/GameOverView.h"
+#include "utils/EventAnalytics.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,9 +3,9 @@
 #include "ArtCanvas.h"
 #include "AssetWriter.h"
 
+#include "config/BoardDefinition.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
-#include "game/BoardDefinition.h"
 #include "game/BoardsData.h"
 #include "ui/ArtPalette.h"
 #include "ui/AssetNames.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/BoardCellDefinition.h"
+#include "config/BoardCellDefinition.h"
 
 #include <QImage>
 #include <QPixmap>

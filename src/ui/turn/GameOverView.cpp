@@ -5,7 +5,6 @@
 #include "cards/CardsDeck.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
-#include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
@@ -16,6 +15,7 @@
 #include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
+#include "utils/EventAnalytics.h"
 #include "utils/GameDifficulty.h"
 #include "utils/Helpers.h"
 

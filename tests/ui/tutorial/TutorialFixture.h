@@ -3,14 +3,14 @@
 #include "cards/CardsDeck.h"
 #include "config/GameSettingsManager.h"
 #include "engine/Debug.h"
-#include "game/AppAnalytics.h"
-#include "game/EventAnalytics.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "support/screens/ScreenFixture.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/tutorial/TutorialControls.h"
+#include "utils/AppAnalytics.h"
+#include "utils/EventAnalytics.h"
 
 #include <QAbstractButton>
 

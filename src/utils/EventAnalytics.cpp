@@ -1,4 +1,4 @@
-#include "game/EventAnalytics.h"
+#include "utils/EventAnalytics.h"
 
 #include "engine/Debug.h"
 

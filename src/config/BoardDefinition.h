@@ -1,8 +1,7 @@
 #pragma once
 
+#include "config/BoardCellDefinition.h"
 #include "utils/SourceText.h"
-
-#include "game/BoardCellDefinition.h"
 
 #include <string_view>
 #include <vector>

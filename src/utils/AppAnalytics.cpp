@@ -1,4 +1,4 @@
-#include "game/AppAnalytics.h"
+#include "utils/AppAnalytics.h"
 
 #include "engine/Debug.h"
 

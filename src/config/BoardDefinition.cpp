@@ -1,8 +1,7 @@
-#include "game/BoardDefinition.h"
+#include "config/BoardDefinition.h"
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
-#include "utils/Helpers.h"
 #include "utils/JsonReader.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/EventAnalytics.h"
+#include "utils/EventAnalytics.h"
 
 #include <memory>
 #include <string>
