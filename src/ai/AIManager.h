@@ -38,15 +38,10 @@ public:
     // An asking mark-up for an opportunity lot.
     int32_t PriceForSaleOpportunity(const Card& card, Player& player);
 
-    // Answers in place of the windows (AIManagerAnswers.cpp).
-    // The offered card (the window's copy, with the market's share price for a stock): buys
-    // shares, takes it with the first option the rules accept, or declines.
-    void AnswerOffer(Player& player, const std::shared_ptr<Card>& offer, int32_t sharePrice);
-    // The button index of the pick in a choice; none declines (the education choice when every
-    // kind is being studied).
-    std::optional<int32_t> ChoiceIndex(Player& player, ChoiceType type);
-    // The course to study among those of the category the player may take now, or null.
-    std::shared_ptr<Card> PickCourse(CardCategory category, Player& player);
+    // The answers to what a turn offers (AIManagerAnswers.cpp).
+    void AnswerOffer(Player& player, const std::shared_ptr<Card>& offer, int32_t sharePrice) override;
+    std::optional<int32_t> ChoiceIndex(Player& player, ChoiceType type) override;
+    std::shared_ptr<Card> PickCourse(CardCategory category, Player& player) override;
 
     // Choices (AIManagerChoices.cpp).
     // HighEducation, Workshop or TimeManagement.

@@ -1,6 +1,6 @@
 #include "commands/ChooseOption.h"
-#include "game/CardOffer.h"
-#include "game/ChoiceOffer.h"
+#include "commands/ChoiceOffer.h"
+#include "player/CardOffer.h"
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"

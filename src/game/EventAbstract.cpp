@@ -1,5 +1,5 @@
 #include "game/EventAbstract.h"
-#include "game/CardOffer.h"
+#include "player/CardOffer.h"
 
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"

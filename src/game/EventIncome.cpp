@@ -1,6 +1,6 @@
 #include "game/EventIncome.h"
 
-#include "game/ChoiceOffer.h"
+#include "commands/ChoiceOffer.h"
 #include "party/ChoiceType.h"
 #include "player/Player.h"
 

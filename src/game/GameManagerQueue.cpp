@@ -1,12 +1,12 @@
 // GameManager: the queue pump, the steps, the turn hand-over, and the kick, fail and win flow.
+#include "commands/ChoiceOffer.h"
 #include "config/GameSettingsManager.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "game/CameraGlide.h"
-#include "game/CardOffer.h"
-#include "game/ChoiceOffer.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
+#include "player/CardOffer.h"
 
 #include "achievements/AchievementsManager.h"
 #include "ai/AIManager.h"

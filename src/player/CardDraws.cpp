@@ -2,7 +2,7 @@
 #include "player/CardDraws.h"
 
 #include "cards/CardsDeck.h"
-#include "game/CardOffer.h"
+#include "player/CardOffer.h"
 
 #include "config/Localization.h"
 #include "config/TutorialMode.h"

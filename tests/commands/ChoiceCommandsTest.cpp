@@ -1,11 +1,11 @@
 #include "commands/CommandsFixture.h"
 
 #include "ai/AIManager.h"
+#include "commands/ChoiceOffer.h"
 #include "commands/ChooseCourse.h"
 #include "commands/ChooseOption.h"
 #include "commands/DeclineChoice.h"
 #include "config/Localization.h"
-#include "game/ChoiceOffer.h"
 
 #include <gtest/gtest.h>
 

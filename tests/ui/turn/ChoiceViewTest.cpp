@@ -3,10 +3,10 @@
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "ai/AIManager.h"
+#include "commands/ChoiceOffer.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Random.h"
-#include "game/ChoiceOffer.h"
 #include "player/TemplateText.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/turn/ChoiceView.h"

@@ -6,7 +6,7 @@
 #include "cards/LanguageTexts.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
-#include "game/CardOffer.h"
+#include "player/CardOffer.h"
 #include "player/LogManager.h"
 #include "player/MarketLot.h"
 #include "player/PlayerVars.h"

@@ -1,12 +1,12 @@
-#include "game/ChoiceOffer.h"
+#include "commands/ChoiceOffer.h"
 
-#include "ai/AIManager.h"
 #include "commands/ChooseCourse.h"
 #include "commands/ChooseOption.h"
 #include "commands/DeclineChoice.h"
 #include "engine/Debug.h"
-#include "game/GameManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/OpponentDecisions.h"
 #include "player/Player.h"
 
 #include <algorithm>
@@ -17,16 +17,16 @@ namespace {
 // Who answers for the seat whose turn it is: its opponent rules, or the screen that asks a human.
 struct Answerer {
     Player* player = nullptr;
-    AIManager* ai = nullptr;
+    OpponentDecisions* ai = nullptr;
     ScreenRequests* screen = nullptr;
 };
 
 // Neither, logged, when nobody can answer.
 Answerer AnswererOfCurrentSeat() {
-    Answerer answerer{GameManager::CurrentPlayer()};
+    Answerer answerer{Party::CurrentPlayer()};
     if (!answerer.player)
         Debug::LogError("ChoiceOffer: no current player, nothing is asked");
-    else if (answerer.player->isBot && !(answerer.ai = AIManager::instance()))
+    else if (answerer.player->isBot && !(answerer.ai = OpponentDecisions::instance()))
         Debug::LogError("ChoiceOffer: no opponent rules in the scene, nothing is answered");
     else if (!answerer.player->isBot && !(answerer.screen = ScreenRequests::instance()))
         Debug::LogError("ChoiceOffer: no game screen in the scene, nothing is asked");

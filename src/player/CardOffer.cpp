@@ -1,18 +1,18 @@
-#include "game/CardOffer.h"
+#include "player/CardOffer.h"
 
-#include "ai/AIManager.h"
 #include "cards/Card.h"
 #include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
-#include "game/GameManager.h"
 #include "market/StockManager.h"
+#include "party/Party.h"
 #include "party/ScreenRequests.h"
+#include "player/OpponentDecisions.h"
 #include "player/Player.h"
 
 bool CardOffer::CanOffer(std::string_view caller) {
-    const Player* player = GameManager::CurrentPlayer();
+    const Player* player = Party::CurrentPlayer();
     if (player && (player->isBot || ScreenRequests::instance()))
         return true;
     Debug::LogError(std::string(caller) + (player ? ": no UIManager in the scene, the card is not shown"
@@ -21,7 +21,7 @@ bool CardOffer::CanOffer(std::string_view caller) {
 }
 
 void CardOffer::ToCurrentSeat(const std::shared_ptr<const Card>& offered) {
-    Player* player = GameManager::CurrentPlayer();
+    Player* player = Party::CurrentPlayer();
     if (player)
         NotificationHub::Global().Raise(CardOffered{*player, offered});
     if (!player || !player->isBot) {
@@ -33,11 +33,11 @@ void CardOffer::ToCurrentSeat(const std::shared_ptr<const Card>& offered) {
     }
     // The opponent answers on a copy, so an option it weighs never reaches the database's card.
     const std::shared_ptr<Card> card = offered ? offered->DeepCopy() : CardsDeck::GetEmptyCard();
-    AIManager* ai = AIManager::instance();
+    OpponentDecisions* ai = OpponentDecisions::instance();
     if (!ai) {
         Debug::LogError("CardOffer: no opponent rules in the scene, " + card->id() + " is declined");
-        if (GameManager* game = GameManager::instance())
-            game->ResumeQueue();
+        if (Party* party = Party::instance())
+            party->ResumeQueue();
         return;
     }
     int32_t sharePrice = 0;
