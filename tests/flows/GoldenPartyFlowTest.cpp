@@ -40,6 +40,7 @@ TEST_F(GoldenPartyFlowTest, FourOpponentsPlayAYearAsPinned) {
     const AIDecision::Listener previous =
         AIDecision::SetListener([&traces](const std::string& trace) { traces += trace + "\n"; });
     Random::Seed(8);
+    onModelAlone = true;
     StartParty({0, 1, 2, 0}, {true, true, true, true});
     Player* first = Seat(0);
     ASSERT_TRUE(StepUntil([&] { return !game->IsInParty(first) || first->cellsPassed() >= 96; }, 80000));

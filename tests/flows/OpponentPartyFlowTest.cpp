@@ -36,6 +36,7 @@ TEST_F(OpponentPartyFlowTest, PartiesOfOpponentsPlayUntilEverySeatHasLeft) {
         int32_t opponents;
         uint32_t seed;
     };
+    onModelAlone = true;
     for (const Case& c : {Case{2, 11}, Case{3, 22}, Case{4, 33}}) {
         SCOPED_TRACE(std::to_string(c.opponents) + " opponents");
         Scene::resetCurrent();
@@ -95,10 +96,12 @@ protected:
 };
 
 TEST_F(TurnFramesFlowTest, OpponentsOnTheGameScreenEndTheirTurnsInTheFramesTheyTakeWithoutIt) {
+    onModelAlone = true;
     const Turns headless = Play(24);
     ASSERT_EQ(headless.ends.size(), 24u);
     EXPECT_GT(headless.heldFrames, 24);
     Scene::resetCurrent();
+    onModelAlone = false;
     screenSize = QSize(1280, 720);
     const Turns onScreen = Play(24);
     EXPECT_EQ(onScreen.ends, headless.ends);

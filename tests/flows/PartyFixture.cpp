@@ -68,7 +68,10 @@ void PartyFixture::BuildScreen() {
         settings->setSurvivesScreenChange(true);
         settings->addComponent<SettingsManager>(
             std::make_unique<FakeDisplay>(std::vector<ScreenResolution>{{1280, 720}}, ScreenResolution{1280, 720}));
-        GameScene::Build();
+        if (onModelAlone)
+            PartyScene::Build();
+        else
+            GameScene::Build();
     }
     game = GameManager::instance();
     ui = UIManager::instance();
@@ -117,16 +120,17 @@ bool PartyFixture::StepUntil(const std::function<bool()>& condition, int32_t max
     for (std::size_t i = journal_.size() > 25 ? journal_.size() - 25 : 0; i < journal_.size(); ++i)
         std::cerr << "  log " << journal_[i] << "\n";
     std::cerr << "stalled: state " << static_cast<int>(game->state) << " checkQueue " << game->QueueRuns() << " super "
-              << CameraMovement::super << " ui " << static_cast<int>(ui->state) << " current "
+              << CameraMovement::super << " ui " << (ui ? static_cast<int>(ui->state) : -1) << " current "
               << (GameManager::CurrentPlayer() ? GameManager::CurrentPlayer()->title : "-") << "\n";
     for (const auto& step : game->actionsQueue) {
         const Player* player = step ? GameManager::PlayerInSeat(step->seat) : nullptr;
         std::cerr << "  step " << (step ? static_cast<int>(step->type) : -1) << " " << (player ? player->title : "-")
                   << "\n";
     }
-    for (BaseView* view : ui->AllWindows())
-        if (view->isOn())
-            std::cerr << "  open " << view->gameObject()->name() << "\n";
+    if (ui)
+        for (BaseView* view : ui->AllWindows())
+            if (view->isOn())
+                std::cerr << "  open " << view->gameObject()->name() << "\n";
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Subscription.h"
 #include "game/GameManager.h"
 #include "game/PartyAudit.h"
+#include "game/PartyScene.h"
 #include "player/Player.h"
 #include "ui/BookkeeperView.h"
 #include "ui/DialogYesNo.h"
@@ -77,6 +78,8 @@ protected:
     TemporaryResources resources;
     // The game screen's size; none: the game scene alone, its windows without a face.
     std::optional<QSize> screenSize;
+    // No screen at all: the party's scene of the model alone (for parties of computer opponents).
+    bool onModelAlone = false;
     // The settings switch sizes on the game window itself, as the app's do.
     bool onWindowDisplay = false;
     std::unique_ptr<GameScreen> screen;
