@@ -116,6 +116,8 @@ DataFolderLock::~DataFolderLock() {
 DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) {
     Claim claim;
     claim.file = folder / "lifegame.lock";
+    // Why the last turn did not take it.
+    std::string notTaken = "keeps changing while it is taken";
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         std::error_code error;
         const bool wasThere =
@@ -124,8 +126,9 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) 
         if (opened.notRegular) {
             // No copy locks a folder, a pipe or a link: it is kept under another name.
             claim.takenOver = "what stood in its place " + opened.problem;
+            // A copy that starts at the same time may have moved it first; the next turn sees.
             if (!UnreadableFile::MoveAside(claim.file))
-                return Unavailable(std::move(claim), opened.problem + " and cannot be moved aside");
+                notTaken = opened.problem + " and cannot be moved aside";
             continue;
         }
         if (opened.descriptor < 0)
@@ -141,6 +144,7 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) 
         }
         if (!NamesOpenFile(claim.file, descriptor)) {
             ::close(descriptor);
+            notTaken = "keeps changing while it is taken";
             continue;
         }
         const std::optional<Holder> holder = HolderIn(descriptor);
@@ -149,7 +153,7 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) 
             return Held(std::move(claim), folder, holder);
         }
         if (holder)
-            claim.takenOver = "its copy, process " + std::to_string(holder->process) + ", is not running";
+            claim.takenOver = "the copy it names, process " + std::to_string(holder->process) + ", holds it no more";
         else if (wasThere && claim.takenOver.empty())
             claim.takenOver = "it named no running copy (empty or damaged)";
         const std::string text = std::to_string(::getpid()) + "\n" + ProgramName() + "\n" + ThisHost() + "\n";
@@ -163,5 +167,5 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) 
         claim.lock.reset(new DataFolderLock(claim.file, descriptor));
         return claim;
     }
-    return Unavailable(std::move(claim), "keeps changing while it is taken");
+    return Unavailable(std::move(claim), notTaken);
 }
