@@ -196,17 +196,21 @@ TEST(TwoCopies, ALockNamingAnotherComputerIsLeftAloneAndTheMessageNamesItAndTheL
 
 TEST(TwoCopies, TheLockFileIsReadableByItsOwnerAloneWhateverTheUmask) {
     for (const mode_t mask : {0000, 0277}) {
-        // A lock left with every permission is made the owner's alone too.
-        std::ofstream(LockFile()) << "";
-        std::filesystem::permissions(LockFile(), std::filesystem::perms::all);
-        const mode_t before = ::umask(mask);
-        std::unique_ptr<QProcess> copy = StartCopy(1);
-        ::umask(before);
-        ASSERT_TRUE(Ready(*copy)) << mask;
-        EXPECT_EQ(std::filesystem::status(LockFile()).permissions(),
-                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
-            << mask;
-        Close(*copy);
+        for (const bool left : {false, true}) {
+            // A lock left with every permission is made the owner's alone too.
+            if (left) {
+                std::ofstream(LockFile()) << "";
+                std::filesystem::permissions(LockFile(), std::filesystem::perms::all);
+            }
+            const mode_t before = ::umask(mask);
+            std::unique_ptr<QProcess> copy = StartCopy(1);
+            ::umask(before);
+            ASSERT_TRUE(Ready(*copy)) << mask << left;
+            EXPECT_EQ(std::filesystem::status(LockFile()).permissions(),
+                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << mask << left;
+            Close(*copy);
+        }
     }
 }
 
