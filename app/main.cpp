@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include "config/SettingsManager.h"
-#include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/Random.h"
@@ -21,10 +20,10 @@ int main(int argc, char** argv) {
     sinceMain.start();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("LifeGame");
-    Debug::SetLogFile((DataFolder::Path() / "log.txt").string());
-    std::unique_ptr<DataFolderLock> dataFolderLock;
-    if (!AppStart::ClaimDataFolder(dataFolderLock)) {
-        AppStart::TellAlreadyRunning();
+    // Held until the program ends; a second copy quits before it writes anything.
+    const DataFolderLock::Claim dataFolder = AppStart::ClaimDataFolder();
+    if (dataFolder.heldElsewhere()) {
+        AppStart::TellAlreadyRunning(dataFolder);
         return 1;
     }
     Random::SeedFromClock();

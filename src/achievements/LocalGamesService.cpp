@@ -2,9 +2,9 @@
 
 #include "engine/AtomicFileWriter.h"
 #include "engine/Debug.h"
+#include "engine/RegularFile.h"
 #include "party/ScreenRequests.h"
 
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -13,20 +13,18 @@ LocalGamesService::LocalGamesService(std::filesystem::path file, std::set<std::s
 
 std::unique_ptr<LocalGamesService> LocalGamesService::Open(const std::filesystem::path& file) {
     std::set<std::string> completed;
-    std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        std::ifstream stream(file);
-        if (!std::filesystem::is_regular_file(file, error) || !stream) {
-            Debug::LogError("Achievements: cannot read " + file.string() + "; achievements stay offline");
-            return nullptr;
-        }
-        std::string line;
-        while (std::getline(stream, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty())
-                completed.insert(line);
-        }
+    const RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
+    if (!read.bytes && !read.missing) {
+        Debug::LogError("Achievements: " + file.string() + " " + read.problem + "; achievements stay offline");
+        return nullptr;
+    }
+    std::istringstream stream(read.bytes.value_or(std::string()));
+    std::string line;
+    while (std::getline(stream, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            completed.insert(line);
     }
     return std::unique_ptr<LocalGamesService>(new LocalGamesService(file, std::move(completed)));
 }

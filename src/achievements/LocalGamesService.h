@@ -3,6 +3,7 @@
 #include "achievements/AnswerQueue.h"
 #include "achievements/IGamesService.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -29,6 +30,9 @@ public:
     void DeliverAnswers() override { answers_.DeliverDue(); }
 
 private:
+    // A few dozen achievement ids; anything far larger is no store of this game.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     explicit LocalGamesService(std::filesystem::path file, std::set<std::string> completed);
     bool Store(const std::set<std::string>& completed) const;
 

@@ -10,6 +10,7 @@
 #include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/RegularFile.h"
 #include "engine/Resources.h"
 #include "utils/Helpers.h"
 #include "utils/JsonReader.h"
@@ -17,30 +18,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace {
 
 // Custom character files are outside input; a character file is a few hundred bytes.
-constexpr std::uintmax_t kMaxCustomFileSize = 1 << 20;
+constexpr std::size_t kMaxCustomFileSize = 1 << 20;
 
 std::optional<std::string> ReadCustomFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxCustomFileSize) {
-        Debug::LogError("Custom character file " + path.filename().string() + " is unreadable or too large, skipped");
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        Debug::LogError("Custom character file " + path.filename().string() + " cannot be read, skipped");
-        return std::nullopt;
-    }
-    return text.str();
+    RegularFile::Read read = RegularFile::ReadWhole(path, kMaxCustomFileSize);
+    if (!read.bytes)
+        Debug::LogError("Custom character file " + path.filename().string() + " " + read.problem + ", skipped");
+    return std::move(read.bytes);
 }
 
 // The editor escapes the quotes and backslashes of the texts it writes into a custom file.

@@ -6,11 +6,30 @@
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <system_error>
 
 namespace {
+
+constexpr std::string_view kTemporaryMarker = ".lifegame";
+constexpr std::string_view kTemporaryExtension = ".tmp";
+
+// The decimal number that ends `text` after its last `separator`, and the text before the separator.
+std::optional<unsigned long> TrailingNumber(std::string_view& text, char separator) {
+    const std::size_t at = text.rfind(separator);
+    if (at == std::string_view::npos || at + 1 == text.size())
+        return std::nullopt;
+    unsigned long number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data() + at + 1, last, number);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    text = text.substr(0, at);
+    return number;
+}
 
 bool Fail(const std::filesystem::path& path, const std::string& step, int error) {
     Debug::LogError("File " + path.string() + " not written: " + step + ": " + std::strerror(error));
@@ -36,9 +55,7 @@ bool WriteAll(int descriptor, std::string_view bytes) {
 // data folder's .json files are read as custom characters.
 std::filesystem::path TemporaryFor(const std::filesystem::path& path) {
     static std::atomic<unsigned long> writes{0};
-    std::filesystem::path temporary = path;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".tmp";
-    return temporary;
+    return AtomicFileWriter::TemporaryName(path, ::getpid(), ++writes);
 }
 
 // A new temporary file, readable by its owner alone: the player's files hold the player's games
@@ -71,6 +88,29 @@ void SyncFolder(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::filesystem::path AtomicFileWriter::TemporaryName(const std::filesystem::path& path, pid_t process,
+                                                      unsigned long write) {
+    std::filesystem::path temporary = path;
+    temporary += std::string(kTemporaryMarker) + "-" + std::to_string(process) + "-" + std::to_string(write) +
+                 std::string(kTemporaryExtension);
+    return temporary;
+}
+
+std::optional<pid_t> AtomicFileWriter::WriterOf(const std::string& fileName) {
+    std::string_view name = fileName;
+    if (!name.ends_with(kTemporaryExtension))
+        return std::nullopt;
+    name.remove_suffix(kTemporaryExtension.size());
+    if (!TrailingNumber(name, '-'))
+        return std::nullopt;
+    const std::optional<unsigned long> process = TrailingNumber(name, '-');
+    // The file it was replacing has a name of its own before the marker.
+    if (!process || *process == 0 || *process > static_cast<unsigned long>(std::numeric_limits<pid_t>::max()) ||
+        !name.ends_with(kTemporaryMarker) || name.size() == kTemporaryMarker.size())
+        return std::nullopt;
+    return static_cast<pid_t>(*process);
+}
 
 bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes) {
     if (!path.has_filename())

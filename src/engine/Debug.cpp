@@ -1,5 +1,7 @@
 #include "engine/Debug.h"
 
+#include "engine/RegularFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,9 +69,14 @@ void SetLogFile(const std::string& path) {
     if (path.empty())
         return;
     // The log names the player's games and device: readable by its owner alone, an older file too.
-    s.file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (s.file < 0 || ::fchmod(s.file, 0600) != 0)
-        std::fprintf(stderr, "[error] the log file %s cannot be opened\n", path.c_str());
+    const RegularFile::Opened opened = RegularFile::Open(path, O_WRONLY | O_APPEND | O_CREAT);
+    s.file = opened.descriptor;
+    // The log cannot tell of itself; the terminal hears of it.
+    if (s.file < 0)
+        std::fprintf(stderr, "[error] the log file %s cannot be opened: %s; the game runs without it\n", path.c_str(),
+                     opened.problem.c_str());
+    else if (::fchmod(s.file, 0600) != 0)
+        std::fprintf(stderr, "[error] the log file %s cannot be made readable by its owner alone\n", path.c_str());
 }
 
 void SetEchoToStderr(bool echo) {

@@ -1,10 +1,10 @@
 #include "engine/LeftTemporaryFiles.h"
 
+#include "engine/AtomicFileWriter.h"
 #include "engine/Debug.h"
 
 #include <unistd.h>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -12,27 +12,15 @@
 
 namespace {
 
-// The process id in "<name>.<pid>-<n>.tmp", or none for any other name.
-std::optional<pid_t> OwnerOf(const std::string& name) {
-    const std::size_t dash = name.rfind('-');
-    const std::size_t dot = dash == std::string::npos ? std::string::npos : name.rfind('.', dash);
-    if (dot == std::string::npos)
-        return std::nullopt;
-    pid_t pid = 0;
-    const char* first = name.data() + dot + 1;
-    const char* last = name.data() + dash;
-    const auto [end, error] = std::from_chars(first, last, pid);
-    if (error != std::errc() || end != last || pid <= 0)
-        return std::nullopt;
-    return pid;
-}
-
-bool OwnedByAnotherRunningProcess(const std::string& name) {
-    const std::optional<pid_t> owner = OwnerOf(name);
-    if (!owner || *owner == ::getpid())
+// A player's own files (notes.tmp) are no temporary files of the game's writer and stay.
+bool LeftByAnEndedWrite(const std::string& name) {
+    const std::optional<pid_t> writer = AtomicFileWriter::WriterOf(name);
+    if (!writer)
         return false;
+    if (*writer == ::getpid())
+        return true;
     // EPERM: the process exists under another user.
-    return ::kill(*owner, 0) == 0 || errno == EPERM;
+    return ::kill(*writer, 0) != 0 && errno != EPERM;
 }
 
 }  // namespace
@@ -44,9 +32,8 @@ void LeftTemporaryFiles::Remove(const std::filesystem::path& folder) {
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         std::error_code entryError;
         const std::filesystem::path& path = entry->path();
-        if (path.extension() == ".tmp" &&
-            entry->symlink_status(entryError).type() == std::filesystem::file_type::regular &&
-            !OwnedByAnotherRunningProcess(path.filename().string()))
+        if (LeftByAnEndedWrite(path.filename().string()) &&
+            entry->symlink_status(entryError).type() == std::filesystem::file_type::regular)
             left.push_back(path);
     }
     if (error) {

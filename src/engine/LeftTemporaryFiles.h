@@ -3,10 +3,12 @@
 #include <filesystem>
 
 // The temporary files of a save that never finished: a copy of the game killed while writing
-// leaves "<name>.<process id>-<n>.tmp" beside the file it was replacing.
+// leaves its writer's temporary file (AtomicFileWriter::TemporaryName) beside the file it was
+// replacing.
 class LeftTemporaryFiles {
 public:
-    // Deletes the folder's ".tmp" files that no running process owns (one whose process id is
-    // alive and not this process's is kept), and logs what it removed.
+    // Deletes the folder's temporary files of the game's writer whose process has ended (one whose
+    // process id is alive and not this process's may be a write in progress and is kept), and logs
+    // what it removed. Any other file stays, whatever its name ends in.
     static void Remove(const std::filesystem::path& folder);
 };

@@ -6,38 +6,82 @@
 #include <cerrno>
 #include <cstring>
 
-RegularFile::Read RegularFile::ReadWhole(const std::filesystem::path& path, std::size_t maxBytes) {
-    Read result;
+RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int flags) {
+    Opened result;
     // Non-blocking, so that opening a pipe returns at once; the check below refuses it anyway.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (descriptor < 0) {
-        result.missing = errno == ENOENT;
-        result.problem = errno == ELOOP ? "is a symbolic link" : std::strerror(errno);
+        const int error = errno;
+        result.missing = error == ENOENT;
+        // ENXIO: a pipe that nothing reads opened for writing, or a socket.
+        result.notRegular = error == ELOOP || error == EISDIR || error == ENXIO;
+        result.problem = error == ELOOP      ? "is a symbolic link"
+                         : result.notRegular ? "is not a regular file"
+                                             : std::strerror(error);
         return result;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
         result.problem = std::strerror(errno);
     } else if (!S_ISREG(status.st_mode)) {
+        result.notRegular = true;
         result.problem = "is not a regular file";
+    } else {
+        // A plain file never waits: reads and writes go back to the usual kind.
+        const int statusFlags = ::fcntl(descriptor, F_GETFL);
+        if (statusFlags >= 0 && ::fcntl(descriptor, F_SETFL, statusFlags & ~O_NONBLOCK) == 0) {
+            result.descriptor = descriptor;
+            return result;
+        }
+        result.problem = std::strerror(errno);
+    }
+    ::close(descriptor);
+    return result;
+}
+
+RegularFile::Read RegularFile::ReadInto(const std::filesystem::path& path, std::size_t maxBytes,
+                                        const std::function<char*(std::size_t)>& room) {
+    Read result;
+    const Opened opened = Open(path, O_RDONLY);
+    if (opened.descriptor < 0) {
+        result.problem = opened.problem;
+        result.missing = opened.missing;
+        result.notRegular = opened.notRegular;
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(opened.descriptor, &status) != 0) {
+        result.problem = std::strerror(errno);
     } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
         result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
     } else {
-        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        const std::size_t size = static_cast<std::size_t>(status.st_size);
+        char* bytes = room(size);
         std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+        while (done < size) {
+            const ssize_t got = ::read(opened.descriptor, bytes + done, size - done);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
                 break;
             done += static_cast<std::size_t>(got);
         }
-        if (done == bytes.size())
-            result.bytes = std::move(bytes);
-        else
+        char more = 0;
+        // A file that grew while it was read is not read whole either.
+        if (done != size || ::read(opened.descriptor, &more, 1) != 0)
             result.problem = "cannot be read whole";
     }
-    ::close(descriptor);
+    ::close(opened.descriptor);
+    return result;
+}
+
+RegularFile::Read RegularFile::ReadWhole(const std::filesystem::path& path, std::size_t maxBytes) {
+    std::string bytes;
+    Read result = ReadInto(path, maxBytes, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    if (result.problem.empty())
+        result.bytes = std::move(bytes);
     return result;
 }

@@ -16,10 +16,11 @@ public:
     static SceneLoader* OpenLoader(GameScreen& window);
 
     // The first step of the start, before anything reads or writes the data folder: the folder's
-    // lock for this copy, then the temporary files that killed saves left. False (logged) when
-    // another copy of the game runs on the folder: this copy must quit without touching it. The
-    // lock is held while the returned pointer lives; it is null when the folder cannot be locked.
-    static bool ClaimDataFolder(std::unique_ptr<DataFolderLock>& lock);
-    // Tells the player that the game is already running; returns when the message is closed.
-    static void TellAlreadyRunning();
+    // lock for this copy, then the diagnostics log in the folder, then the temporary files that
+    // killed saves left. When another copy holds the folder (heldElsewhere, logged to the terminal
+    // alone), this copy must quit without touching it. The lock is held while the claim lives; it
+    // is none when the folder cannot be locked.
+    static DataFolderLock::Claim ClaimDataFolder();
+    // Tells the player where the game is already running; returns when the message is closed.
+    static void TellAlreadyRunning(const DataFolderLock::Claim& claim);
 };

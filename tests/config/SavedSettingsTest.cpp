@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -165,15 +166,27 @@ TEST_F(SavedSettingsTest, AMissingFileIsAFirstRun) {
     EXPECT_FLOAT_EQ(settings->soundVolume, 0.25f);
 }
 
-TEST_F(SavedSettingsTest, AnUnreadableFileIsLoggedTreatedAsAFirstRunAndLeftOnDisk) {
+// What the start set aside beside settings.dat.
+std::vector<std::filesystem::path> SetAside() {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(DataFolder::Path()))
+        if (entry.path().filename().string().rfind("settings.dat.", 0) == 0)
+            files.push_back(entry.path());
+    return files;
+}
+
+std::string Contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(SavedSettingsTest, AnUnreadableFileIsLoggedTreatedAsAFirstRunAndSetAsideFromTheNextSave) {
     ASSERT_TRUE(StateFile::Write(Path(), Stored()));
-    std::string whole;
-    {
-        std::ifstream file(Path(), std::ios::binary);
-        whole.assign(std::istreambuf_iterator<char>(file), {});
-    }
+    const std::string whole = Contents(Path());
     const std::string damaged[] = {"not a state file", whole.substr(0, whole.size() / 2), std::string()};
     for (const std::string& bytes : damaged) {
+        for (const std::filesystem::path& old : SetAside())
+            std::filesystem::remove(old);
         {
             std::ofstream file(Path(), std::ios::binary | std::ios::trunc);
             file << bytes;
@@ -186,8 +199,16 @@ TEST_F(SavedSettingsTest, AnUnreadableFileIsLoggedTreatedAsAFirstRunAndLeftOnDis
         EXPECT_EQ(settings->boardField, "Default");
         // The text table and the resolutions still came.
         EXPECT_FALSE(SettingsManager::allowedResolutions.empty());
-        std::ifstream file(Path(), std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), bytes);
+        // The damaged file is kept under a name of its own, which the log gives.
+        EXPECT_FALSE(std::filesystem::exists(Path()));
+        const std::vector<std::filesystem::path> aside = SetAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(Contents(aside[0]), bytes);
+        EXPECT_TRUE(capture.contains(aside[0].filename().string()));
+        // The next save of the settings writes a new file beside it.
+        ASSERT_TRUE(settings->SaveSettings());
+        EXPECT_TRUE(StateFile::Read<SavedSettings>(Path()));
+        EXPECT_EQ(Contents(aside[0]), bytes);
         Scene::resetCurrent();
     }
 }

@@ -18,11 +18,8 @@ std::string FileText(const std::filesystem::path& path) {
 TEST(AtomicFileWriter, TemporaryNamesAlreadyTakenNeverMakeAWriteFail) {
     const std::filesystem::path path = DataFolder::Path() / "savedGames.dat";
     // What a killed copy of the same process id left: the next names this process would take.
-    for (int write = 1; write <= 40; ++write) {
-        std::filesystem::path taken = path;
-        taken += "." + std::to_string(::getpid()) + "-" + std::to_string(write) + ".tmp";
-        std::ofstream(taken) << "left";
-    }
+    for (unsigned long write = 1; write <= 40; ++write)
+        std::ofstream(AtomicFileWriter::TemporaryName(path, ::getpid(), write)) << "left";
     ASSERT_TRUE(AtomicFileWriter::Write(path, "saved"));
     EXPECT_EQ(FileText(path), "saved");
 }

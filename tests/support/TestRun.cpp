@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include "engine/Debug.h"
 #include "engine/Scene.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ private:
     void OnTestEnd(const testing::TestInfo&) override {
         // Components that own widgets must not outlive the test, nor the application.
         Scene::resetCurrent();
+        // A log that a case's start opened in its data folder goes with the folder.
+        Debug::SetLogFile("");
         qunsetenv("LIFEGAME_DATA_DIR");
         folder_.reset();
     }

@@ -1,9 +1,7 @@
 #include "utils/statefile/StateFile.h"
 
 #include "engine/Debug.h"
-
-#include <fstream>
-#include <system_error>
+#include "engine/RegularFile.h"
 
 void StateFile::LogUnreadable(const std::string& source, const std::string& error) {
     Debug::LogError("State file " + source + " unreadable: " + error);
@@ -21,20 +19,12 @@ bool StateFile::ReportTooLarge(const std::filesystem::path& path, std::size_t by
 }
 
 bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes) {
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        LogUnreadable(path.string(), error.message());
-        return false;
-    }
-    if (size > limits.maxFileBytes) {
-        LogUnreadable(path.string(), "the file is larger than " + std::to_string(limits.maxFileBytes) + " bytes");
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    bytes.resize(static_cast<std::size_t>(size));
-    if (!file || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || file.peek() != EOF) {
-        LogUnreadable(path.string(), "the file cannot be read whole");
+    const RegularFile::Read read = RegularFile::ReadInto(path, limits.maxFileBytes, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    if (!read.problem.empty()) {
+        LogUnreadable(path.string(), "the file " + read.problem);
         return false;
     }
     return true;
