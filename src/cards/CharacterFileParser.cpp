@@ -71,56 +71,99 @@ uint32_t UnsignedOf(float number) {
     return static_cast<uint32_t>(std::clamp<int64_t>(truncated, 0, std::numeric_limits<uint32_t>::max()));
 }
 
-void ReadMember(const JsonFields& fields, const std::string& key, const JsonValue& value, CharacterCard& character,
-                int32_t boardCellCount) {
-    if (key == "title") {
-        character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
-    } else if (key == "description") {
-        character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
-    } else if (key == "UID") {
-        character.UID = UnsignedOf(fields.numberOf(value, key));
-    } else if (key == "avatar") {
-        character.avatarName = fields.textOf(value, key);
-        if (!CharacterAvatars::IsKnown(character.avatarName)) {
-            Debug::LogWarning(fields.owner() + ": avatar '" + character.avatarName + "' is not one of the avatars, " +
-                              CharacterAvatars::kDefault + " is used");
-            character.avatarName = CharacterAvatars::kDefault;
-        }
-    } else if (key == "money") {
-        // A character file's money is a 32-bit amount, widened to the player's 64-bit cash.
-        character.money = SafeConvert::ToInt32(fields.numberOf(value, key));
-    } else if (key == "cell") {
-        const float cell = std::clamp(fields.numberOf(value, key), 0.0f, static_cast<float>(boardCellCount));
-        character.cellNumber = SafeConvert::ToInt32(cell);
-    } else if (key == "age") {
-        character.age = fields.integerOf(value, key);
-    } else if (key == "dream") {
-        character.dreamID = UnicodeText::ToLower(fields.textOf(value, key));
-    } else if (key == "gameDifficulty") {
-        const std::string name(fields.textOf(value, key));
-        const auto difficulty = GameDifficultyFromText(name);
-        if (!difficulty)
-            fields.fail(key, "names no difficulty: " + name, &value);
-        character.Difficulty = *difficulty;
-    } else if (key == "customCharacter") {
-        character.IsCustom = fields.flagOf(value, key);
-    } else if (key == "isTutorialCharacter") {
-        character.IsTutorialCharacter = fields.flagOf(value, key);
-    } else if (key == "cards") {
-        ReadCards(value, character);
-    } else if (key == "vars") {
-        ReadVariables(value, character);
-    }
+// What a character file's key sets, read from its value. The keys this table names are every key
+// a character object knows.
+struct MemberReader {
+    std::string_view key;
+    void (*read)(const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                 int32_t boardCellCount);
+};
+
+constexpr std::array kMemberReaders = {
+    MemberReader{
+        "title",
+        [](const JsonFields& fields, std::string_view, const JsonValue& value, CharacterCard& character, int32_t) {
+            character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
+        }},
+    MemberReader{
+        "description",
+        [](const JsonFields& fields, std::string_view, const JsonValue& value, CharacterCard& character, int32_t) {
+            character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
+        }},
+    MemberReader{"UID",
+                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                    int32_t) { character.UID = UnsignedOf(fields.numberOf(value, key)); }},
+    MemberReader{
+        "avatar",
+        [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character, int32_t) {
+            character.avatarName = fields.textOf(value, key);
+            if (!CharacterAvatars::IsKnown(character.avatarName)) {
+                Debug::LogWarning(fields.owner() + ": avatar '" + character.avatarName +
+                                  "' is not one of the avatars, " + CharacterAvatars::kDefault + " is used");
+                character.avatarName = CharacterAvatars::kDefault;
+            }
+        }},
+    // A character file's money is a 32-bit amount, widened to the player's 64-bit cash.
+    MemberReader{"money",
+                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                    int32_t) { character.money = SafeConvert::ToInt32(fields.numberOf(value, key)); }},
+    MemberReader{"cell",
+                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                    int32_t boardCellCount) {
+                     const float cell =
+                         std::clamp(fields.numberOf(value, key), 0.0f, static_cast<float>(boardCellCount));
+                     character.cellNumber = SafeConvert::ToInt32(cell);
+                 }},
+    MemberReader{"age", [](const JsonFields& fields, std::string_view key, const JsonValue& value,
+                           CharacterCard& character, int32_t) { character.age = fields.integerOf(value, key); }},
+    MemberReader{"dream",
+                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                    int32_t) { character.dreamID = UnicodeText::ToLower(fields.textOf(value, key)); }},
+    MemberReader{
+        "gameDifficulty",
+        [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character, int32_t) {
+            const std::string name(fields.textOf(value, key));
+            const auto difficulty = GameDifficultyFromText(name);
+            if (!difficulty)
+                fields.fail(key, "names no difficulty: " + name, &value);
+            character.Difficulty = *difficulty;
+        }},
+    MemberReader{"customCharacter",
+                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                    int32_t) { character.IsCustom = fields.flagOf(value, key); }},
+    MemberReader{"isTutorialCharacter",
+                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
+                    int32_t) { character.IsTutorialCharacter = fields.flagOf(value, key); }},
+    MemberReader{"cards", [](const JsonFields&, std::string_view, const JsonValue& value, CharacterCard& character,
+                             int32_t) { ReadCards(value, character); }},
+    MemberReader{"vars", [](const JsonFields&, std::string_view, const JsonValue& value, CharacterCard& character,
+                            int32_t) { ReadVariables(value, character); }},
+};
+
+constexpr std::array<std::string_view, kMemberReaders.size()> KnownKeys() {
+    std::array<std::string_view, kMemberReaders.size()> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = kMemberReaders[i].key;
+    return keys;
 }
+
+constexpr std::array kKnownKeys = KnownKeys();
 
 }  // namespace
 
-CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, int32_t boardCellCount) {
+CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, int32_t boardCellCount,
+                                                  UnknownKeys& unknown) {
     CharacterCard result;
+    // The owner is named by the UID read so far, for the messages of later members.
+    const JsonFields fields(character, [&result] { return Owner(result); });
+    // The members in order, so that of a key given twice the last one read stands.
     for (const auto& [key, value] : character.members()) {
-        // The owner is named by the UID read so far, for the messages of later members.
-        const JsonFields fields(character, [&result] { return Owner(result); });
-        ReadMember(fields, std::string(key), value, result, boardCellCount);
+        const auto reader = std::find_if(kMemberReaders.begin(), kMemberReaders.end(),
+                                         [key = key](const MemberReader& member) { return member.key == key; });
+        if (reader != kMemberReaders.end())
+            reader->read(fields, key, value, result, boardCellCount);
+        else
+            UnknownKey::NoteIfUnknown(unknown, key, kKnownKeys, fields.ownerName());
     }
     return result;
 }
