@@ -71,73 +71,68 @@ uint32_t UnsignedOf(float number) {
     return static_cast<uint32_t>(std::clamp<int64_t>(truncated, 0, std::numeric_limits<uint32_t>::max()));
 }
 
-// What a character file's key sets, read from its value. The keys this table names are every key
-// a character object knows.
+// A member of a character object being read, with what its reading needs.
+struct Member {
+    const JsonFields& fields;
+    std::string_view key;
+    const JsonValue& value;
+    CharacterCard& character;
+    int32_t boardCellCount;
+};
+
+// What each key of a character object sets, read from its value. The keys this table names are
+// every key a character object knows.
 struct MemberReader {
     std::string_view key;
-    void (*read)(const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                 int32_t boardCellCount);
+    void (*read)(const Member& member);
 };
 
 constexpr std::array kMemberReaders = {
-    MemberReader{
-        "title",
-        [](const JsonFields& fields, std::string_view, const JsonValue& value, CharacterCard& character, int32_t) {
-            character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
-        }},
-    MemberReader{
-        "description",
-        [](const JsonFields& fields, std::string_view, const JsonValue& value, CharacterCard& character, int32_t) {
-            character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
-        }},
-    MemberReader{"UID",
-                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                    int32_t) { character.UID = UnsignedOf(fields.numberOf(value, key)); }},
-    MemberReader{
-        "avatar",
-        [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character, int32_t) {
-            character.avatarName = fields.textOf(value, key);
-            if (!CharacterAvatars::IsKnown(character.avatarName)) {
-                Debug::LogWarning(fields.owner() + ": avatar '" + character.avatarName +
-                                  "' is not one of the avatars, " + CharacterAvatars::kDefault + " is used");
-                character.avatarName = CharacterAvatars::kDefault;
-            }
-        }},
+    MemberReader{"title",
+                 [](const Member& m) {
+                     m.character.SetTitleDict(
+                         CardFileParser::ParseMultiLanguageProperty(m.value, m.fields.ownerName()));
+                 }},
+    MemberReader{"description",
+                 [](const Member& m) {
+                     m.character.SetDescriptionDict(
+                         CardFileParser::ParseMultiLanguageProperty(m.value, m.fields.ownerName()));
+                 }},
+    MemberReader{"UID", [](const Member& m) { m.character.UID = UnsignedOf(m.fields.numberOf(m.value, m.key)); }},
+    MemberReader{"avatar",
+                 [](const Member& m) {
+                     m.character.avatarName = m.fields.textOf(m.value, m.key);
+                     if (!CharacterAvatars::IsKnown(m.character.avatarName)) {
+                         Debug::LogWarning(m.fields.owner() + ": avatar '" + m.character.avatarName +
+                                           "' is not one of the avatars, " + CharacterAvatars::kDefault + " is used");
+                         m.character.avatarName = CharacterAvatars::kDefault;
+                     }
+                 }},
     // A character file's money is a 32-bit amount, widened to the player's 64-bit cash.
     MemberReader{"money",
-                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                    int32_t) { character.money = SafeConvert::ToInt32(fields.numberOf(value, key)); }},
+                 [](const Member& m) { m.character.money = SafeConvert::ToInt32(m.fields.numberOf(m.value, m.key)); }},
     MemberReader{"cell",
-                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                    int32_t boardCellCount) {
+                 [](const Member& m) {
                      const float cell =
-                         std::clamp(fields.numberOf(value, key), 0.0f, static_cast<float>(boardCellCount));
-                     character.cellNumber = SafeConvert::ToInt32(cell);
+                         std::clamp(m.fields.numberOf(m.value, m.key), 0.0f, static_cast<float>(m.boardCellCount));
+                     m.character.cellNumber = SafeConvert::ToInt32(cell);
                  }},
-    MemberReader{"age", [](const JsonFields& fields, std::string_view key, const JsonValue& value,
-                           CharacterCard& character, int32_t) { character.age = fields.integerOf(value, key); }},
+    MemberReader{"age", [](const Member& m) { m.character.age = m.fields.integerOf(m.value, m.key); }},
     MemberReader{"dream",
-                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                    int32_t) { character.dreamID = UnicodeText::ToLower(fields.textOf(value, key)); }},
-    MemberReader{
-        "gameDifficulty",
-        [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character, int32_t) {
-            const std::string name(fields.textOf(value, key));
-            const auto difficulty = GameDifficultyFromText(name);
-            if (!difficulty)
-                fields.fail(key, "names no difficulty: " + name, &value);
-            character.Difficulty = *difficulty;
-        }},
-    MemberReader{"customCharacter",
-                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                    int32_t) { character.IsCustom = fields.flagOf(value, key); }},
+                 [](const Member& m) { m.character.dreamID = UnicodeText::ToLower(m.fields.textOf(m.value, m.key)); }},
+    MemberReader{"gameDifficulty",
+                 [](const Member& m) {
+                     const std::string name(m.fields.textOf(m.value, m.key));
+                     const auto difficulty = GameDifficultyFromText(name);
+                     if (!difficulty)
+                         m.fields.fail(m.key, "names no difficulty: " + name, &m.value);
+                     m.character.Difficulty = *difficulty;
+                 }},
+    MemberReader{"customCharacter", [](const Member& m) { m.character.IsCustom = m.fields.flagOf(m.value, m.key); }},
     MemberReader{"isTutorialCharacter",
-                 [](const JsonFields& fields, std::string_view key, const JsonValue& value, CharacterCard& character,
-                    int32_t) { character.IsTutorialCharacter = fields.flagOf(value, key); }},
-    MemberReader{"cards", [](const JsonFields&, std::string_view, const JsonValue& value, CharacterCard& character,
-                             int32_t) { ReadCards(value, character); }},
-    MemberReader{"vars", [](const JsonFields&, std::string_view, const JsonValue& value, CharacterCard& character,
-                            int32_t) { ReadVariables(value, character); }},
+                 [](const Member& m) { m.character.IsTutorialCharacter = m.fields.flagOf(m.value, m.key); }},
+    MemberReader{"cards", [](const Member& m) { ReadCards(m.value, m.character); }},
+    MemberReader{"vars", [](const Member& m) { ReadVariables(m.value, m.character); }},
 };
 
 constexpr std::array<std::string_view, kMemberReaders.size()> KnownKeys() {
@@ -161,7 +156,7 @@ CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, in
         const auto reader = std::find_if(kMemberReaders.begin(), kMemberReaders.end(),
                                          [key = key](const MemberReader& member) { return member.key == key; });
         if (reader != kMemberReaders.end())
-            reader->read(fields, key, value, result, boardCellCount);
+            reader->read(Member{fields, key, value, result, boardCellCount});
         else
             UnknownKey::NoteIfUnknown(unknown, key, kKnownKeys, fields.ownerName());
     }

@@ -5,8 +5,7 @@
 #include <algorithm>
 
 void UnknownKey::NoteIfUnknown(std::vector<UnknownKey>& unknown, std::string_view key,
-                               std::span<const std::string_view> known,
-                               const std::function<std::string()>& owner) {
+                               std::span<const std::string_view> known, const std::function<std::string()>& owner) {
     if (key == "comment" || std::find(known.begin(), known.end(), key) != known.end())
         return;
     unknown.push_back({owner(), key, EditDistance::Nearest(key, known)});
