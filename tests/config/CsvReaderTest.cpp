@@ -40,6 +40,7 @@ TEST(CsvReader, AQuoteOutOfPlaceIsNotedWhereItStandsAndReadAsText) {
         {"k,ab\"c\n", {{Kind::InPlainField, 4}}, {{"k", "ab\"c"}}},
         {"k,\"abc\"def,g\n", {{Kind::TextAfterClosingQuote, 6}}, {{"k", "abcdef", "g"}}},
         {"k,abc\"\nnext,row\n", {{Kind::InPlainField, 5}}, {{"k", "abc\""}, {"next", "row"}}},
+        {"k,abc\"", {{Kind::InPlainField, 5}}, {{"k", "abc\""}}},
         {"k,\"a\"b\"c\",d\n",
          {{Kind::TextAfterClosingQuote, 4}, {Kind::InPlainField, 6}, {Kind::InPlainField, 8}},
          {{"k", "ab\"c\"", "d"}}},

@@ -33,7 +33,7 @@ TEST(EditDistance, CountsTheCharactersPutInTakenOutOrChanged) {
 }
 
 TEST(EditDistance, TheNearestNameIsOneThatIsCloseOrNone) {
-    constexpr std::array<std::string_view, 7> known = {"income", "time", "loanSumMin", "loanSumMax",
+    constexpr std::array<std::string_view, 7> known = {"income", "time", "loanSumMin",    "loanSumMax",
                                                        "money",  "age",  "gameDifficulty"};
     const struct {
         std::string_view name;
