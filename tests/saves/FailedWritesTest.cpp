@@ -62,6 +62,7 @@ TEST_F(FailedWritesTest, AnAutosaveThatCannotBeWrittenIsToldOnceWhileItFailsAndA
         StepFrames(1);
     }
     EXPECT_EQ(Told("savesNotWritten_Title"), 1);
+    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesNotWritten_Text"));
 
     UnblockDataFolder();
     EXPECT_TRUE(SaveLoad::Autosave());
@@ -92,6 +93,7 @@ TEST_F(FailedWritesTest, APreferenceThatCannotBeWrittenIsToldOnceAWindowCanShowI
         StepFrames(1);
     }
     EXPECT_EQ(Told("prefsNotWritten_Title"), 1);
+    EXPECT_EQ(screen->noticeText, Localization::StringForKey("prefsNotWritten_Text"));
 
     fs::remove(prefs);
     Prefs::SetInt("DivDebug", 1);
