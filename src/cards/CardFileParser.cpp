@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -157,8 +158,26 @@ void ReadOwnershipCounters(const JsonFields& fields, Card& card) {
         card.ownVarSetter = *setter;
 }
 
+// A job's terms: looked for on any card, so that they are known keys, and read only for a job.
+void ReadJobTerms(const JsonFields& fields, Card& card) {
+    const auto jobTerm = [&](JsonKey key) -> std::optional<int32_t> {
+        const JsonValue* value = fields.find(key);
+        if (!value || !card.isWork())
+            return std::nullopt;
+        return fields.integerOf(*value, key.name());
+    };
+    const std::optional<int32_t> actionInterval = jobTerm("actionInterval");
+    const std::optional<int32_t> priceQuit = jobTerm("priceQuit");
+    const std::optional<int32_t> priceFired = jobTerm("priceFired");
+    if (!card.isWork())
+        return;
+    card.actionInterval = actionInterval.value_or(SettingsManager::actionInterval);
+    card.priceQuitWork = priceQuit.value_or(card.priceQuitWork);
+    card.priceFiredWork = priceFired.value_or(card.priceFiredWork);
+}
+
 // The keys of a card object, in the order their defaults depend on each other.
-void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
+void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor, UnknownKeys& unknown) {
     ReadCardTexts(fields, card);
     if (auto image = fields.text("image"))
         card.image = *image;
@@ -167,11 +186,7 @@ void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
     card.setIncome(fields.integer("income").value_or(card.RealIncome()));
     card.time = fields.integer("time").value_or(card.time);
     card.duration = fields.integer("duration").value_or(card.duration);
-    if (card.isWork()) {
-        card.actionInterval = fields.integer("actionInterval").value_or(SettingsManager::actionInterval);
-        card.priceQuitWork = fields.integer("priceQuit").value_or(card.priceQuitWork);
-        card.priceFiredWork = fields.integer("priceFired").value_or(card.priceFiredWork);
-    }
+    ReadJobTerms(fields, card);
     ReadFlags(fields, card);
     if (auto action = fields.text("action"))
         card.action = CardsDeck::DelegateParse(std::string(*action));
@@ -187,11 +202,11 @@ void ReadCardKeys(const JsonFields& fields, Card& card, float realtyFactor) {
         card.costInPoints = *cost;
     card.isNamedCard = fields.flag("isNamedCard").value_or(card.isNamedCard);
     if (const JsonValue* options = fields.find("options"))
-        card.options = CardFileParser::ParseCardOptionsProperty(*options, card, realtyFactor);
+        card.options = CardFileParser::ParseCardOptionsProperty(*options, card, realtyFactor, unknown);
     if (const JsonValue* upgrades = fields.find("upgrades"))
-        card.upgrades = CardFileParser::ParseUpgradesProperty(*upgrades, card);
+        card.upgrades = CardFileParser::ParseUpgradesProperty(*upgrades, card, unknown);
     if (const JsonValue* delayed = fields.find("delayed"))
-        card.delayed = CardFileParser::ParseDelayedProperty(*delayed, card, card.income(), card.time);
+        card.delayed = CardFileParser::ParseDelayedProperty(*delayed, card, card.income(), card.time, unknown);
     // The completion of a card set up over months; negative until the completion rules below.
     if (auto delay = fields.integer("delay")) {
         DelayedEvent completion;
@@ -317,11 +332,15 @@ std::shared_ptr<Card> CardFileParser::DefaultCardForCategory(CardCategory catego
 
 std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
                                                 CardCategory category) {
-    return ParseCard(cardId, cardValue, category, RealtyIndex::realtyFactor());
+    UnknownKeys unknown;
+    std::shared_ptr<Card> card = ParseCard(cardId, cardValue, category, RealtyIndex::realtyFactor(), unknown);
+    for (const UnknownKey& key : unknown)
+        Debug::LogWarning(key.Warning());
+    return card;
 }
 
 std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const JsonValue& cardValue,
-                                                CardCategory category, float realtyFactor) {
+                                                CardCategory category, float realtyFactor, UnknownKeys& unknown) {
     if (!cardValue.isObject()) {
         Debug::LogError("JSON: card " + cardId + " is not object");
         return nullptr;
@@ -329,12 +348,15 @@ std::shared_ptr<Card> CardFileParser::ParseCard(const std::string& cardId, const
     std::shared_ptr<Card> card = DefaultCardForCategory(category);
     card->setId(cardId);
     const JsonFields fields(cardValue, [&card = *card] { return Owner(card); });
+    // The realty card is never drawn, whatever its file says.
+    const JsonValue* chance = fields.find("chance");
     if (card->id() == SettingsManager::realtyCardID)
         card->chance = 0;
-    else
-        card->chance = fields.number("chance").value_or(card->chance);
+    else if (chance)
+        card->chance = fields.numberOf(*chance, "chance");
     card->botRate = fields.number("botRate").value_or(1.0f);
-    ReadCardKeys(fields, *card, realtyFactor);
+    ReadCardKeys(fields, *card, realtyFactor, unknown);
+    fields.NoteUnknownKeys(unknown);
     ApplyLoadRules(*card, realtyFactor);
     return card;
 }
@@ -363,7 +385,7 @@ SharedLanguageTexts CardFileParser::ParseMultiLanguageProperty(const JsonValue& 
 }
 
 std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue& value, const Card& card,
-                                                                 float realtyFactor) {
+                                                                 float realtyFactor, UnknownKeys& unknown) {
     std::vector<CardOption> options;
     for (const JsonValue* element : ObjectElements(value, card, "options")) {
         const JsonFields fields(*element, [&card, number = options.size() + 1] {
@@ -387,8 +409,9 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
         option.loanYearsMin = fields.integer("loanYearsMin").value_or(card.loanYearsMin);
         option.loanPercent = fields.number("loanPercent").value_or(card.loanPercent);
         if (const JsonValue* delayed = fields.find("delayed"))
-            option.delayed = ParseDelayedProperty(*delayed, card, option.income, option.time);
+            option.delayed = ParseDelayedProperty(*delayed, card, option.income, option.time, unknown);
         option.bonusBasket = fields.number("bonusBasket").value_or(card.bonusBasket);
+        fields.NoteUnknownKeys(unknown);
         ClampLoanTerms(
             option.price, [&] { return option.loanSumMax; }, [&](int32_t sum) { option.loanSumMax = sum; },
             option.loanSumMin, option.loanYearsMin, option.loanYearsMax);
@@ -398,7 +421,8 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
     return options;
 }
 
-std::vector<BusinessUpgrade> CardFileParser::ParseUpgradesProperty(const JsonValue& value, const Card& card) {
+std::vector<BusinessUpgrade> CardFileParser::ParseUpgradesProperty(const JsonValue& value, const Card& card,
+                                                                   UnknownKeys& unknown) {
     std::vector<BusinessUpgrade> upgrades;
     for (const JsonValue* element : ObjectElements(value, card, "upgrades")) {
         const JsonFields fields(*element, [&card, number = upgrades.size() + 1] {
@@ -412,14 +436,16 @@ std::vector<BusinessUpgrade> CardFileParser::ParseUpgradesProperty(const JsonVal
         upgrade.delay = fields.integer("delay").value_or(1);
         upgrade.setNeed(fields.text("need").value_or(""));
         if (const JsonValue* delayed = fields.find("delayed"))
-            upgrade.delayed = ParseDelayedProperty(*delayed, card, upgrade.income, upgrade.time);
+            upgrade.delayed = ParseDelayedProperty(*delayed, card, upgrade.income, upgrade.time, unknown);
+        fields.NoteUnknownKeys(unknown);
         upgrades.push_back(std::move(upgrade));
     }
     return upgrades;
 }
 
 std::vector<DelayedEvent> CardFileParser::ParseDelayedProperty(const JsonValue& value, const Card& card,
-                                                               int32_t ownerIncome, int32_t ownerTime) {
+                                                               int32_t ownerIncome, int32_t ownerTime,
+                                                               UnknownKeys& unknown) {
     std::vector<DelayedEvent> events;
     int position = 0;
     for (const JsonValue* element : ObjectElements(value, card, "delayed")) {
@@ -446,6 +472,7 @@ std::vector<DelayedEvent> CardFileParser::ParseDelayedProperty(const JsonValue& 
             event.SetLogDict(ParseMultiLanguageProperty(*log, fields.ownerName()));
         if (const JsonValue* notification = fields.find("notification"))
             event.SetNotificationDict(ParseMultiLanguageProperty(*notification, fields.ownerName()));
+        fields.NoteUnknownKeys(unknown);
         if (event.delay > 0)
             events.push_back(std::move(event));
     }

@@ -40,6 +40,12 @@ SharedLanguageTexts Unescaped(const LanguageTexts& texts) {
     return NewLanguageTexts(std::move(plain));
 }
 
+// Each with its file, line and column when the text read is a file's.
+void WarnOfUnknownKeys(const SourceText* source, const UnknownKeys& unknown) {
+    for (const UnknownKey& key : unknown)
+        Debug::LogWarning(source ? source->Where(key.key) + ": " + key.Warning() : key.Warning());
+}
+
 void UnescapeTexts(CharacterCard& character) {
     character.SetTitleDict(Unescaped(character.GetTitleDict()));
     character.SetDescriptionDict(Unescaped(character.GetDescriptionDict()));
@@ -167,7 +173,9 @@ void CardsDeck::ParseCategory(const JsonValue& categoryValue, CardCategory categ
 
 void CardsDeck::ParseCard(const std::string& cardId, const JsonValue& cardValue, CardCategory category) {
     const float realtyFactor = realtyFactor_ ? *realtyFactor_ : RealtyIndex::realtyFactor();
-    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor);
+    UnknownKeys unknown;
+    std::shared_ptr<Card> card = CardFileParser::ParseCard(cardId, cardValue, category, realtyFactor, unknown);
+    WarnOfUnknownKeys(source_, unknown);
     if (!card)
         return;
     CardConditionCheck::WarnAboutTwoCharacterComparisons(*card);
@@ -261,7 +269,9 @@ std::vector<CharacterCard> CardsDeck::LoadCharactersData(const SourceText& sourc
             continue;
         }
         try {
-            CharacterCard character = CharacterFileParser::ParseCharacter(value, boardCellCount);
+            UnknownKeys unknown;
+            CharacterCard character = CharacterFileParser::ParseCharacter(value, boardCellCount, unknown);
+            WarnOfUnknownKeys(&source, unknown);
             if (character.IsTutorialCharacter)
                 tutorialCharacterCard = std::move(character);
             else

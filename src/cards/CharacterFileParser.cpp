@@ -71,56 +71,94 @@ uint32_t UnsignedOf(float number) {
     return static_cast<uint32_t>(std::clamp<int64_t>(truncated, 0, std::numeric_limits<uint32_t>::max()));
 }
 
-void ReadMember(const JsonFields& fields, const std::string& key, const JsonValue& value, CharacterCard& character,
-                int32_t boardCellCount) {
-    if (key == "title") {
-        character.SetTitleDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
-    } else if (key == "description") {
-        character.SetDescriptionDict(CardFileParser::ParseMultiLanguageProperty(value, fields.ownerName()));
-    } else if (key == "UID") {
-        character.UID = UnsignedOf(fields.numberOf(value, key));
-    } else if (key == "avatar") {
-        character.avatarName = fields.textOf(value, key);
-        if (!CharacterAvatars::IsKnown(character.avatarName)) {
-            Debug::LogWarning(fields.owner() + ": avatar '" + character.avatarName + "' is not one of the avatars, " +
-                              CharacterAvatars::kDefault + " is used");
-            character.avatarName = CharacterAvatars::kDefault;
-        }
-    } else if (key == "money") {
-        // A character file's money is a 32-bit amount, widened to the player's 64-bit cash.
-        character.money = SafeConvert::ToInt32(fields.numberOf(value, key));
-    } else if (key == "cell") {
-        const float cell = std::clamp(fields.numberOf(value, key), 0.0f, static_cast<float>(boardCellCount));
-        character.cellNumber = SafeConvert::ToInt32(cell);
-    } else if (key == "age") {
-        character.age = fields.integerOf(value, key);
-    } else if (key == "dream") {
-        character.dreamID = UnicodeText::ToLower(fields.textOf(value, key));
-    } else if (key == "gameDifficulty") {
-        const std::string name(fields.textOf(value, key));
-        const auto difficulty = GameDifficultyFromText(name);
-        if (!difficulty)
-            fields.fail(key, "names no difficulty: " + name, &value);
-        character.Difficulty = *difficulty;
-    } else if (key == "customCharacter") {
-        character.IsCustom = fields.flagOf(value, key);
-    } else if (key == "isTutorialCharacter") {
-        character.IsTutorialCharacter = fields.flagOf(value, key);
-    } else if (key == "cards") {
-        ReadCards(value, character);
-    } else if (key == "vars") {
-        ReadVariables(value, character);
-    }
+// A member of a character object being read, with what its reading needs.
+struct Member {
+    const JsonFields& fields;
+    std::string_view key;
+    const JsonValue& value;
+    CharacterCard& character;
+    int32_t boardCellCount;
+};
+
+// What each key of a character object sets, read from its value. The keys this table names are
+// every key a character object knows.
+struct MemberReader {
+    std::string_view key;
+    void (*read)(const Member& member);
+};
+
+constexpr std::array kMemberReaders = {
+    MemberReader{"title",
+                 [](const Member& m) {
+                     m.character.SetTitleDict(
+                         CardFileParser::ParseMultiLanguageProperty(m.value, m.fields.ownerName()));
+                 }},
+    MemberReader{"description",
+                 [](const Member& m) {
+                     m.character.SetDescriptionDict(
+                         CardFileParser::ParseMultiLanguageProperty(m.value, m.fields.ownerName()));
+                 }},
+    MemberReader{"UID", [](const Member& m) { m.character.UID = UnsignedOf(m.fields.numberOf(m.value, m.key)); }},
+    MemberReader{"avatar",
+                 [](const Member& m) {
+                     m.character.avatarName = m.fields.textOf(m.value, m.key);
+                     if (!CharacterAvatars::IsKnown(m.character.avatarName)) {
+                         Debug::LogWarning(m.fields.owner() + ": avatar '" + m.character.avatarName +
+                                           "' is not one of the avatars, " + CharacterAvatars::kDefault + " is used");
+                         m.character.avatarName = CharacterAvatars::kDefault;
+                     }
+                 }},
+    // A character file's money is a 32-bit amount, widened to the player's 64-bit cash.
+    MemberReader{"money",
+                 [](const Member& m) { m.character.money = SafeConvert::ToInt32(m.fields.numberOf(m.value, m.key)); }},
+    MemberReader{"cell",
+                 [](const Member& m) {
+                     const float cell =
+                         std::clamp(m.fields.numberOf(m.value, m.key), 0.0f, static_cast<float>(m.boardCellCount));
+                     m.character.cellNumber = SafeConvert::ToInt32(cell);
+                 }},
+    MemberReader{"age", [](const Member& m) { m.character.age = m.fields.integerOf(m.value, m.key); }},
+    MemberReader{"dream",
+                 [](const Member& m) { m.character.dreamID = UnicodeText::ToLower(m.fields.textOf(m.value, m.key)); }},
+    MemberReader{"gameDifficulty",
+                 [](const Member& m) {
+                     const std::string name(m.fields.textOf(m.value, m.key));
+                     const auto difficulty = GameDifficultyFromText(name);
+                     if (!difficulty)
+                         m.fields.fail(m.key, "names no difficulty: " + name, &m.value);
+                     m.character.Difficulty = *difficulty;
+                 }},
+    MemberReader{"customCharacter", [](const Member& m) { m.character.IsCustom = m.fields.flagOf(m.value, m.key); }},
+    MemberReader{"isTutorialCharacter",
+                 [](const Member& m) { m.character.IsTutorialCharacter = m.fields.flagOf(m.value, m.key); }},
+    MemberReader{"cards", [](const Member& m) { ReadCards(m.value, m.character); }},
+    MemberReader{"vars", [](const Member& m) { ReadVariables(m.value, m.character); }},
+};
+
+constexpr std::array<std::string_view, kMemberReaders.size()> KnownKeys() {
+    std::array<std::string_view, kMemberReaders.size()> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = kMemberReaders[i].key;
+    return keys;
 }
+
+constexpr std::array kKnownKeys = KnownKeys();
 
 }  // namespace
 
-CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, int32_t boardCellCount) {
+CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, int32_t boardCellCount,
+                                                  UnknownKeys& unknown) {
     CharacterCard result;
+    // The owner is named by the UID read so far, for the messages of later members.
+    const JsonFields fields(character, [&result] { return Owner(result); });
+    // The members in order, so that of a key given twice the last one read stands.
     for (const auto& [key, value] : character.members()) {
-        // The owner is named by the UID read so far, for the messages of later members.
-        const JsonFields fields(character, [&result] { return Owner(result); });
-        ReadMember(fields, std::string(key), value, result, boardCellCount);
+        const auto reader = std::find_if(kMemberReaders.begin(), kMemberReaders.end(),
+                                         [key = key](const MemberReader& member) { return member.key == key; });
+        if (reader != kMemberReaders.end())
+            reader->read(Member{fields, key, value, result, boardCellCount});
+        else
+            UnknownKey::NoteIfUnknown(unknown, key, kKnownKeys, fields.ownerName());
     }
     return result;
 }

@@ -6,6 +6,9 @@
 #include <charconv>
 
 JsonFields::JsonFields(const JsonValue& object, Owner owner) : object_(object), owner_(std::move(owner)) {
+    // Room for the keys of a card, the object with the most.
+    constexpr std::size_t kKeysOfACard = 72;
+    asked_.reserve(kKeysOfACard);
     firstOfBit_.fill(kNoMember);
     const auto members = object_.members();
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -29,6 +32,11 @@ const JsonValue* JsonFields::findAmongBit(JsonKey key) const {
     }
     // Names of one bit: the first named key, if any.
     return object_.find(key.name());
+}
+
+void JsonFields::NoteUnknownKeys(UnknownKeys& unknown) const {
+    for (const auto& [name, value] : object_.members())
+        UnknownKey::NoteIfUnknown(unknown, name, asked_, owner_);
 }
 
 void JsonFields::fail(std::string_view key, std::string_view problem, const JsonValue* at) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/UnknownKey.h"
 #include "utils/JsonValue.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A member name a reader asks for. A card is read by asking for some seventy names of which it
 // has a dozen: each name stands for one bit (from its length and end letters), worked out where
@@ -48,8 +50,10 @@ public:
     using Owner = std::function<std::string()>;
     JsonFields(const JsonValue& object, Owner owner);
 
-    // The first member named key, as JsonValue::find gives it.
+    // The first member named key, as JsonValue::find gives it. Every key asked for is a known key
+    // of the object, whether it has it or not.
     const JsonValue* find(JsonKey key) const {
+        asked_.push_back(key.name());
         return (names_ & (std::uint64_t{1} << key.bitIndex())) != 0 ? findAmongBit(key) : nullptr;
     }
     std::optional<float> number(JsonKey key) const;
@@ -68,6 +72,8 @@ public:
     std::string owner() const { return owner_(); }
     // For the fields of a value within the object, named as the object is.
     const Owner& ownerName() const { return owner_; }
+    // Once the object is read: its members named by no key asked for, with the nearest of those.
+    void NoteUnknownKeys(UnknownKeys& unknown) const;
     // at is the value that cannot be read, so that the message can say where it is in its file;
     // the key's value when not given.
     [[noreturn]] void fail(std::string_view key, std::string_view problem, const JsonValue* at = nullptr) const;
@@ -84,6 +90,8 @@ private:
     std::uint64_t names_ = 0;
     std::uint64_t sharedBits_ = 0;
     std::array<std::uint8_t, JsonKey::kBits> firstOfBit_;
+    // The keys asked for, in the order asked.
+    mutable std::vector<std::string_view> asked_;
 };
 
 // A value written back as compact JSON text, for log lines.

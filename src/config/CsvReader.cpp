@@ -2,6 +2,8 @@
 
 #include "engine/Debug.h"
 
+#include <optional>
+
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
@@ -22,6 +24,8 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
     bool quoted = false;
     std::size_t quoteOpened = 0;
     bool quotedLineBreak = false;
+    // The quote that closed the field being read, while nothing else of the field has followed it.
+    std::optional<std::size_t> closingQuote;
     std::size_t rowStart = i;
     // A quote opens a quoted field only as the field's first character; elsewhere it is text.
     bool fieldStarted = false;
@@ -29,6 +33,7 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
         row.push_back(std::move(field));
         field.clear();
         fieldStarted = false;
+        closingQuote.reset();
     };
     auto endRow = [&] {
         endField();
@@ -60,6 +65,7 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
                 quoted = false;
                 if (quotedLineBreak)
                     table.spanningFields.push_back({quoteOpened, quote});
+                closingQuote = quote;
                 i = quote + 1;
             }
             continue;
@@ -86,7 +92,16 @@ CsvReader::Table CsvReader::Read(std::string_view text) {
             std::size_t end = i + 1;
             while (end < size && !EndsPlainText(text[end]))
                 ++end;
-            field.append(text.substr(i, end - i));
+            if (closingQuote) {
+                table.strayQuotes.push_back({StrayQuote::Kind::TextAfterClosingQuote, *closingQuote});
+                closingQuote.reset();
+            }
+            const std::string_view run = text.substr(i, end - i);
+            for (std::size_t quote = run.find('"'); quote != std::string_view::npos; quote = run.find('"', quote + 1)) {
+                if (quote == 0 || run[quote - 1] != '\\')
+                    table.strayQuotes.push_back({StrayQuote::Kind::InPlainField, i + quote});
+            }
+            field.append(run);
             fieldStarted = true;
             i = end;
         }

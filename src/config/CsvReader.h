@@ -28,12 +28,24 @@ public:
         std::size_t closed = 0;
     };
 
+    // A quote where none belongs, read as text of its field: one inside a field that does not open
+    // with a quote (k,ab"c or k,abc"), or the quote that closes a quoted field when more text
+    // follows it before the field ends (k,"abc"def). A backslash before a quote is the table's
+    // own escape, not a stray quote.
+    struct StrayQuote {
+        enum class Kind { InPlainField, TextAfterClosingQuote };
+        Kind kind = Kind::InPlainField;
+        // The byte offset of that quote in the text given.
+        std::size_t offset = 0;
+    };
+
     struct Table {
         std::vector<Row> rows;
         // Where each row starts (a byte offset of the text given), parallel to rows.
         std::vector<std::size_t> rowStarts;
         std::optional<UnclosedQuote> unclosedQuote;
         std::vector<SpanningField> spanningFields;
+        std::vector<StrayQuote> strayQuotes;
     };
 
     static Table Read(std::string_view text);

@@ -23,7 +23,8 @@ std::string MissingKeyText(const std::string& language, const std::string& key) 
 
 // A row of another field count than the header's, or a text over several lines (the table's
 // texts are one line each; "\n" stands for a line break), is nearly always a quote too many or
-// too few, which shifts or swallows the rows after it.
+// too few, which shifts or swallows the rows after it. A quote out of place reads as text, which
+// the player would see.
 void ReportMisshapenRows(const std::string& name, const std::string& csvText, const CsvReader::Table& read) {
     std::optional<SourceText> source;
     auto where = [&](std::size_t offset) {
@@ -40,6 +41,16 @@ void ReportMisshapenRows(const std::string& name, const std::string& csvText, co
         const std::string closed = where(field.closed);
         Debug::LogWarning(where(field.opened) + ": a quoted field runs over several lines, to " + closed +
                           ": the rows between are read as its text; a quote may be missing here");
+    }
+    for (const CsvReader::StrayQuote& quote : read.strayQuotes) {
+        if (quote.kind == CsvReader::StrayQuote::Kind::InPlainField)
+            Debug::LogWarning(where(quote.offset) +
+                              ": a quote inside a field that does not open with one is read as text; a text with a "
+                              "quote is written in quotes, its quote doubled");
+        else
+            Debug::LogWarning(where(quote.offset) +
+                              ": text follows the quote that closes this field before the next comma; it is read as "
+                              "part of the field");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FailureToTell.h"
 #include "engine/IniText.h"
 #include "engine/RegularFile.h"
 
@@ -17,28 +18,34 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 struct Store {
     std::filesystem::path file;
     IniText::Values values;
+    FailureToTell writeFailure;
 };
 
 // Read from the file on first use; read again when the data folder changes (each test has its own).
+std::optional<Store> loaded;
+
 Store& store() {
-    static std::optional<Store> current;
     const std::filesystem::path file = DataFolder::Path() / "prefs.ini";
-    if (current && current->file == file)
-        return *current;
-    current.emplace(Store{file, {}});
+    if (loaded && loaded->file == file)
+        return *loaded;
+    loaded.emplace(Store{file, {}, {}});
     const RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
     if (read.bytes)
-        current->values = IniText::Parse(*read.bytes);
+        loaded->values = IniText::Parse(*read.bytes);
     else if (!read.missing)
         // The next change writes a new file in its place; whatever stands there is not followed.
         Debug::LogError("Prefs: '" + file.string() + "' " + read.problem +
                         "; it is not read, and the stored preferences start empty");
-    return *current;
+    return *loaded;
 }
 
-void writeThrough(const Store& current) {
-    if (!AtomicFileWriter::Write(current.file, IniText::Format(current.values)))
-        Debug::LogError("Prefs: cannot write '" + current.file.string() + "'");
+void writeThrough(Store& written) {
+    if (AtomicFileWriter::Write(written.file, IniText::Format(written.values))) {
+        written.writeFailure.Succeeded();
+        return;
+    }
+    Debug::LogError("Prefs: cannot write '" + written.file.string() + "'");
+    written.writeFailure.Failed();
 }
 
 }  // namespace
@@ -88,4 +95,8 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     writeThrough(store());
+}
+
+bool Prefs::TakeWriteFailureToTell() {
+    return loaded && loaded->writeFailure.Take();
 }

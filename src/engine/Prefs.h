@@ -21,4 +21,7 @@ public:
     static void DeleteAll();
     // Writes the store to its file again.
     static void Save();
+    // True once for a failed write the player is yet to hear of (FailureToTell): told once while
+    // the writes keep failing, and again after one succeeds. Cheap enough to ask every frame.
+    static bool TakeWriteFailureToTell();
 };

@@ -28,6 +28,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     CustomExtentions::SeedShuffle(seed);
     SaveLoad::savedGames.clear();
     SaveLoad::maxFileBytes = StateFileLimits{}.maxFileBytes;
+    SaveLoad::writeFailure = {};
     GameSettings::GameSettingsManager::Unload();
     BalnithEngine::EventManager::Quit();
     BalnithEngine::EventManager::limitQueueProcesing = false;

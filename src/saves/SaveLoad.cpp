@@ -52,9 +52,13 @@ bool SaveLoad::SaveToBinary() {
 
 StateFile::Written SaveLoad::WriteList() {
     const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, maxFileBytes);
-    if (written == StateFile::Written::Yes)
+    if (written == StateFile::Written::Yes) {
+        writeFailure.Succeeded();
         return written;
+    }
     Debug::LogWarning("Ошибка сохранения");
+    if (written == StateFile::Written::No)
+        writeFailure.Failed();
     if (written == StateFile::Written::TooLarge) {
         if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNotification(Localization::StringForKey("savesFull_Title"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FailureToTell.h"
 #include "saves/SavedGame.h"
 #include "utils/statefile/StateFile.h"
 
@@ -24,6 +25,10 @@ public:
     // would make the file larger is refused, the file and every earlier save stay, and the player
     // is told to delete old saves.
     static inline std::size_t maxFileBytes = StateFileLimits{}.maxFileBytes;
+
+    // A write of the list that failed (the autosave, a manual save, a deletion), for the player to
+    // hear of once (FailedWrites); a list too large for the file is told at once instead.
+    static inline FailureToTell writeFailure;
 
     // Replaces the list by the file's. A missing file leaves the list as it is; a file that cannot
     // be read is logged and moved aside, the list starts empty, and the player is told once.
@@ -55,7 +60,8 @@ private:
     // Writes the list with its new save; a list too large for the file goes back to what the file
     // holds, so that the load list shows only saves that are there.
     static bool SaveWithNewSnapshot();
-    // Writes the list and tells of a failure: the log, and the player when the list is too large.
+    // Writes the list and tells of a failure: the log, and the player, at once when the list is too
+    // large, and through FailedWrites when the file cannot be written.
     static StateFile::Written WriteList();
     static inline bool unreadableToTell_ = false;
 };

@@ -1,6 +1,7 @@
 #include "utils/SourceText.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 SourceText::SourceText(std::string name, std::string fileText, bool joined) : name_(std::move(name)), joined_(joined) {
@@ -57,4 +58,12 @@ TextPosition SourceText::PositionOf(std::size_t offset) const {
 std::string SourceText::Where(std::size_t offset) const {
     const TextPosition position = PositionOf(offset);
     return name_ + ":" + std::to_string(position.line) + ":" + std::to_string(position.column);
+}
+
+std::string SourceText::Where(std::string_view within) const {
+    const std::string_view read = text();
+    // Compared as std::less_equal does, which orders any two pointers.
+    const std::less_equal<const char*> notAfter;
+    const bool inside = notAfter(read.data(), within.data()) && notAfter(within.data(), read.data() + read.size());
+    return Where(inside ? static_cast<std::size_t>(within.data() - read.data()) : read.size());
 }

@@ -38,6 +38,9 @@ public:
     TextPosition PositionOf(std::size_t offset) const;
     // "name:line:column", the form editors and compilers use.
     std::string Where(std::size_t offset) const;
+    // The same for a view into text(), such as a member name the JSON reader gives; the end of the
+    // text for a view of another text.
+    std::string Where(std::string_view within) const;
 
 private:
     // A kept line: where it starts in text() and in the file.

@@ -30,6 +30,37 @@ TEST(CsvReader, ReadsQuotedAndMultiLineFields) {
         EXPECT_EQ(CsvReader::ReadRows(c.text), c.rows) << c.text;
 }
 
+TEST(CsvReader, AQuoteOutOfPlaceIsNotedWhereItStandsAndReadAsText) {
+    using Kind = CsvReader::StrayQuote::Kind;
+    const struct {
+        std::string text;
+        std::vector<std::pair<Kind, std::size_t>> stray;
+        Rows rows;
+    } cases[] = {
+        {"k,ab\"c\n", {{Kind::InPlainField, 4}}, {{"k", "ab\"c"}}},
+        {"k,\"abc\"def,g\n", {{Kind::TextAfterClosingQuote, 6}}, {{"k", "abcdef", "g"}}},
+        {"k,abc\"\nnext,row\n", {{Kind::InPlainField, 5}}, {{"k", "abc\""}, {"next", "row"}}},
+        {"k,abc\"", {{Kind::InPlainField, 5}}, {{"k", "abc\""}}},
+        {"k,\"a\"b\"c\",d\n",
+         {{Kind::TextAfterClosingQuote, 4}, {Kind::InPlainField, 6}, {Kind::InPlainField, 8}},
+         {{"k", "ab\"c\"", "d"}}},
+        // Well-formed quotes, and the table's own backslash escape, are no stray quotes.
+        {"a,\"x, y\",\"say \"\"hi\"\"\"\n", {}, {{"a", "x, y", "say \"hi\""}}},
+        {"a\\nb,say \\\"hi\\\"\n", {}, {{"a\\nb", "say \\\"hi\\\""}}},
+        {"a,\"\"\r\nb,\"c\"\r\n", {}, {{"a", ""}, {"b", "c"}}},
+    };
+    for (const auto& c : cases) {
+        const CsvReader::Table table = CsvReader::Read(c.text);
+        std::vector<std::pair<Kind, std::size_t>> stray;
+        for (const CsvReader::StrayQuote& quote : table.strayQuotes) {
+            EXPECT_EQ(c.text[quote.offset], '"') << c.text;
+            stray.emplace_back(quote.kind, quote.offset);
+        }
+        EXPECT_EQ(stray, c.stray) << c.text;
+        EXPECT_EQ(table.rows, c.rows) << c.text;
+    }
+}
+
 TEST(CsvReader, WarnsOfAQuoteLeftOpen) {
     Debug::Capture capture;
     CsvReader::ReadRows("a,\"b\nc\n");

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ void PrintTo(const DamagedCase& c, std::ostream* out) {
     *out << c.fixture;
 }
 
-class DamagedConfigFilesTest : public SettingsTest, public testing::WithParamInterface<DamagedCase> {
+// Settings made on resources of the test's own.
+class OwnResourcesTest : public SettingsTest {
 protected:
     // The packaged files are back before the settings case reloads the text table.
     void TearDown() override {
@@ -45,6 +47,8 @@ protected:
 
     std::optional<TemporaryResources> resources{std::in_place};
 };
+
+class DamagedConfigFilesTest : public OwnResourcesTest, public testing::WithParamInterface<DamagedCase> {};
 
 TEST_P(DamagedConfigFilesTest, TheLogSaysWhereAndWhatIsLostAndTheRestIsKept) {
     const DamagedCase& c = GetParam();
@@ -103,6 +107,52 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(S::moneyForWin, 123);
                     }}),
     FixtureCaseName<DamagedCase>);
+
+// A text table with a quote out of place: the warning says where it stands, and every key loads,
+// the one with the quote read with it as text.
+struct StrayQuoteCase {
+    const char* fixture;
+    // Where the quote stands and what kind of misplacement it is (fragments of one warning).
+    std::string where;
+    std::string what;
+    // The text of the key "k" with the quote, as read, and its language.
+    std::string language;
+    std::string text;
+};
+
+void PrintTo(const StrayQuoteCase& c, std::ostream* out) {
+    *out << c.fixture;
+}
+
+class StrayQuoteTest : public OwnResourcesTest, public testing::WithParamInterface<StrayQuoteCase> {};
+
+TEST_P(StrayQuoteTest, IsWarnedOfWithItsLineAndColumnAndTheRestIsLoaded) {
+    const StrayQuoteCase& c = GetParam();
+    resources->write("Database/newLocalization.csv", DamagedFixture(c.fixture));
+    resources->write("Database/settings.json", "{}");
+    Localization::UnloadLocalization();
+    Debug::Capture capture;
+    CreateSettings();
+    const auto warned = std::count_if(capture.lines().begin(), capture.lines().end(), [&](const Debug::Line& line) {
+        return line.level == Debug::Level::Warning && line.text.starts_with(c.where) &&
+               line.text.find(c.what) != std::string::npos;
+    });
+    EXPECT_EQ(warned, 1) << c.where;
+    EXPECT_FALSE(capture.contains("fields, the header"));
+    EXPECT_EQ(*Localization::DictionaryForKey("k").find(c.language), c.text);
+    EXPECT_EQ(*Localization::DictionaryForKey("first").find("en"), "First");
+    EXPECT_EQ(*Localization::DictionaryForKey("last").find("en"), "Last");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, StrayQuoteTest,
+    testing::Values(StrayQuoteCase{"newLocalization-quoteInField.csv",
+                                   "Database/newLocalization.csv:3:5: ", "a quote inside a field", "ru", "ab\"c"},
+                    StrayQuoteCase{"newLocalization-textAfterQuote.csv", "Database/newLocalization.csv:3:7: ",
+                                   "text follows the quote that closes this field", "ru", "abcdef"},
+                    StrayQuoteCase{"newLocalization-trailingQuote.csv",
+                                   "Database/newLocalization.csv:3:10: ", "a quote inside a field", "en", "abc\""}),
+    FixtureCaseName<StrayQuoteCase>);
 
 TEST_F(SettingsTest, ASettingsRootThatIsNotAnObjectIsAnErrorAndKeepsTheDefaults) {
     Debug::Capture capture;

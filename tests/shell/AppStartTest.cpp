@@ -1,5 +1,7 @@
 #include "config/FakeDisplay.h"
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/FrameDriver.h"
 #include "engine/GameObject.h"
@@ -13,14 +15,18 @@
 #include "shell/ShellServices.h"
 #include "support/screens/GameScreenSetup.h"
 #include "support/screens/Screenshots.h"
+#include "ui/NotificationView.h"
 #include "ui/UIManager.h"
 #include "ui/board/GameScreen.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <QCoreApplication>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -97,6 +103,27 @@ TEST_F(AppStartTest, TheChecksEndWithTheirAnswersWrittenAndStartUpNeverWaitsOnTh
     Frames(1);
     EXPECT_EQ(Prefs::GetInt("NeedUpdateGPS", 0), 1);
     EXPECT_TRUE(log.contains("status 2"));
+}
+
+TEST_F(AppStartTest, StoredPreferencesThatCannotBeWrittenAreToldOnceOnTheTitleMenu) {
+    // A folder where prefs.ini should be: the checks' answers the start stores cannot be written.
+    std::filesystem::create_directory(DataFolder::Path() / "prefs.ini");
+    AppStart::OpenLoader(*screen);
+    Frames(40);
+    // The notice stands over the title menu, which comes back when it is closed.
+    NotificationView& notice = *UIManager::instance()->notificationView;
+    ASSERT_TRUE(notice.isOn());
+    EXPECT_EQ(notice.text, Localization::StringForKey("prefsNotWritten_Text"));
+    QTest::mouseClick(notice.doneButton(), Qt::LeftButton);
+    Frames(40);
+    EXPECT_FALSE(notice.isOn());
+    EXPECT_TRUE(MenuOn());
+    // Still failing: nothing more is told.
+    Prefs::SetInt("DivDebug", 1);
+    Frames(40);
+    EXPECT_FALSE(notice.isOn());
+    EXPECT_EQ(notice.waiting(), 0u);
+    EXPECT_TRUE(MenuOn());
 }
 
 TEST_F(AppStartTest, TheAttributionSdkStartsOnceAndItsKeyNeverReachesTheLog) {
