@@ -190,9 +190,8 @@ TEST_P(GameOverWaysOutFlowTest, TheLossScreenAfterABankruptcyGivenUpStandsInFron
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWays, GameOverWaysOutFlowTest,
                          testing::Combine(testing::Values("en", "ru"),
-                                          testing::Values(WayOut::MenuButton, WayOut::LoadButton,
-                                                          WayOut::RestartButton, WayOut::EscapeKey,
-                                                          WayOut::ReturnKey)),
+                                          testing::Values(WayOut::MenuButton, WayOut::LoadButton, WayOut::RestartButton,
+                                                          WayOut::EscapeKey, WayOut::ReturnKey)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" + WayOutName(std::get<1>(info.param));
                          });
@@ -240,11 +239,12 @@ TEST_P(GameOverRoadsFlowTest, TheGameOverScreenStandsInFrontAndItsMenuButtonLead
 
 INSTANTIATE_TEST_SUITE_P(
     LanguagesAndRoads, GameOverRoadsFlowTest,
-    testing::Combine(testing::Values("en", "ru"),
-                     testing::Values(Road{"WinAlone", {kTycoon}, {}, false, false},
-                                     Road{"RetirementAlone", {kPensioner}, {}, false, false},
-                                     Road{"BankruptcyBesideAnOpponent", {kDebtor, kNeighbour}, {false, true}, true, false},
-                                     Road{"BankruptcyBesideAHuman", {kDebtor, kNeighbour}, {}, true, true})),
+    testing::Combine(
+        testing::Values("en", "ru"),
+        testing::Values(Road{"WinAlone", {kTycoon}, {}, false, false},
+                        Road{"RetirementAlone", {kPensioner}, {}, false, false},
+                        Road{"BankruptcyBesideAnOpponent", {kDebtor, kNeighbour}, {false, true}, true, false},
+                        Road{"BankruptcyBesideAHuman", {kDebtor, kNeighbour}, {}, true, true})),
     [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace
