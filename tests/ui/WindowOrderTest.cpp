@@ -161,8 +161,8 @@ TEST_P(WindowOrderTest, EveryWindowStandsOverTheSheetTheLogAndTheHudWithEachButt
         opening->second();
         StepSeconds(BaseView::kFadeSeconds + kFrame);
         ASSERT_TRUE(view->isOn() && view->alpha() >= 1) << "did not come up";
-        SaveScreenshot(*screen, "window_order/" + name + "_" + SizeText(std::get<0>(GetParam())) + "_" +
-                                    std::get<1>(GetParam()));
+        SaveScreenshot(
+            *screen, "window_order/" + name + "_" + SizeText(std::get<0>(GetParam())) + "_" + std::get<1>(GetParam()));
         for (const std::string& fault : WindowCoverFaults(*view->root()))
             ADD_FAILURE() << fault;
         view->ForceHide();
