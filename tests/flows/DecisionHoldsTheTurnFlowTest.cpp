@@ -1,6 +1,7 @@
 // A human's decision window holds the turn until it is answered, on the real game screen of a
 // human and a computer opponent: a dismissal that comes of an answer (a card whose taking fires
 // the player) is still the human's turn, and the opponent's banner comes only after it is read.
+#include "EndingCharacters.h"
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
@@ -14,13 +15,6 @@
 #include <string>
 
 namespace {
-
-constexpr const char* kCharacters = R"({
-    "инженер": {"UID": 1, "title": {"ru": "Инженер", "en": "Engineer"}, "money": 300000, "avatar": "1", "cell": 1,
-                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["инженер"]},
-    "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 40,
-                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []}
-})";
 
 // The flow cards with every routine, news and happening cell offering redundancies: taking the
 // card fires the player from the job, which the dismissal card then tells.
@@ -46,7 +40,7 @@ class DecisionHoldsTheTurnFlowTest : public PartyFixture {
 protected:
     void SetUp() override {
         PartyFixture::SetUp();
-        WriteResources(CardsWithRedundancies(), kCharacters);
+        WriteResources(CardsWithRedundancies(), kEndingCharacters);
         screenSize = QSize(1280, 720);
         script.waitForFadeIn = true;
     }
@@ -67,15 +61,16 @@ protected:
 };
 
 TEST_F(DecisionHoldsTheTurnFlowTest, AHumansDismissalHoldsTheTurnAndTheOpponentsBannerComesOnlyAfterIt) {
-    StartParty({0, 1}, {false, true});
-    Player* engineer = Seat(0);
+    // The cook is the human; the debtor plays against her.
+    StartParty({kNeighbour, kDebtor}, {false, true});
+    Player* cook = Seat(0);
     Player* opponent = Seat(1);
     int32_t frame = 0;
     for (; frame < 8000 && !(DismissalShown() && ui->eventView->alpha() >= 1); ++frame)
         StepHoldingTheDismissal();
     ASSERT_TRUE(DismissalShown()) << "no dismissal in " << frame << " frames";
-    ASSERT_EQ(GameManager::CurrentPlayer(), engineer);
-    EXPECT_TRUE(engineer->GetWork()) << "the job goes when the dismissal is read";
+    ASSERT_EQ(GameManager::CurrentPlayer(), cook);
+    EXPECT_TRUE(cook->GetWork()) << "the job goes when the dismissal is read";
     SaveScreenshot(*screen, "decision_holds/dismissal");
 
     // The player reads it at leisure: the cell's delay runs out, and still nothing of the turn goes on.
@@ -83,7 +78,7 @@ TEST_F(DecisionHoldsTheTurnFlowTest, AHumansDismissalHoldsTheTurnAndTheOpponents
     for (int i = 0; i < 400; ++i) {
         StepHoldingTheDismissal();
         ASSERT_TRUE(DismissalShown()) << "the dismissal closed by itself";
-        ASSERT_EQ(GameManager::CurrentPlayer(), engineer) << "the turn passed on under the dismissal";
+        ASSERT_EQ(GameManager::CurrentPlayer(), cook) << "the turn passed on under the dismissal";
     }
     EXPECT_EQ(game->actionsQueue.size(), waiting);
     EXPECT_FALSE(BannerShown());
@@ -96,7 +91,7 @@ TEST_F(DecisionHoldsTheTurnFlowTest, AHumansDismissalHoldsTheTurnAndTheOpponents
     ClickThroughWindow(*ok);
     ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == opponent; }, 2000));
     EXPECT_FALSE(DismissalShown());
-    EXPECT_FALSE(engineer->GetWork());
+    EXPECT_FALSE(cook->GetWork());
     ASSERT_TRUE(StepUntil([&] { return BannerShown(); }, 40));
     SaveScreenshot(*screen, "decision_holds/opponents_banner");
 }

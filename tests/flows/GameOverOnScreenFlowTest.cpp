@@ -2,6 +2,7 @@
 // sheet and the game log as players do: on every road to it the screen stands fully shown over
 // every panel, and each of its buttons and keys answers when pressed where the player sees it, in
 // both languages.
+#include "EndingCharacters.h"
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
@@ -25,29 +26,11 @@
 
 namespace {
 
-// A rich character who wins at the first month cell, one deep in debt, a plain one and one who
-// has reached the age of retirement.
-constexpr const char* kCharacters = R"({
-    "богач": {"UID": 1, "title": {"ru": "Богач", "en": "Tycoon"}, "money": 20000000, "avatar": "1", "cell": 2, "age": 40,
-              "dream": "яхта", "gameDifficulty": "Easy", "cards": ["инженер"]},
-    "должник": {"UID": 2, "title": {"ru": "Должник", "en": "Debtor"}, "money": -500000, "avatar": "2", "cell": 10,
-                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []},
-    "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 20,
-                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["повар"]},
-    "пенсионер": {"UID": 4, "title": {"ru": "Пенсионер", "en": "Pensioner"}, "money": 100000, "avatar": "4", "cell": 30,
-                  "age": 60, "dream": "яхта", "gameDifficulty": "Medium", "cards": []}
-})";
-
-constexpr int32_t kTycoon = 0;
-constexpr int32_t kDebtor = 1;
-constexpr int32_t kNeighbour = 2;
-constexpr int32_t kPensioner = 3;
-
 class GameOverOnScreenFixture : public PartyFixture {
 protected:
     void SetUpOnScreen(const std::string& inLanguage) {
         PartyFixture::SetUp();
-        WriteResources(FlowCards(), kCharacters);
+        WriteResources(FlowCards(), kEndingCharacters);
         // The screens' own texts in both languages: their length decides what fits where.
         std::ifstream table(std::filesystem::path(LIFEGAME_SOURCE_DATA_DIR) / "Database/newLocalization.csv");
         resources.write("Database/newLocalization.csv", std::string(std::istreambuf_iterator<char>(table), {}));
