@@ -63,9 +63,11 @@ void GameManager::OnUpdate() {
     const std::optional<std::size_t> index = NextRunnableStep();
     if (!index)
         return;
-    // While the bankruptcy window is open only what its sales queue runs: their bookings and the
-    // closing of the loans tied to what was sold.
-    if (ui && ui->FailIsShowed() && !actionsQueue[*index]->isBook() &&
+    // While the bankruptcy window or a human's decision window is open only what its answers
+    // queue runs: their bookings (a booking closes the window and queues it again) and the closing
+    // of the loans tied to what was sold. Whatever reopened the queue meanwhile (the end of a
+    // step's delay, an answer that opened another window), the turn goes on only after the answer.
+    if (ui && (ui->FailIsShowed() || ui->AwaitsDecision()) && !actionsQueue[*index]->isBook() &&
         actionsQueue[*index]->type != QueueItemType::CloseLoan)
         return;
     QueueItem action = std::move(*actionsQueue[*index]);

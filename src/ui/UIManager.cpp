@@ -133,9 +133,10 @@ void UIManager::OnCreate() {
     if (QWidget* layer = canvas())
         layer->setStyleSheet(WindowStyle::Sheet(StyleRole::ScrollBars));
 
-    // The heads-up display first, then the block layer over it: every window's face is drawn
-    // over both.
+    // The heads-up display and the balance sheet first, then the block layer over them: every
+    // window's face is drawn over all three.
     MakeHud();
+    balanceView = MakeWindow<BalanceView>("BalanceView");
     GameObject* blockLayer = scene().createObject("BlockLayer");
     windowObjects_.push_back(blockLayer);
     blockLayerFader = blockLayer->addComponent<FadeInOut>();
@@ -157,7 +158,6 @@ void UIManager::OnCreate() {
     characterView = MakeWindow<CharacterView>("CharacterView");
     cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView");
     educationSelectView = MakeWindow<EducationSelectView>("EducationSelectView");
-    balanceView = MakeWindow<BalanceView>("BalanceView");
     cardView = MakeWindow<CardView>("CardView");
     eventView = MakeWindow<EventView>("EventView");
     choiceView = MakeWindow<ChoiceView>("ChoiceView");
@@ -361,6 +361,8 @@ void UIManager::ShowGameOver(bool win) {
     if (GameManager* game = GameManager::instance())
         game->PauseQueue();
     gameOverView->Show(win);
+    // In front of every window still fading out, as a dialog comes, the tutorial or not.
+    gameOverView->BringToFront();
     UpdateState();
 }
 
@@ -612,15 +614,23 @@ void UIManager::ShowRateUs() {
 
 void UIManager::BalanceViewToMenu() {
     balanceInMenu_ = true;
-    // The menu windows stay over the sheet: only the block layer goes under it.
-    if (QWidget* sheet = balanceView->root(); sheet && blockLayer_)
-        blockLayer_->stackUnder(sheet);
+    PlaceBalanceView();
 }
 
 void UIManager::BalanceViewFromMenu() {
     balanceInMenu_ = false;
-    if (QWidget* sheet = balanceView->root(); sheet && blockLayer_)
-        sheet->stackUnder(blockLayer_);
+    PlaceBalanceView();
+}
+
+void UIManager::PlaceBalanceView() {
+    QWidget* sheet = balanceView->root();
+    if (!sheet || !blockLayer_)
+        return;
+    // In front of the other panels, and never of a window: raised among the windows it would
+    // cover them, and the block layer put under it would dim them.
+    sheet->stackUnder(blockLayer_);
+    if (balanceInMenu_)
+        blockLayer_->stackUnder(sheet);
 }
 
 void UIManager::SetNewCanvas(QWidget* canvas) {
@@ -635,7 +645,10 @@ void UIManager::ActivateView(BaseView& view) {
     if (TutorialManager::TutorialEnabled)
         return;
     if (view.gameObject()->isActive()) {
-        view.BringToFront();
+        if (&view == balanceView.get())
+            PlaceBalanceView();
+        else
+            view.BringToFront();
         return;
     }
     Debug::Log("Trying to activate window that not visible: " + view.gameObject()->name());

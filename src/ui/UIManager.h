@@ -253,13 +253,15 @@ public:
     // Moves every window back to the middle of the layer, undoing drags; the balance sheet, the
     // game log and the turn banner keep their places.
     void ResetPositions();
-    // Brings an open window in front of its siblings; nothing while the tutorial runs. A window
-    // that is off is logged and recorded instead.
+    // Brings an open window in front of its siblings (the balance sheet in front of the other
+    // panels only); nothing while the tutorial runs. A window that is off is logged and recorded
+    // instead.
     void ActivateView(BaseView& view);
     // The drag parent and bounds of every drag handle: the character window's own canvas (true)
     // or the window layer.
     void SetDraggableCanvas(bool isNew);
-    // The balance sheet drawn over the block layer, behind the game-over screen, and back.
+    // The balance sheet drawn over the block layer, behind the game-over screen, and back among
+    // the heads-up panels under the block layer.
     void BalanceViewToMenu();
     void BalanceViewFromMenu();
     bool balanceViewInMenu() const { return balanceInMenu_; }
@@ -279,6 +281,7 @@ public:
     bool ReturnToEducation() const;
     // A human's game-over screen is open: the rest of the turn waits for its answer.
     bool AwaitsGameOverAnswer() const override;
+    bool AwaitsDecision() const override;
     // The open windows, one per line, for issue reports.
     std::string DebugGetOpenWindows() const;
     // The mouse cursor over the whole game screen, as one of the standard shapes.
@@ -318,6 +321,8 @@ private:
     Task WaitFreeState();
     bool FreeForTheDice() const;
     void ShowPendingNewNotification();
+    // The balance sheet in its place among the layer's widgets (`balanceViewInMenu`).
+    void PlaceBalanceView();
     // The block layer covers the window layer, the windows are centred in it again and the
     // balance sheet docks along its edge.
     void FitToLayer();

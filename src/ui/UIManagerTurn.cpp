@@ -4,11 +4,13 @@
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/turn/CardView.h"
+#include "ui/turn/ChoiceView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/FailView.h"
 #include "ui/turn/MarketView.h"
 #include "ui/turn/StockView.h"
+#include "ui/turn/TimeView.h"
 
 void UIManager::ShowCard(const std::shared_ptr<Card>& card) {
     cardView->Show(card);
@@ -30,6 +32,10 @@ void UIManager::ShowFail() {
 
 bool UIManager::FailIsShowed() const {
     return failView->isOn();
+}
+
+bool UIManager::AwaitsDecision() const {
+    return eventView->isOn() || choiceView->isOn() || educationView->isOn() || (timeView->isOn() && timeView->edit);
 }
 
 bool UIManager::StockIsShowed() const {

@@ -1,3 +1,4 @@
+#include "EndingCharacters.h"
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
@@ -25,21 +26,11 @@
 
 namespace {
 
-// A rich character who has won by money at the first month cell, one deep in debt, and a plain one.
-constexpr const char* kCharacters = R"({
-    "богач": {"UID": 1, "title": {"ru": "Богач", "en": "Tycoon"}, "money": 20000000, "avatar": "1", "cell": 2, "age": 40,
-              "dream": "яхта", "gameDifficulty": "Easy", "cards": ["инженер"]},
-    "должник": {"UID": 2, "title": {"ru": "Должник", "en": "Debtor"}, "money": -500000, "avatar": "2", "cell": 10,
-                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []},
-    "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 20,
-                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["повар"]}
-})";
-
 class HumanEndingsFlowTest : public PartyFixture {
 protected:
     void SetUp() override {
         PartyFixture::SetUp();
-        WriteResources(FlowCards(), kCharacters);
+        WriteResources(FlowCards(), kEndingCharacters);
     }
 };
 

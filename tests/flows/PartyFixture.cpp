@@ -62,7 +62,7 @@ void PartyFixture::StartParty(const std::vector<int32_t>& characters, const std:
 
 void PartyFixture::BuildScreen() {
     if (screenSize) {
-        screen = MakeGameScreen(screenSize->width(), screenSize->height(), "", onWindowDisplay);
+        screen = MakeGameScreen(screenSize->width(), screenSize->height(), language, onWindowDisplay);
     } else {
         GameObject* settings = Scene::current().createObject("SettingsManager");
         settings->setSurvivesScreenChange(true);

@@ -78,6 +78,8 @@ protected:
     TemporaryResources resources;
     // The game screen's size; none: the game scene alone, its windows without a face.
     std::optional<QSize> screenSize;
+    // The language the game screen is built in; empty: the device's.
+    std::string language;
     // No screen at all: the party's scene of the model alone (for parties of computer opponents).
     bool onModelAlone = false;
     // The settings switch sizes on the game window itself, as the app's do.

@@ -5,11 +5,14 @@
 #include "cards/CardsDeck.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
+#include "engine/FrameClock.h"
+#include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
 #include "shell/LoadGameView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/DialogKeys.h"
 #include "ui/GraphView.h"
 #include "ui/RichText.h"
 #include "ui/SoundManager.h"
@@ -276,14 +279,28 @@ void GameOverView::Leave(bool toSavedGames) {
         sounds->PlayRandomSong();
 }
 
+void GameOverView::OnUpdate() {
+    if (!TakesKeys() || askingRestart_ || restartAnsweredFrame_ == scene().clock().frameCount())
+        return;
+    if (DialogKeys::Back() || DialogKeys::Confirm()) {
+        DialogKeys::Click();
+        GoToMenu();
+    }
+}
+
 void GameOverView::OnRestartGameBtnPressed() {
-    if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_restartGameTitle"),
-                            Localization::StringForKey("question_restartGameText"),
-                            [this](bool response) { RestartGameResponse(response); });
+    UIManager* ui = UIManager::instance();
+    if (!ui)
+        return;
+    askingRestart_ = true;
+    ui->ShowDialogYesNo(Localization::StringForKey("question_restartGameTitle"),
+                        Localization::StringForKey("question_restartGameText"),
+                        [this](bool response) { RestartGameResponse(response); });
 }
 
 void GameOverView::RestartGameResponse(bool response) {
+    askingRestart_ = false;
+    restartAnsweredFrame_ = scene().clock().frameCount();
     if (!response)
         return;
     Hide();

@@ -53,6 +53,9 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
+    // Escape and Return press the menu button, unless the restart question is open or has just
+    // taken the same key.
+    void OnUpdate() override;
 
 private:
     void Leave(bool toSavedGames);
@@ -68,4 +71,6 @@ private:
     QPushButton* menuButton_ = nullptr;
     QPushButton* loadButton_ = nullptr;
     QPushButton* restartButton_ = nullptr;
+    bool askingRestart_ = false;
+    int64_t restartAnsweredFrame_ = -1;
 };
