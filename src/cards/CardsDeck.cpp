@@ -8,6 +8,7 @@
 #include "cards/PartyFigures.h"
 #include "cards/RealtyIndex.h"
 #include "config/Localization.h"
+#include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/RegularFile.h"
@@ -49,6 +50,20 @@ void WarnOfUnknownKeys(const SourceText* source, const UnknownKeys& unknown) {
 void UnescapeTexts(CharacterCard& character) {
     character.SetTitleDict(Unescaped(character.GetTitleDict()));
     character.SetDescriptionDict(Unescaped(character.GetDescriptionDict()));
+}
+
+// A UID given at start goes into the character's own file, so that every later start reads the
+// same UID for it and a saved seat keeps its character whatever other files come.
+void WriteGivenUid(const CharacterCard& character) {
+    const std::filesystem::path path = DataFolder::Path() / character.fileName;
+    const std::optional<std::string> text = ReadCustomFile(path);
+    if (!text)
+        return;
+    const std::optional<std::string> withUid =
+        CharacterUids::FileTextWithUid(character.fileName, *text, character.fileOffset, character.UID);
+    if (withUid && AtomicFileWriter::Write(path, *withUid))
+        Debug::Log("Custom character file " + character.fileName + " holds the UID " + std::to_string(character.UID) +
+                   " of its character \"" + character.title() + "\" from now on");
 }
 
 std::vector<std::filesystem::path> CustomCharacterFiles() {
@@ -222,7 +237,16 @@ void CardsDeck::LoadCharacters(int32_t boardCellCount) {
     } else {
         Debug::LogError("The built-in characters are missing");
     }
-    CharacterUids::GiveFreeUids(characterCards, customCount, tutorialCharacterCard);
+    std::vector<std::size_t> given = CharacterUids::GiveFreeUids(characterCards, customCount, tutorialCharacterCard);
+    // A file's later characters first: a UID written into an earlier one moves the bytes after it.
+    std::sort(given.begin(), given.end(), [this](std::size_t a, std::size_t b) {
+        const CharacterCard& first = characterCards[a];
+        const CharacterCard& second = characterCards[b];
+        return first.fileName != second.fileName ? first.fileName < second.fileName
+                                                 : first.fileOffset > second.fileOffset;
+    });
+    for (const std::size_t index : given)
+        WriteGivenUid(characterCards[index]);
 }
 
 std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCount) {
@@ -270,8 +294,10 @@ std::vector<CharacterCard> CardsDeck::LoadCharactersData(const SourceText& sourc
         }
         try {
             UnknownKeys unknown;
-            CharacterCard character = CharacterFileParser::ParseCharacter(value, boardCellCount, unknown);
+            CharacterCard character =
+                CharacterFileParser::ParseCharacter(value, boardCellCount, source.name(), unknown);
             WarnOfUnknownKeys(&source, unknown);
+            character.fileOffset = value.offset();
             if (character.IsTutorialCharacter)
                 tutorialCharacterCard = std::move(character);
             else

@@ -4,6 +4,7 @@
 #include "utils/GameDifficulty.h"
 #include "utils/OrderedMap.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     // The data folder's file a custom character was read from ("customCharacter_3.json"); empty
     // for a built-in one. It may differ from the UID's own file name when the UID was given anew.
     std::string fileName;
+    // The byte of that file (read as written) where the character's object starts, where a UID given
+    // anew is written.
+    std::size_t fileOffset = 0;
 
     // The texts of the current language, with "#", the language and ":name" or ":description"
     // when missing.

@@ -41,26 +41,50 @@ void AddVariable(CharacterCard& character, const std::string& item) {
     character.variables.insert_or_assign(text.substr(0, dot), value);
 }
 
-void ReadCards(const JsonValue& value, CharacterCard& character) {
+// The first items of a start list, while the character holds fewer than kMaxStartEntries of the
+// list's entries (entries counts them); the rest are skipped with a warning.
+template <typename Items, typename Entries, typename Add>
+void ReadStartItems(const Items& items, const CharacterCard& character, std::string_view file, const char* what,
+                    Entries entries, Add add) {
+    std::size_t read = 0;
+    for (const auto& item : items) {
+        if (entries(character) >= CharacterFileParser::kMaxStartEntries)
+            break;
+        add(item);
+        ++read;
+    }
+    if (read < items.size())
+        Debug::LogWarning(std::string(file) + ": " + Owner(character) + " lists " + std::to_string(items.size()) + " " +
+                          what + "; " + std::to_string(CharacterFileParser::kMaxStartEntries) + " are kept, the last " +
+                          std::to_string(items.size() - read) + " items are skipped");
+}
+
+void ReadCards(const JsonValue& value, CharacterCard& character, std::string_view file) {
     if (!value.isArray()) {
         Debug::Log("JSON: startCards is not array");
         return;
     }
-    for (const JsonValue& id : value.items()) {
+    auto entries = [](const CharacterCard& c) { return c.cardIDs.size(); };
+    ReadStartItems(value.items(), character, file, "start cards", entries, [&character](const JsonValue& id) {
         if (id.isString())
             character.cardIDs.push_back(UnicodeText::ToLower(id.asString()));
         else
             Debug::LogWarning(Owner(character) + ": start card " + JsonText(id) + " is not a card id and is skipped");
-    }
+    });
 }
 
-void ReadVariables(const JsonValue& value, CharacterCard& character) {
+void AddVariableOf(CharacterCard& character, const JsonValue& item) {
+    AddVariable(character, item.isString() ? std::string(item.asString()) : JsonText(item));
+}
+
+void ReadVariables(const JsonValue& value, CharacterCard& character, std::string_view file) {
+    auto entries = [](const CharacterCard& c) { return c.variables.size(); };
     if (value.isArray()) {
-        for (const JsonValue& item : value.items())
-            AddVariable(character, item.isString() ? std::string(item.asString()) : JsonText(item));
+        ReadStartItems(value.items(), character, file, "start variables", entries,
+                       [&character](const JsonValue& item) { AddVariableOf(character, item); });
     } else if (value.isObject()) {
-        for (const auto& [key, item] : value.members())
-            AddVariable(character, item.isString() ? std::string(item.asString()) : JsonText(item));
+        ReadStartItems(value.members(), character, file, "start variables", entries,
+                       [&character](const JsonValue::Member& member) { AddVariableOf(character, member.second); });
     } else {
         Debug::Log("JSON: startCards is not object");
     }
@@ -78,6 +102,7 @@ struct Member {
     const JsonValue& value;
     CharacterCard& character;
     int32_t boardCellCount;
+    std::string_view file;
 };
 
 // What each key of a character object sets, read from its value. The keys this table names are
@@ -131,8 +156,8 @@ constexpr std::array kMemberReaders = {
     MemberReader{"customCharacter", [](const Member& m) { m.character.IsCustom = m.fields.flagOf(m.value, m.key); }},
     MemberReader{"isTutorialCharacter",
                  [](const Member& m) { m.character.IsTutorialCharacter = m.fields.flagOf(m.value, m.key); }},
-    MemberReader{"cards", [](const Member& m) { ReadCards(m.value, m.character); }},
-    MemberReader{"vars", [](const Member& m) { ReadVariables(m.value, m.character); }},
+    MemberReader{"cards", [](const Member& m) { ReadCards(m.value, m.character, m.file); }},
+    MemberReader{"vars", [](const Member& m) { ReadVariables(m.value, m.character, m.file); }},
 };
 
 constexpr std::array<std::string_view, kMemberReaders.size()> KnownKeys() {
@@ -147,7 +172,7 @@ constexpr std::array kKnownKeys = KnownKeys();
 }  // namespace
 
 CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, int32_t boardCellCount,
-                                                  UnknownKeys& unknown) {
+                                                  std::string_view file, UnknownKeys& unknown) {
     CharacterCard result;
     // The owner is named by the UID read so far, for the messages of later members.
     const JsonFields fields(character, [&result] { return Owner(result); });
@@ -156,7 +181,7 @@ CharacterCard CharacterFileParser::ParseCharacter(const JsonValue& character, in
         const auto reader = std::find_if(kMemberReaders.begin(), kMemberReaders.end(),
                                          [key = key](const MemberReader& member) { return member.key == key; });
         if (reader != kMemberReaders.end())
-            reader->read(Member{fields, key, value, result, boardCellCount});
+            reader->read(Member{fields, key, value, result, boardCellCount, file});
         else
             UnknownKey::NoteIfUnknown(unknown, key, kKnownKeys, fields.ownerName());
     }

@@ -1,6 +1,7 @@
 #include "cards/CharacterUids.h"
 
 #include "engine/Debug.h"
+#include "utils/JsonReader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,8 +23,9 @@ uint32_t UidOfFileName(const std::string& name) {
 
 }  // namespace
 
-void CharacterUids::GiveFreeUids(std::vector<CharacterCard>& characters, std::size_t customCount,
-                                 const std::optional<CharacterCard>& tutorial) {
+std::vector<std::size_t> CharacterUids::GiveFreeUids(std::vector<CharacterCard>& characters, std::size_t customCount,
+                                                     const std::optional<CharacterCard>& tutorial) {
+    std::vector<std::size_t> given;
     customCount = std::min(customCount, characters.size());
     // Who holds each UID, for the log line.
     std::map<uint32_t, std::string> holders;
@@ -49,7 +51,36 @@ void CharacterUids::GiveFreeUids(std::vector<CharacterCard>& characters, std::si
             Debug::LogWarning("Custom character file " + character.fileName + ": the character \"" + character.title() +
                               "\" " + problem + "; it takes the free UID " + std::to_string(free));
             character.UID = free;
+            given.push_back(i);
         }
         holders.emplace(character.UID, "the custom character of " + character.fileName);
     }
+    return given;
+}
+
+std::optional<std::string> CharacterUids::FileTextWithUid(const std::string& fileName, std::string_view fileText,
+                                                          std::size_t objectOffset, uint32_t uid) {
+    // Read as the load reads custom files.
+    const JsonParseResult parsed = JsonReader::Parse(fileText, {.keepOutOfRangeNumbers = true});
+    const JsonValue* object = nullptr;
+    if (parsed.ok() && parsed.value->isObject())
+        for (const auto& [name, value] : parsed.value->members())
+            if (value.isObject() && value.offset() == objectOffset)
+                object = &value;
+    if (!object) {
+        Debug::LogError("Custom character file " + fileName + " no longer holds its character at byte " +
+                        std::to_string(objectOffset) + "; its UID " + std::to_string(uid) + " is not written");
+        return std::nullopt;
+    }
+    const JsonValue* read = nullptr;
+    for (const auto& [name, value] : object->members())
+        if (name == "UID")
+            read = &value;
+    const std::string uidText = std::to_string(uid);
+    std::string text(fileText);
+    if (!read)
+        return text.insert(objectOffset + 1, "\"UID\": " + uidText + (object->members().empty() ? "" : ","));
+    // A number as the reader takes it: a sign, digits, a fraction and an exponent.
+    const std::size_t end = text.find_first_not_of("+-0123456789.eE", read->offset());
+    return text.replace(read->offset(), std::min(end, text.size()) - read->offset(), uidText);
 }

@@ -18,16 +18,22 @@ std::filesystem::path SaveLoad::savesPath() {
     return DataFolder::Path() / "savedGames.dat";
 }
 
+StateFileLimits SaveLoad::Limits() {
+    StateFileLimits limits;
+    limits.maxFileBytes = maxFileBytes;
+    return limits;
+}
+
 void SaveLoad::InitFromBinary() {
     const std::filesystem::path path = savesPath();
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return;
-    StateFileLimits limits;
-    limits.maxFileBytes = maxFileBytes;
-    std::optional<std::vector<SavedGame>> read = StateFile::Read<std::vector<SavedGame>>(path, limits);
+    std::optional<std::vector<SavedGame>> read = StateFile::Read<std::vector<SavedGame>>(path, Limits());
     if (read) {
         savedGames = std::move(*read);
+        for (SavedGame& save : savedGames)
+            save.CapNames();
         return;
     }
     Debug::LogError("Не удалось десериализовать сохранения");
@@ -51,7 +57,7 @@ bool SaveLoad::SaveToBinary() {
 }
 
 StateFile::Written SaveLoad::WriteList() {
-    const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, maxFileBytes);
+    const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, Limits());
     if (written == StateFile::Written::Yes) {
         writeFailure.Succeeded();
         return written;

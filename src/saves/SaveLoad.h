@@ -25,6 +25,10 @@ public:
     // would make the file larger is refused, the file and every earlier save stay, and the player
     // is told to delete old saves.
     static inline std::size_t maxFileBytes = StateFileLimits{}.maxFileBytes;
+    // What savedGames.dat is read within, and so written within: a save past any of them (the
+    // bytes above, the entries of a list or a dictionary, a text's length, the depth) is refused
+    // as a save past the bytes is.
+    static StateFileLimits Limits();
 
     // A write of the list that failed (the autosave, a manual save, a deletion), for the player to
     // hear of once (FailedWrites); a list too large for the file is told at once instead.
@@ -34,7 +38,7 @@ public:
     // be read is logged and moved aside, the list starts empty, and the player is told once.
     static void InitFromBinary();
     // Writes the whole list; false (logged) when it cannot, the list in memory unchanged. A list
-    // too large for the file is not written, and the player is told.
+    // its reader would refuse is not written, and the player is told.
     static bool SaveToBinary();
     // Snapshots the running party into the autosave slot, replacing the autosave of any party.
     static bool Autosave();
@@ -57,7 +61,7 @@ public:
 
 private:
     static Player* RebuildPlayer(const SavedPlayer& saved);
-    // Writes the list with its new save; a list too large for the file goes back to what the file
+    // Writes the list with its new save; a list its reader would refuse goes back to what the file
     // holds, so that the load list shows only saves that are there.
     static bool SaveWithNewSnapshot();
     // Writes the list and tells of a failure: the log, and the player, at once when the list is too

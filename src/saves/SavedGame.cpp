@@ -8,6 +8,8 @@
 #include "player/Player.h"
 #include "saves/LoadedCard.h"
 #include "saves/SaveStateRecords.h"
+#include "utils/PlayerNameText.h"
+#include "utils/UnicodeText.h"
 
 #include <QString>
 
@@ -75,6 +77,22 @@ void SavedGame::GiveStocks(SavedGame& copy, const SavedGame& saved) {
     copy.stocks.reserve(saved.stocks.size());
     for (const std::shared_ptr<Card>& stock : saved.stocks)
         copy.stocks.push_back(stock ? LoadedCard::CopyOf(*stock) : nullptr);
+}
+
+void SavedGame::CapNames() {
+    auto cap = [](std::string& name) {
+        std::string capped = PlayerNameText::Capped(name);
+        if (capped.size() == name.size())
+            return;
+        Debug::LogWarning("SaveLoad: a player's name of " + std::to_string(UnicodeText::Length(name)) +
+                          " characters in a save is cut to its first " + std::to_string(PlayerNameText::kMaxLength));
+        name = std::move(capped);
+    };
+    for (SavedPlayer& player : players)
+        cap(player.title);
+    if (gameSession)
+        for (std::string& name : gameSession->PlayerNames)
+            cap(name);
 }
 
 std::string SavedGame::title() const {

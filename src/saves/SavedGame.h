@@ -42,6 +42,11 @@ public:
     // Null in a save that has no party description.
     std::shared_ptr<SavedGameSession> gameSession;
 
+    // Cuts each player's name that is longer than a typed name may be (a damaged file, or one of a
+    // build that did not cut them) to that length, logged, so that no list, title or log line of
+    // the game carries it. Called as the save is read.
+    void CapNames();
+
     // The caption in the list of saves: "autosave" or the players' titles, then the date and the
     // turn the saved current player is at.
     std::string title() const;

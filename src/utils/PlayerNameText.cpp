@@ -26,5 +26,12 @@ std::string PlayerNameText::Clean(std::string_view typed) {
             kept.push_back(c);
     const std::string trimmed = UnicodeText::Trim(UnicodeText::FromQString(QString::fromStdU32String(kept)));
     // Cut after trimming, so the limit counts what shows; a cut that ends in a blank is trimmed again.
-    return UnicodeText::Trim(UnicodeText::Substring(trimmed, 0, kMaxLength));
+    return UnicodeText::Trim(Capped(trimmed));
+}
+
+std::string PlayerNameText::Capped(std::string_view name) {
+    // No more code points than bytes can be: a short name is kept without decoding it.
+    if (name.size() <= kMaxLength || UnicodeText::Length(name) <= kMaxLength)
+        return std::string(name);
+    return UnicodeText::Substring(name, 0, kMaxLength);
 }

@@ -15,4 +15,7 @@ public:
     static constexpr std::size_t kMaxLength = 24;
 
     static std::string Clean(std::string_view typed);
+    // The first kMaxLength code points of a name: the length a typed name may have, for a name that
+    // comes from a file.
+    static std::string Capped(std::string_view name);
 };

@@ -1,8 +1,10 @@
 #include "cards/CardsDeck.h"
 #include "cards/CharacterCard.h"
+#include "cards/CharacterFileParser.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "utils/statefile/StateFileLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +230,140 @@ TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {
     EXPECT_EQ(character.cardIDs.size(), 1u);
     EXPECT_EQ(*character.variables.find("v"), 1);
     EXPECT_EQ(copy.title(), "Имя");
+}
+
+}  // namespace
+
+namespace {
+
+// A custom character's start lists come into every save of its party: each keeps what the saves
+// can hold, and the rest is skipped with a warning naming the file.
+TEST_F(CharacterTest, ACustomCharactersStartListsKeepWhatASaveCanHoldAndTheRestIsNamedWithItsFile) {
+    const std::size_t cap = CharacterFileParser::kMaxStartEntries;
+    ASSERT_LT(cap, StateFileLimits{}.maxDictionaryEntries);
+    // "<prefix>0", "<prefix>1", ... or, as members, "k0": "<prefix>0", ...
+    auto list = [](std::size_t count, const std::string& prefix, bool members = false) {
+        std::string items;
+        for (std::size_t i = 0; i < count; ++i)
+            items += std::string(i == 0 ? "" : ", ") + (members ? "\"k" + std::to_string(i) + "\": " : "") + "\"" +
+                     prefix + std::to_string(i) + "\"";
+        return items;
+    };
+    const std::string more = std::to_string(cap + 5);
+    struct Case {
+        const char* name;
+        std::string members;
+        std::size_t cards;
+        std::size_t variables;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"2,100 variables",
+         R"("vars": [)" + list(2100, "v") + "]",
+         0,
+         cap,
+         {"customCharacter_3.json: character 3 lists 2100 start variables",
+          std::to_string(2100 - cap) + " items are skipped"}},
+        {"variables of an object",
+         R"("vars": {)" + list(cap + 5, "v", true) + "}",
+         0,
+         cap,
+         {"customCharacter_3.json", "lists " + more + " start variables"}},
+        {"more cards than a save holds",
+         R"("cards": [)" + list(cap + 5, "card") + "]",
+         cap,
+         0,
+         {"customCharacter_3.json", "lists " + more + " start cards", "the last 5 items are skipped"}},
+        {"a name given twice is one variable", R"("vars": ["v0.5", )" + list(cap, "v") + "]", 0, cap, {}},
+        {"at the limit", R"("cards": [)" + list(cap, "card") + R"(], "vars": [)" + list(cap, "v") + "]", cap, cap, {}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(DataFolder::Path() / "customCharacter_3.json");
+        std::ofstream(DataFolder::Path() / "customCharacter_3.json")
+            << R"({"CustomChar": {"UID": 3, "customCharacter": true, )" << c.members << "}}";
+        deck_->characterCards.clear();
+        Debug::Capture capture;
+        deck_->LoadCharacters(kBoardCells);
+        ASSERT_TRUE(deck_->characterCards.front().IsCustom) << c.name;
+        const CharacterCard& custom = deck_->characterCards.front();
+        EXPECT_EQ(custom.cardIDs.size(), c.cards) << c.name;
+        EXPECT_EQ(custom.variables.size(), c.variables) << c.name;
+        for (const std::string& fragment : c.logged)
+            EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, fragment)) << c.name << ": " << fragment;
+        EXPECT_EQ(capture.contains("items are skipped"), !c.logged.empty()) << c.name;
+    }
+
+    // The fixture of 2,100 variables and 1,100 cards, a seed of the character file's fuzz target.
+    std::filesystem::remove(DataFolder::Path() / "customCharacter_3.json");
+    CopyCustomFile("customCharacter_10.json");
+    deck_->characterCards.clear();
+    Debug::Capture capture;
+    deck_->LoadCharacters(kBoardCells);
+    const CharacterCard& many = deck_->characterCards.front();
+    EXPECT_EQ(many.title(), "Много");
+    EXPECT_EQ(many.variables.size(), cap);
+    EXPECT_EQ(many.cardIDs.size(), cap);
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "customCharacter_10.json: character 10 lists 2100"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "customCharacter_10.json: character 10 lists 1100"));
+}
+
+// A UID given at start is the character's from then on: its own file holds it, every other byte of
+// the file as it was, and the next start reads it without giving another.
+TEST_F(CharacterTest, AUidGivenAtStartIsWrittenIntoTheCharactersFileAndReadAtTheNextStart) {
+    const std::vector<uint32_t> builtIn = BuiltInUids(*deck_, kBoardCells);
+    const uint32_t given =
+        std::max({*std::max_element(builtIn.begin(), builtIn.end()), deck_->tutorialCharacterCard->UID, 7u}) + 1;
+    struct Case {
+        const char* name;
+        std::string file;
+        // "#" stands for the UID given first, "$" for the second.
+        std::string written;
+    };
+    const Case cases[] = {
+        {"a UID of 0", R"({"CustomChar": {"UID": 0, "title": {"ru": "A"}, "customCharacter": true}})",
+         R"({"CustomChar": {"UID": #, "title": {"ru": "A"}, "customCharacter": true}})"},
+        {"a negative fraction", R"({"CustomChar": {"UID": -1.5e0, "title": {"ru": "A"}}})",
+         R"({"CustomChar": {"UID": #, "title": {"ru": "A"}}})"},
+        {"a built-in character's UID", R"({"CustomChar": {"UID": 1, "title": {"ru": "A"}}})",
+         R"({"CustomChar": {"UID": #, "title": {"ru": "A"}}})"},
+        {"no UID", "{\"CustomChar\": {\"title\": {\"ru\": \"A\"}}\n}\n",
+         "{\"CustomChar\": {\"UID\": #,\"title\": {\"ru\": \"A\"}}\n}\n"},
+        {"an empty object", R"({"CustomChar": {}})", R"({"CustomChar": {"UID": #}})"},
+        {"the UID given twice, the last one read", R"({"CustomChar": {"UID": 40, "title": {"ru": "A"}, "UID": 0}})",
+         R"({"CustomChar": {"UID": 40, "title": {"ru": "A"}, "UID": #}})"},
+        {"two characters of one file", R"({"a": {"UID": 0, "title": {"ru": "A"}}, "b": {"title": {"ru": "B"}}})",
+         R"({"a": {"UID": #, "title": {"ru": "A"}}, "b": {"UID": $,"title": {"ru": "B"}}})"},
+    };
+    const std::filesystem::path path = DataFolder::Path() / "customCharacter_7.json";
+    auto customUids = [this] {
+        std::vector<uint32_t> uids;
+        for (const CharacterCard& character : deck_->characterCards)
+            if (character.IsCustom || !character.fileName.empty())
+                uids.push_back(character.UID);
+        return uids;
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        std::ofstream(path) << c.file;
+        deck_->characterCards.clear();
+        deck_->LoadCharacters(kBoardCells);
+        const std::vector<uint32_t> first = customUids();
+        ASSERT_FALSE(first.empty()) << c.name;
+        EXPECT_EQ(first.front(), given) << c.name;
+
+        std::string written = c.written;
+        written.replace(written.find('#'), 1, std::to_string(given));
+        if (const std::size_t second = written.find('$'); second != std::string::npos)
+            written.replace(second, 1, std::to_string(given + 1));
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), written) << c.name;
+
+        deck_->characterCards.clear();
+        Debug::Capture capture;
+        deck_->LoadCharacters(kBoardCells);
+        EXPECT_EQ(customUids(), first) << c.name;
+        EXPECT_FALSE(capture.contains("takes the free UID")) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "cards/CardsDeck.h"
+#include "cards/CharacterFileParser.h"
 #include "config/Localization.h"
+#include "engine/DataFolder.h"
 #include "engine/Random.h"
 #include "engine/WallClock.h"
 #include "saves/SaveLoad.h"
@@ -9,6 +12,10 @@
 #include "utils/CustomExtentions.h"
 
 #include <QDateTime>
+
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -146,6 +153,47 @@ TEST_F(SaveLoadFlowTest, ALoadedPartyPlaysOnToItsEnd) {
     ASSERT_TRUE(SaveLoad::LoadGame(saved));
     ASSERT_TRUE(StepUntil([&] { return game->players.empty(); }, 40 * 60 * 60));
     EXPECT_EQ(game->state, GameState::NoGame);
+}
+
+// A custom character of 2,100 start variables, seated at the next start of the game and autosaved:
+// it keeps the variables a save can hold, its saves are written, and every earlier save still loads.
+TEST_F(SaveLoadFlowTest, ACustomCharacterOf2100VariablesIsSeatedAndAutosavedAndEveryEarlierSaveStillLoads) {
+    Random::Seed(5);
+    StartParty({0, 1});
+    ASSERT_TRUE(PlayTo(12));
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    const std::string earlierParty = game->gameId;
+
+    std::string variables;
+    for (int i = 0; i < 2100; ++i)
+        variables += std::string(i == 0 ? "" : ", ") + "\"опыт" + std::to_string(i) + ".1\"";
+    std::ofstream(DataFolder::Path() / "customCharacter_3.json")
+        << R"({"CustomChar": {"UID": 3, "title": {"ru": "Вика", "en": "Vika"}, "money": 90000, "avatar": "3",)"
+        << R"( "cell": 0, "age": 58, "dream": "яхта", "gameDifficulty": "Easy", "customCharacter": true,)"
+        << R"( "cards": ["повар"], "vars": [)" << variables << "]}}";
+    // The next start: the game reads the custom character, which comes first in the list.
+    Scene::resetCurrent();
+    StartParty({0, 2});
+    ASSERT_EQ(CardsDeck::instance()->characterCards.at(0).UID, 3u);
+    ASSERT_TRUE(SaveLoad::Autosave());
+    ASSERT_TRUE(PlayTo(12));
+    EXPECT_TRUE(Logged("customCharacter_3.json: character 3 lists 2100 start variables"));
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    EXPECT_TRUE(Seat(0)->variables.contains("опыт0"));
+    EXPECT_FALSE(Logged("savedGames.dat not written"));
+
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    std::vector<std::string> ids;
+    for (const SavedGame& save : SaveLoad::savedGames)
+        ids.push_back(save.isAuto ? "auto" : save.gameId);
+    EXPECT_EQ(ids, (std::vector<std::string>{"auto", earlierParty, game->gameId}));
+    const std::vector<SavedGame> saves = SaveLoad::savedGames;
+    for (const SavedGame& save : saves) {
+        ASSERT_TRUE(SaveLoad::LoadGame(save)) << save.gameId;
+        ASSERT_TRUE(PlayTo(Seat(0)->cellsPassed() + 1)) << save.gameId;
+    }
+    EXPECT_GE(saves.back().players.at(0).variables.size(), CharacterFileParser::kMaxStartEntries);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cards/ConsumerBasketCard.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
+#include "engine/DataFolder.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "engine/Prefs.h"
@@ -18,9 +19,12 @@
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
 #include "tutorial/TutorialManager.h"
+#include "utils/PlayerNameText.h"
 
 #include <QDateTime>
 
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -382,6 +386,123 @@ TEST_F(SaveLoadGameTest, ASavePastTheFileLimitIsRefusedWithANoticeAndEveryEarlie
     // Deleting an old save makes room again.
     ASSERT_TRUE(SaveLoad::ResetSelectedSaves(0));
     EXPECT_TRUE(SaveLoad::SaveGame());
+}
+
+// A save whose file would be small, but which its reader would refuse: it is refused as a save past
+// the bytes is, and the file and the list keep every earlier save.
+TEST_F(SaveLoadGameTest, ASavePastAnyOtherLimitOfTheReaderIsRefusedAsOnePastTheBytesAndEarlierSavesLoad) {
+    struct Case {
+        const char* name;
+        std::function<void(Player&)> grow;
+    };
+    const Case cases[] = {
+        {"a seat of 2,100 variables",
+         [](Player& seat) {
+             for (int32_t i = 0; i < 2100; ++i)
+                 seat.variables.insert_or_assign("v" + std::to_string(i), i);
+         }},
+        {"a name over 1 MiB", [](Player& seat) { seat.title.assign((std::size_t{1} << 20) + 1, 'x'); }},
+    };
+    Player* anna = FullSeat("Анна");
+    Seat("Bot", true);
+    game->state = GameState::Waiting;
+    game->gameId = "PARTY000";
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    ASSERT_TRUE(SaveLoad::Autosave());
+    const std::string before = DataFolderFiles::Contents(SaveLoad::savesPath());
+    auto ids = [] {
+        std::vector<std::string> list;
+        for (const SavedGame& save : SaveLoad::savedGames)
+            list.push_back(save.gameId + (save.isAuto ? "/auto" : ""));
+        return list;
+    };
+    const std::vector<std::string> earlier = {"PARTY000/auto", "PARTY000"};
+    ASSERT_EQ(ids(), earlier);
+    const std::string notice = "notification " + Localization::StringForKey("savesFull_Title");
+    for (const Case& c : cases) {
+        const std::string title = anna->title;
+        const OrderedMap<std::string, int32_t> variables = anna->variables;
+        c.grow(*anna);
+        screen->asked.clear();
+        Debug::Capture capture;
+        EXPECT_FALSE(SaveLoad::Autosave()) << c.name;
+        EXPECT_FALSE(SaveLoad::SaveGame()) << c.name;
+        EXPECT_EQ(screen->asked, (std::vector<std::string>{notice, notice})) << c.name;
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "its reader would refuse it")) << c.name;
+        EXPECT_EQ(DataFolderFiles::Contents(SaveLoad::savesPath()), before) << c.name;
+        EXPECT_EQ(ids(), earlier) << c.name;
+        anna->title = title;
+        anna->variables = variables;
+    }
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    ASSERT_EQ(ids(), earlier);
+    const std::vector<SavedGame> saves = SaveLoad::savedGames;
+    for (const SavedGame& save : saves) {
+        ASSERT_TRUE(SaveLoad::LoadGame(save)) << save.gameId;
+        EXPECT_EQ(game->players.at(0)->title, "Анна");
+    }
+}
+
+TEST_F(SaveLoadGameTest, APlayersNameReadFromASaveIsCutToTheLengthATypedNameMayHave) {
+    Seat("Анна");
+    Seat("Борис");
+    SavedGame save = SavedGame::Snapshot();
+    std::string longName;
+    for (int i = 0; i < 30000; ++i)
+        longName += "Ж";
+    save.players[0].title = longName;
+    save.gameSession->PlayerNames[0] = longName;
+    SaveLoad::savedGames = {save};
+    ASSERT_TRUE(SaveLoad::SaveToBinary());
+
+    SaveLoad::savedGames.clear();
+    Debug::Capture capture;
+    SaveLoad::InitFromBinary();
+    ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
+    const SavedGame& read = SaveLoad::savedGames[0];
+    std::string cut;
+    for (std::size_t i = 0; i < PlayerNameText::kMaxLength; ++i)
+        cut += "Ж";
+    EXPECT_EQ(read.players[0].title, cut);
+    EXPECT_EQ(read.gameSession->PlayerNames[0], cut);
+    EXPECT_EQ(read.players[1].title, "Борис");
+    EXPECT_EQ(read.gameSession->PlayerNames[1], "Борис");
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "a player's name of 30000 characters"));
+    EXPECT_EQ(read.title().substr(0, cut.size() + 2 + 10), cut + ", Борис");
+}
+
+// A custom character given a UID at start is saved by it; at a later start, with another file of no
+// UID that sorts before its own, the saved seat still loads as that character.
+TEST_F(SaveLoadGameTest, ASavedSeatLoadsAsItsCustomCharacterWhenAnotherFileWithoutAUidSortsFirst) {
+    auto writeCharacter = [](const std::string& file, const std::string& name) {
+        std::ofstream(DataFolder::Path() / file)
+            << R"({"CustomChar": {"UID": 0, "title": {"ru": ")" << name << R"(", "en": ")" << name
+            << R"("}, "money": 1000, "age": 30, "customCharacter": true}})";
+    };
+    writeCharacter("customCharacter_7.json", "Семь");
+    deck->characterCards.clear();
+    deck->LoadCharacters(static_cast<int32_t>(game->boardCells.size()));
+    ASSERT_EQ(deck->characterCards.front().title(), "Семь");
+    const uint32_t uid = deck->characterCards.front().UID;
+    Player* seat = Seat("Анна");
+    seat->SetupFromCharacterCard(deck->characterCards.front(), 0);
+    game->state = GameState::Waiting;
+    ASSERT_TRUE(SaveLoad::SaveGame());
+
+    // The next start.
+    writeCharacter("customCharacter_3.json", "Три");
+    deck->characterCards.clear();
+    deck->LoadCharacters(static_cast<int32_t>(game->boardCells.size()));
+    ASSERT_EQ(deck->characterCards.at(0).title(), "Три");
+    EXPECT_NE(deck->characterCards.at(0).UID, uid);
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    ASSERT_EQ(SaveLoad::savedGames.size(), 1u);
+    ASSERT_TRUE(SaveLoad::LoadGame(SaveLoad::savedGames[0]));
+    const Player& loaded = *game->players.at(0);
+    EXPECT_EQ(loaded.UID, uid);
+    EXPECT_EQ(deck->characterCards.at(static_cast<std::size_t>(loaded.ChacaterCardIndx)).title(), "Семь");
 }
 
 TEST_F(SaveLoadGameTest, TheTitleOfASaveNamesItsPlayersDateAndTurn) {

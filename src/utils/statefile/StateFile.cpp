@@ -18,6 +18,12 @@ bool StateFile::ReportTooLarge(const std::filesystem::path& path, std::size_t by
     return false;
 }
 
+bool StateFile::ReportRefused(const std::filesystem::path& path, const std::string& error) {
+    Debug::LogError("State file " + path.string() + " not written: its reader would refuse it: " + error +
+                    "; the old file stays");
+    return false;
+}
+
 bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes) {
     const RegularFile::Read read = RegularFile::ReadInto(path, limits.maxFileBytes, [&bytes](std::size_t size) {
         bytes.resize(size);

@@ -33,32 +33,37 @@
 //
 // Every failure is logged and returned as a failure: a write never leaves a half-written file, and a
 // read of a truncated, damaged or hostile file, or of a root of another type, gives nothing.
+//
+// Only what the reader takes is written: a graph is read back from its bytes, within the limits its
+// file is read with, before the file is replaced, so a file past any limit of its reader (its bytes,
+// the entries of a list or a dictionary, the length of a text, the depth) is never written.
 class StateFile {
 public:
+    // For a file read with the default limits.
     template <typename T>
     static bool Write(const std::filesystem::path& path, const T& root) {
-        return WriteWithin(path, root, SIZE_MAX) == Written::Yes;
+        return WriteWithin(path, root, StateFileLimits{}) == Written::Yes;
     }
 
+    // TooLarge: the graph is past a limit of its reader, so the old file stays (logged).
     enum class Written { Yes, No, TooLarge };
 
-    // The same, but a graph that encodes to more than maxBytes is not written (logged), so that a
-    // file is never made larger than its reader takes.
+    // For a file read with those limits.
     template <typename T>
-    static Written WriteWithin(const std::filesystem::path& path, const T& root, std::size_t maxBytes) {
+    static Written WriteWithin(const std::filesystem::path& path, const T& root, const StateFileLimits& limits) {
         static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
         bool encoded = false;
-        bool tooLarge = false;
+        bool refused = false;
         const bool written = StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, [&](std::string_view bytes) {
             encoded = true;
-            tooLarge = bytes.size() > maxBytes;
-            return tooLarge ? ReportTooLarge(path, bytes.size(), maxBytes) : AtomicFileWriter::Write(path, bytes);
+            refused = !ReaderTakes<T>(path, bytes, limits);
+            return refused ? false : AtomicFileWriter::Write(path, bytes);
         });
         if (!encoded) {
             ReportUnwritable(path);
             return Written::No;
         }
-        return written ? Written::Yes : tooLarge ? Written::TooLarge : Written::No;
+        return written ? Written::Yes : refused ? Written::TooLarge : Written::No;
     }
 
     template <typename T>
@@ -95,18 +100,35 @@ private:
 
     template <typename T>
     static std::optional<T> Decode(std::string_view bytes, const std::string& source, const StateFileLimits& limits) {
-        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
         T read{};
         std::string error;
-        const bool decoded = ThreadKept<StateReader>::With([&](StateReader& reader) {
+        if (!DecodeInto(bytes, source, limits, read, error))
+            return ReportUnreadable<T>(source, error);
+        return read;
+    }
+
+    template <typename T>
+    static bool DecodeInto(std::string_view bytes, const std::string& source, const StateFileLimits& limits, T& read,
+                           std::string& error) {
+        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
+        return ThreadKept<StateReader>::With([&](StateReader& reader) {
             if (reader.read(bytes, limits, source, &read, &StateTypeDetail::ReadObject<T>))
                 return true;
             error = reader.error();
             return false;
         });
-        if (!decoded)
-            return ReportUnreadable<T>(source, error);
-        return read;
+    }
+
+    // Whether the bytes of a graph read back within the limits, as its file will be read; the reason
+    // is logged when they do not.
+    template <typename T>
+    static bool ReaderTakes(const std::filesystem::path& path, std::string_view bytes, const StateFileLimits& limits) {
+        // Counted first: a file far too large is not read back at all.
+        if (bytes.size() > limits.maxFileBytes)
+            return ReportTooLarge(path, bytes.size(), limits.maxFileBytes);
+        T read{};
+        std::string error;
+        return DecodeInto(bytes, path.string(), limits, read, error) || ReportRefused(path, error);
     }
 
     template <typename T>
@@ -118,6 +140,7 @@ private:
     static void LogUnreadable(const std::string& source, const std::string& error);
     static bool ReportUnwritable(const std::filesystem::path& path);
     static bool ReportTooLarge(const std::filesystem::path& path, std::size_t bytes, std::size_t maxBytes);
+    static bool ReportRefused(const std::filesystem::path& path, const std::string& error);
     // The whole file into bytes.
     static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes);
 };

@@ -170,3 +170,61 @@ TEST(StateFileWriteRead, TwoProcessesWritingOneFileAtOnceBothSucceedAndLeaveOneW
     EXPECT_TRUE(left == first || left == second);
     EXPECT_TRUE(Others(DataFolder(), path).empty());
 }
+
+// The writer reads a graph back within its reader's limits before it replaces the file: a graph
+// past any of them is never written, and the file keeps the graph written before.
+TEST(StateFileWriteRead, AGraphPastALimitOfItsReaderIsNotWrittenAndTheOldFileStays) {
+    struct Case {
+        const char* name;
+        std::function<void(TestAllKinds&)> grow;
+        std::function<void(StateFileLimits&)> limit;
+        const char* logged;
+    };
+    const auto defaults = [](StateFileLimits&) {};
+    const Case cases[] = {
+        {"a dictionary of one pair more than the reader takes",
+         [](TestAllKinds& graph) {
+             for (std::size_t i = 0; i <= StateFileLimits{}.maxDictionaryEntries; ++i)
+                 graph.emptyMap.insert_or_assign("v" + std::to_string(i), 1);
+         },
+         defaults, "a dictionary of 2049 pairs"},
+        {"a text a byte longer than the reader takes",
+         [](TestAllKinds& graph) { graph.text.assign(StateFileLimits{}.maxStringBytes + 1, 'x'); }, defaults,
+         "not written: its reader would refuse it"},
+        {"a list longer than the reader takes", [](TestAllKinds& graph) { graph.texts.assign(4, "t"); },
+         [](StateFileLimits& limits) { limits.maxArrayLength = 3; }, "not written: its reader would refuse it"},
+        {"objects nested deeper than the reader takes", [](TestAllKinds&) {},
+         [](StateFileLimits& limits) { limits.maxDepth = 1; }, "nested deeper than 1"},
+        {"texts adding up to more than the reader takes", [](TestAllKinds& graph) { graph.text.assign(200, 'x'); },
+         [](StateFileLimits& limits) { limits.maxTextBytes = 150; }, "more than 150 bytes"},
+        {"more bytes than the reader takes", [](TestAllKinds&) {},
+         [](StateFileLimits& limits) { limits.maxFileBytes = 64; }, "more than the 64 its reader takes"},
+    };
+    const fs::path path = DataFolder() / "savedGames.dat";
+    const TestAllKinds old = MakeTestAllKinds();
+    for (const Case& test : cases) {
+        ASSERT_TRUE(StateFile::Write(path, old)) << test.name;
+        const std::string oldBytes = Contents(path);
+        TestAllKinds grown = old;
+        test.grow(grown);
+        StateFileLimits limits;
+        test.limit(limits);
+        Debug::Capture capture;
+        EXPECT_EQ(StateFile::WriteWithin(path, grown, limits), StateFile::Written::TooLarge) << test.name;
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error, test.logged)) << test.name;
+        EXPECT_TRUE(capture.contains("the old file stays")) << test.name;
+        EXPECT_EQ(Contents(path), oldBytes) << test.name;
+        EXPECT_TRUE(Others(DataFolder(), path).empty()) << test.name;
+        EXPECT_EQ(StateFile::Read<TestAllKinds>(path), old) << test.name;
+    }
+}
+
+TEST(StateFileWriteRead, AGraphAtTheLimitsOfItsReaderIsWrittenAndReadsBack) {
+    TestAllKinds graph = MakeTestAllKinds();
+    for (std::size_t i = 0; i < StateFileLimits{}.maxDictionaryEntries; ++i)
+        graph.emptyMap.insert_or_assign("v" + std::to_string(i), 1);
+    graph.text.assign(StateFileLimits{}.maxStringBytes, 'x');
+    const fs::path path = DataFolder() / "savedGames.dat";
+    ASSERT_TRUE(StateFile::Write(path, graph));
+    EXPECT_EQ(StateFile::Read<TestAllKinds>(path), graph);
+}
