@@ -1,6 +1,7 @@
 #include "shell/ShellFixture.h"
 
 #include "config/Localization.h"
+#include "engine/WallClock.h"
 #include "saves/SaveLoad.h"
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
@@ -8,6 +9,7 @@
 #include "ui/DialogYesNo.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +144,44 @@ TEST_F(LoadGameViewTest, ARowOnTheTitleMenuLoadsAtOnceAndDuringAPartyAsksFirst) 
     EXPECT_FALSE(ui->dialogYesNoView->isOn());
     EXPECT_EQ(game()->state, GameState::Waiting);
     EXPECT_EQ(game()->gameId, wanted);
+}
+
+TEST_F(LoadGameViewTest, RowsStandInTheOrderTheSavesWereWrittenWhateverTheirDates) {
+    const auto at = [](int year) { WallClock::Set(QDateTime(QDate(year, 5, 1), QTime(20, 0))); };
+    at(2031);
+    StartParty({{0, "Анна"}});
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    const SavedGame anna = SaveLoad::savedGames.back();
+    // The clock set back, then forward again for Anna's party saved once more, then back further.
+    at(2024);
+    StartParty({{1, "Борис"}});
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    ASSERT_TRUE(SaveLoad::LoadGame(anna));
+    StepSeconds(0.6);
+    at(2027);
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    at(2020);
+    StartParty({{2, "Вера"}});
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    ui->HideMenu();
+    StepSeconds(0.6);
+
+    // As the next start reads them.
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    OpenList();
+    // The autosave (of Vera's party) first, then the manual saves as written.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {Localization::StringForKey("autosave"), "01.05.2020"},
+        {"Борис", "01.05.2024"},
+        {"Анна", "01.05.2027"},
+        {"Вера", "01.05.2020"}};
+    const std::vector<std::string> titles = Titles();
+    ASSERT_EQ(titles.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NE(titles[i].find(rows[i].first), std::string::npos) << i << ": " << titles[i];
+        EXPECT_NE(titles[i].find(rows[i].second), std::string::npos) << i << ": " << titles[i];
+    }
 }
 
 }  // namespace
