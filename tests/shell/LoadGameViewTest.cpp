@@ -7,6 +7,12 @@
 #include "shell/MenuView.h"
 #include "support/screens/Screenshots.h"
 #include "ui/DialogYesNo.h"
+#include "utils/PlayerNameText.h"
+
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
 
 #include <string>
 #include <utility>
@@ -181,6 +187,53 @@ TEST_F(LoadGameViewTest, RowsStandInTheOrderTheSavesWereWrittenWhateverTheirDate
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_NE(titles[i].find(rows[i].first), std::string::npos) << i << ": " << titles[i];
         EXPECT_NE(titles[i].find(rows[i].second), std::string::npos) << i << ": " << titles[i];
+    }
+}
+
+TEST_F(LoadGameViewTest, ALongNameIsCutInItsRowAndItsDeleteButtonStaysInView) {
+    const auto name = [](std::size_t letters) {
+        std::string made;
+        for (std::size_t i = 0; i < letters; ++i)
+            made += i % 2 ? "н" : "Я";
+        return made;
+    };
+    const std::string typed = name(PlayerNameText::kMaxLength);
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"four names of a typed name's length", {typed, typed, typed, typed}},
+        {"a name of a megabyte", {name(500'000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame save;
+        save.gameId = "LONGNAME";
+        for (const std::string& each : c.names) {
+            save.players.emplace_back();
+            save.players.back().title = each;
+        }
+        SaveLoad::savedGames.assign(1, save);
+        OpenList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_EQ(list().rowButtons().size(), 1u);
+        QPushButton* row = list().rowButtons()[0];
+        QPushButton* remove = list().deleteButtons()[0];
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = row->parentWidget(); up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        const QRect removeInView(remove->mapTo(scroll->viewport(), QPoint(0, 0)), remove->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(removeInView));
+
+        const QStringList lines = row->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].endsWith(QChar(0x2026))) << lines[0].toStdString();
+        EXPECT_LT(QFontMetrics(row->font()).horizontalAdvance(lines[0]), row->width());
+        const std::string title = save.title();
+        EXPECT_EQ(lines[1].toStdString(), title.substr(title.find('\n') + 1));
+        list().ForceHide();
     }
 }
 
