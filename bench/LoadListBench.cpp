@@ -39,8 +39,8 @@ std::string NameOfLetters(std::size_t letters) {
 
 // savedGames.dat of a hundred parties of two seats, written by the state-file writer: every name as
 // long as a typed name may be, and the first player of the first `longNamed` saves named with
-// `longLetters` letters.
-void WriteSaves(int longNamed, std::size_t longLetters) {
+// `longLetters` letters. False when the file could not be written.
+bool WriteSaves(int longNamed, std::size_t longLetters) {
     std::vector<SavedGame> saves = MakeSavedGames(kSaves, 2, 10);
     const std::string typed = NameOfLetters(PlayerNameText::kMaxLength);
     const std::string longName = NameOfLetters(longLetters);
@@ -52,23 +52,27 @@ void WriteSaves(int longNamed, std::size_t longLetters) {
             save.gameSession->PlayerNames[seat] = save.players[seat].title;
         }
     }
-    StateFile::Write(SaveLoad::savesPath(), saves);
+    return StateFile::Write(SaveLoad::savesPath(), saves);
 }
 
 double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-// Frames of the game screen at 1280 by 720 with the load list open over the title menu's board,
-// its saves read at the game screen's start through the saves' reader as a player's file is: a
-// frame is the scene's step and the paint of the whole screen, and every kFramesAnOpening frames
-// the list is opened again. The first argument is the number of saves whose first player has a
-// long name, the second that name's length in letters. Reported: the quickest frame, the median
-// frame and the slowest frame (an opening).
+// Frames of the game screen at 1280 by 720 with the load list open over the board before a party,
+// its saves read at the game screen's start through the saves' reader as a player's file is, so
+// that the list shows whatever the reader gives of a long name: a frame is the scene's step and
+// the paint of the whole screen, and every kFramesAnOpening frames the list is opened again. The
+// first argument is the number of saves whose first player has a long name, the second that name's
+// length in letters. Reported: the quickest frame, the median frame and the slowest frame (an
+// opening).
 void LoadListFrame(benchmark::State& state) {
     EnsureBenchApplication<QApplication>();
     ScreenProcessState::ResetAll(1);
-    WriteSaves(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    if (!WriteSaves(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)))) {
+        state.SkipWithError("the saves could not be written");
+        return;
+    }
     const std::unique_ptr<GameScreen> screen = BuildBenchGameScreen(kFrame);
     if (SaveLoad::savedGames.size() != static_cast<std::size_t>(kSaves)) {
         state.SkipWithError("the saves were not read");
