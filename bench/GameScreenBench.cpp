@@ -1,4 +1,4 @@
-#include "BenchApplication.h"
+#include "BenchGameScreen.h"
 #include "ui/ScreenProcessState.h"
 
 #include <benchmark/benchmark.h>
@@ -7,14 +7,9 @@
 #include <QImage>
 
 #include "cards/CardsDeck.h"
-#include "config/GameDisplay.h"
-#include "config/SettingsManager.h"
-#include "engine/GameObject.h"
-#include "engine/Prefs.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
-#include "ui/board/GameScreen.h"
 
 #include <memory>
 #include <vector>
@@ -30,15 +25,7 @@ void GameScreenFrame(benchmark::State& state) {
     EnsureBenchApplication<QApplication>();
     ScreenProcessState::ResetAll(1);
     const bool opponents = state.range(0) != 0;
-    Prefs::SetInt("NeedGameUpdate", 0);
-    GameObject* settings = Scene::current().createObject("SettingsManager");
-    settings->setSurvivesScreenChange(true);
-    settings->addComponent<SettingsManager>(std::make_unique<BenchDisplay>());
-    auto screen = std::make_unique<GameScreen>();
-    screen->resize(1280, 720);
-    screen->show();
-    screen->Build();
-    Scene::current().step(kFrame);
+    const std::unique_ptr<GameScreen> screen = BuildBenchGameScreen(kFrame);
     GameManager* game = GameManager::instance();
     const CardsDeck* deck = CardsDeck::instance();
     std::vector<Player*> party;

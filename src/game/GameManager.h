@@ -67,7 +67,8 @@ public:
 
     // The party. A new party (no save) or one rebuilt from a save.
     void SetupParty(std::vector<Player*> party, const SavedGame* save);
-    // Replays the party of the newest save with fresh characters.
+    // Replays the party set up, loaded or restarted last with fresh characters; before any party,
+    // the newest save's.
     void RestartGame();
     // Ends any party and removes its players at the end of the frame.
     void ResetParty();

@@ -151,11 +151,9 @@ void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) 
     ShowPartyBegins();
     if (!save)
         SaveLoad::Autosave();
-    if (save) {
-        partySession_ = save->gameSession;
-    } else if (const std::optional<SavedGame> made = SaveLoad::GetLastSave(); made && made->gameId == gameId) {
-        partySession_ = made->gameSession;
-    }
+    // What a restart replays: the save's own description, else this party's line-up as it starts;
+    // never a save found by its date, which a clock set back makes another party's.
+    partySession_ = save && save->gameSession ? save->gameSession : SavedGame::SessionOfParty(players);
     for (std::size_t i = 0; i < players.size(); ++i)
         players[i]->FirstTurn(save != nullptr, i == 0);
     if (currentPlayerScript && currentPlayerScript->isBot)
@@ -163,8 +161,9 @@ void GameManager::SetupParty(std::vector<Player*> party, const SavedGame* save) 
 }
 
 void GameManager::RestartGame() {
-    // The party in play or just ended, never simply the newest save (after loading an older save
-    // that would be another party). Kept alive here: ResetParty below ends the party.
+    // The party in play or just ended, never simply the newest save (after loading an older save,
+    // or with the clock set back, that would be another party); the newest save only before any
+    // party of this run. Kept alive here: ResetParty below ends the party.
     std::shared_ptr<const SavedGameSession> kept = partySession_;
     if (!kept)
         if (const std::optional<SavedGame> last = SaveLoad::GetLastSave())
@@ -192,7 +191,7 @@ void GameManager::RestartGame() {
     };
     if (!fits()) {
         if (session)
-            Debug::LogError("RestartGame: the newest save's party does not fit the characters of this game");
+            Debug::LogError("RestartGame: the party to replay does not fit the characters of this game");
         if (ScreenRequests* ui = ScreenRequests::instance())
             ui->ShowNotification(Localization::StringForKey("notification_restatGameTitle"),
                                  Localization::StringForKey("notification_restatGameText"));

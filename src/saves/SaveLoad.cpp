@@ -114,9 +114,8 @@ bool SaveLoad::SaveGame() {
         return !save.isAuto && save.gameId == party->gameId;
     });
     if (own != savedGames.end())
-        *own = std::move(snapshot);
-    else
-        savedGames.push_back(std::move(snapshot));
+        savedGames.erase(own);
+    savedGames.push_back(std::move(snapshot));
     const bool written = SaveWithNewSnapshot();
     // The player relies on this line: it says saved only when the file holds the save.
     if (LogManager* log = LogManager::instance())

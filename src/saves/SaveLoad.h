@@ -12,7 +12,9 @@ class Player;
 
 // Every saved game, in one list mirrored whole in savedGames.dat in the data folder: at most one
 // autosave, always at index 0, shared by all parties, and at most one manual save per party.
-// The list of saves shows savedGames in order, each by its title().
+// The manual saves stand in the order they were written, the last written at the end, and the list
+// of saves shows savedGames in that order, each by its title(): a save's date is only shown, so a
+// clock set back or forward never reorders the list.
 class SaveLoad {
 public:
     // Empty when the program starts; filled from the file when the game screen is made and read
@@ -42,8 +44,9 @@ public:
     static bool SaveToBinary();
     // Snapshots the running party into the autosave slot, replacing the autosave of any party.
     static bool Autosave();
-    // The manual save of the running party, only while the game waits for the dice: it replaces
-    // this party's manual save in place or is appended. The game log says whether it was written.
+    // The manual save of the running party, only while the game waits for the dice: it takes the
+    // place of this party's manual save, at the end of the list. The game log says whether it was
+    // written.
     static bool SaveGame();
     // Rebuilds the saved party and starts it. A save that cannot be played is refused with a
     // notification; the list keeps it.

@@ -67,8 +67,12 @@ std::vector<std::shared_ptr<Card>> SavedGame::StocksOf(const InPlay& party) {
 
 std::shared_ptr<SavedGameSession> SavedGame::SessionOf(const InPlay& party) {
     Debug::Log("Сохраняем SavedGameSession");
+    return SessionOfParty(party.players);
+}
+
+std::shared_ptr<SavedGameSession> SavedGame::SessionOfParty(const std::vector<Player*>& players) {
     auto session = std::make_shared<SavedGameSession>();
-    SavedRecord::Snapshot(*session, party.players);
+    SavedRecord::Snapshot(*session, players);
     return session;
 }
 

@@ -27,6 +27,8 @@ public:
     // cards are loaded copies of their own, and the save in the list loads the same market again.
     // The load rebuilds the players and the party setup reads the rest from it.
     SavedGame ForPlay() const;
+    // The party description of these players in turn order, as a snapshot takes it.
+    static std::shared_ptr<SavedGameSession> SessionOfParty(const std::vector<Player*>& players);
 
     // True for the autosave ("auto" in the file; the word is taken in C++).
     bool isAuto = false;

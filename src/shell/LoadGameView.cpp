@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "saves/SaveLoad.h"
+#include "shell/SaveRowButton.h"
 #include "shell/ShellPanel.h"
 #include "ui/ButtonPressing.h"
 #include "ui/DialogKeys.h"
@@ -12,6 +13,7 @@
 #include "ui/WindowStyle.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -55,6 +57,11 @@ void LoadGameView::Clear() {
 
 void LoadGameView::Setup() {
     Clear();
+    // Looked up once for every row, and the rows made out of sight and shown together: a hundred
+    // rows open the list in one frame.
+    const QIcon trash = content_ ? content_->style()->standardIcon(QStyle::SP_TrashIcon) : QIcon();
+    if (content_)
+        content_->hide();
     for (std::size_t i = 0; i < SaveLoad::savedGames.size(); ++i) {
         const SavedGame& save = SaveLoad::savedGames[i];
         rowKeys_.push_back({save.gameId, save.isAuto});
@@ -65,26 +72,27 @@ void LoadGameView::Setup() {
         row->setObjectName("SaveRow");
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* load = new QPushButton(row);
+        auto* load = new SaveRowButton(row);
         load->setObjectName("RowButton");
-        load->setText(RichText::Caption(save.title()));
         load->setMinimumHeight(48);
         load->setStyleSheet(WindowStyle::Sheet(StyleRole::SavedGameRow));
+        load->SetCaption(RichText::Caption(save.title()));
         ButtonPressing::Attach(load);
         auto* remove = new QPushButton(row);
         remove->setObjectName("DeleteBtn");
-        remove->setIcon(remove->style()->standardIcon(QStyle::SP_TrashIcon));
+        remove->setIcon(trash);
         remove->setFixedSize(44, 44);
         ButtonPressing::Attach(remove);
         line->addWidget(load, 1);
         line->addWidget(remove);
         rows_->insertWidget(rows_->count() - 1, row);
-        row->show();
         QObject::connect(load, &QPushButton::clicked, [this, index] { RowSelected(index); });
         QObject::connect(remove, &QPushButton::clicked, [this, index] { DeleteSelected(index); });
         rowButtons_.push_back(load);
         deleteButtons_.push_back(remove);
     }
+    if (content_)
+        content_->show();
 }
 
 void LoadGameView::Remember(int32_t index) {

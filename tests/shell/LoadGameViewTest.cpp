@@ -1,13 +1,21 @@
 #include "shell/ShellFixture.h"
 
 #include "config/Localization.h"
+#include "engine/WallClock.h"
 #include "saves/SaveLoad.h"
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
 #include "support/screens/Screenshots.h"
 #include "ui/DialogYesNo.h"
+#include "utils/PlayerNameText.h"
+
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +150,91 @@ TEST_F(LoadGameViewTest, ARowOnTheTitleMenuLoadsAtOnceAndDuringAPartyAsksFirst) 
     EXPECT_FALSE(ui->dialogYesNoView->isOn());
     EXPECT_EQ(game()->state, GameState::Waiting);
     EXPECT_EQ(game()->gameId, wanted);
+}
+
+TEST_F(LoadGameViewTest, RowsStandInTheOrderTheSavesWereWrittenWhateverTheirDates) {
+    const auto at = [](int year) { WallClock::Set(QDateTime(QDate(year, 5, 1), QTime(20, 0))); };
+    at(2031);
+    StartParty({{0, "Анна"}});
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    const SavedGame anna = SaveLoad::savedGames.back();
+    // The clock set back, then forward again for Anna's party saved once more, then back further.
+    at(2024);
+    StartParty({{1, "Борис"}});
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    ASSERT_TRUE(SaveLoad::LoadGame(anna));
+    StepSeconds(0.6);
+    at(2027);
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    at(2020);
+    StartParty({{2, "Вера"}});
+    ASSERT_TRUE(SaveLoad::SaveGame());
+    ui->HideMenu();
+    StepSeconds(0.6);
+
+    // As the next start reads them.
+    SaveLoad::savedGames.clear();
+    SaveLoad::InitFromBinary();
+    OpenList();
+    // The autosave (of Vera's party) first, then the manual saves as written.
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {Localization::StringForKey("autosave"), "01.05.2020"},
+        {"Борис", "01.05.2024"},
+        {"Анна", "01.05.2027"},
+        {"Вера", "01.05.2020"}};
+    const std::vector<std::string> titles = Titles();
+    ASSERT_EQ(titles.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_NE(titles[i].find(rows[i].first), std::string::npos) << i << ": " << titles[i];
+        EXPECT_NE(titles[i].find(rows[i].second), std::string::npos) << i << ": " << titles[i];
+    }
+}
+
+TEST_F(LoadGameViewTest, ALongNameIsCutInItsRowAndItsDeleteButtonStaysInView) {
+    const auto name = [](std::size_t letters) {
+        std::string made;
+        for (std::size_t i = 0; i < letters; ++i)
+            made += i % 2 ? "н" : "Я";
+        return made;
+    };
+    const std::string typed = name(PlayerNameText::kMaxLength);
+    const struct {
+        const char* what;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"four names of a typed name's length", {typed, typed, typed, typed}},
+        {"a name of a megabyte", {name(500'000)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGame save;
+        save.gameId = "LONGNAME";
+        for (const std::string& each : c.names) {
+            save.players.emplace_back();
+            save.players.back().title = each;
+        }
+        SaveLoad::savedGames.assign(1, save);
+        OpenList();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_EQ(list().rowButtons().size(), 1u);
+        QPushButton* row = list().rowButtons()[0];
+        QPushButton* remove = list().deleteButtons()[0];
+        QScrollArea* scroll = nullptr;
+        for (QWidget* up = row->parentWidget(); up && !scroll; up = up->parentWidget())
+            scroll = qobject_cast<QScrollArea*>(up);
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        const QRect removeInView(remove->mapTo(scroll->viewport(), QPoint(0, 0)), remove->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(removeInView));
+
+        const QStringList lines = row->text().split(u'\n');
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_TRUE(lines[0].endsWith(QChar(0x2026))) << lines[0].toStdString();
+        EXPECT_LT(QFontMetrics(row->font()).horizontalAdvance(lines[0]), row->width());
+        const std::string title = save.title();
+        EXPECT_EQ(lines[1].toStdString(), title.substr(title.find('\n') + 1));
+        list().ForceHide();
+    }
 }
 
 }  // namespace

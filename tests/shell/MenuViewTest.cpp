@@ -2,6 +2,7 @@
 
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
+#include "engine/WallClock.h"
 #include "saves/SaveLoad.h"
 #include "shell/BoardFieldsSelector.h"
 #include "shell/CurrencySetupView.h"
@@ -15,7 +16,10 @@
 #include "ui/DialogYesNo.h"
 #include "ui/NotificationView.h"
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -247,6 +251,59 @@ TEST_F(MenuViewTest, NoToTheRestartQuestionReturnsToTheGameWithoutTheMenu) {
     StepSeconds(0.6);
     EXPECT_FALSE(menu().isOn());
     EXPECT_EQ(ui->state, UIState::Free);
+}
+
+TEST_F(MenuViewTest, RestartReplaysThisPartysLineUpWhateverTheClockMadeNewest) {
+    const QDateTime later(QDate(2031, 5, 1), QTime(20, 0));
+    const QDateTime earlier(QDate(2024, 5, 1), QTime(20, 0));
+    const std::vector<Seat> thisParty = {{7, "Вера"}, {2, "Лев"}};
+    const struct {
+        const char* what;
+        std::function<void()> start;
+    } cases[] = {
+        {"a new party started after the clock was set back",
+         [&] {
+             WallClock::Set(later);
+             StartParty({{3, "Ира"}, {4, "Олег"}, {5, "Ян"}});
+             ASSERT_TRUE(SaveLoad::SaveGame());
+             WallClock::Set(earlier);
+             StartParty(thisParty);
+         }},
+        {"a party loaded from a save without its party description",
+         [&] {
+             WallClock::Set(earlier);
+             StartParty(thisParty);
+             ASSERT_TRUE(SaveLoad::SaveGame());
+             SavedGame older = SaveLoad::savedGames.back();
+             older.gameSession = nullptr;
+             WallClock::Set(later);
+             StartParty({{3, "Ира"}, {4, "Олег"}, {5, "Ян"}});
+             ASSERT_TRUE(SaveLoad::SaveGame());
+             ASSERT_TRUE(SaveLoad::LoadGame(older));
+             StepSeconds(0.6);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveLoad::savedGames.clear();
+        c.start();
+        ASSERT_EQ(game()->players.size(), thisParty.size());
+        const std::string played = game()->gameId;
+        OpenMenu();
+        Click(menu().button(Button::RestartGame));
+        StepSeconds(0.6);
+        ASSERT_TRUE(ui->dialogYesNoView->isOn());
+        Click(ui->dialogYesNoView->yesButton());
+        StepSeconds(0.6);
+        ASSERT_EQ(game()->players.size(), thisParty.size());
+        for (std::size_t i = 0; i < thisParty.size(); ++i) {
+            EXPECT_EQ(game()->players[i]->title, thisParty[i].name);
+            EXPECT_EQ(game()->players[i]->ChacaterCardIndx, static_cast<int32_t>(thisParty[i].character));
+        }
+        EXPECT_NE(game()->gameId, played);
+        EXPECT_EQ(game()->state, GameState::Waiting);
+        EXPECT_FALSE(menu().isOn());
+    }
 }
 
 }  // namespace

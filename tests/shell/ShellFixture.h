@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <string>
 #include <vector>
 
 // The shell's windows on the game screen's layer, driven as a player drives them.
@@ -36,15 +37,29 @@ protected:
     GameManager* game() const { return GameManager::instance(); }
     CardsDeck* deck() const { return CardsDeck::instance(); }
 
-    // A running party of humans on the first characters, as the turn engine sets it up.
-    void StartParty(std::size_t seats) {
+    struct Seat {
+        std::size_t character = 0;
+        std::string name;
+    };
+    // A running party of humans, each on its character with its typed name, as the turn engine
+    // sets it up.
+    void StartParty(const std::vector<Seat>& seats) {
         std::vector<Player*> party;
-        for (std::size_t i = 0; i < seats; ++i) {
+        for (const Seat& seat : seats) {
             Player* player = game()->GetInstantiatedPlayer();
-            player->SetupFromCharacterCard(deck()->characterCards[i], static_cast<int32_t>(i));
+            player->SetupFromCharacterCard(deck()->characterCards[seat.character],
+                                           static_cast<int32_t>(seat.character));
+            player->title = seat.name;
             party.push_back(player);
         }
         game()->SetupParty(party, nullptr);
         StepSeconds(0.6);
+    }
+    // On the first characters, without names.
+    void StartParty(std::size_t seats) {
+        std::vector<Seat> party;
+        for (std::size_t i = 0; i < seats; ++i)
+            party.push_back({i, {}});
+        StartParty(party);
     }
 };
