@@ -12,6 +12,7 @@
 #include "ui/NumberFieldButtons.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
+#include "utils/Helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,22 @@ namespace {
 
 QString Text(const std::string& key) {
     return QString::fromStdString(Localization::StringForKey(key));
+}
+
+// A remove button acts on the card selected; where a default group keeps that card the button is
+// off and the note says how the card leaves.
+void ShowRemoval(QPushButton* remove, QLabel* kept, const CharacterEditorTabThree& page, int32_t viewId) {
+    remove->setEnabled(page.CanRemove(viewId));
+    const DefaultCardsGroup* group = page.GroupKeeping(viewId);
+    const std::shared_ptr<Card>& selected =
+        viewId == CharacterEditorTabThree::kOtherView ? page.selectedOther() : page.selectedBadHabit();
+    kept->setVisible(group && selected);
+    if (!group || !selected)
+        return;
+    const std::string note = Helpers::ReplaceAll(
+        Helpers::ReplaceAll(Localization::StringForKey("editor_keptByGroup"), "@card", selected->title()), "@group",
+        Localization::StringForKey(group->name));
+    kept->setText(QString::fromStdString(note));
 }
 
 // Page two's kinds of higher education, each shown by its title key until it holds a course.
@@ -188,6 +205,9 @@ struct CreateCharacterView::Face {
     CardRows seminars;
     // Page three.
     CardRows others, habits;
+    QPushButton *removeOther = nullptr, *removeHabit = nullptr;
+    // Why the remove button leaves the selected card: its default group keeps it.
+    QLabel *otherKept = nullptr, *habitKept = nullptr;
 };
 
 QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
@@ -371,9 +391,9 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     threeGrid->addWidget(f.others.scroll, 1, 0);
     threeGrid->addWidget(f.habits.scroll, 1, 1);
     auto* addOther = MakeKeyedButton(three, "AddOther", "editor_add");
-    auto* removeOther = MakeKeyedButton(three, "RemoveOther", "editor_remove");
+    auto* removeOther = f.removeOther = MakeKeyedButton(three, "RemoveOther", "editor_remove");
     auto* addHabit = MakeKeyedButton(three, "AddBadHabit", "editor_add");
-    auto* removeHabit = MakeKeyedButton(three, "RemoveBadHabit", "editor_remove");
+    auto* removeHabit = f.removeHabit = MakeKeyedButton(three, "RemoveBadHabit", "editor_remove");
     auto* otherButtons = new QHBoxLayout;
     otherButtons->addWidget(addOther);
     otherButtons->addWidget(removeOther);
@@ -382,6 +402,13 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     habitButtons->addWidget(removeHabit);
     threeGrid->addLayout(otherButtons, 2, 0);
     threeGrid->addLayout(habitButtons, 2, 1);
+    for (auto [kept, name, column] : {std::tuple{&f.otherKept, "OtherKept", 0}, {&f.habitKept, "HabitKept", 1}}) {
+        *kept = new QLabel(three);
+        (*kept)->setObjectName(name);
+        (*kept)->setWordWrap(true);
+        (*kept)->setTextFormat(Qt::PlainText);
+        threeGrid->addWidget(*kept, 3, column);
+    }
     threeGrid->setRowStretch(1, 1);
     f.pages->addWidget(three);
 
@@ -549,6 +576,8 @@ void CreateCharacterView::Refresh() {
                   [this](const std::shared_ptr<Card>& card) { pageThree_.OnOtherSelected(card); });
     f.habits.Show(pageThree_.badHabits(), pageThree_.selectedBadHabit(), editorViewMode_,
                   [this](const std::shared_ptr<Card>& card) { pageThree_.OnBadHabitSelected(card); });
+    ShowRemoval(f.removeOther, f.otherKept, pageThree_, CharacterEditorTabThree::kOtherView);
+    ShowRemoval(f.removeHabit, f.habitKept, pageThree_, CharacterEditorTabThree::kBadHabitView);
 
     // The block layer fades on the frame clock.
     f.blockLayer->setGeometry(f.panel->rect());
