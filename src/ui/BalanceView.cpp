@@ -255,6 +255,11 @@ const int32_t* BalanceView::PreviewAmount(BalanceState tab) const {
     return tempItems->find(tab);
 }
 
+int64_t BalanceView::WithPreview(BalanceState tab, int64_t sum) const {
+    const int32_t* preview = PreviewAmount(tab);
+    return preview ? sum + *preview : sum;
+}
+
 bool BalanceView::IsLeftOut(const Card& card) const {
     const Player* player = seated();
     return player && player->IsUnderBooking(card);
@@ -280,13 +285,11 @@ void BalanceView::SortByTitle(std::vector<std::shared_ptr<Card>>& cards) {
 
 void BalanceView::SetupMoneyTab(const Player& player, BalanceState tab) {
     OutputHeaderRow(TitleForState(tab));
-    int64_t total = tab == BalanceState::Income    ? player.income
-                    : tab == BalanceState::Expense ? player.expense
-                    : tab == BalanceState::Active  ? player.active
-                                                   : player.passive;
+    const int64_t total = WithPreview(tab, tab == BalanceState::Income    ? player.income
+                                           : tab == BalanceState::Expense ? player.expense
+                                           : tab == BalanceState::Active  ? player.active
+                                                                          : player.passive);
     const int32_t* preview = PreviewAmount(tab);
-    if (preview)
-        total += *preview;
     OutputElementRow(Localization::StringForKey("balance_total") + ":", units::CurrencyFormat(total));
 
     for (std::size_t index = 0; index < player.decks.size(); ++index) {
@@ -391,6 +394,11 @@ void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, Balanc
             break;
         }
         case BalanceState::Passive: {
+            // A loan owes its monthly principal for each month left, which the rounding of the
+            // monthly part may put a little above the sum borrowed: the row says so.
+            if (shown.isLoan() && shown.duration > 0)
+                title += " (" + std::to_string(shown.duration) + " " + units::month() + " × " +
+                         units::CurrencyFormat(shown.loanMonthlyMain) + ")";
             const int64_t value = shown.isStock() ? -int64_t{shown.stockSum()} : -int64_t{shown.price()};
             OutputElementRow(title, units::CurrencyFormat(value), false, card, true);
             break;
