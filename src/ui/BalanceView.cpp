@@ -34,6 +34,15 @@ std::string MonthSuffix(int32_t months) {
     return " (" + std::to_string(months) + " " + units::month() + ")";
 }
 
+// A loan owes its monthly principal for each month left, which the rounding of the monthly part
+// may put a little above the sum borrowed: its liability row says so.
+std::string OwedSuffix(const Card& card) {
+    if (!card.isLoan() || card.duration <= 0)
+        return {};
+    return " (" + std::to_string(card.duration) + " " + units::month() + " × " +
+           units::CurrencyFormat(card.loanMonthlyMain) + ")";
+}
+
 }  // namespace
 
 BalanceView::BalanceView() : tempItems(&ownItems_) {}
@@ -324,7 +333,8 @@ void BalanceView::SetupMoneyTab(const Player& player, BalanceState tab) {
         OutputCategoryRow(Localization::StringForKey(std::string(CardCategoryName(category))));
         for (const auto& card : listed) {
             if (preview && card == tempCard)
-                OutputElementRow(card->title(), units::CurrencyFormat(*preview), false, card, true);
+                OutputElementRow(card->title() + (tab == BalanceState::Passive ? OwedSuffix(*card) : std::string()),
+                                 units::CurrencyFormat(*preview), false, card, true);
             else
                 AddCardToBalanceList(card, tab);
         }
@@ -394,11 +404,7 @@ void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, Balanc
             break;
         }
         case BalanceState::Passive: {
-            // A loan owes its monthly principal for each month left, which the rounding of the
-            // monthly part may put a little above the sum borrowed: the row says so.
-            if (shown.isLoan() && shown.duration > 0)
-                title += " (" + std::to_string(shown.duration) + " " + units::month() + " × " +
-                         units::CurrencyFormat(shown.loanMonthlyMain) + ")";
+            title += OwedSuffix(shown);
             const int64_t value = shown.isStock() ? -int64_t{shown.stockSum()} : -int64_t{shown.price()};
             OutputElementRow(title, units::CurrencyFormat(value), false, card, true);
             break;

@@ -208,6 +208,15 @@ TEST_F(BalanceSummariesTest, ALoanOnTheLiabilitiesTabSaysItOwesItsMonthlyPrincip
     Lines(S::Common);
     ASSERT_NE(CommonRow("balance_passive"), nullptr);
     EXPECT_EQ(CommonRow("balance_passive")->value, owed);
+
+    // While it is booked (the sheet is then a drop target only) the row says the same.
+    std::optional<QueueItem> booking = Bookkeeper::BookTaking(loan);
+    ASSERT_TRUE(booking.has_value());
+    ui->bookKeeper->Setup(*booking);
+    sheet->tempItems->insert_or_assign(S::Passive, 100080);
+    EXPECT_EQ(Lines(S::Passive).back(), "E|" + loan->title() + " (36 " + Localization::units::month() + " × " +
+                                            Money(2780) + ")|" + owed + "|" + loan->id());
+    ui->bookKeeper->Done();
 }
 
 struct CharacterCase {
