@@ -212,6 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
         RemovalCase{"HabitOfNoGroup", CharacterEditorTabThree::kBadHabitView, "курение", "", {"спорт"}}),
     [](const testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
 
+TEST_F(CreateCharacterViewTest, TheSeminarRemoveIsOffForASeminarTheRulesKeepAndRemovesAnother) {
+    ui->ShowCreateCharacter(nullptr);
+    editor->NextTab();
+    CharacterEditorTabTwo& page = editor->pageTwo();
+    EXPECT_FALSE(page.CanRemoveSeminar());
+    page.OnSeminarSelected(CardOf("аттестат"));
+    EXPECT_TRUE(page.SeminarKept());
+    EXPECT_FALSE(page.CanRemoveSeminar());
+    page.RemoveSeminarBtnPressed();
+    EXPECT_TRUE(CustomCharacterData::HasCard("аттестат"));
+    page.OnCardSelected("семинар2", 0);
+    ASSERT_EQ(page.selectedSeminar(), CardOf("семинар2"));
+    EXPECT_FALSE(page.SeminarKept());
+    EXPECT_TRUE(page.CanRemoveSeminar());
+    page.RemoveSeminarBtnPressed();
+    EXPECT_FALSE(CustomCharacterData::HasCard("семинар2"));
+    EXPECT_FALSE(page.CanRemoveSeminar());
+    ExpectInvariant("the seminar removed");
+}
+
 TEST_F(CreateCharacterViewTest, CancelAnsweredYesClosesAndGoesBackAnsweredNoStaysOpen) {
     bool back = false;
     editor->onCancelled = [&] { back = true; };

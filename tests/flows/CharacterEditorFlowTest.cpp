@@ -43,7 +43,7 @@ constexpr const char* kEditorCards = R"json({
         "мар": {"title": {"ru": "Маркетинговое"}, "give": "маркетинговое", "costInPoints": -14},
         "мба": {"title": {"ru": "MBA"}, "give": "mba", "costInPoints": -40}
     },
-    "Workshop": {"аттестат": {"title": {"ru": "Аттестат"}, "give": "школа", "costInPoints": 0}},
+    "Workshop": {"аттестат": {"title": {"ru": "Аттестат", "en": "School"}, "give": "школа", "costInPoints": 0}},
     "Habit": {
         "зарядка": {"title": {"ru": "Зарядка", "en": "Warm-up"}, "time": -10, "costInPoints": -5},
         "курение": {"title": {"ru": "Курение"}, "time": -10, "income": -6000, "costInPoints": 8}
@@ -225,7 +225,7 @@ TEST_F(CharacterEditorFlowTest, ACharacterBuiltThroughThePagesIsSavedPlaysAndIsE
     EXPECT_FALSE(editor().isOn());
 }
 
-TEST_F(CharacterEditorFlowTest, RemoveIsOffForAHabitItsGroupKeepsAndTheNoteSaysHowItLeavesInBothLanguages) {
+TEST_F(CharacterEditorFlowTest, RemoveIsOffForACardARuleKeepsAndTheNoteSaysWhyInBothLanguages) {
     std::string cards = kEditorCards;
     const std::string habits = "\"Habit\": {";
     cards.replace(
@@ -237,19 +237,28 @@ TEST_F(CharacterEditorFlowTest, RemoveIsOffForAHabitItsGroupKeepsAndTheNoteSaysH
     resources.write("Database/newLocalization.csv",
                     "Key,Ru,En\n"
                     "editor_keptByGroup,«@card» держит группа «@group»,\"\"\"@card\"\" is kept by \"\"@group\"\"\"\n"
+                    "editor_keptSeminar,«@card» закреплён,\"\"\"@card\"\" is fixed\"\n"
                     "g_morning,Утро,Morning\n");
     StartParty({0});
     const struct {
         const char* language;
         const char* note;
-    } languages[] = {{"ru", "«Зарядка» держит группа «Утро»"}, {"en", "\"Warm-up\" is kept by \"Morning\""}};
-    for (const auto& [language, expectedNote] : languages) {
+        const char* seminarNote;
+    } languages[] = {{"ru", "«Зарядка» держит группа «Утро»", "«Аттестат» закреплён"},
+                     {"en", "\"Warm-up\" is kept by \"Morning\"", "\"School\" is fixed"}};
+    for (const auto& [language, expectedNote, expectedSeminarNote] : languages) {
         SettingsManager::instance()->currentLanguage = language;
         Localization::ApplyCurrentLanguage();
         ui->ShowCreateCharacter(nullptr);
         Frames(25);
         ASSERT_TRUE(editor().isOn());
         Click(Control("NextButton"));
+        // The school certificate is a seminar the rules keep: its Remove is off and says so.
+        editor().pageTwo().OnSeminarSelected(CardsDeck::instance()->GetCardByID("аттестат"));
+        Frames(2);
+        EXPECT_FALSE(Control("RemoveSeminar")->isEnabled()) << language;
+        ASSERT_TRUE(Control<QLabel>("SeminarKept")->isVisible()) << language;
+        EXPECT_EQ(Control<QLabel>("SeminarKept")->text().toStdString(), expectedSeminarNote);
         Click(Control("NextButton"));
         // The new character holds its group's first habit, selected: its group keeps it.
         QPushButton* remove = Control("RemoveBadHabit");
