@@ -105,12 +105,27 @@ void CharacterEditorTabThree::AddBadHabitPressed() {
         CardSelector(deck->badHabbitCards, nullptr, kBadHabitView);
 }
 
+const DefaultCardsGroup* CharacterEditorTabThree::GroupKeeping(int32_t viewId) const {
+    const std::shared_ptr<Card>& selected = viewId == kOtherView ? selectedOther_ : selectedBadHabit_;
+    if (!selected || !settings_ || (viewId != kOtherView && viewId != kBadHabitView))
+        return nullptr;
+    const DefaultCardsGroup* group = GroupOf(selected->id());
+    if (!group || (viewId == kOtherView && group->cards.front() != selected->id()))
+        return nullptr;
+    return group;
+}
+
+bool CharacterEditorTabThree::CanRemove(int32_t viewId) const {
+    const std::shared_ptr<Card>& selected = viewId == kOtherView ? selectedOther_ : selectedBadHabit_;
+    return selected && settings_ && !GroupKeeping(viewId);
+}
+
 void CharacterEditorTabThree::RemoveOtherBtnPressed() {
-    if (!selectedOther_ || !settings_)
+    if (!CanRemove(kOtherView))
         return;
+    // An other card of a group gives way to the group's first card.
     if (const DefaultCardsGroup* group = GroupOf(selectedOther_->id())) {
-        if (!group->cards.empty() && group->cards.front() != selectedOther_->id())
-            OnCardSelected(group->cards.front(), kOtherView);
+        OnCardSelected(group->cards.front(), kOtherView);
         return;
     }
     RemoveKindCard(selectedOther_, otherViews_);
@@ -119,7 +134,7 @@ void CharacterEditorTabThree::RemoveOtherBtnPressed() {
 }
 
 void CharacterEditorTabThree::RemoveBadHabitBtnPressed() {
-    if (!selectedBadHabit_ || !settings_ || GroupOf(selectedBadHabit_->id()))
+    if (!CanRemove(kBadHabitView))
         return;
     RemoveKindCard(selectedBadHabit_, badHabitViews_);
     selectedBadHabit_.reset();

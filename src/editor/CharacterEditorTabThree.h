@@ -25,6 +25,14 @@ public:
     void OnOtherSelected(const std::shared_ptr<Card>& card);
     void OnBadHabitSelected(const std::shared_ptr<Card>& card);
 
+    // Whether the kind's remove button acts on its selected card: something is selected and no
+    // default group keeps it.
+    bool CanRemove(int32_t viewId) const;
+    // The default group that keeps the kind's selected card from the remove button, or null: the
+    // group's first other card, which the others give way to, and every bad habit of a group,
+    // which leaves only when another card of its group is picked.
+    const DefaultCardsGroup* GroupKeeping(int32_t viewId) const;
+
     const CardList& others() const { return otherViews_; }
     const CardList& badHabits() const { return badHabitViews_; }
     const std::shared_ptr<Card>& selectedOther() const { return selectedOther_; }

@@ -241,8 +241,16 @@ void CharacterEditorTabTwo::OnSeminarSelected(const std::shared_ptr<Card>& card)
     NotifyChanged();
 }
 
+bool CharacterEditorTabTwo::SeminarKept() const {
+    return selectedSeminar_ && settings_ && IsDefaultWorkshop(selectedSeminar_->id());
+}
+
+bool CharacterEditorTabTwo::CanRemoveSeminar() const {
+    return selectedSeminar_ && settings_ && !SeminarKept();
+}
+
 void CharacterEditorTabTwo::RemoveSeminarBtnPressed() {
-    if (!selectedSeminar_ || !settings_ || IsDefaultWorkshop(selectedSeminar_->id()))
+    if (!CanRemoveSeminar())
         return;
     lastToggle_ = -1;
     const std::shared_ptr<Card> card = selectedSeminar_;

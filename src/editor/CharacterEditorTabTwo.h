@@ -43,6 +43,10 @@ public:
     const Education& education(Kind kind) const { return educations_[kind]; }
     const CardList& seminars() const { return seminarViews_; }
     const std::shared_ptr<Card>& selectedSeminar() const { return selectedSeminar_; }
+    // Whether the seminar remove button acts: a seminar is selected and the rules do not keep it.
+    bool CanRemoveSeminar() const;
+    // The selected seminar is one the rules keep fixed: the button leaves it.
+    bool SeminarKept() const;
     bool questionPending() const { return !removeCardId_.empty(); }
 
 protected:

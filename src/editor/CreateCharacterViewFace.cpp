@@ -12,6 +12,7 @@
 #include "ui/NumberFieldButtons.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
+#include "utils/Helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,38 @@ namespace {
 
 QString Text(const std::string& key) {
     return QString::fromStdString(Localization::StringForKey(key));
+}
+
+// The note under a remove button that says why the button leaves the selected card.
+QLabel* KeptNote(QWidget* page, const char* name) {
+    auto* note = new QLabel(page);
+    note->setObjectName(name);
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    note->hide();
+    return note;
+}
+
+// A remove button acts on the card selected; where a rule keeps that card the button is off and
+// the note says why, from the text of `key` with the card's and the group's names.
+void ShowRemoval(QPushButton* remove, QLabel* note, bool removable, const std::shared_ptr<Card>& kept, const char* key,
+                 const std::string& group = {}) {
+    remove->setEnabled(removable);
+    note->setVisible(kept != nullptr);
+    if (!kept)
+        return;
+    const std::string text = Helpers::ReplaceAll(
+        Helpers::ReplaceAll(Localization::StringForKey(key), "@card", kept->title()), "@group", group);
+    note->setText(QString::fromStdString(text));
+}
+
+// A page-three list: a card its default group keeps is named with the group.
+void ShowRemoval(QPushButton* remove, QLabel* note, const CharacterEditorTabThree& page, int32_t viewId) {
+    const DefaultCardsGroup* group = page.GroupKeeping(viewId);
+    const std::shared_ptr<Card>& selected =
+        viewId == CharacterEditorTabThree::kOtherView ? page.selectedOther() : page.selectedBadHabit();
+    ShowRemoval(remove, note, page.CanRemove(viewId), group ? selected : nullptr, "editor_keptByGroup",
+                group ? Localization::StringForKey(group->name) : std::string());
 }
 
 // Page two's kinds of higher education, each shown by its title key until it holds a course.
@@ -186,8 +219,13 @@ struct CreateCharacterView::Face {
     std::array<QCheckBox*, CharacterEditorTabTwo::KindCount> educations{};
     std::array<Badge, CharacterEditorTabTwo::KindCount> educationBadges;
     CardRows seminars;
+    QPushButton* removeSeminar = nullptr;
+    QLabel* seminarKept = nullptr;
     // Page three.
     CardRows others, habits;
+    QPushButton *removeOther = nullptr, *removeHabit = nullptr;
+    // Why the remove button leaves the selected card: its default group keeps it.
+    QLabel *otherKept = nullptr, *habitKept = nullptr;
 };
 
 QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
@@ -352,11 +390,13 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     twoGrid->addWidget(f.seminars.scroll, 5, 0, 1, 2);
     auto* seminarButtons = new QHBoxLayout;
     auto* addSeminar = MakeKeyedButton(two, "AddSeminar", "editor_add");
-    auto* removeSeminar = MakeKeyedButton(two, "RemoveSeminar", "editor_remove");
+    auto* removeSeminar = f.removeSeminar = MakeKeyedButton(two, "RemoveSeminar", "editor_remove");
     seminarButtons->addStretch(1);
     seminarButtons->addWidget(addSeminar);
     seminarButtons->addWidget(removeSeminar);
     twoGrid->addLayout(seminarButtons, 6, 0, 1, 2);
+    f.seminarKept = KeptNote(two, "SeminarKept");
+    twoGrid->addWidget(f.seminarKept, 7, 0, 1, 2);
     twoGrid->setRowStretch(5, 1);
     f.pages->addWidget(two);
 
@@ -371,9 +411,9 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     threeGrid->addWidget(f.others.scroll, 1, 0);
     threeGrid->addWidget(f.habits.scroll, 1, 1);
     auto* addOther = MakeKeyedButton(three, "AddOther", "editor_add");
-    auto* removeOther = MakeKeyedButton(three, "RemoveOther", "editor_remove");
+    auto* removeOther = f.removeOther = MakeKeyedButton(three, "RemoveOther", "editor_remove");
     auto* addHabit = MakeKeyedButton(three, "AddBadHabit", "editor_add");
-    auto* removeHabit = MakeKeyedButton(three, "RemoveBadHabit", "editor_remove");
+    auto* removeHabit = f.removeHabit = MakeKeyedButton(three, "RemoveBadHabit", "editor_remove");
     auto* otherButtons = new QHBoxLayout;
     otherButtons->addWidget(addOther);
     otherButtons->addWidget(removeOther);
@@ -382,6 +422,10 @@ QWidget* CreateCharacterView::MakeWidget(QWidget* canvas) {
     habitButtons->addWidget(removeHabit);
     threeGrid->addLayout(otherButtons, 2, 0);
     threeGrid->addLayout(habitButtons, 2, 1);
+    f.otherKept = KeptNote(three, "OtherKept");
+    f.habitKept = KeptNote(three, "HabitKept");
+    threeGrid->addWidget(f.otherKept, 3, 0);
+    threeGrid->addWidget(f.habitKept, 3, 1);
     threeGrid->setRowStretch(1, 1);
     f.pages->addWidget(three);
 
@@ -544,11 +588,15 @@ void CreateCharacterView::Refresh() {
     }
     f.seminars.Show(pageTwo_.seminars(), pageTwo_.selectedSeminar(), editorViewMode_,
                     [this](const std::shared_ptr<Card>& card) { pageTwo_.OnSeminarSelected(card); });
+    ShowRemoval(f.removeSeminar, f.seminarKept, pageTwo_.CanRemoveSeminar(),
+                pageTwo_.SeminarKept() ? pageTwo_.selectedSeminar() : nullptr, "editor_keptSeminar");
     // Page three.
     f.others.Show(pageThree_.others(), pageThree_.selectedOther(), editorViewMode_,
                   [this](const std::shared_ptr<Card>& card) { pageThree_.OnOtherSelected(card); });
     f.habits.Show(pageThree_.badHabits(), pageThree_.selectedBadHabit(), editorViewMode_,
                   [this](const std::shared_ptr<Card>& card) { pageThree_.OnBadHabitSelected(card); });
+    ShowRemoval(f.removeOther, f.otherKept, pageThree_, CharacterEditorTabThree::kOtherView);
+    ShowRemoval(f.removeHabit, f.habitKept, pageThree_, CharacterEditorTabThree::kBadHabitView);
 
     // The block layer fades on the frame clock.
     f.blockLayer->setGeometry(f.panel->rect());

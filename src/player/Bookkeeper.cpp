@@ -62,30 +62,37 @@ std::vector<QueueItem> Bookkeeper::BookDelayed(std::shared_ptr<Card> card, const
         removing.bookItems.insert_or_assign(state, amount);
     };
 
+    // What the change leaves in place stays on the sheet beside it, as it was for the removal and
+    // as it becomes for the taking; it is not booked again. The card counts nowhere else while a
+    // booking is open, so without these its hours and value would seem gone.
+    const auto shownBeside = [&](BalanceState state, int32_t before, int32_t after) {
+        removing.balanceItems.insert_or_assign(state, before);
+        taking.balanceItems.insert_or_assign(state, after);
+    };
+
     const int32_t cardIncome = card->income();
     const int32_t eventIncome = delayedEvent.income;
-    if (cardIncome == 0 && eventIncome != 0) {
-        const float bonus = player ? player->BonusForCard(*card) : 0.0f;
-        taking.bookItems.insert_or_assign(eventIncome > 0 ? BalanceState::Income : BalanceState::Expense,
-                                          Helpers::MoneyCeil((bonus + 1) * static_cast<float>(eventIncome), 1.0f));
-    } else if (cardIncome != 0 && eventIncome == 0) {
-        goesAway(cardIncome > 0 ? BalanceState::Income : BalanceState::Expense, card->incomeWithBonus());
-    }
+    const float bonus = player ? player->BonusForCard(*card) : 0.0f;
+    const auto newIncome = [&] { return Helpers::MoneyCeil((bonus + 1) * static_cast<float>(eventIncome), 1.0f); };
+    const auto incomeState = [](int32_t amount) { return amount > 0 ? BalanceState::Income : BalanceState::Expense; };
+    if (cardIncome == 0 && eventIncome != 0)
+        taking.bookItems.insert_or_assign(incomeState(eventIncome), newIncome());
+    else if (cardIncome != 0 && eventIncome == 0)
+        goesAway(incomeState(cardIncome), card->incomeWithBonus());
+    else if (cardIncome != 0 && incomeState(cardIncome) == incomeState(eventIncome))
+        shownBeside(incomeState(cardIncome), card->incomeWithBonus(), newIncome());
 
     if (card->time != 0 && delayedEvent.time == 0)
         goesAway(BalanceState::Time, card->time);
     else if (card->time == 0 && delayedEvent.time != 0)
         taking.bookItems.insert_or_assign(BalanceState::Time, delayedEvent.time);
+    else if (card->time != 0)
+        shownBeside(BalanceState::Time, card->time, delayedEvent.time);
 
-    // The card's value stays on the sheet beside the change; it is not booked again.
-    const auto shownBeside = [&](BalanceState state) {
-        removing.balanceItems.insert_or_assign(state, Value(card->price()));
-        taking.balanceItems.insert_or_assign(state, Value(card->price()));
-    };
     if (card->isActive())
-        shownBeside(BalanceState::Active);
+        shownBeside(BalanceState::Active, Value(card->price()), Value(card->price()));
     else if (card->isPassive())
-        shownBeside(BalanceState::Passive);
+        shownBeside(BalanceState::Passive, Value(card->price()), Value(card->price()));
 
     std::vector<QueueItem> steps;
     for (QueueItem* step : {&removing, &taking})

@@ -270,15 +270,20 @@ Player* CharacterView::SeatPlayer() const {
     return playerIndex < playersObjects.size() ? playersObjects[playerIndex] : nullptr;
 }
 
-const CharacterCard* CharacterView::SeatCharacterCard() const {
+int32_t CharacterView::SeatCharacterIndex() const {
     const CardsDeck* deck = CardsDeck::instance();
     const Player* player = SeatPlayer();
     if (!deck || !player)
-        return nullptr;
+        return -1;
     // By the character's UID: an index kept from before the list changed may name another one.
     const auto at = std::find_if(deck->characterCards.begin(), deck->characterCards.end(),
                                  [player](const CharacterCard& card) { return card.UID == player->UID; });
-    return at != deck->characterCards.end() ? &*at : nullptr;
+    return at != deck->characterCards.end() ? static_cast<int32_t>(at - deck->characterCards.begin()) : -1;
+}
+
+const CharacterCard* CharacterView::SeatCharacterCard() const {
+    const int32_t index = SeatCharacterIndex();
+    return index >= 0 ? &CardsDeck::instance()->characterCards[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void CharacterView::SetupFrom(Player& player, const CharacterCard& card, int32_t index) {
@@ -300,6 +305,9 @@ void CharacterView::Setup() {
         Debug::LogWarning("CharacterView: no player on seat " + std::to_string(playerIndex));
         return;
     }
+    // Browsing steps from the character shown, whether the seat's draw or a browse put it there.
+    if (const int32_t shownIndex = SeatCharacterIndex(); shownIndex >= 0)
+        characterIndexInDeck = shownIndex;
     seatText_ = Key(SeatKey(playerIndex));
     if (player->isBot)
         seatText_ += Key("isBotCharacter");

@@ -103,6 +103,8 @@ private:
     void ReplaceSeatPlayer(int32_t index);
     // Every other seat's character index follows its character's UID after the list changed.
     void FollowCharacterIndexes();
+    // The seat's character in the character list, or -1 (or null) when it is not there.
+    int32_t SeatCharacterIndex() const;
     const CharacterCard* SeatCharacterCard() const;
     void AddRow(const std::string& title, const std::string& value, bool header);
     void OpenDreamPanel();

@@ -34,6 +34,15 @@ std::string MonthSuffix(int32_t months) {
     return " (" + std::to_string(months) + " " + units::month() + ")";
 }
 
+// A loan owes its monthly principal for each month left, which the rounding of the monthly part
+// may put a little above the sum borrowed: its liability row says so.
+std::string OwedSuffix(const Card& card) {
+    if (!card.isLoan() || card.duration <= 0)
+        return {};
+    return " (" + std::to_string(card.duration) + " " + units::month() + " × " +
+           units::CurrencyFormat(card.loanMonthlyMain) + ")";
+}
+
 }  // namespace
 
 BalanceView::BalanceView() : tempItems(&ownItems_) {}
@@ -255,6 +264,11 @@ const int32_t* BalanceView::PreviewAmount(BalanceState tab) const {
     return tempItems->find(tab);
 }
 
+int64_t BalanceView::WithPreview(BalanceState tab, int64_t sum) const {
+    const int32_t* preview = PreviewAmount(tab);
+    return preview ? sum + *preview : sum;
+}
+
 bool BalanceView::IsLeftOut(const Card& card) const {
     const Player* player = seated();
     return player && player->IsUnderBooking(card);
@@ -280,13 +294,11 @@ void BalanceView::SortByTitle(std::vector<std::shared_ptr<Card>>& cards) {
 
 void BalanceView::SetupMoneyTab(const Player& player, BalanceState tab) {
     OutputHeaderRow(TitleForState(tab));
-    int64_t total = tab == BalanceState::Income    ? player.income
-                    : tab == BalanceState::Expense ? player.expense
-                    : tab == BalanceState::Active  ? player.active
-                                                   : player.passive;
+    const int64_t total = WithPreview(tab, tab == BalanceState::Income    ? player.income
+                                           : tab == BalanceState::Expense ? player.expense
+                                           : tab == BalanceState::Active  ? player.active
+                                                                          : player.passive);
     const int32_t* preview = PreviewAmount(tab);
-    if (preview)
-        total += *preview;
     OutputElementRow(Localization::StringForKey("balance_total") + ":", units::CurrencyFormat(total));
 
     for (std::size_t index = 0; index < player.decks.size(); ++index) {
@@ -321,7 +333,8 @@ void BalanceView::SetupMoneyTab(const Player& player, BalanceState tab) {
         OutputCategoryRow(Localization::StringForKey(std::string(CardCategoryName(category))));
         for (const auto& card : listed) {
             if (preview && card == tempCard)
-                OutputElementRow(card->title(), units::CurrencyFormat(*preview), false, card, true);
+                OutputElementRow(card->title() + (tab == BalanceState::Passive ? OwedSuffix(*card) : std::string()),
+                                 units::CurrencyFormat(*preview), false, card, true);
             else
                 AddCardToBalanceList(card, tab);
         }
@@ -391,6 +404,7 @@ void BalanceView::AddCardToBalanceList(const std::shared_ptr<Card>& card, Balanc
             break;
         }
         case BalanceState::Passive: {
+            title += OwedSuffix(shown);
             const int64_t value = shown.isStock() ? -int64_t{shown.stockSum()} : -int64_t{shown.price()};
             OutputElementRow(title, units::CurrencyFormat(value), false, card, true);
             break;

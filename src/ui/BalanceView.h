@@ -136,6 +136,9 @@ private:
     // The cards sorted by title in the display language's alphabetical order.
     static void SortByTitle(std::vector<std::shared_ptr<Card>>& cards);
     const int32_t* PreviewAmount(BalanceState tab) const;
+    // A figure of the shown player as the sheet counts it: the player's sum for the tab, plus the
+    // tab's preview while a booking is open. Every tab, the key figures too, shows it so.
+    int64_t WithPreview(BalanceState tab, int64_t sum) const;
     std::string NamedTitle(const Card& card, const std::string& title) const;
 
     BalanceEntries ownItems_;

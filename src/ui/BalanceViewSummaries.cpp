@@ -33,20 +33,26 @@ std::string Marked(bool met, const std::string& text) {
 void BalanceView::SetupCommonTab(const Player& shown) {
     OutputHeaderRow(shown.title);
     OutputCategoryRow(TitleForState(BalanceState::Common));
+    // While a card is booked it counts only through the preview: the key figures take it as the
+    // other tabs do, so that they agree with them.
+    const int64_t income = WithPreview(BalanceState::Income, shown.income);
+    const int64_t expense = WithPreview(BalanceState::Expense, shown.expense);
+    const int64_t time = WithPreview(BalanceState::Time, shown.time);
     OutputElementRow(Key("balance_money"), units::CurrencyFormat(shown.money()));
-    const std::string cashflow = units::CurrencyFormat(shown.cashflow());
-    if (shown.cashflow() < 0)
+    const int64_t cashflowSum = income + expense;
+    const std::string cashflow = units::CurrencyFormat(cashflowSum);
+    if (cashflowSum < 0)
         OutputElementRow(Red(Key("balance_cashflow")), Red(cashflow));
     else
         OutputElementRow(Key("balance_cashflow"), cashflow);
-    OutputElementRow(Key("balance_income"), units::CurrencyFormat(shown.income));
-    OutputElementRow(Key("balance_expense"), units::CurrencyFormat(shown.expense));
-    OutputElementRow(Key("balance_active"), units::CurrencyFormat(shown.active));
-    OutputElementRow(Key("balance_passive"), units::CurrencyFormat(shown.passive));
-    if (shown.time < 0)
-        OutputElementRow(Red(Key("balance_timeNeed")), Red(std::to_string(shown.time) + units::time()));
+    OutputElementRow(Key("balance_income"), units::CurrencyFormat(income));
+    OutputElementRow(Key("balance_expense"), units::CurrencyFormat(expense));
+    OutputElementRow(Key("balance_active"), units::CurrencyFormat(WithPreview(BalanceState::Active, shown.active)));
+    OutputElementRow(Key("balance_passive"), units::CurrencyFormat(WithPreview(BalanceState::Passive, shown.passive)));
+    if (time < 0)
+        OutputElementRow(Red(Key("balance_timeNeed")), Red(std::to_string(time) + units::time()));
     else
-        OutputElementRow(Key("balance_timeFree"), int64_t{shown.time}, units::time());
+        OutputElementRow(Key("balance_timeFree"), time, units::time());
     OutputElementRow(Key("balance_hourPrice"), units::CurrencyPerHourFormat(shown.hourPrice()));
     const std::string mood = Localization::StringFromMood(shown.mood());
     if (shown.mood() <= 10)
@@ -77,7 +83,7 @@ void BalanceView::SetupTimeTab(const Player& shown) {
         else if (*preview < 0)
             uses.push_back(tempCard);
     }
-    const int64_t freeTime = int64_t{shown.time} + (preview ? *preview : 0);
+    const int64_t freeTime = WithPreview(BalanceState::Time, shown.time);
     OutputElementRow(Key("balance_timeFree") + ":", std::max<int64_t>(freeTime, 0), units::time());
     if (freeTime < 0)
         OutputElementRow(Key("balance_timeNeed") + ":", freeTime, units::time());

@@ -155,6 +155,83 @@ TEST_F(CreateCharacterViewTest, TheCareerPickerOffersNeitherHeldNorHiddenCardsAn
     EXPECT_FALSE(editor->blocked());
 }
 
+struct RemovalCase {
+    const char* name;
+    int32_t viewId;
+    // Picked into the list unless the new character holds it already; then selected.
+    const char* card;
+    // The default group that keeps it from the remove button, or "" when the button removes it.
+    const char* keptBy;
+    // What the list holds after the remove button.
+    std::vector<std::string> afterRemove;
+};
+
+void PrintTo(const RemovalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RemovalTest : public CreateCharacterViewTest, public testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(RemovalTest, TheRemoveButtonIsOnExactlyWhereItRemovesAndOtherwiseNamesTheGroupThatKeepsTheCard) {
+    const RemovalCase& c = GetParam();
+    ui->ShowCreateCharacter(nullptr);
+    editor->NextTab();
+    editor->NextTab();
+    CharacterEditorTabThree& page = editor->pageThree();
+    const bool other = c.viewId == CharacterEditorTabThree::kOtherView;
+    if (!CustomCharacterData::HasCard(c.card))
+        page.OnCardSelected(c.card, c.viewId);
+    if (other)
+        page.OnOtherSelected(CardOf(c.card));
+    else
+        page.OnBadHabitSelected(CardOf(c.card));
+    const DefaultCardsGroup* group = page.GroupKeeping(c.viewId);
+    EXPECT_EQ(group ? group->name : std::string(), c.keptBy);
+    EXPECT_EQ(page.CanRemove(c.viewId), std::string(c.keptBy).empty());
+    if (other)
+        page.RemoveOtherBtnPressed();
+    else
+        page.RemoveBadHabitBtnPressed();
+    std::vector<std::string> held;
+    for (const std::shared_ptr<Card>& card : other ? page.others() : page.badHabits())
+        held.push_back(card->id());
+    EXPECT_EQ(held, c.afterRemove);
+    ExpectInvariant(c.name);
+    // After a removal the button has nothing left that it may remove.
+    EXPECT_FALSE(page.CanRemove(c.viewId));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, RemovalTest,
+    testing::Values(
+        RemovalCase{"OtherFirstOfItsGroup", CharacterEditorTabThree::kOtherView, "дом", "g_home", {"дом"}},
+        RemovalCase{"OtherOfAGroupGivesWayToTheFirst", CharacterEditorTabThree::kOtherView, "дача", "", {"дом"}},
+        RemovalCase{"OtherOfNoGroup", CharacterEditorTabThree::kOtherView, "машина", "", {"дом"}},
+        RemovalCase{"HabitFirstOfItsGroup", CharacterEditorTabThree::kBadHabitView, "спорт", "g_sport", {"спорт"}},
+        RemovalCase{"HabitOfAGroup", CharacterEditorTabThree::kBadHabitView, "бег", "g_sport", {"бег"}},
+        RemovalCase{"HabitOfNoGroup", CharacterEditorTabThree::kBadHabitView, "курение", "", {"спорт"}}),
+    [](const testing::TestParamInfo<RemovalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CreateCharacterViewTest, TheSeminarRemoveIsOffForASeminarTheRulesKeepAndRemovesAnother) {
+    ui->ShowCreateCharacter(nullptr);
+    editor->NextTab();
+    CharacterEditorTabTwo& page = editor->pageTwo();
+    EXPECT_FALSE(page.CanRemoveSeminar());
+    page.OnSeminarSelected(CardOf("аттестат"));
+    EXPECT_TRUE(page.SeminarKept());
+    EXPECT_FALSE(page.CanRemoveSeminar());
+    page.RemoveSeminarBtnPressed();
+    EXPECT_TRUE(CustomCharacterData::HasCard("аттестат"));
+    page.OnCardSelected("семинар2", 0);
+    ASSERT_EQ(page.selectedSeminar(), CardOf("семинар2"));
+    EXPECT_FALSE(page.SeminarKept());
+    EXPECT_TRUE(page.CanRemoveSeminar());
+    page.RemoveSeminarBtnPressed();
+    EXPECT_FALSE(CustomCharacterData::HasCard("семинар2"));
+    EXPECT_FALSE(page.CanRemoveSeminar());
+    ExpectInvariant("the seminar removed");
+}
+
 TEST_F(CreateCharacterViewTest, CancelAnsweredYesClosesAndGoesBackAnsweredNoStaysOpen) {
     bool back = false;
     editor->onCancelled = [&] { back = true; };

@@ -2,15 +2,18 @@
 #include "PartyFixture.h"
 
 #include "cards/CardsDeck.h"
+#include "config/Localization.h"
 #include "editor/CardSelectView.h"
 #include "editor/CardsSelectorView.h"
 #include "editor/CreateCharacterView.h"
 #include "editor/CustomCharacterData.h"
+#include "support/screens/Screenshots.h"
 #include "ui/DialogCustom.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -40,9 +43,9 @@ constexpr const char* kEditorCards = R"json({
         "мар": {"title": {"ru": "Маркетинговое"}, "give": "маркетинговое", "costInPoints": -14},
         "мба": {"title": {"ru": "MBA"}, "give": "mba", "costInPoints": -40}
     },
-    "Workshop": {"аттестат": {"title": {"ru": "Аттестат"}, "give": "школа", "costInPoints": 0}},
+    "Workshop": {"аттестат": {"title": {"ru": "Аттестат", "en": "School"}, "give": "школа", "costInPoints": 0}},
     "Habit": {
-        "зарядка": {"title": {"ru": "Зарядка"}, "time": -10, "costInPoints": -5},
+        "зарядка": {"title": {"ru": "Зарядка", "en": "Warm-up"}, "time": -10, "costInPoints": -5},
         "курение": {"title": {"ru": "Курение"}, "time": -10, "income": -6000, "costInPoints": 8}
     },
     "Family": {
@@ -220,6 +223,66 @@ TEST_F(CharacterEditorFlowTest, ACharacterBuiltThroughThePagesIsSavedPlaysAndIsE
     EXPECT_TRUE(deleted);
     EXPECT_FALSE(std::filesystem::exists(file));
     EXPECT_FALSE(editor().isOn());
+}
+
+TEST_F(CharacterEditorFlowTest, RemoveIsOffForACardARuleKeepsAndTheNoteSaysWhyInBothLanguages) {
+    std::string cards = kEditorCards;
+    const std::string habits = "\"Habit\": {";
+    cards.replace(
+        cards.find(habits), habits.size(),
+        habits + R"("прогулка": {"title": {"ru": "Прогулка", "en": "A walk"}, "time": -5, "costInPoints": -2},)");
+    WriteResources(FlowCards(), kCharacters);
+    resources.write("Database/Cards/editor.json", cards);
+    resources.write("Database/customCharacter.json", kRules);
+    resources.write("Database/newLocalization.csv",
+                    "Key,Ru,En\n"
+                    "editor_keptByGroup,«@card» держит группа «@group»,\"\"\"@card\"\" is kept by \"\"@group\"\"\"\n"
+                    "editor_keptSeminar,«@card» закреплён,\"\"\"@card\"\" is fixed\"\n"
+                    "g_morning,Утро,Morning\n");
+    StartParty({0});
+    const struct {
+        const char* language;
+        const char* note;
+        const char* seminarNote;
+    } languages[] = {{"ru", "«Зарядка» держит группа «Утро»", "«Аттестат» закреплён"},
+                     {"en", "\"Warm-up\" is kept by \"Morning\"", "\"School\" is fixed"}};
+    for (const auto& [language, expectedNote, expectedSeminarNote] : languages) {
+        SettingsManager::instance()->currentLanguage = language;
+        Localization::ApplyCurrentLanguage();
+        ui->ShowCreateCharacter(nullptr);
+        Frames(25);
+        ASSERT_TRUE(editor().isOn());
+        Click(Control("NextButton"));
+        // The school certificate is a seminar the rules keep: its Remove is off and says so.
+        editor().pageTwo().OnSeminarSelected(CardsDeck::instance()->GetCardByID("аттестат"));
+        Frames(2);
+        EXPECT_FALSE(Control("RemoveSeminar")->isEnabled()) << language;
+        ASSERT_TRUE(Control<QLabel>("SeminarKept")->isVisible()) << language;
+        EXPECT_EQ(Control<QLabel>("SeminarKept")->text().toStdString(), expectedSeminarNote);
+        Click(Control("NextButton"));
+        // The new character holds its group's first habit, selected: its group keeps it.
+        QPushButton* remove = Control("RemoveBadHabit");
+        auto* note = Control<QLabel>("HabitKept");
+        EXPECT_FALSE(remove->isEnabled()) << language;
+        ASSERT_TRUE(note->isVisible()) << language;
+        EXPECT_EQ(note->text().toStdString(), expectedNote);
+        EXPECT_TRUE(SaveScreenshot(*editor().root(), std::string("CharacterEditor_habitKept_") + language));
+
+        // A habit of no group is removed by the button, and the note goes.
+        editor().pageThree().OnCardSelected("прогулка", CharacterEditorTabThree::kBadHabitView);
+        Frames(2);
+        EXPECT_TRUE(remove->isEnabled()) << language;
+        EXPECT_FALSE(note->isVisible()) << language;
+        Click(remove);
+        EXPECT_FALSE(CustomCharacterData::HasCard("прогулка")) << language;
+        EXPECT_TRUE(CustomCharacterData::HasCard("зарядка")) << language;
+        EXPECT_FALSE(remove->isEnabled()) << language;
+        Click(Control("PrevButton"));
+        Click(Control("PrevButton"));
+        Click(Control("CancelButton"));
+        AnswerYes();
+        ASSERT_FALSE(editor().isOn());
+    }
 }
 
 }  // namespace

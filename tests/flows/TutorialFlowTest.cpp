@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 
+#include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
@@ -25,6 +26,7 @@
 #include "ui/turn/TimeView.h"
 #include "ui/tutorial/TutorialDrag.h"
 #include "ui/tutorial/TutorialPointer.h"
+#include "ui/tutorial/TutorialPopup.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -77,18 +79,31 @@ protected:
     }
 
     // The catalogue's and the tree's course of the step is chosen before their OK is pointed at.
+    // The player reads the step's text first: it is what tells which course opens Accept.
     bool ChooseTheCourse() {
         const std::string course = tutorial->returnCardForCurrentStep();
+        const TutorialPopup* popup = TutorialGuide::instance()->popup();
+        const auto read = [&](const std::string& title, bool okOn) {
+            courseHints[tutorial->CurrentTutorialStep] = {popup->text(), title, okOn};
+        };
         if (Settled(ui->educationView) && !ui->educationView->card) {
+            if (popup->alpha() < 1.0f)
+                return true;
             for (std::size_t i = 0; i < ui->educationView->rows.size(); ++i)
-                if (ui->educationView->rows[i].card && ui->educationView->rows[i].card->id() == course)
+                if (ui->educationView->rows[i].card && ui->educationView->rows[i].card->id() == course) {
+                    read(ui->educationView->rows[i].text, ui->educationView->okInteractable);
                     QTest::mouseClick(ui->educationView->rowButtons[i], Qt::LeftButton);
+                }
             return true;
         }
         if (Settled(ui->timeView) && ui->timeView->selected.empty() && !course.empty()) {
+            if (popup->alpha() < 1.0f)
+                return true;
             for (QPushButton* button : ui->timeView->root()->findChildren<QPushButton*>("course"))
-                if (button->property("course").toString().toStdString() == course)
+                if (button->property("course").toString().toStdString() == course) {
+                    read(CardsDeck::instance()->GetCardByID(course)->title(), ui->timeView->okInteractable);
                     QTest::mouseClick(button, Qt::LeftButton);
+                }
             return true;
         }
         return false;
@@ -209,6 +224,14 @@ protected:
 
     std::map<std::string, int32_t> loanMarks;
     std::set<std::string> pictured;
+    // At each step that waits for a course: the step's text, the course's title as its window
+    // lists it, and whether Accept was on before the course was picked.
+    struct CourseHint {
+        std::string text;
+        std::string course;
+        bool acceptOn = false;
+    };
+    std::map<int32_t, CourseHint> courseHints;
 };
 
 std::vector<int32_t> ScriptOrder() {
@@ -239,6 +262,13 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndARe
     const Player* learner = game->players.at(0);
     for (const char* card : {"подготовка руководителя туториал", "целеполагание", "деревенский дом"})
         EXPECT_TRUE(learner->HasCard(card)) << card;
+    // Accept waits for one course in the catalogue and in the tree: the step's text names it.
+    ASSERT_EQ(courseHints.size(), 2u);
+    for (const auto& [step, hint] : courseHints) {
+        EXPECT_FALSE(hint.acceptOn) << step;
+        EXPECT_NE(hint.text.find(hint.course), std::string::npos) << step << ": " << hint.text;
+        EXPECT_EQ(hint.text.find('@'), std::string::npos) << step << ": " << hint.text;
+    }
 
     // The end gives every button back as it was before the tutorial.
     EXPECT_FALSE(TutorialManager::TutorialEnabled);

@@ -148,20 +148,46 @@ TEST_F(CharacterViewTest, TheCardListShowsTheCommonRowsThenEachHeldCategoryWitho
     EXPECT_EQ(cardRows, cards);
 }
 
-TEST_F(CharacterViewTest, BrowsingWrapsFromTheStartToTheLastCharacterAndATypedNameSticks) {
-    SeatParty({});
-    Click(view().button("PrevCharacterButton"));
-    EXPECT_EQ(view().characterIndexInDeck, static_cast<int32_t>(deck()->characterCards.size()) - 1);
-    EXPECT_EQ(view().playersObjects[0]->UID, deck()->characterCards.back().UID);
+TEST_F(CharacterViewTest, BrowsingStepsFromTheCharacterShownOnEverySeatAndWrapsAtBothEndsAndATypedNameSticks) {
+    SeatParty({PlayersCountView::PlayerButtonChoice::Human});
+    const auto count = static_cast<int32_t>(deck()->characterCards.size());
+    ASSERT_GE(count, 3);
+    const auto shown = [this]() -> int32_t {
+        const uint32_t uid = view().playersObjects[view().playerIndex]->UID;
+        const auto& cards = deck()->characterCards;
+        const auto at = std::find_if(cards.begin(), cards.end(), [uid](const auto& card) { return card.UID == uid; });
+        return at == cards.end() ? -1 : static_cast<int32_t>(at - cards.begin());
+    };
+    // Each seat opens on a drawn character; the arrows step from it, not from the list's start.
+    for (int seat = 0; seat < 2; ++seat) {
+        const int32_t drawn = shown();
+        ASSERT_GE(drawn, 0);
+        Click(view().button("NextCharacterButton"));
+        EXPECT_EQ(shown(), (drawn + 1) % count) << "seat " << seat;
+        Click(view().button("PrevCharacterButton"));
+        Click(view().button("PrevCharacterButton"));
+        EXPECT_EQ(shown(), (drawn + count - 1) % count) << "seat " << seat;
+        if (seat == 0)
+            ConfirmDream();
+    }
+    Click(view().button("RandomCharacterButton"));
+    const int32_t randomized = shown();
     Click(view().button("NextCharacterButton"));
-    EXPECT_EQ(view().characterIndexInDeck, 0);
+    EXPECT_EQ(shown(), (randomized + 1) % count);
+    while (shown() != count - 1)
+        Click(view().button("NextCharacterButton"));
+    Click(view().button("NextCharacterButton"));
+    EXPECT_EQ(shown(), 0);
+    Click(view().button("PrevCharacterButton"));
+    EXPECT_EQ(shown(), count - 1);
+    EXPECT_EQ(view().playersObjects[1]->UID, deck()->characterCards.back().UID);
     QLineEdit* name = view().nameField();
     name->clear();
     TypeText(name, "  <i>Вера</i>  ");
-    EXPECT_EQ(view().playersObjects[0]->title, "iВера/i");
+    EXPECT_EQ(view().playersObjects[1]->title, "iВера/i");
     name->clear();
     TypeText(name, " ");
-    EXPECT_EQ(view().playersObjects[0]->title, "Player 1");
+    EXPECT_EQ(view().playersObjects[1]->title, "Player 2");
 }
 
 TEST_F(CharacterViewTest, AOneSeatPartyStartsWhenItsDreamIsConfirmedAndNothingIsKept) {

@@ -2,6 +2,7 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "player/Bookkeeper.h"
 #include "player/TemplateText.h"
 
 #include <functional>
@@ -141,6 +142,81 @@ TEST_F(BalanceSummariesTest, TheTimeTabCountsTheBookingPreview) {
         EXPECT_EQ(Lines(S::Time), time.rows(*this));
         ui->bookKeeper->Done();
     }
+}
+
+TEST_F(BalanceSummariesTest, TheKeyFiguresAgreeWithTheTabsWhileABusinessFirstIncomeWaitsToBeBooked) {
+    // A shop being set up: its value and its hours count, its income comes with its opening.
+    auto shop = Titled(MakeCard(CardCategory::BusinessSmall, "лавка", 0, -40, -100000), "Лавка");
+    DelayedEvent opening;
+    opening.delay = 1;
+    opening.income = 2000;
+    opening.time = -40;
+    shop->delayed.push_back(opening);
+    Own(shop);
+    const auto total = [this](S tab) {
+        Lines(tab);
+        return sheet->rows.at(1).value;
+    };
+    const auto freeHours = [this] {
+        Lines(S::Time);
+        return sheet->rows.at(1).value;
+    };
+    const auto common = [this](const std::string& key) {
+        Lines(S::Common);
+        const BalanceRow* row = CommonRow(key);
+        return row ? row->value : std::string("none");
+    };
+    const auto expectAgreement = [&](const std::string& when, int64_t income, int64_t freeTime) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(common("balance_income"), Money(income));
+        EXPECT_EQ(total(S::Income), Money(income));
+        EXPECT_EQ(common("balance_active"), Money(100000));
+        EXPECT_EQ(total(S::Active), Money(100000));
+        EXPECT_EQ(common("balance_timeFree"), Hours(freeTime));
+        EXPECT_EQ(freeHours(), Hours(freeTime));
+        EXPECT_EQ(common("balance_cashflow"), Money(income + player->expense));
+    };
+    const int64_t free = int64_t{SettingsManager::timeFree} - 40;
+    expectAgreement("before the opening", 0, free);
+
+    // The opening, as the month brings it: the shop changes, and its first income is to be booked.
+    std::vector<QueueItem> steps = Bookkeeper::BookDelayed(shop->DeepCopy(), opening);
+    ASSERT_EQ(steps.size(), 1u);
+    steps[0].card = shop;
+    shop->UpdateForDelayed(opening);
+    ASSERT_NE(steps[0].bookItems.find(S::Income), nullptr);
+    const int32_t firstIncome = *steps[0].bookItems.find(S::Income);
+    ui->bookKeeper->Setup(steps[0]);
+    expectAgreement("while the income waits", 0, free);
+    // A right drop puts the entry into the sheet's preview.
+    sheet->tempItems->insert_or_assign(S::Income, firstIncome);
+    expectAgreement("once the income is booked", firstIncome, free);
+    ui->bookKeeper->Done();
+    expectAgreement("after the booking", firstIncome, free);
+}
+
+TEST_F(BalanceSummariesTest, ALoanOnTheLiabilitiesTabSaysItOwesItsMonthlyPrincipalForEachMonthLeft) {
+    // 100,000 over 36 months: the monthly principal of 2,777.78 rounds up to 2,780.
+    ASSERT_NE(player->TakeLoanMonths(100000, 36, nullptr), nullptr);
+    const auto lines = Lines(S::Passive);
+    const std::shared_ptr<Card> loan = *player->decks[CategoryIndex(CardCategory::Loan)].begin();
+    ASSERT_EQ(loan->loanMonthlyMain, 2780);
+    const std::string owed = Money(100080);
+    EXPECT_EQ(lines.at(1), "E|" + Key("balance_total") + ":|" + owed + "|-");
+    EXPECT_EQ(lines.back(), "E|" + loan->title() + " (36 " + Localization::units::month() + " × " + Money(2780) + ")|" +
+                                owed + "|" + loan->id() + "|click");
+    Lines(S::Common);
+    ASSERT_NE(CommonRow("balance_passive"), nullptr);
+    EXPECT_EQ(CommonRow("balance_passive")->value, owed);
+
+    // While it is booked (the sheet is then a drop target only) the row says the same.
+    std::optional<QueueItem> booking = Bookkeeper::BookTaking(loan);
+    ASSERT_TRUE(booking.has_value());
+    ui->bookKeeper->Setup(*booking);
+    sheet->tempItems->insert_or_assign(S::Passive, 100080);
+    EXPECT_EQ(Lines(S::Passive).back(), "E|" + loan->title() + " (36 " + Localization::units::month() + " × " +
+                                            Money(2780) + ")|" + owed + "|" + loan->id());
+    ui->bookKeeper->Done();
 }
 
 struct CharacterCase {

@@ -127,7 +127,7 @@ TEST_F(BalanceViewTest, EachMoneyTabListsItsCardsAsRows) {
                                 "|click");
              return rows;
          }},
-        {"a loan is a liability at what is still owed",
+        {"a loan is a liability at what is still owed: its monthly principal for each month left",
          [](BalanceViewTest& t) {
              auto loan = t.Own(Titled(MakeCard(CardCategory::Loan, "@loan#abc", -1200), "Кредит"));
              loan->duration = 10;
@@ -137,7 +137,9 @@ TEST_F(BalanceViewTest, EachMoneyTabListsItsCardsAsRows) {
          [](BalanceViewTest& t) {
              return std::vector<std::string>{"H|" + Key("balance_passive"),
                                              "E|" + Key("balance_total") + ":|" + t.Money(10000) + "|-",
-                                             "C|" + Key("Loan"), "E|Кредит|" + t.Money(10000) + "|@loan#abc|click"};
+                                             "C|" + Key("Loan"),
+                                             "E|Кредит (10 " + Localization::units::month() + " × " + t.Money(1000) +
+                                                 ")|" + t.Money(10000) + "|@loan#abc|click"};
          }},
     };
     for (const TabCase& tabCase : cases) {

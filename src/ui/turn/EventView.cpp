@@ -289,7 +289,9 @@ void EventView::UpdateButtons(const Player& player) {
     state_.bank.interactable = !(!timeOk && rejectable) && !locked;
     state_.cancel.interactable = !locked;
     state_.market.interactable = !locked;
-    state_.market.shown = card->category != CardCategory::Other;
+    // The market button opens the resale controls: where they cannot be offered it would open an
+    // empty panel, so it is offered only with them.
+    state_.market.shown = state_.sellGroupShown;
     state_.marketPanelShown = state_.marketPanelShown && !locked;
 
     state_.redNotice = !state_.ok.interactable && optionMet;

@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutorialGuide.h"
 
+#include "cards/CardVars.h"
+#include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "shell/CharacterView.h"
@@ -29,6 +31,16 @@ constexpr double kEventPopupGlideSeconds = 0.5;
 
 bool Shown(const BaseView* view) {
     return view && view->isOn();
+}
+
+// The variables of the card a step forces, for its text to name; none when it forces none.
+OrderedMap<std::string, std::string> StepCardVars(int32_t stepId) {
+    const TutorialStep* step = TutorialStepOf(stepId);
+    const CardsDeck* deck = CardsDeck::instance();
+    if (!step || step->card.empty() || !deck)
+        return {};
+    const std::shared_ptr<Card> card = deck->GetCardByID(std::string(step->card));
+    return card ? Helpers::VarsDictWithCard(*card) : OrderedMap<std::string, std::string>{};
 }
 
 }  // namespace
@@ -88,7 +100,7 @@ void TutorialGuide::Stage(const TutorialAction& action, int32_t stepId) {
             break;
         case K::Popup:
             if (popup_)
-                popup_->setupPopup(action.number);
+                popup_->setupPopup(action.number, StepCardVars(stepId));
             break;
         case K::Pointer:
             if (highlight_)

@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialPopup.h"
 
 #include "config/Localization.h"
+#include "player/TemplateText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
@@ -35,10 +36,10 @@ void TutorialPopup::OnDestroy() {
     delete label_.data();
 }
 
-void TutorialPopup::setupPopup(int32_t key) {
+void TutorialPopup::setupPopup(int32_t key, const OrderedMap<std::string, std::string>& vars) {
     SetAlpha(0);
     text_ = key <= 0 ? "Can't find string with key " + std::to_string(key)
-                     : Localization::StringForKey("tutorial" + std::to_string(key));
+                     : Helpers::StringWithVars(Localization::StringForKey("tutorial" + std::to_string(key)), vars);
     if (label_) {
         RichText::SetOn(label_, RichText::FromModel(text_));
         label_->adjustSize();

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "ui/WidgetOpacity.h"
+#include "utils/OrderedMap.h"
 
 #include <QPointer>
 
@@ -17,8 +18,9 @@ public:
     static constexpr double kFadeSeconds = 0.5;
 
     // The step's text ("tutorial" and the key), faded in from nothing; a key of 0 or less shows
-    // the missing-key text with the number.
-    void setupPopup(int32_t key);
+    // the missing-key text with the number. The text's "@" variables are filled from `vars` (the
+    // card the step waits for, so that the text can name what to pick).
+    void setupPopup(int32_t key, const OrderedMap<std::string, std::string>& vars = {});
     // Fades the bubble out.
     void minimize();
     // Where a step would move the bubble: it keeps its place.

@@ -75,76 +75,77 @@ INSTANTIATE_TEST_SUITE_P(
     Offers, EventViewStateTableTest,
     testing::Values(
         // okShown okOn cancelShown cancelOn bankShown bankOn marketShown marketOn red yellow plan redKey
+        // A party of one has nobody to sell to: the market button is never offered.
         StateCase{"RejectableUnpayableNoLoan",
                   "абонемент",
                   10000,
                   200,
                   false,
                   false,
-                  {true, false, true, true, true, true, true, true, true, false, false, "card_noMoneyNoLoan"}},
+                  {true, false, true, true, true, true, false, true, true, false, false, "card_noMoneyNoLoan"}},
         StateCase{"RejectableUnpayableWithLoan",
                   "абонемент",
                   10000,
                   200,
                   true,
                   false,
-                  {true, false, true, true, true, true, true, true, true, false, false, "card_noMoney"}},
+                  {true, false, true, true, true, true, false, true, true, false, false, "card_noMoney"}},
         StateCase{"RejectablePayable",
                   "абонемент",
                   90000,
                   200,
                   false,
                   false,
-                  {true, true, true, true, true, true, true, true, false, true, false, ""}},
+                  {true, true, true, true, true, true, false, true, false, true, false, ""}},
         StateCase{"RejectableNoMoneyNoTime",
                   "кружок",
                   10,
                   10,
                   false,
                   false,
-                  {true, false, true, true, true, false, true, true, true, false, false, "card_noMoneyNoTime"}},
+                  {true, false, true, true, true, false, false, true, true, false, false, "card_noMoneyNoTime"}},
         StateCase{"NonRejectableUnpayable",
                   "ремонт",
                   10000,
                   200,
                   false,
                   false,
-                  {true, true, false, true, true, true, true, true, false, true, false, "card_noMoneyNoLoan"}},
+                  {true, true, false, true, true, true, false, true, false, true, false, "card_noMoneyNoLoan"}},
         StateCase{"WorkWithoutTheHours",
                   "инженер",
                   0,
                   100,
                   false,
                   false,
-                  {true, true, true, true, false, false, true, true, false, false, false, "card_noTime"}},
+                  {true, true, true, true, false, false, false, true, false, false, false, "card_noTime"}},
         StateCase{"OptionsNoneChosen",
                   "выбор",
                   50000,
                   200,
                   false,
                   false,
-                  {true, false, true, true, false, true, true, true, false, false, false, ""}},
+                  {true, false, true, true, false, true, false, true, false, false, false, ""}},
         StateCase{"BusinessWithoutPlan",
                   "мастерская",
                   500000,
                   200,
                   false,
                   false,
-                  {true, true, true, true, true, true, true, true, false, true, true, ""}},
+                  {true, true, true, true, true, true, false, true, false, true, true, ""}},
         StateCase{"BusinessWithPlan",
                   "мастерская",
                   500000,
                   200,
                   false,
                   true,
-                  {true, true, true, true, true, true, true, true, false, true, false, ""}},
+                  {true, true, true, true, true, true, false, true, false, true, false, ""}},
         StateCase{"NoOptionThePlayerMayTake",
                   "запрет",
                   50000,
                   200,
                   false,
                   false,
-                  {true, false, true, true, false, true, true, true, false, false, false, ""}}),
+                  {true, false, true, true, false, true, false, true, false, false, false, ""}}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EventViewStateTest, ALoanForTheCardLocksTheWindowToAcceptance) {
@@ -317,10 +318,12 @@ TEST_F(EventViewStateTest, TheResaleShowsForASaleableBusinessWhenOthersPlay) {
     Prepare(*anna, 500000, 200);
     Offer("мастерская");
     EXPECT_FALSE(View().sellGroupShown);
+    EXPECT_FALSE(View().market.shown);
     ui->eventView->ForceHide();
     Seat("Борис");
     Offer("мастерская");
     EXPECT_TRUE(View().sellGroupShown);
+    EXPECT_TRUE(View().market.usable());
     // Five percent of 100,000 is already a mark-up: confirm is on at once.
     EXPECT_EQ(View().markupValue, 5000);
     EXPECT_EQ(View().markupMax, 100000);

@@ -135,6 +135,29 @@ TEST_F(OfferScreenTest, TheSliderMovedAndTheLongButtonClickedBuyTheSharesAtOnce)
     EXPECT_EQ(anna->money(), 400);
 }
 
+TEST_F(OfferScreenTest, SellIsOfferedOnlyWhereTheOfferCanBePutOnTheMarket) {
+    Seat("Борис");
+    PrepareSeat(*anna, 500000, 200);
+    // A bill, a happening and a job cannot be put on the market: no Sell that opens nothing.
+    for (const char* id : {"подписка", "ремонт", "инженер", "сосед"}) {
+        Offer(id);
+        EXPECT_FALSE(Event<QPushButton>("marketButton")->isVisible()) << id;
+        ui->eventView->ForceHide();
+        StepFrames(1);
+    }
+    for (const char* id : {"мастерская", "гараж"}) {
+        Offer(id);
+        QPushButton* sell = Event<QPushButton>("marketButton");
+        ASSERT_TRUE(sell->isVisible()) << id;
+        ASSERT_TRUE(sell->isEnabled()) << id;
+        Click(sell);
+        EXPECT_TRUE(Event<QWidget>("sellGroup")->isVisible()) << id;
+        EXPECT_TRUE(Event<QPushButton>("confirmButton")->isVisible()) << id;
+        ui->eventView->ForceHide();
+        StepFrames(1);
+    }
+}
+
 TEST_F(OfferScreenTest, AMarkUpTypedAndConfirmedPutsTheOfferOnTheMarket) {
     Seat("Борис");
     PrepareSeat(*anna, 500000, 200);

@@ -1,9 +1,13 @@
+#include "cards/CardsDeck.h"
 #include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "tutorial/TutorialStep.h"
 #include "ui/turn/EventView.h"
 #include "ui/tutorial/TutorialFixture.h"
 #include "ui/tutorial/TutorialGuide.h"
 #include "ui/tutorial/TutorialPopup.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -182,6 +186,29 @@ TEST_F(TutorialScriptTest, ThePopupShowsItsStepsTextAndTheMissingKeyTextForAKeyO
     popup->minimize();
     StepSeconds(0.55);
     EXPECT_EQ(popup->alpha(), 0.0f);
+}
+
+TEST_F(TutorialScriptTest, TheTextOfAStepWhoseAcceptWaitsForOneCourseNamesThatCourseInBothLanguages) {
+    TutorialGuide* guide = TutorialGuide::instance();
+    for (const char* language : {"ru", "en"}) {
+        SettingsManager::instance()->currentLanguage = language;
+        Localization::ApplyCurrentLanguage();
+        // The catalogue's and the tree's steps: Accept is off for every course but the step's.
+        for (const int32_t id : {33, 93}) {
+            const TutorialStep* step = TutorialStepOf(id);
+            ASSERT_NE(step, nullptr);
+            const auto course = CardsDeck::instance()->GetCardByID(std::string(step->card));
+            ASSERT_NE(course, nullptr) << id;
+            const auto popup = std::find_if(step->staging.begin(), step->staging.end(), [](const TutorialAction& a) {
+                return a.kind == TutorialAction::Kind::Popup;
+            });
+            ASSERT_NE(popup, step->staging.end()) << id;
+            guide->Stage(*popup, id);
+            const std::string& text = guide->popup()->text();
+            EXPECT_NE(text.find(course->title()), std::string::npos) << language << " " << id << ": " << text;
+            EXPECT_EQ(text.find('@'), std::string::npos) << language << " " << id << ": " << text;
+        }
+    }
 }
 
 }  // namespace
