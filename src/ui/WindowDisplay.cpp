@@ -2,9 +2,42 @@
 
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
+#include "engine/Prefs.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr const char* kWidthKey = "WindowWidth";
+constexpr const char* kHeightKey = "WindowHeight";
+constexpr const char* kFullScreenKey = "WindowFullScreen";
+
+// A window of that size has room in the free area and leaves some of the screen uncovered.
+bool Fits(QSize size, const QRect& screen, const QRect& available) {
+    const bool room = size.width() <= available.width() && size.height() <= available.height();
+    const bool wholeScreen = size.width() >= screen.width() && size.height() >= screen.height();
+    return room && !wholeScreen;
+}
+
+// The window size chosen at the last switch, if one was stored and the game can take it.
+std::optional<QSize> ChosenSize() {
+    if (!Prefs::HasKey(kWidthKey) || !Prefs::HasKey(kHeightKey))
+        return std::nullopt;
+    const QSize size(Prefs::GetInt(kWidthKey), Prefs::GetInt(kHeightKey));
+    if (size.width() >= SettingsManager::minimumResolution.width &&
+        size.height() >= SettingsManager::minimumResolution.height)
+        return size;
+    Debug::LogWarning("WindowDisplay: the stored window size " + std::to_string(size.width()) + "x" +
+                      std::to_string(size.height()) +
+                      " is below the least resolution; the window opens at its first size");
+    return std::nullopt;
+}
+
+}  // namespace
 
 const QScreen* WindowDisplay::Screen() const {
     const QScreen* screen = window_ ? window_->screen() : nullptr;
@@ -19,10 +52,20 @@ std::optional<QSize> WindowDisplay::FirstWindowSize(QSize available) {
     return std::nullopt;
 }
 
-void WindowDisplay::OpenWindow(QWidget& window, const QRect& available) {
+void WindowDisplay::OpenWindow(QWidget& window, const QRect& screen, const QRect& available) {
     const QSize least(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height);
     window.setMinimumSize(least);
-    const std::optional<QSize> size = FirstWindowSize(available.size());
+    if (Prefs::GetInt(kFullScreenKey) == 1) {
+        window.showFullScreen();
+        return;
+    }
+    std::optional<QSize> size = ChosenSize();
+    if (size && !Fits(*size, screen, available)) {
+        ShowAt(window, *size, screen, available);
+        return;
+    }
+    if (!size)
+        size = FirstWindowSize(available.size());
     if (!size) {
         Debug::LogWarning("WindowDisplay: a screen area of " + std::to_string(available.width()) + "x" +
                           std::to_string(available.height()) + " has no room for a game window of " +
@@ -37,9 +80,45 @@ void WindowDisplay::OpenWindow(QWidget& window, const QRect& available) {
     window.show();
 }
 
+void WindowDisplay::ShowAt(QWidget& window, QSize size, const QRect& screen, const QRect& available) {
+    if (!Fits(size, screen, available)) {
+        window.showFullScreen();
+        return;
+    }
+    if (window.isFullScreen())
+        window.showNormal();
+    window.resize(size);
+    window.show();
+    // The frame the platform draws round the window stays inside the free area too.
+    const QSize frame = window.frameGeometry().size().expandedTo(size);
+    const QPoint at = window.frameGeometry().topLeft();
+    const int x = std::max(available.left(), std::min(at.x(), available.left() + available.width() - frame.width()));
+    const int y = std::max(available.top(), std::min(at.y(), available.top() + available.height() - frame.height()));
+    window.move(x, y);
+}
+
+QRect WindowDisplay::ScreenArea(const QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect();
+}
+
 QRect WindowDisplay::AvailableArea(const QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
+}
+
+WindowDisplay::WindowDisplay(QWidget* window) : window_(window) {
+    if (!window_)
+        return;
+    const std::optional<QSize> chosen = ChosenSize();
+    if (!window_->isFullScreen())
+        windowed_ = window_->size();
+    else if (chosen && Fits(*chosen, ScreenArea(*window_), AvailableArea(*window_)))
+        windowed_ = *chosen;
+    else
+        windowed_ =
+            FirstWindowSize(AvailableArea(*window_).size())
+                .value_or(QSize(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height));
 }
 
 ScreenResolution WindowDisplay::CurrentResolution() const {
@@ -57,11 +136,23 @@ void WindowDisplay::Apply(int32_t width, int32_t height, bool fullScreen) {
         ScreenDisplay::Apply(width, height, fullScreen);
         return;
     }
+    QSize size(width, height);
     if (fullScreen) {
         window_->showFullScreen();
+        Remember(windowed_, true);
         return;
     }
-    if (window_->isFullScreen())
-        window_->showNormal();
-    window_->resize(width, height);
+    // Out of full screen at the screen's own size: back to the window's size from before.
+    if (window_->isFullScreen() && size == window_->size())
+        size = windowed_;
+    ShowAt(*window_, size, ScreenArea(*window_), AvailableArea(*window_));
+    if (!window_->isFullScreen())
+        windowed_ = size;
+    Remember(size, window_->isFullScreen());
+}
+
+void WindowDisplay::Remember(QSize size, bool fullScreen) const {
+    Prefs::SetInt(kWidthKey, size.width());
+    Prefs::SetInt(kHeightKey, size.height());
+    Prefs::SetInt(kFullScreenKey, fullScreen ? 1 : 0);
 }
