@@ -56,7 +56,7 @@ void WindowDisplay::OpenWindow(QWidget& window, const QRect& screen, const QRect
     const QSize least(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height);
     window.setMinimumSize(least);
     if (Prefs::GetInt(kFullScreenKey) == 1) {
-        window.showFullScreen();
+        FillScreen(window);
         return;
     }
     std::optional<QSize> size = ChosenSize();
@@ -71,7 +71,7 @@ void WindowDisplay::OpenWindow(QWidget& window, const QRect& screen, const QRect
                           std::to_string(available.height()) + " has no room for a game window of " +
                           std::to_string(least.width()) + "x" + std::to_string(least.height()) +
                           "; the game opens full screen");
-        window.showFullScreen();
+        FillScreen(window);
         return;
     }
     window.resize(*size);
@@ -82,7 +82,7 @@ void WindowDisplay::OpenWindow(QWidget& window, const QRect& screen, const QRect
 
 void WindowDisplay::ShowAt(QWidget& window, QSize size, const QRect& screen, const QRect& available) {
     if (!Fits(size, screen, available)) {
-        window.showFullScreen();
+        FillScreen(window);
         return;
     }
     if (window.isFullScreen())
@@ -95,6 +95,14 @@ void WindowDisplay::ShowAt(QWidget& window, QSize size, const QRect& screen, con
     const int x = std::max(available.left(), std::min(at.x(), available.left() + available.width() - frame.width()));
     const int y = std::max(available.top(), std::min(at.y(), available.top() + available.height() - frame.height()));
     window.move(x, y);
+}
+
+void WindowDisplay::FillScreen(QWidget& window) {
+    // Without a window manager nobody else gives a full-screen window the screen's place; given
+    // after the switch it would take the window out of full screen again.
+    if (const QRect screen = ScreenArea(window); !screen.isEmpty())
+        window.setGeometry(screen);
+    window.showFullScreen();
 }
 
 QRect WindowDisplay::ScreenArea(const QWidget& window) {
@@ -110,14 +118,18 @@ QRect WindowDisplay::AvailableArea(const QWidget& window) {
 WindowDisplay::WindowDisplay(QWidget* window) : window_(window) {
     if (!window_)
         return;
+    // A window opened full screen (its state may follow only later) goes back to the size chosen
+    // before, or its first size.
+    const QRect screen = ScreenArea(*window_);
+    const QRect available = AvailableArea(*window_);
     const std::optional<QSize> chosen = ChosenSize();
-    if (!window_->isFullScreen())
+    if (!window_->isFullScreen() && Fits(window_->size(), screen, available))
         windowed_ = window_->size();
-    else if (chosen && Fits(*chosen, ScreenArea(*window_), AvailableArea(*window_)))
+    else if (chosen && Fits(*chosen, screen, available))
         windowed_ = *chosen;
     else
         windowed_ =
-            FirstWindowSize(AvailableArea(*window_).size())
+            FirstWindowSize(available.size())
                 .value_or(QSize(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height));
 }
 
@@ -138,7 +150,7 @@ void WindowDisplay::Apply(int32_t width, int32_t height, bool fullScreen) {
     }
     QSize size(width, height);
     if (fullScreen) {
-        window_->showFullScreen();
+        FillScreen(*window_);
         Remember(windowed_, true);
         return;
     }

@@ -27,6 +27,8 @@ public:
     // full screen when the size is as large as the screen or does not fit its free area. With no
     // window manager to move it, a window left at its corner would hang off the screen.
     static void ShowAt(QWidget& window, QSize size, const QRect& screen, const QRect& available);
+    // Full screen on the window's screen, covering it whether or not a window manager acts.
+    static void FillScreen(QWidget& window);
     // The whole screen of the window and its free area (without task bars), or nothing without a
     // screen.
     static QRect ScreenArea(const QWidget& window);
