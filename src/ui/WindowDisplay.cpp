@@ -123,6 +123,7 @@ WindowDisplay::WindowDisplay(QWidget* window) : window_(window) {
     const QRect screen = ScreenArea(*window_);
     const QRect available = AvailableArea(*window_);
     const std::optional<QSize> chosen = ChosenSize();
+    filledBySize_ = Prefs::GetInt(kFullScreenKey) != 1 && chosen && !Fits(*chosen, screen, available);
     if (!window_->isFullScreen() && Fits(window_->size(), screen, available))
         windowed_ = window_->size();
     else if (chosen && Fits(*chosen, screen, available))
@@ -149,18 +150,23 @@ void WindowDisplay::Apply(int32_t width, int32_t height, bool fullScreen) {
         return;
     }
     QSize size(width, height);
-    if (fullScreen) {
+    // Full screen that a size as large as the screen brought takes the next size chosen; the one
+    // switched on stays until it is switched off.
+    const bool otherSize = size != window_->size();
+    if (fullScreen && !(filledBySize_ && otherSize)) {
         FillScreen(*window_);
+        filledBySize_ = false;
         Remember(windowed_, true);
         return;
     }
     // Out of full screen at the screen's own size: back to the window's size from before.
-    if (window_->isFullScreen() && size == window_->size())
+    if (window_->isFullScreen() && !otherSize)
         size = windowed_;
     ShowAt(*window_, size, ScreenArea(*window_), AvailableArea(*window_));
-    if (!window_->isFullScreen())
+    filledBySize_ = window_->isFullScreen();
+    if (!filledBySize_)
         windowed_ = size;
-    Remember(size, window_->isFullScreen());
+    Remember(size, false);
 }
 
 void WindowDisplay::Remember(QSize size, bool fullScreen) const {

@@ -43,10 +43,13 @@ protected:
     const QScreen* Screen() const override;
 
 private:
-    // The size and full screen chosen at the last switch, for the next start.
+    // The size chosen at the last switch and whether full screen was switched on, for the next
+    // start.
     void Remember(QSize size, bool fullScreen) const;
 
     QPointer<QWidget> window_;
     // The window's size out of full screen, which leaving full screen goes back to.
     QSize windowed_;
+    // Full screen because the size chosen was as large as the screen, not by the switch.
+    bool filledBySize_ = false;
 };

@@ -127,6 +127,21 @@ TEST_F(ScreenResizeFlowTest, TheScreensOwnSizeFillsItAndTheSwitchOutOfFullScreen
     EXPECT_EQ(screen->size(), QSize(1280, 720));
     EXPECT_EQ(sizes->currentText().toStdString(), "1280 x 720");
 
+    // Out of that full screen by choosing a smaller size too; full screen by the switch stays.
+    const int small = sizes->findText("1024 x 600");
+    sizes->setCurrentIndex(whole);
+    sizes->activated(whole);
+    sizes->setCurrentIndex(small);
+    sizes->activated(small);
+    EXPECT_FALSE(screen->isFullScreen());
+    EXPECT_EQ(screen->size(), QSize(1024, 600));
+    fullScreen->click();
+    sizes->setCurrentIndex(small);
+    sizes->activated(small);
+    EXPECT_TRUE(screen->isFullScreen());
+    fullScreen->click();
+    EXPECT_EQ(screen->size(), QSize(1024, 600));
+
     // A size that would hang off the screen where the window stands moves it inside.
     screen->move(1200, 900);
     const int large = sizes->findText("1920 x 1080");

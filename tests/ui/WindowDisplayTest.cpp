@@ -122,13 +122,19 @@ TEST(WindowDisplay, TheSizeAndFullScreenChosenComeBackAtTheNextStart) {
     EXPECT_FALSE(second.isFullScreen());
     EXPECT_EQ(second.size(), QSize(1366, 768));
 
+    // The screen's own size chosen: full screen at the next start.
+    display.Apply(1920, 1080, false);
+    QWidget filled;
+    WindowDisplay::OpenWindow(filled, screen, screen);
+    EXPECT_TRUE(filled.isFullScreen());
+
     // A stored size the game cannot take is told of, and the first size serves.
     Prefs::SetInt("WindowWidth", 300);
     QWidget fourth;
     Debug::Capture capture;
     WindowDisplay::OpenWindow(fourth, screen, screen);
     EXPECT_EQ(fourth.size(), QSize(1280, 720));
-    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "the stored window size 300x768"));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "the stored window size 300x1080"));
 }
 
 }  // namespace
