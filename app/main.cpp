@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
     GameScreen window;
     window.setWindowTitle("Life Game");
-    WindowDisplay::OpenWindow(window, WindowDisplay::AvailableArea(window));
+    WindowDisplay::OpenWindow(window, WindowDisplay::ScreenArea(window), WindowDisplay::AvailableArea(window));
 
     // The settings come first: every later screen reads them, and the text table is loaded in
     // their language. Both services outlive screen changes.

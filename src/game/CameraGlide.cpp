@@ -62,6 +62,14 @@ void CameraGlide::MoveTo(const QVector3D& target) {
     endMarker = ClampToLimits(-target);
     journeyLength = startMarker.distanceToPoint(endMarker);
     autoMoving = true;
+    nextTarget_.reset();
+}
+
+void CameraGlide::MoveToAfterHandOver(const QVector3D& target) {
+    if (super && autoMoving)
+        nextTarget_ = target;
+    else
+        MoveTo(target);
 }
 
 void CameraGlide::OnCreate() {
@@ -89,12 +97,18 @@ void CameraGlide::Glide() {
     const bool over = t >= 1 || Distance2D(position_, endMarker) < 0.1f;
     // At the latest when the glide is over, so that the turn engine never waits for ever on it
     // (with no arrival square, or one the board cannot enter).
-    if (super && (InArrivalSquare() || over)) {
+    const bool released = super && (InArrivalSquare() || over);
+    if (released)
         super = false;
-        arrived();
-    }
     if (over)
         autoMoving = false;
+    if (!released)
+        return;
+    arrived();
+    if (nextTarget_) {
+        const QVector3D next = *nextTarget_;
+        MoveTo(next);
+    }
 }
 
 float CameraGlide::GlideProgress() const {

@@ -60,8 +60,12 @@ public:
     void FitBoardSize(int32_t cellCount, float halfViewHeight);
 
     // Starts the glide that puts the board-local point at the view's centre, as far as the limits
-    // allow (also during a pinch); a glide under way is replaced.
+    // allow (also during a pinch); a glide under way is replaced, and one waiting is dropped.
     void MoveTo(const QVector3D& target);
+    // The same glide, but while the glide to a new current player holds the queue it waits for
+    // that one's arrival: the player sees the new player's token before the view moves on (to the
+    // cell of a roll made at once).
+    void MoveToAfterHandOver(const QVector3D& target);
 
     // Rebuilds the pan limits for a view of that many pixels and clamps the board (and the end of a
     // glide under way) into them at once.
@@ -89,5 +93,7 @@ private:
     bool InArrivalSquare() const;
 
     std::optional<Boundary> boundary_;
+    // The glide that starts when the one to a new current player arrives.
+    std::optional<QVector3D> nextTarget_;
     Subscription resolutionChanged_;
 };

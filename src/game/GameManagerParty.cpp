@@ -361,7 +361,7 @@ void GameManager::MakeTurn() {
         Append(QueueItem(QueueItemType::EndOfTurn, SeatOf(player), nullptr));
 
     if (CameraGlide* camera = gameObject()->getComponent<CameraGlide>())
-        camera->MoveTo(boardCells[static_cast<std::size_t>(target)]->localPosition());
+        camera->MoveToAfterHandOver(boardCells[static_cast<std::size_t>(target)]->localPosition());
     if (ScreenRequests* ui = ScreenRequests::instance())
         ui->HideServices();
     state = GameState::Moving;

@@ -199,6 +199,9 @@ void SettingsView::MusicVolumeChanged() {
 
 void SettingsView::FullscreenChanged() {
     WhileShown(*this, [this](SettingsManager& settings) { settings.SetFullscreen(fullscreenToggle_->isChecked()); });
+    // Out of full screen the window takes another size, which the resolution's caption shows.
+    if (isOn())
+        FollowWindow();
 }
 
 void SettingsView::BoardsSelectorChanged() {

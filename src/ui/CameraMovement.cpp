@@ -11,12 +11,12 @@ float DeltaSeconds() {
     return static_cast<float>(Scene::current().clock().deltaMicros()) / 1e6f;
 }
 
-bool InterfaceIsFree() {
-    const UIManager* ui = UIManager::instance();
-    return !ui || ui->state == UIState::Free;
-}
-
 }  // namespace
+
+bool CameraMovement::PointerReachesBoard() const {
+    const UIManager* ui = UIManager::instance();
+    return (!ui || (ui->state == UIState::Free && !ui->OpenWindow())) && !IsPointerOverUIObject();
+}
 
 bool CameraMovement::moveRight() const {
     return pointer.inFocusedWindow && pointer.position.x() > viewSize.width() - scrollBorderSize;
@@ -34,7 +34,7 @@ bool CameraMovement::moveBottom() const {
 void CameraMovement::OnUpdate() {
     if (autoMoving)
         Glide();
-    else if (!cameraMovingByMouse() || dragging || !InterfaceIsFree())
+    else if (!cameraMovingByMouse() || dragging || !PointerReachesBoard())
         scrollSpeed = 0;
     else
         EdgeScroll();

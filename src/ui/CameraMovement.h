@@ -34,6 +34,10 @@ public:
     bool cameraMovingByMouse() const { return moveRight() || moveLeft() || moveTop() || moveBottom(); }
     // A window-layer widget is under the pointer.
     bool IsPointerOverUIObject() const { return pointer.overUIObject; }
+    // The pointer may pan and zoom the board: the interface is free, no turn window is open and no
+    // widget is under the pointer. A pointer resting on a button of the heads-up bar, a tab of the
+    // sheet or a window's control lies in an edge zone often enough, and must not move the board.
+    bool PointerReachesBoard() const;
 
     // With two or more touches (a pinch) the position is left as it is.
     QVector3D CameraFixedPosition(const QVector3D& position) override;

@@ -1,6 +1,7 @@
 #include "ui/TurnMessageView.h"
 
 #include "engine/GameObject.h"
+#include "game/CameraGlide.h"
 #include "ui/FadeInOut.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -41,6 +42,16 @@ void TurnMessageView::Place() {
 
 void TurnMessageView::Show(std::string text) {
     title = std::move(text);
+    if (!CameraGlide::super) {
+        FadeIn();
+        return;
+    }
+    // A faded-out banner is off, and so would be its wait; it stays see-through meanwhile.
+    gameObject()->setActive(true);
+    startTask(ShowOnArrival(title));
+}
+
+void TurnMessageView::FadeIn() {
     if (label_) {
         RichText::SetOn(label_, RichText::FromModel(title));
         Place();
@@ -48,6 +59,14 @@ void TurnMessageView::Show(std::string text) {
     }
     fader->FadeIn();
     startTask(FadeOutLater(title, secondsToShow));
+}
+
+Task TurnMessageView::ShowOnArrival(std::string shown) {
+    // The banner names the new player once the view has come to them: never over the token of
+    // the one before.
+    co_await until([] { return !CameraGlide::super; });
+    if (title == shown)
+        FadeIn();
 }
 
 Task TurnMessageView::FadeOutLater(std::string shown, double wait) {

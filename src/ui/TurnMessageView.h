@@ -10,7 +10,8 @@ class FadeInOut;
 class QLabel;
 
 // The turn banner over the board: it fades in with a text and out by itself after a while. A
-// later banner with another text keeps its own full time.
+// later banner with another text keeps its own full time. While the view glides to a new current
+// player the banner waits for its arrival.
 class TurnMessageView : public Component {
 public:
     std::string title;
@@ -26,6 +27,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FadeIn();
+    Task ShowOnArrival(std::string shown);
     Task FadeOutLater(std::string shown, double seconds);
     void Place();
 

@@ -10,18 +10,28 @@
 #include <optional>
 
 // The desktop's display with the game window on it: switching resizes the game window or turns
-// full screen on and off. Without a window it is the screen alone (nothing can be switched).
+// full screen on and off, and the stored preferences keep the size and full screen chosen for the
+// next start. Without a window it is the screen alone (nothing can be switched).
 class WindowDisplay : public ScreenDisplay {
 public:
-    explicit WindowDisplay(QWidget* window = nullptr) : window_(window) {}
+    explicit WindowDisplay(QWidget* window = nullptr);
 
     // The game window's first size on a screen with that much free area: 1280 by 720 when it
     // fits, else the least resolution; none when not even that fits.
     static std::optional<QSize> FirstWindowSize(QSize available);
-    // Shows the game window for the first time inside the free area of its screen: at its first
-    // size and centred, or full screen when no size fits; never smaller than the least resolution.
-    static void OpenWindow(QWidget& window, const QRect& available);
-    // The free area of the window's screen (without task bars), or nothing without a screen.
+    // Shows the game window for the first time inside the free area of its screen: as chosen at
+    // the last switch, else at its first size, centred, or full screen when no size fits; never
+    // smaller than the least resolution.
+    static void OpenWindow(QWidget& window, const QRect& screen, const QRect& available);
+    // Shows the shown window at that size inside the free area, moved in as far as it hangs out;
+    // full screen when the size is as large as the screen or does not fit its free area. With no
+    // window manager to move it, a window left at its corner would hang off the screen.
+    static void ShowAt(QWidget& window, QSize size, const QRect& screen, const QRect& available);
+    // Full screen on the window's screen, covering it whether or not a window manager acts.
+    static void FillScreen(QWidget& window);
+    // The whole screen of the window and its free area (without task bars), or nothing without a
+    // screen.
+    static QRect ScreenArea(const QWidget& window);
     static QRect AvailableArea(const QWidget& window);
 
     ScreenResolution CurrentResolution() const override;
@@ -33,5 +43,13 @@ protected:
     const QScreen* Screen() const override;
 
 private:
+    // The size chosen at the last switch and whether full screen was switched on, for the next
+    // start.
+    void Remember(QSize size, bool fullScreen) const;
+
     QPointer<QWidget> window_;
+    // The window's size out of full screen, which leaving full screen goes back to.
+    QSize windowed_;
+    // Full screen because the size chosen was as large as the screen, not by the switch.
+    bool filledBySize_ = false;
 };

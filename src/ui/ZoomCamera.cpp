@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "ui/CameraMovement.h"
-#include "ui/UIManager.h"
 
 #include <QLineF>
 
@@ -22,8 +21,7 @@ void ZoomCamera::Zoom(float value) {
 void ZoomCamera::OnUpdate() {
     if (!cam_)
         return;
-    const UIManager* ui = UIManager::instance();
-    if ((ui && (ui->state != UIState::Free || ui->OpenWindow())) || cam_->IsPointerOverUIObject())
+    if (!cam_->PointerReachesBoard())
         return;
     const BoardPointer& pointer = cam_->pointer;
     // The wheel away from the player zooms in, as on the desktop's maps.

@@ -3,6 +3,7 @@
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "shell/SettingsView.h"
 #include "support/screens/Screenshots.h"
 #include "support/screens/WindowFitChecks.h"
 #include "ui/HudPanel.h"
@@ -10,6 +11,8 @@
 #include "ui/LogView.h"
 #include "ui/board/BoardView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QTest>
 
 namespace {
@@ -99,6 +102,57 @@ TEST_F(ScreenResizeFlowTest, AnOfferedCardTheSheetAndTheLogFitAgainAfterEachResi
     script.answerOffers = true;
     ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == Seat(1); }, 4000));
     ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() == human; }, 4000));
+}
+
+// The settings window's resolutions on the game window itself, on the tests' desktop screen of
+// 2560 by 1440 with nothing to move windows but the game.
+TEST_F(ScreenResizeFlowTest, TheScreensOwnSizeFillsItAndTheSwitchOutOfFullScreenBringsTheWindowBackInside) {
+    StartParty({0, 1});
+    ui->settingsView->Show();
+    for (int i = 0; i < 30; ++i)
+        Step();
+    QComboBox* sizes = ui->settingsView->resolutionDropdown();
+    QCheckBox* fullScreen = ui->settingsView->fullscreenToggle();
+    const int whole = sizes->findText("2560 x 1440");
+    ASSERT_GE(whole, 0) << "the screen's own size is not offered";
+    screen->move(600, 500);
+    sizes->setCurrentIndex(whole);
+    sizes->activated(whole);
+    EXPECT_TRUE(screen->isFullScreen());
+    EXPECT_TRUE(fullScreen->isChecked());
+    EXPECT_EQ(sizes->currentText().toStdString(), "2560 x 1440");
+
+    fullScreen->click();
+    EXPECT_FALSE(screen->isFullScreen());
+    EXPECT_EQ(screen->size(), QSize(1280, 720));
+    EXPECT_EQ(sizes->currentText().toStdString(), "1280 x 720");
+
+    // Out of that full screen by choosing a smaller size too; full screen by the switch stays.
+    const int small = sizes->findText("1024 x 600");
+    sizes->setCurrentIndex(whole);
+    sizes->activated(whole);
+    sizes->setCurrentIndex(small);
+    sizes->activated(small);
+    EXPECT_FALSE(screen->isFullScreen());
+    EXPECT_EQ(screen->size(), QSize(1024, 600));
+    fullScreen->click();
+    sizes->setCurrentIndex(small);
+    sizes->activated(small);
+    EXPECT_TRUE(screen->isFullScreen());
+    fullScreen->click();
+    EXPECT_EQ(screen->size(), QSize(1024, 600));
+
+    // A size that would hang off the screen where the window stands moves it inside.
+    screen->move(1200, 900);
+    const int large = sizes->findText("1920 x 1080");
+    sizes->setCurrentIndex(large);
+    sizes->activated(large);
+    EXPECT_FALSE(screen->isFullScreen());
+    EXPECT_EQ(screen->size(), QSize(1920, 1080));
+    EXPECT_TRUE(QRect(0, 0, 2560, 1440).contains(screen->frameGeometry())) << RectText(screen->frameGeometry());
+    for (int i = 0; i < 30; ++i)
+        Step();
+    ExpectEverythingFits("chosen_1920x1080_moved_inside");
 }
 
 }  // namespace

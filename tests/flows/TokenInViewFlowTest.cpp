@@ -1,25 +1,41 @@
 // The current player's token is where the player can see it: at the start of a party and at every
-// hand-over of a year of turns it lies clear of the heads-up panels, and the board's drag brings
+// hand-over of a year of turns it lies clear of the heads-up panels, the buttons and the turn
+// banner, the view has come to it before the banner names its player, with humans and opponents
+// mixed and the pointer resting on a control at the window's edge, and the board's drag brings
 // every corner of the ring there too, at each window size the game is laid out for.
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "engine/Transform.h"
 #include "game/BoardCell.h"
+#include "shell/MenuView.h"
+#include "shell/SettingsView.h"
 #include "support/screens/Screenshots.h"
 #include "support/screens/WindowFitChecks.h"
 #include "ui/BalanceView.h"
+#include "ui/ButtonPressing.h"
 #include "ui/CameraMovement.h"
+#include "ui/FadeInOut.h"
 #include "ui/HudPanel.h"
 #include "ui/LogPanel.h"
 #include "ui/LogView.h"
+#include "ui/TurnMessageView.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CellItem.h"
 #include "ui/board/TokenItem.h"
+#include "ui/turn/BankView.h"
+#include "ui/turn/StockView.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +45,10 @@ constexpr const char* kCharacters = R"({
     "инженер": {"UID": 1, "title": {"ru": "Инженер", "en": "Engineer"}, "money": 300000, "avatar": "1", "cell": 1,
                 "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["инженер"]},
     "соседка": {"UID": 3, "title": {"ru": "Соседка", "en": "Neighbour"}, "money": 100000, "avatar": "3", "cell": 40,
+                "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []},
+    "повар": {"UID": 4, "title": {"ru": "Повар", "en": "Cook"}, "money": 150000, "avatar": "4", "cell": 70,
+              "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": ["повар"]},
+    "бабушка": {"UID": 5, "title": {"ru": "Бабушка", "en": "Granny"}, "money": 90000, "avatar": "5", "cell": 20,
                 "age": 30, "dream": "яхта", "gameDifficulty": "Medium", "cards": []}
 })";
 
@@ -37,23 +57,47 @@ protected:
     void SetUp() override {
         PartyFixture::SetUp();
         WriteResources(FlowCards(), kCharacters);
+        // The banner names the player, as the game's own text does.
+        resources.write("Database/newLocalization.csv", "Key,Ru,En\nturnMessage,Ходит @player,@player's turn\n");
         screenSize = GetParam();
     }
 
     BoardView& Board() const { return *screen->boardView(); }
     CameraMovement& Camera() const { return *game->gameObject()->getComponent<CameraMovement>(); }
 
-    // What the heads-up display covers of the game window: the balance sheet, the game log and
-    // the bar of service buttons, those shown.
+    // What the heads-up display covers of the game window: the balance sheet, the game log, the
+    // bar of service buttons and each of its buttons, and the turn banner while it shows, those
+    // shown.
     std::vector<std::pair<std::string, QRect>> Panels() const {
         std::vector<std::pair<std::string, QWidget*>> widgets = {{"BalanceView", ui->balanceView->root()},
                                                                  {"LogPanel", LogView::instance()->panel()},
                                                                  {"HudPanel", ui->hud()}};
+        for (QPushButton* button : ui->hud()->findChildren<QPushButton*>())
+            widgets.emplace_back(button->objectName().toStdString(), button);
+        if (BannerShows())
+            widgets.emplace_back("TurnMessageView", ui->turnMessageView->label());
         std::vector<std::pair<std::string, QRect>> panels;
         for (const auto& [name, widget] : widgets)
             if (widget && widget->isVisible())
                 panels.emplace_back(name, QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()));
         return panels;
+    }
+    bool BannerShows() const {
+        const TurnMessageView* banner = ui->turnMessageView;
+        return banner->label() && banner->label()->isVisible() && banner->fader->alpha() > 0;
+    }
+    // How far the view's centre lies from the token, in board units, on the farther axis.
+    float OffCentre(const Player& player) const {
+        const QVector3D token = player.token()->localPosition;
+        const QPointF centre = Board().viewCentre();
+        return static_cast<float>(std::max(std::abs(centre.x() - token.x()), std::abs(centre.y() - token.y())));
+    }
+    // The pointer of the game window rests on the button, as after a click of it.
+    void RestPointerOn(QWidget* button) {
+        screen->activateWindow();
+        QApplication::setActiveWindow(screen.get());
+        QTest::mouseMove(screen->windowHandle(), button->mapTo(screen.get(), button->rect().center()));
+        Step();
     }
     // Why the rectangle of the game window is not in its free part, or nothing when it is.
     std::string NotFree(const QRect& rect) const {
@@ -179,6 +223,106 @@ TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAn
     for (const QPointF direction : {QPointF(-1, 1), QPointF(1, 1), QPointF(1, -1), QPointF(-1, -1)}) {
         SCOPED_TRACE("toward " + std::to_string(direction.x()) + "," + std::to_string(direction.y()));
         EXPECT_TRUE(DragToCorner(direction)) << "the corner's cell never came clear of the panels";
+    }
+}
+
+TEST_P(TokenInViewFlowTest, EveryHandOverBetweenHumansAndOpponentsEndsOnTheNewPlayerBeforeTheBannerNamesThem) {
+    script.throwDice = false;
+    StartParty({0, 1, 2, 3}, {false, true, false, true});
+    // The player clicked the dice and left the pointer there, in the bottom edge zone.
+    RestPointerOn(ui->hud()->turnButton());
+    ASSERT_TRUE(Camera().cameraMovingByMouse()) << "the button lies outside the edge zones";
+    const float arrival = Camera().endPointShift;
+    const Player* glidingTo = nullptr;
+    const Player* named = nullptr;
+    std::map<bool, int32_t> arrivals;
+    const auto check = [&](const Player& current, const char* when) {
+        const std::string fault = NotFree(OnScreen(*Board().tokenOf(&current)));
+        if (fault.empty())
+            return;
+        SaveScreenshot(*screen, "token_in_view/mixed_fault_" + SizeText(GetParam()));
+        ADD_FAILURE() << when << " " << current.title << ": the token at " << fault;
+    };
+    for (int32_t frame = 0; frame < 40 * 60 * 4 && arrivals[true] + arrivals[false] < 24; ++frame) {
+        const bool holding = CameraGlide::super;
+        Step();
+        const Player* current = GameManager::CurrentPlayer();
+        if (!current)
+            continue;
+        if (holding && CameraGlide::super)
+            glidingTo = current;
+        // The glide to the new player has arrived: the view is on their token.
+        if (glidingTo == current && !CameraGlide::super) {
+            glidingTo = nullptr;
+            ++arrivals[current->isBot];
+            EXPECT_LE(OffCentre(*current), arrival) << "the view stopped short of " << current->title;
+            check(*current, "on arrival at");
+        }
+        // While the banner names the new player, their token is in view, clear of the banner too.
+        // (The one before may still be fading out as the view sets off.)
+        if (BannerShows() && named != current &&
+            ui->turnMessageView->label()->text().contains(QString::fromStdString(current->title))) {
+            named = current;
+            EXPECT_EQ(glidingTo, nullptr) << "the banner names " << current->title << " before the view came";
+            check(*current, "under the banner naming");
+        }
+        script.throwDice = game->state == GameState::Waiting && !current->isBot && !CameraGlide::super;
+    }
+    EXPECT_GE(arrivals[true], 8) << "too few hand-overs to opponents";
+    EXPECT_GE(arrivals[false], 8) << "too few hand-overs to humans";
+    EXPECT_TRUE(SaveScreenshot(*screen, "token_in_view/mixed_" + SizeText(GetParam())));
+}
+
+TEST_P(TokenInViewFlowTest, TheBoardStaysWhereItIsThroughTheBankTheStocksAndTheSettingsOpenedAtTheEdge) {
+    script.throwDice = false;
+    StartParty({0, 1});
+    ASSERT_TRUE(StepUntil([this] { return ui->turnButton->IsInteractable() && !CameraGlide::super; }, 2000));
+    const auto settle = [this] {
+        for (int i = 0; i < 80; ++i)
+            Step();
+    };
+    settle();
+    const auto click = [this](QAbstractButton* button) {
+        ASSERT_TRUE(button && button->isVisible() && button->isEnabled())
+            << (button ? button->objectName().toStdString() : "no button");
+        RestPointerOn(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto inRoot = [](QWidget* root, const char* name) {
+        return root ? root->findChild<QPushButton*>(name) : nullptr;
+    };
+    const struct {
+        const char* name;
+        QPushButton* opener;
+        const BaseView* opened;
+        std::function<void()> close;
+    } windows[] = {
+        {"the bank", ui->hud()->bankButton(), ui->bankView.get(),
+         [&] { click(inRoot(ui->bankView->root(), "bankClose")); }},
+        {"the stocks", ui->hud()->stockButton(), ui->stockView.get(),
+         [&] { click(inRoot(ui->stockView->root(), "Close")); }},
+        {"the settings", ui->hud()->menuButton(), ui->menuView.get(),
+         [&] {
+             click(ui->menuView->button(MenuView::Button::Settings));
+             settle();
+             EXPECT_TRUE(ui->settingsView->isOn());
+             click(inRoot(ui->settingsView->root(), "Close"));
+             settle();
+             click(ui->menuView->button(MenuView::Button::Continue));
+         }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        const QPointF before = Board().viewCentre();
+        click(window.opener);
+        EXPECT_TRUE(Camera().cameraMovingByMouse()) << "the button lies outside the edge zones";
+        settle();
+        EXPECT_TRUE(window.opened->isOn());
+        window.close();
+        settle();
+        EXPECT_FALSE(window.opened->isOn());
+        EXPECT_EQ(Board().viewCentre(), before);
+        EXPECT_TRUE(NotFree(OnScreen(*Board().tokenOf(Seat(0)))).empty());
     }
 }
 

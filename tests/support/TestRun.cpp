@@ -37,8 +37,11 @@ private:
 }  // namespace
 
 void PrepareTestEnvironment() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The offscreen screen is a desktop's, larger than every window size the cases switch to, so
+    // the game window keeps the sizes they choose (its own default screen is 800 by 800).
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" LIFEGAME_TEST_FIXTURES_DIR "/offscreen-screen.json");
     if (qEnvironmentVariableIsEmpty("LIFEGAME_RESOURCES"))
         qputenv("LIFEGAME_RESOURCES", LIFEGAME_SOURCE_DATA_DIR);
 }

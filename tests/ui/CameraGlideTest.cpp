@@ -138,4 +138,42 @@ TEST_F(CameraGlideTest, ANewGlideReplacesTheOneUnderWayFromWhereTheBoardIs) {
     EXPECT_LT(camera->position().distanceToPoint(QVector3D(0, -150, 0)), 0.1f);
 }
 
+TEST_F(CameraGlideTest, AGlideAskedForDuringAHandOverSetsOffOnlyWhenTheViewHasReachedTheNewPlayer) {
+    glideToNewPlayer(QVector3D(-300, 0, 0));
+    stepFrames(10);
+    // The new player rolls at once: the view still goes to their token first.
+    camera->MoveToAfterHandOver(QVector3D(0, 150, 0));
+    int frames = 10;
+    for (; CameraMovement::super && frames < 60; ++frames) {
+        EXPECT_EQ(camera->endMarker, QVector3D(300, 0, 0)) << frames;
+        stepFrames(1);
+    }
+    // On arrival, within 50 of the token seven tenths of the way through the glide's second, the
+    // queue goes on and the view sets off to the cell.
+    EXPECT_EQ(frames, 28);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_GE(camera->position().x(), 250);
+    EXPECT_EQ(camera->startMarker, camera->position());
+    EXPECT_EQ(camera->endMarker, QVector3D(0, -150, 0));
+    stepFrames(80);
+    EXPECT_FALSE(camera->autoMoving);
+    EXPECT_LT(camera->position().distanceToPoint(QVector3D(0, -150, 0)), 0.1f);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(CameraGlideTest, WithoutAHandOverUnderWayTheAskedGlideStartsAtOnceAndAHandOverDropsAWaitingOne) {
+    // No glide holds the queue: a roll's glide starts at once.
+    camera->MoveToAfterHandOver(QVector3D(-300, 0, 0));
+    EXPECT_TRUE(camera->autoMoving);
+    EXPECT_EQ(camera->endMarker, QVector3D(300, 0, 0));
+    stepFrames(60);
+    // A hand-over while one waits: the newer hand-over wins and nothing follows it.
+    glideToNewPlayer(QVector3D(0, 150, 0));
+    camera->MoveToAfterHandOver(QVector3D(-300, 0, 0));
+    glideToNewPlayer(QVector3D(0, 0, 0));
+    stepFrames(120);
+    EXPECT_FALSE(camera->autoMoving);
+    EXPECT_LT(camera->position().distanceToPoint(QVector3D(0, 0, 0)), 0.1f);
+}
+
 }  // namespace

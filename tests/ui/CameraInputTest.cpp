@@ -95,21 +95,28 @@ TEST_F(CameraInputTest, EdgeScrollingGathersSpeedUpToItsTop) {
     EXPECT_EQ(camera->scrollSpeed, 0);
 }
 
-TEST_F(CameraInputTest, EdgeZonesActOnlyInsideTheFocusedWindow) {
+TEST_F(CameraInputTest, EdgeZonesActOnlyInsideTheFocusedWindowAndNeverUnderAWidget) {
     const struct {
         const char* name;
         QPointF pointer;
         bool inWindow;
         QVector2D direction;
+        bool overWidget = false;
     } cases[] = {
-        {"left", {10, 300}, true, {1, 0}},        {"bottom-right corner", {790, 10}, true, {-1, 1}},
-        {"top", {400, 590}, true, {0, -1}},       {"outside the window", {10, 300}, false, {0, 0}},
+        {"left", {10, 300}, true, {1, 0}},
+        {"bottom-right corner", {790, 10}, true, {-1, 1}},
+        {"top", {400, 590}, true, {0, -1}},
+        {"outside the window", {10, 300}, false, {0, 0}},
         {"the middle", {400, 300}, true, {0, 0}},
+        // A button of the heads-up bar along the bottom edge, a tab of the sheet along the top.
+        {"on a button at the bottom", {400, 20}, true, {0, 0}, true},
+        {"on a tab at the top", {700, 590}, true, {0, 0}, true},
     };
     for (const auto& c : cases) {
         camera->setPosition(QVector3D(0, 0, 0));
         camera->scrollSpeed = 0;
         PointerAt(c.pointer.x(), c.pointer.y(), c.inWindow);
+        camera->pointer.overUIObject = c.overWidget;
         Frames(1);
         EXPECT_NEAR(camera->position().x(), c.direction.x() * 100 * FrameSeconds, 1e-3) << c.name;
         EXPECT_NEAR(camera->position().y(), c.direction.y() * 100 * FrameSeconds, 1e-3) << c.name;

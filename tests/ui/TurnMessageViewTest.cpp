@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "game/CameraGlide.h"
 #include "ui/FadeInOut.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,23 @@ TEST(TurnMessageViewTest, EachBannerStaysUpForItsOwnFullTime) {
         banner->gameObject()->destroy();
         Seconds(FrameSeconds);
     }
+}
+
+TEST(TurnMessageViewTest, WhileTheViewGlidesToTheNewPlayerTheBannerWaitsForItsArrival) {
+    TurnMessageView* banner = Scene::current().createObject("TurnMessageView")->addComponent<TurnMessageView>();
+    CameraGlide::super = true;
+    banner->Show("Анна");
+    Seconds(2);
+    EXPECT_EQ(banner->fader->alpha(), 0);
+    EXPECT_FALSE(banner->fader->isFadingIn());
+    CameraGlide::super = false;
+    Seconds(2 * FrameSeconds);
+    EXPECT_TRUE(banner->fader->isFadingIn());
+    // Its full time counts from then.
+    Seconds(1 - 2 * FrameSeconds);
+    EXPECT_FALSE(banner->fader->isFadingOut());
+    Seconds(2 * FrameSeconds);
+    EXPECT_TRUE(banner->fader->isFadingOut());
 }
 
 }  // namespace

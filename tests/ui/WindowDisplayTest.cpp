@@ -1,6 +1,7 @@
 #include "ui/WindowDisplay.h"
 
 #include "engine/Debug.h"
+#include "engine/Prefs.h"
 
 #include <gtest/gtest.h>
 #include <QWidget>
@@ -43,7 +44,7 @@ TEST(WindowDisplay, TheFirstWindowSizeFitsTheScreensFreeArea) {
 TEST(WindowDisplay, TheWindowOpensInsideItsScreenAndNeverGetsSmallerThanTheLeastResolution) {
     QWidget window;
     const QRect area(0, 24, 1024, 600);
-    WindowDisplay::OpenWindow(window, area);
+    WindowDisplay::OpenWindow(window, QRect(0, 0, 1024, 624), area);
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isFullScreen());
     EXPECT_EQ(window.size(), QSize(1024, 600));
@@ -56,10 +57,84 @@ TEST(WindowDisplay, TheWindowOpensInsideItsScreenAndNeverGetsSmallerThanTheLeast
 
     QWidget cramped;
     Debug::Capture capture;
-    WindowDisplay::OpenWindow(cramped, QRect(0, 0, 1024, 570));
+    WindowDisplay::OpenWindow(cramped, QRect(0, 0, 1024, 570), QRect(0, 0, 1024, 570));
     EXPECT_TRUE(cramped.isFullScreen());
     EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "has no room for a game window of 1024x600"));
     EXPECT_EQ(cramped.minimumSize(), QSize(1024, 600));
+}
+
+// With no window manager, as under Xvfb or on a kiosk, nothing but the game moves its window.
+TEST(WindowDisplay, AChosenSizeMovesTheWindowIntoTheFreeAreaAndASizeAsLargeAsTheScreenFillsIt) {
+    const QRect screen(0, 0, 1920, 1080);
+    const struct {
+        const char* name;
+        QRect available;
+        QSize chosen;
+        bool fullScreen;
+    } cases[] = {
+        {"the screen's size", screen, {1920, 1080}, true},
+        {"a size hanging off the right and the bottom", screen, {1680, 1050}, false},
+        {"a size that fits where the window stands", screen, {1366, 768}, false},
+        {"a size taller than the area above a task bar", {0, 0, 1920, 1040}, {1680, 1050}, true},
+        {"the area above a task bar", {0, 0, 1920, 1040}, {1920, 1040}, false},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(1280, 720);
+        window.move(320, 180);
+        window.show();
+        WindowDisplay::ShowAt(window, c.chosen, screen, c.available);
+        EXPECT_EQ(window.isFullScreen(), c.fullScreen) << c.name;
+        if (c.fullScreen)
+            continue;
+        EXPECT_EQ(window.size(), c.chosen) << c.name;
+        const QRect frame = window.frameGeometry();
+        EXPECT_TRUE(c.available.contains(QRect(frame.topLeft(), window.size())))
+            << c.name << ": " << frame.x() << "," << frame.y();
+        // A window that fits stays where it stood.
+        if (c.chosen.width() + 320 <= c.available.width() && c.chosen.height() + 180 <= c.available.height()) {
+            EXPECT_EQ(frame.topLeft(), QPoint(320, 180)) << c.name;
+        }
+    }
+}
+
+TEST(WindowDisplay, TheSizeAndFullScreenChosenComeBackAtTheNextStart) {
+    const QRect screen(0, 0, 1920, 1080);
+    {
+        QWidget window;
+        WindowDisplay::OpenWindow(window, screen, screen);
+        WindowDisplay display(&window);
+        display.Apply(1366, 768, false);
+    }
+    QWidget second;
+    WindowDisplay::OpenWindow(second, screen, screen);
+    EXPECT_FALSE(second.isFullScreen());
+    EXPECT_EQ(second.size(), QSize(1366, 768));
+    EXPECT_NEAR(second.frameGeometry().center().x(), screen.center().x(), 2) << "not centred";
+
+    // Full screen from the switch, and out of it to the window's size from before.
+    WindowDisplay display(&second);
+    display.Apply(1366, 768, true);
+    QWidget third;
+    WindowDisplay::OpenWindow(third, screen, screen);
+    EXPECT_TRUE(third.isFullScreen());
+    display.Apply(second.width(), second.height(), false);
+    EXPECT_FALSE(second.isFullScreen());
+    EXPECT_EQ(second.size(), QSize(1366, 768));
+
+    // The screen's own size chosen: full screen at the next start.
+    display.Apply(1920, 1080, false);
+    QWidget filled;
+    WindowDisplay::OpenWindow(filled, screen, screen);
+    EXPECT_TRUE(filled.isFullScreen());
+
+    // A stored size the game cannot take is told of, and the first size serves.
+    Prefs::SetInt("WindowWidth", 300);
+    QWidget fourth;
+    Debug::Capture capture;
+    WindowDisplay::OpenWindow(fourth, screen, screen);
+    EXPECT_EQ(fourth.size(), QSize(1280, 720));
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "the stored window size 300x1080"));
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ inline std::unique_ptr<GameScreen> MakeUnbuiltGameScreen(int32_t width, int32_t 
     return screen;
 }
 
-// The game screen built as the app opens its window on a screen with that free area, the
+// The game screen built as the app opens its window on a screen of that area, all of it free, the
 // settings switching sizes on the window itself.
 inline std::unique_ptr<GameScreen> MakeOpenedGameScreen(const QRect& screenArea, const std::string& language) {
     auto screen = std::make_unique<GameScreen>();
-    WindowDisplay::OpenWindow(*screen, screenArea);
+    WindowDisplay::OpenWindow(*screen, screenArea, screenArea);
     AddSettingsService(*screen, screen->width(), screen->height(), language, true);
     screen->Build();
     return screen;
