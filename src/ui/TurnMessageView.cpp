@@ -55,7 +55,8 @@ void TurnMessageView::FadeIn() {
     if (label_) {
         RichText::SetOn(label_, RichText::FromModel(title));
         Place();
-        label_->raise();
+        if (UIManager* ui = UIManager::instance())
+            ui->PlaceOverPanels(*label_);
     }
     fader->FadeIn();
     startTask(FadeOutLater(title, secondsToShow));

@@ -633,6 +633,11 @@ void UIManager::PlaceBalanceView() {
         blockLayer_->stackUnder(sheet);
 }
 
+void UIManager::PlaceOverPanels(QWidget& overlay) {
+    if (blockLayer_)
+        overlay.stackUnder(blockLayer_);
+}
+
 void UIManager::SetNewCanvas(QWidget* canvas) {
     newCanvas_ = canvas;
 }

@@ -264,6 +264,9 @@ public:
     // the heads-up panels under the block layer.
     void BalanceViewToMenu();
     void BalanceViewFromMenu();
+    // An overlay of the board (the turn banner) in front of the heads-up panels and the sheet, and
+    // behind every window and the block layer.
+    void PlaceOverPanels(QWidget& overlay);
     bool balanceViewInMenu() const { return balanceInMenu_; }
     // The character window's own canvas, while it shows one.
     void SetNewCanvas(QWidget* canvas);
