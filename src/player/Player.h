@@ -207,6 +207,9 @@ public:
     // with their outcomes applied, the consumer basket, description, dream, the age fine, the
     // balance and the start ages of children. May run several times before the party starts.
     void SetupFromCharacterCard(const CharacterCard& characterCopy, int32_t indx);
+    // After a change of language: a name and a description left as the character's take the
+    // character's texts in the new language; a name the player typed stays.
+    void FollowLanguage();
 
     // Mood, 0 to moodMax; the setter is the one writer and clamps.
     int32_t mood() const { return mood_; }

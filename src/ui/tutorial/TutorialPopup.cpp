@@ -1,6 +1,8 @@
 #include "ui/tutorial/TutorialPopup.h"
 
 #include "config/Localization.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
@@ -27,6 +29,9 @@ void TutorialPopup::OnCreate() {
     label_->setFixedWidth(kWidth);
     opacity_.Attach(label_);
     SetAlpha(0);
+    // The step's text in the new language, where it stands.
+    languageChanged_ =
+        NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { ShowText(); });
 }
 
 void TutorialPopup::OnDestroy() {
@@ -37,15 +42,23 @@ void TutorialPopup::OnDestroy() {
 
 void TutorialPopup::setupPopup(int32_t key) {
     SetAlpha(0);
-    text_ = key <= 0 ? "Can't find string with key " + std::to_string(key)
-                     : Localization::StringForKey("tutorial" + std::to_string(key));
+    key_ = key;
+    ShowText();
+    if (label_)
+        label_->raise();
+    FadeTo(1);
+}
+
+void TutorialPopup::ShowText() {
+    if (!key_)
+        return;
+    text_ = *key_ <= 0 ? "Can't find string with key " + std::to_string(*key_)
+                       : Localization::StringForKey("tutorial" + std::to_string(*key_));
     if (label_) {
         RichText::SetOn(label_, RichText::FromModel(text_));
         label_->adjustSize();
-        label_->raise();
     }
     Place();
-    FadeTo(1);
 }
 
 void TutorialPopup::Place() {
