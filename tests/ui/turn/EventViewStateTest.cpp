@@ -228,7 +228,7 @@ TEST_F(EventViewStateTest, ABlurredBusinessIncomeShowsARangeAndABlurredBonus) {
     Offer("стартап");
     ASSERT_NE(RowOf("card_income"), nullptr);
     const std::string& value = RowOf("card_income")->value;
-    EXPECT_NE(value.find('-'), std::string::npos) << value;
+    EXPECT_NE(value.find("\u2013"), std::string::npos) << value;
     EXPECT_NE(value.find(" (+"), std::string::npos) << value;
     EXPECT_EQ(RowOf("card_roi"), nullptr);
     EXPECT_TRUE(View().businessPlanNotice);
