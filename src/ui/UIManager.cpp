@@ -206,8 +206,10 @@ void UIManager::OnCreate() {
         if (hud_)
             hud_->UpdateTexts();
         // The testers' overlay is no window; its buttons are keyed all the same.
-        if (debugView)
+        if (debugView && debugView->buttonRow()) {
             KeyedText::RelabelUnder(debugView->buttonRow());
+            debugView->buttonRow()->adjustSize();
+        }
         // A face not made yet is made in the language of its making.
         for (BaseView* view : AllWindows())
             if (view->hasFace())
