@@ -435,9 +435,6 @@ protected:
             ASSERT_TRUE(oldTexts.at(from).valid());
             SettingsManager::instance()->SetLanguage(to);
             ShowAsTheAppDoes();
-            if (to == other) {
-                EXPECT_TRUE(SaveScreenshot(*screen, "tour/" + name + "_switched_" + CaseName(GetParam())));
-            }
             for (const std::string& fault : OldLanguageTexts(widget, oldTexts.at(from)))
                 ADD_FAILURE() << "from " << from << " to " << to << ": " << fault;
         }
