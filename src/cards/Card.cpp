@@ -39,10 +39,21 @@ void Card::setId(std::string_view id) {
 }
 
 std::string Card::title() const {
-    return FirstTextOrId(CardTexts::Of(title_), CardTexts::Of(subtitle_));
+    return WithPriceShown(FirstTextOrId(CardTexts::Of(title_), CardTexts::Of(subtitle_)));
 }
 std::string Card::subtitle() const {
-    return FirstTextOrId(CardTexts::Of(subtitle_), CardTexts::Of(title_));
+    return WithPriceShown(FirstTextOrId(CardTexts::Of(subtitle_), CardTexts::Of(title_)));
+}
+
+LanguageTexts Card::TitleTextsShown() const {
+    LanguageTexts texts = CardTexts::Of(title_);
+    for (auto& [language, text] : texts)
+        text = WithPriceShown(std::move(text));
+    return texts;
+}
+
+std::string Card::WithPriceShown(std::string text) const {
+    return CardTexts::NamesPrice(text) ? CardTexts::WithPrice(std::move(text), price()) : text;
 }
 
 std::string Card::FirstTextOrId(const LanguageTexts& first, const LanguageTexts& second) const {

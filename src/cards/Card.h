@@ -135,8 +135,12 @@ public:
     // when a text is missing.
     const std::string& id() const { return id_; }
     void setId(std::string_view id);
+    // A title's "@price" shows the price as it stands (the cost the card's rows show).
     std::string title() const;
     std::string subtitle() const;
+    // The title of every language as shown now, its price filled: for a record that outlives
+    // the card's price (the loan taken for it).
+    LanguageTexts TitleTextsShown() const;
     std::string subcategory() const;
     bool hasSubcategory() const;
     std::string description() const;
@@ -245,4 +249,5 @@ protected:
 private:
     // The first of the two texts found and not empty, else "#", the language, ":" and the id.
     std::string FirstTextOrId(const LanguageTexts& first, const LanguageTexts& second) const;
+    std::string WithPriceShown(std::string text) const;
 };

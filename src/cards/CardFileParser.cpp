@@ -23,29 +23,6 @@ int32_t Negated(int32_t value) {
     return Helpers::SafeIntMultiply(value, -1);
 }
 
-std::string MoneyText(int32_t amount) {
-    return Localization::units::CurrencyFormat(std::abs(static_cast<int64_t>(amount)));
-}
-
-// Every "@price" of every language replaced by the money text of the amount; the dictionary itself
-// when no text has one.
-SharedLanguageTexts WithPrice(const SharedLanguageTexts& shared, int32_t price) {
-    const LanguageTexts& texts = CardTexts::Of(shared);
-    if (std::none_of(texts.begin(), texts.end(),
-                     [](const auto& pair) { return pair.second.find("@price") != std::string::npos; }))
-        return shared;
-    LanguageTexts replaced = texts;
-    for (auto& [language, text] : replaced) {
-        std::size_t at = 0;
-        while ((at = text.find("@price", at)) != std::string::npos) {
-            const std::string money = MoneyText(price);
-            text.replace(at, 6, money);
-            at += money.size();
-        }
-    }
-    return NewLanguageTexts(std::move(replaced));
-}
-
 // What an option or upgrade without a price of its own costs. A realty card's price property
 // follows the market from its base price, which is not known until the card is read, so the
 // price from the file stands in; otherwise an upgrade could set the property to 0.
@@ -265,7 +242,6 @@ void ApplyLoadRules(Card& card, float realtyFactor) {
             card.delayed.emplace_back();
         card.delayed.front().delay = -1;
     }
-    card.SetTitleDict(WithPrice(card.SharedTitleDict(), card.priceAt(realtyFactor)));
     if (HasCompletionEvents(card)) {
         auto last = card.delayed.end();
         for (auto event = card.delayed.begin(); event != card.delayed.end(); ++event) {
@@ -415,7 +391,6 @@ std::vector<CardOption> CardFileParser::ParseCardOptionsProperty(const JsonValue
         ClampLoanTerms(
             option.price, [&] { return option.loanSumMax; }, [&](int32_t sum) { option.loanSumMax = sum; },
             option.loanSumMin, option.loanYearsMin, option.loanYearsMax);
-        option.SetTitleDict(WithPrice(option.SharedTitleDict(), option.price));
         options.push_back(std::move(option));
     }
     return options;

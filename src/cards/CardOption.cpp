@@ -5,7 +5,7 @@
 std::string CardOption::title() const {
     const std::string language = CardTexts::CurrentLanguage();
     if (const std::string* text = CardTexts::Of(title_).find(language))
-        return *text;
+        return CardTexts::NamesPrice(*text) ? CardTexts::WithPrice(*text, price) : *text;
     return "#" + language + ":title";
 }
 

@@ -39,8 +39,8 @@ private:
 public:
     std::vector<DelayedEvent> delayed;
 
-    // The label of the current language, an empty one included; "#", the language and
-    // ":title" without one.
+    // The label of the current language, an empty one included, its "@price" the option's price;
+    // "#", the language and ":title" without one.
     std::string title() const;
     // The log line of the current language; "" without one.
     std::string logTaked() const;

@@ -2,6 +2,26 @@
 
 #include "config/Localization.h"
 
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kPrice = "@price";
+
+}  // namespace
+
+bool CardTexts::NamesPrice(const std::string& text) {
+    return text.find(kPrice) != std::string::npos;
+}
+
+std::string CardTexts::WithPrice(std::string text, int32_t price) {
+    const std::string money = Localization::units::CurrencyFormat(std::abs(static_cast<int64_t>(price)));
+    for (std::size_t at = 0; (at = text.find(kPrice, at)) != std::string::npos; at += money.size())
+        text.replace(at, kPrice.size(), money);
+    return text;
+}
+
 std::string CardTexts::CurrentLanguage() {
     return Localization::currentLanguage();
 }

@@ -22,4 +22,9 @@ public:
     static const LanguageTexts& Of(const SharedLanguageTexts& texts);
     // A dictionary to store: the given one itself, or a new empty one for none.
     static SharedLanguageTexts Shared(SharedLanguageTexts texts);
+    // Whether a title names its price ("@price"), which is filled only when the title is shown:
+    // the price follows the realty market and the money text the display currency.
+    static bool NamesPrice(const std::string& text);
+    // The text with every "@price" replaced by the money text of the price's magnitude.
+    static std::string WithPrice(std::string text, int32_t price);
 };

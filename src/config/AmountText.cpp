@@ -43,11 +43,11 @@ std::string Helpers::BlurStringFromInt(int32_t value, bool isCurrency, bool rand
     if (isCurrency) {
         if (low == high)
             return Localization::units::CurrencyFormat(low);
-        return Localization::units::CurrencyFormatWhithoutSymbol(low) + "-" + Localization::units::CurrencyFormat(high);
+        return Localization::units::CurrencyRangeFormat(low, high);
     }
     // Both ends are 0 or more.
     const std::string lowText = GroupedNumber(low);
-    return low == high ? lowText : lowText + "-" + GroupedNumber(high);
+    return low == high ? lowText : Localization::units::RangeFormat(lowText, GroupedNumber(high));
 }
 
 std::string Helpers::GroupedNumber(int64_t value) {

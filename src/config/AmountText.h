@@ -9,10 +9,10 @@
 // of money steps in the display currency. They join the helpers of utils/Helpers.h.
 namespace Helpers {
 
-// An imprecise value as a range "lo-hi" (one number when both ends meet) that always holds the
+// An imprecise value as a range "lo – hi" (one number when both ends meet) that always holds the
 // value: spread by SettingsManager::blurOffsetMinMax, optionally narrowed at random, widened by
-// offsetFactor (downward when negative), rounded outward to money steps. With isCurrency the
-// ends are money texts, the symbol shown once with the upper end. The narrowing draws from the
+// offsetFactor (downward when negative), rounded outward to money steps, in the one form of a
+// range (Localization::units::RangeFormat). With isCurrency each end is a whole money text. The narrowing draws from the
 // given generator, the rules' one when none is given (windows pass the presentation one).
 std::string BlurStringFromInt(int32_t value, bool isCurrency, bool randomize, float offsetFactor,
                               RandomGenerator* draws = nullptr);

@@ -122,6 +122,12 @@ std::string DecadeKey(const std::string& stem, int32_t value) {
 
 }  // namespace
 
+std::string Localization::NameOfLanguage(const std::string& code) {
+    const auto at = std::find(Localizations.begin(), Localizations.end(), code);
+    const auto index = static_cast<std::size_t>(at - Localizations.begin());
+    return index < LanguageNames.size() ? LanguageNames[index] : code;
+}
+
 std::string Localization::currentLanguage() {
     const SettingsManager* settings = SettingsManager::instance();
     return settings ? settings->currentLanguage : "ru";

@@ -23,6 +23,11 @@ class Localization : public Component {
 public:
     // The table's languages in column order.
     static inline const std::vector<std::string> Localizations = {"ru", "en"};
+    // Each language by its own name, in the same order: what the language list shows, the same in
+    // every display language.
+    static inline const std::vector<std::string> LanguageNames = {"Русский", "English"};
+    // The language's own name; the code itself for a language the table lacks.
+    static std::string NameOfLanguage(const std::string& code);
 
     // The display language of the settings ("ru" without a SettingsManager in the scene).
     static std::string currentLanguage();
@@ -105,6 +110,10 @@ public:
     static std::string CurrencyFormatWhithoutSymbol(int64_t value);
     static std::string CurrencyPerHourFormat(int64_t value);
     static std::string CurrencyPerMonthFormat(int64_t value);
+    // The one form of a range, "low – high", the dash held to the lower end by a no-break space.
+    static std::string RangeFormat(const std::string& low, const std::string& high);
+    // A range of money, each end a whole money text: "$ 11,000 – $ 17,000".
+    static std::string CurrencyRangeFormat(int64_t low, int64_t high);
     // With two decimals for a multiplier below 1 or from 10, one decimal otherwise.
     static std::string CurrencyFormatForDividends(float value);
     // The multiplier with two decimals, for issue reports.

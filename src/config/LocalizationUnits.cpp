@@ -61,6 +61,14 @@ std::string Localization::units::CurrencyPerMonthFormat(int64_t value) {
     return CurrencyFormat(value) + StringForKey("monthPrice");
 }
 
+std::string Localization::units::RangeFormat(const std::string& low, const std::string& high) {
+    return low + "\u00A0\u2013 " + high;
+}
+
+std::string Localization::units::CurrencyRangeFormat(int64_t low, int64_t high) {
+    return RangeFormat(CurrencyFormat(low), CurrencyFormat(high));
+}
+
 std::string Localization::units::CurrencyFormatForDividends(float value) {
     const SettingsManager* settings = SettingsManager::instance();
     const float mod = settings ? settings->currentCurrencyMod : 1.0f;

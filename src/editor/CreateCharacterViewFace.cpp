@@ -171,7 +171,10 @@ struct CardRows {
                 rows.push_back(row);
             }
         }
+        // Filled again on every showing: a change of language renames the cards.
         for (CardSelectView* row : rows) {
+            if (shown == cards)
+                row->FillData(row->card());
             row->Selected = onSelected;
             row->SetMode(mode);
             if (row->card() == selected)

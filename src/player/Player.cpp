@@ -101,13 +101,22 @@ int32_t Player::salary() const {
     return Helpers::SafeIntAddition(sum, 0);
 }
 
-std::string Player::yearsPassedToString() const {
+int32_t Player::MonthsIntoYear(int32_t years) const {
     const Party* party = Party::instance();
+    const int64_t lap = party ? party->cellCount() : 0;
+    const int64_t perMonth = party ? party->cellsInMonth() : 0;
+    if (lap <= 0 || perMonth <= 0)
+        return 0;
+    // The month cells entered since this year began, counted from the cell the player started
+    // on: a start between two month cells enters the next one before a whole month of cells.
+    const int64_t intoYear = std::max<int64_t>(int64_t{cellsPassed_} - int64_t{years} * lap, 0);
+    const int64_t start = ((int64_t{cellIndex} - cellsPassed_) % lap + lap) % lap;
+    return SafeConvert::ToInt32((start + intoYear) / perMonth - start / perMonth);
+}
+
+std::string Player::yearsPassedToString() const {
     const int32_t years = yearsPassed();
-    const int64_t cellsThisYear = int64_t{cellsPassed_} - int64_t{years} * (party ? party->cellCount() : 0);
-    const std::optional<int32_t> month =
-        party ? party->MonthForCellIndex(Helpers::SafeIntAddition(cellsThisYear, 0)) : std::nullopt;
-    const int32_t months = month.value_or(0);
+    const int32_t months = MonthsIntoYear(years);
     const std::string monthsText = std::to_string(months) + "\u00A0" + Localization::units::month();
     if (years == 0)
         return monthsText;

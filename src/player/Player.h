@@ -169,8 +169,11 @@ public:
     int32_t hourPrice() const;
     // The jobs' incomes with their bonuses.
     int32_t salary() const;
-    // The elapsed game time as text: years and months into the current year.
+    // The elapsed game time as text: years and the months into the current year, a month for
+    // each month cell entered.
     std::string yearsPassedToString() const;
+    // The month cells entered since the given number of whole years were played.
+    int32_t MonthsIntoYear(int32_t years) const;
 
     // The one way game logic changes cash: the amount, the coin feedback for a human when sound
     // is asked for, and the recomputation of the balance.
@@ -207,6 +210,9 @@ public:
     // with their outcomes applied, the consumer basket, description, dream, the age fine, the
     // balance and the start ages of children. May run several times before the party starts.
     void SetupFromCharacterCard(const CharacterCard& characterCopy, int32_t indx);
+    // After a change of language: a name and a description left as the character's take the
+    // character's texts in the new language; a name the player typed stays.
+    void FollowLanguage();
 
     // Mood, 0 to moodMax; the setter is the one writer and clamps.
     int32_t mood() const { return mood_; }

@@ -94,7 +94,7 @@ std::shared_ptr<Card> Player::TakeLoanMonths(int64_t sum, int32_t months, const 
     float rate = SettingsManager::loanPercent;
     if (card) {
         loan->setId("@loan_target#" + Helpers::RandomString(8));
-        loan->SetTitleDict(NewLanguageTexts(card->GetTitleDict()));
+        loan->SetTitleDict(NewLanguageTexts(card->TitleTextsShown()));
         loan->setTargets(card->id());
         rate = card->loanPercent;
     } else {

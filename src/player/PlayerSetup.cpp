@@ -105,6 +105,23 @@ std::shared_ptr<Card> Player::StartCard(const std::string& id) {
     return card;
 }
 
+void Player::FollowLanguage() {
+    const CardsDeck* database = CardsDeck::instance();
+    if (!database)
+        return;
+    const auto& characters = database->characterCards;
+    const auto character = std::find_if(characters.begin(), characters.end(),
+                                        [this](const CharacterCard& card) { return card.UID == UID; });
+    if (character == characters.end())
+        return;
+    const auto follow = [](std::string& text, const LanguageTexts& texts, const std::string& now) {
+        if (std::any_of(texts.begin(), texts.end(), [&text](const auto& pair) { return pair.second == text; }))
+            text = now;
+    };
+    follow(title, character->GetTitleDict(), character->title());
+    follow(description, character->GetDescriptionDict(), character->description());
+}
+
 void Player::SetupDescription(const CharacterCard& character) {
     UID = character.UID;
     IsCustom = character.IsCustom;

@@ -95,11 +95,15 @@ bool SaveLoad::Autosave() {
         party->needForAutosave = false;
     SavedGame snapshot = SavedGame::Snapshot();
     snapshot.isAuto = true;
+    SavedGame written = snapshot;
     if (!savedGames.empty() && savedGames.front().isAuto)
         savedGames.front() = std::move(snapshot);
     else
         savedGames.insert(savedGames.begin(), std::move(snapshot));
-    return SaveWithNewSnapshot();
+    if (!SaveWithNewSnapshot())
+        return false;
+    lastWritten = std::move(written);
+    return true;
 }
 
 bool SaveLoad::SaveGame() {
@@ -110,6 +114,7 @@ bool SaveLoad::SaveGame() {
     TellOfUnreadableSaves();
     SavedGame snapshot = SavedGame::Snapshot();
     snapshot.isAuto = false;
+    SavedGame kept = snapshot;
     const auto own = std::find_if(savedGames.begin(), savedGames.end(), [party](const SavedGame& save) {
         return !save.isAuto && save.gameId == party->gameId;
     });
@@ -117,10 +122,25 @@ bool SaveLoad::SaveGame() {
         savedGames.erase(own);
     savedGames.push_back(std::move(snapshot));
     const bool written = SaveWithNewSnapshot();
+    if (written)
+        lastWritten = std::move(kept);
     // The player relies on this line: it says saved only when the file holds the save.
     if (LogManager* log = LogManager::instance())
         log->Message(Localization::StringForKey(written ? "logGameSaved" : "logGameSaveFailed"));
     return written;
+}
+
+std::optional<std::string> SaveLoad::StateOf(SavedGame snapshot) {
+    snapshot.isAuto = false;
+    snapshot.date = StateDateTime();
+    return StateFile::EncodeToBytes(snapshot);
+}
+
+bool SaveLoad::PartyChangedSinceSave() {
+    if (!lastWritten || !Party::instance())
+        return true;
+    const std::optional<std::string> now = StateOf(SavedGame::Snapshot());
+    return !now || now != StateOf(*lastWritten);
 }
 
 std::optional<SavedGame> SaveLoad::GetLastSave() {

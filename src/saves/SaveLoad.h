@@ -20,6 +20,8 @@ public:
     // Empty when the program starts; filled from the file when the game screen is made and read
     // again before every save.
     static inline std::vector<SavedGame> savedGames;
+    // The party as the last save or autosave written to the file holds it; none before the first.
+    static inline std::optional<SavedGame> lastWritten;
 
     static std::filesystem::path savesPath();
 
@@ -59,6 +61,10 @@ public:
     // The debug panel's full reset: stored preferences, achievement progress and every save.
     static void ResetSaves();
 
+    // Whether the running party differs from what the last save written holds (any other party,
+    // or none written): what quitting now would lose.
+    static bool PartyChangedSinceSave();
+
     // Tells the player, once, that the saves file could not be read, when a window can show it.
     static void TellOfUnreadableSaves();
 
@@ -70,5 +76,7 @@ private:
     // Writes the list and tells of a failure: the log, and the player, at once when the list is too
     // large, and through FailedWrites when the file cannot be written.
     static StateFile::Written WriteList();
+    // The snapshot's state as the file would hold it, whatever its date and slot.
+    static std::optional<std::string> StateOf(SavedGame snapshot);
     static inline bool unreadableToTell_ = false;
 };

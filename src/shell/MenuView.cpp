@@ -314,8 +314,10 @@ void MenuView::QuitGame() {
     UIManager* ui = Windows();
     if (!ui)
         return;
+    // The loss is told of only where there is one: right after a save nothing is lost.
+    const bool unsaved = PartyRunning() && SaveLoad::PartyChangedSinceSave();
     ui->ShowDialogYesNo(Localization::StringForKey("question_quitTitle"),
-                        Localization::StringForKey(PartyRunning() ? "question_quitTextInGame" : "question_quitText"),
+                        Localization::StringForKey(unsaved ? "question_quitTextInGame" : "question_quitText"),
                         [ui](bool yes) {
                             if (yes)
                                 AppServices::Quit();
@@ -327,9 +329,11 @@ void MenuView::QuitGame() {
 void MenuView::QuitToMenu() {
     Hide();
     if (UIManager* ui = Windows())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_quitToMenuTitle"),
-                            Localization::StringForKey("question_quitToMenuText"),
-                            [this](bool yes) { OnQuitToMenuAnswer(yes); });
+        ui->ShowDialogYesNo(
+            Localization::StringForKey("question_quitToMenuTitle"),
+            Localization::StringForKey(SaveLoad::PartyChangedSinceSave() ? "question_quitToMenuText"
+                                                                         : "question_quitToMenuTextSaved"),
+            [this](bool yes) { OnQuitToMenuAnswer(yes); });
 }
 
 void MenuView::OnQuitToMenuAnswer(bool yes) {

@@ -86,10 +86,21 @@ QWidget* RateUsView::MakeWidget(QWidget* canvas) {
     QObject::connect(submitBtn_, &QPushButton::clicked, [this] { RateUs(); });
     QObject::connect(later, &QPushButton::clicked, [this] { Later(); });
     QObject::connect(cancel, &QPushButton::clicked, [this] { Cancel(); });
-    face_->SetHeader(Localization::StringForKey("rateUs_title"));
-    face_->SetMessage(Localization::StringForKey("rateUs_text"));
+    ShowTexts();
     ResetHearts();
     return face_;
+}
+
+void RateUsView::ShowTexts() {
+    if (!face_)
+        return;
+    face_->SetHeader(Localization::StringForKey("rateUs_title"));
+    face_->SetMessage(Localization::StringForKey("rateUs_text"));
+}
+
+void RateUsView::Relabel() {
+    ShowTexts();
+    BaseView::Relabel();
 }
 
 void RateUsView::PaintHeart(int index, const QColor& colour) {
@@ -115,10 +126,7 @@ void RateUsView::Show() {
     // A dialog left by Later comes back as new.
     ResetHearts();
     BaseView::Show();
-    if (face_) {
-        face_->SetHeader(Localization::StringForKey("rateUs_title"));
-        face_->SetMessage(Localization::StringForKey("rateUs_text"));
-    }
+    ShowTexts();
 }
 
 void RateUsView::OnHeartClicked(int index) {

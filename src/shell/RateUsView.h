@@ -24,6 +24,8 @@ public:
     static inline const QColor kSelectedHeartColor = ArtPalette::Colour(ArtPalette::kHeartChosen);
 
     void Show() override;
+    // The question in the new language.
+    void Relabel() override;
     using BaseView::Show;
     void OnHeartClicked(int index);
     // Submit: never asked again; after the fade, the feedback mail or the store page.
@@ -43,6 +45,7 @@ protected:
 
 private:
     void ResetHearts();
+    void ShowTexts();
     void PaintHeart(int index, const QColor& colour);
 
     int heartsCount_ = 0;

@@ -139,11 +139,12 @@ void SettingsView::Setup() {
     showBoardsSelectorToggle_->setChecked(settings->showBoardsSelector);
     languageDropdown_->clear();
     for (const std::string& code : Localization::Localizations)
-        languageDropdown_->addItem(QString::fromStdString(code));
+        languageDropdown_->addItem(QString::fromStdString(Localization::NameOfLanguage(code)));
     const auto& codes = Localization::Localizations;
     const auto current = std::find(codes.begin(), codes.end(), settings->currentLanguage);
     languageDropdown_->setCurrentIndex(current == codes.end() ? -1 : static_cast<int>(current - codes.begin()));
-    languageDropdown_->setPlaceholderText(QString::fromStdString(settings->currentLanguage));
+    languageDropdown_->setPlaceholderText(
+        QString::fromStdString(Localization::NameOfLanguage(settings->currentLanguage)));
     FollowWindow();
 }
 
@@ -229,7 +230,8 @@ void SettingsView::LanguageChanged() {
     if (!settings || index < 0 || index >= static_cast<int>(Localization::Localizations.size()))
         return;
     settings->SetLanguage(Localization::Localizations[static_cast<std::size_t>(index)]);
-    languageDropdown_->setPlaceholderText(QString::fromStdString(settings->currentLanguage));
+    languageDropdown_->setPlaceholderText(
+        QString::fromStdString(Localization::NameOfLanguage(settings->currentLanguage)));
 }
 
 void SettingsView::SaveAndClose() {

@@ -103,7 +103,8 @@ void BalanceView::SetupTimeTab(const Player& shown) {
     if (moodBonus > 0)
         OutputElementRow(Key("balance_moodGood"), int64_t{moodBonus}, units::time());
     OutputCategoryRow(Key("balance_timePassive"));
-    OutputElementRow(Key("balance_age"), -int64_t{shown.AgePassiveFine}, units::time());
+    // The hours the years take, named as such: "Age" beside hours reads as an age.
+    OutputElementRow(Key("balance_ageTime"), -int64_t{shown.AgePassiveFine}, units::time());
     outputCards(uses);
     if (moodBonus < 0)
         OutputElementRow(Key("balance_moodBad"), int64_t{moodBonus}, units::time());

@@ -74,12 +74,7 @@ void BookkeeperView::Setup(QueueItem step) {
         return;
     }
 
-    if (action->card && action->card->isLoan())
-        header = Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"),
-                                         Helpers::VarsDictWithCard(*action->card));
-    else if (action->card)
-        header = action->card->title();
-    message = Localization::StringForKey(isTaking() ? "book_textTaking" : "book_textRemoving");
+    ComposeTexts();
     for (const auto& [target, amount] : action->bookItems)
         AddRow(target, amount);
     UpdateUI();
@@ -92,33 +87,54 @@ void BookkeeperView::Setup(QueueItem step) {
         player->UpdateBalance();
 }
 
-void BookkeeperView::AddRow(BalanceState target, int32_t amount) {
-    std::string title;
-    std::string unit;
-    bool sign = true;
+void BookkeeperView::ComposeTexts() {
+    if (action->card && action->card->isLoan())
+        header = Helpers::StringWithVars(Localization::StringForKey("bank_loanFor"),
+                                         Helpers::VarsDictWithCard(*action->card));
+    else if (action->card)
+        header = action->card->title();
+    message = Localization::StringForKey(isTaking() ? "book_textTaking" : "book_textRemoving");
+}
+
+BookkeeperView::RowLabel BookkeeperView::LabelOf(BalanceState target) {
     switch (target) {
         case BalanceState::Income:
-            title = Localization::StringForKey("book_income");
-            break;
+            return {Localization::StringForKey("book_income"), "", true};
         case BalanceState::Expense:
-            title = Localization::StringForKey("book_expense");
-            break;
+            return {Localization::StringForKey("book_expense"), "", true};
         case BalanceState::Time:
-            title = Localization::StringForKey("book_time");
-            unit = Localization::units::time();
-            break;
+            return {Localization::StringForKey("book_time"), Localization::units::time(), true};
         case BalanceState::Active:
         case BalanceState::Passive:
-            title = Localization::StringForKey("book_price");
-            sign = false;
-            break;
+            return {Localization::StringForKey("book_price"), "", false};
         default:
-            title = "?";
-            break;
+            return {"?", "", true};
     }
+}
+
+void BookkeeperView::Relabel() {
+    BaseView::Relabel();
+    if (!isOn() || !action)
+        return;
+    ComposeTexts();
+    // The rows stand in the order of the step's entries.
+    std::size_t row = 0;
+    for (const auto& [target, amount] : action->bookItems) {
+        if (row >= _rowsData.size())
+            break;
+        const RowLabel label = LabelOf(target);
+        _rowsData[row].SetTitle(label.title);
+        _rowsData[row].SetValue(amount, label.unit, label.sign);
+        ++row;
+    }
+    ShowTexts();
+}
+
+void BookkeeperView::AddRow(BalanceState target, int32_t amount) {
+    const RowLabel label = LabelOf(target);
     TitleAndValueRow row;
     AddRowWidget(row, isTaking());
-    row.Setup(static_cast<int32_t>(_rowsData.size()), title, amount, unit, sign, false);
+    row.Setup(static_cast<int32_t>(_rowsData.size()), label.title, amount, label.unit, label.sign, false);
     _rowsData.push_back(std::move(row));
     targets.push_back(target);
 }

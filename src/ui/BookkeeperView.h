@@ -61,6 +61,8 @@ public:
     void Hint() { Done(); }
     // The two buttons follow the rows and the auto-booking setting.
     void UpdateUI();
+    // The open booking's header, message and rows in the new language, the booked ones kept.
+    void Relabel() override;
     // What a right drop books: the row of that position, struck through, and the preview moved.
     void BookRow(int32_t index);
     // The drag-end handler of a taken card's booking rows.
@@ -81,6 +83,15 @@ protected:
     QWidget* MakeWidget(QWidget* canvas) override;
 
 private:
+    // How a row of the category reads: its title, the unit of its amount, whether it is signed.
+    struct RowLabel {
+        std::string title;
+        std::string unit;
+        bool sign = true;
+    };
+    static RowLabel LabelOf(BalanceState target);
+    // The header and the message of the step, in the current language.
+    void ComposeTexts();
     void AddRow(BalanceState target, int32_t amount);
     // The face (BookkeeperViewFace.cpp).
     void ClearRowWidgets();

@@ -141,6 +141,15 @@ void HintBubble::OnPointerEnter(const QPointF& canvasPoint) {
     hover_ = true;
     hovered_ = this;
     pointer_ = canvasPoint;
+    ShowTexts();
+}
+
+void HintBubble::Relabel() {
+    if (hovered_)
+        hovered_->ShowTexts();
+}
+
+void HintBubble::ShowTexts() const {
     const std::string shownTitle = Shown(title);
     const std::string shownDescription = Shown(description);
     if (titleText_) {

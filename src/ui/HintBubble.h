@@ -57,6 +57,8 @@ public:
 
     // The text shown for a hint's title or description.
     static std::string Shown(const std::string& text);
+    // After a change of language: the bubble shows the hovered hint's texts as they read now.
+    static void Relabel();
 
     // Forgets the bubble and the shared state (a new game screen).
     static void Reset();
@@ -71,6 +73,8 @@ private:
 
     static void Step(float deltaSeconds, int64_t frame);
     static void PlaceBubble();
+    // The bubble's texts from this hint's.
+    void ShowTexts() const;
 
     QPointer<QWidget> element_;
     std::unique_ptr<Relay> relay_;

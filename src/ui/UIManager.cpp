@@ -38,6 +38,7 @@
 #include "ui/HintBubble.h"
 #include "ui/HudPanel.h"
 #include "ui/InputRecord.h"
+#include "ui/KeyedText.h"
 #include "ui/LogView.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
@@ -199,12 +200,22 @@ void UIManager::OnCreate() {
 
     // Faces made in the old language take the new one, the open ones at once.
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
+        // The names left as the characters' first: the windows show them.
+        for (Player* player : scene().findAll<Player>())
+            player->FollowLanguage();
         if (hud_)
             hud_->UpdateTexts();
+        // The testers' overlay is no window; its buttons are keyed all the same.
+        if (debugView && debugView->buttonRow()) {
+            KeyedText::RelabelUnder(debugView->buttonRow());
+            debugView->buttonRow()->adjustSize();
+        }
         // A face not made yet is made in the language of its making.
         for (BaseView* view : AllWindows())
             if (view->hasFace())
                 view->Relabel();
+        // Last: the windows above give their hints the new texts.
+        HintBubble::Relabel();
     });
     resolutionApplied_ =
         NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) { FitToLayer(); });

@@ -167,14 +167,15 @@ TEST(CardFileParserTest, RealtyOptionsAndUpgradesDefaultToThePriceFromTheFile) {
     EXPECT_EQ(flat->basePrice, -4000);
 }
 
-TEST(CardFileParserTest, PriceTextsAreFilledAtLoad) {
+TEST(CardFileParserTest, PriceTextsAreKeptForTheTitleToFillWhenShown) {
     const auto card = Parse(CardCategory::Routine,
                             R"({"price": -1500, "title": {"ru": "За @price и @price", "en": "No price"},
                                 "options": [{"title": {"ru": "Вариант @price"}, "price": -300}]})");
+    EXPECT_EQ(RuText(card->GetTitleDict()), "За @price и @price");
     const std::string money = Localization::units::CurrencyFormat(1500);
-    EXPECT_EQ(RuText(card->GetTitleDict()), "За " + money + " и " + money);
     EXPECT_EQ(card->title(), "За " + money + " и " + money);
-    EXPECT_EQ(RuText(card->options[0].GetTitleDict()), "Вариант " + Localization::units::CurrencyFormat(300));
+    EXPECT_EQ(RuText(card->options[0].GetTitleDict()), "Вариант @price");
+    EXPECT_EQ(card->options[0].title(), "Вариант " + Localization::units::CurrencyFormat(300));
 }
 
 TEST(CardFileParserTest, ListsThatAreNoArraysAndElementsThatAreNoObjectsAreNotedAndLeftOut) {

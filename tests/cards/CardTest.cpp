@@ -2,6 +2,7 @@
 #include "cards/Card.h"
 #include "cards/CardCategory.h"
 #include "cards/CardSet.h"
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Scene.h"
 #include "game/GameManager.h"
@@ -197,6 +198,33 @@ TEST(CardTest, LoanPriceAndStockSumAreClampedProducts) {
             EXPECT_EQ(card->priceOriginal(), c.price) << c.name;
         }
     }
+}
+
+// The title's "@price" is the amount the cost row shows, in the display currency, wherever the
+// realty market and the currency stand when the card is shown; the loan taken for it keeps it.
+TEST_F(CardTextTest, ATitleNamingItsPriceShowsTheCostAsTheCardIsShown) {
+    auto flat = MakeCard(CardCategory::RealtySmall);
+    flat->basePrice = -4000000;
+    flat->SetTitleDict(NewLanguageTexts(LanguageTexts{{"ru", "Студия за @price"}, {"en", "Studio for @price"}}));
+    const auto shown = [&flat] { return "Studio for " + Localization::units::CurrencyFormat(flat->cost()); };
+    EXPECT_EQ(flat->title(), shown());
+    EXPECT_EQ(flat->title(), "Studio for " + Localization::units::CurrencyFormat(4000000));
+
+    auto index = MakeCard(CardCategory::Stock);
+    for (int32_t price : {-100, -100, -145})
+        index->setPrice(price);
+    Scene::current().createObject("Market")->addComponent<StockManager>()->realty = index;
+    ASSERT_NE(flat->cost(), 4000000);
+    EXPECT_EQ(flat->title(), shown());
+    EXPECT_EQ(flat->subtitle(), shown());
+    SettingsManager::instance()->currentCurrencyMod = 0.1f;
+    EXPECT_EQ(flat->title(), shown());
+
+    const LanguageTexts kept = flat->TitleTextsShown();
+    ASSERT_NE(kept.find("en"), nullptr);
+    ASSERT_NE(kept.find("ru"), nullptr);
+    EXPECT_EQ(*kept.find("en"), shown());
+    EXPECT_EQ(*kept.find("ru"), "Студия за " + Localization::units::CurrencyFormat(flat->cost()));
 }
 
 TEST(CardTest, RealtyPricesFollowTheMarketsRealtyIndex) {

@@ -53,14 +53,14 @@ TEST_F(BlurStringTest, ShowsARangeAroundTheValue) {
         float offsetFactor;
         std::string text;
     } cases[] = {
-        {1000, false, 0.15f, "700-1,400"},
-        {12, false, -0.15f, "8-15"},
-        {1000, true, 0.15f, "700-1,400$"},
+        {1000, false, 0.15f, "700\u00A0\u2013 1,400"},
+        {12, false, -0.15f, "8\u00A0\u2013 15"},
+        {1000, true, 0.15f, "700$\u00A0\u2013 1,400$"},
         {0, true, 0.15f, "0$"},
         {0, false, 0.0f, "0"},
-        {2, false, -5.0f, "0-3"},                                  // the lower end never goes below 0
-        {100000, false, 0.0f, "75,000-130,000"},                   // the upper end rounds up to its step of 10,000
-        {2147483647, false, 0.0f, "1,610,599,936-2,147,483,647"},  // money steps are single precision
+        {2, false, -5.0f, "0\u00A0\u2013 3"},                 // the lower end never goes below 0
+        {100000, false, 0.0f, "75,000\u00A0\u2013 130,000"},  // the upper end rounds up to its step of 10,000
+        {2147483647, false, 0.0f, "1,610,599,936\u00A0\u2013 2,147,483,647"},  // money steps are single precision
     };
     for (const auto& c : cases)
         EXPECT_EQ(Helpers::BlurStringFromInt(c.value, c.isCurrency, false, c.offsetFactor), c.text) << c.value;
@@ -71,9 +71,9 @@ TEST_F(BlurStringTest, PlainNumbersAreGroupedByTheProcessLocaleInWesternDigits) 
         QLocale locale;
         std::string text;
     } cases[] = {
-        {QLocale::c(), "700-1,400"},  // which Qt would leave ungrouped
-        {QLocale(QLocale::Russian), "700-1\u00A0400"},
-        {QLocale(QLocale::Arabic), "700-1\u066C400"},
+        {QLocale::c(), "700\u00A0\u2013 1,400"},  // which Qt would leave ungrouped
+        {QLocale(QLocale::Russian), "700\u00A0\u2013 1\u00A0400"},
+        {QLocale(QLocale::Arabic), "700\u00A0\u2013 1\u066C400"},
     };
     for (const auto& c : cases) {
         QLocale::setDefault(c.locale);
@@ -85,11 +85,12 @@ TEST_F(BlurStringTest, ARandomRangeStillHoldsTheValue) {
     Random::Seed(3);
     for (int i = 0; i < 200; ++i) {
         const std::string text = Helpers::BlurStringFromInt(1000, false, true, 0.15f);
-        const std::size_t dash = text.find('-');
+        const std::string separator = "\u00A0\u2013 ";
+        const std::size_t dash = text.find(separator);
         ASSERT_NE(dash, std::string::npos) << text;
         QLocale english(QLocale::English);
         const int low = english.toInt(QString::fromStdString(text.substr(0, dash)));
-        const int high = english.toInt(QString::fromStdString(text.substr(dash + 1)));
+        const int high = english.toInt(QString::fromStdString(text.substr(dash + separator.size())));
         EXPECT_LE(low, 1000) << text;
         EXPECT_GE(high, 1000) << text;
         EXPECT_GE(low, 700) << text;

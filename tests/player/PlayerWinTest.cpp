@@ -64,15 +64,24 @@ TEST_F(PlayerFixture, HourPriceAndSalaryIgnoreCardsThatDoNotBothEarnAndUseTime) 
     EXPECT_EQ(player->salary(), 2147483647);
 }
 
-TEST_F(PlayerFixture, ElapsedTimeNamesYearsAndTheMonthsIntoTheYear) {
+TEST_F(PlayerFixture, ElapsedTimeNamesYearsAndTheMonthCellsEnteredThisYear) {
     const std::string nbsp = "\u00A0";
     const std::string months = Localization::units::month();
-    EXPECT_EQ(player->yearsPassedToString(), "0" + nbsp + months);
-    player->setCellsPassed(96);
-    EXPECT_EQ(player->yearsPassedToString(), "1" + nbsp + Localization::units::yearForValue(1));
-    player->setCellsPassed(96 * 2 + 8 * 3 + 5);
-    EXPECT_EQ(player->yearsPassedToString(),
+    // The player walks from its start cell; the board opens a month every 8 cells.
+    const auto walked = [this](int32_t start, int32_t cells) {
+        player->setCellsPassed(cells);
+        player->cellIndex = (start + cells) % 96;
+        return player->yearsPassedToString();
+    };
+    EXPECT_EQ(walked(0, 0), "0" + nbsp + months);
+    EXPECT_EQ(walked(0, 96), "1" + nbsp + Localization::units::yearForValue(1));
+    EXPECT_EQ(walked(0, 96 * 2 + 8 * 3 + 5),
               "2" + nbsp + Localization::units::yearForValue(2) + nbsp + "3" + nbsp + months);
+    // From a start between month cells, the first month cell is a month, though fewer than 8
+    // cells were walked; and the year's months are the month cells since its lap began.
+    EXPECT_EQ(walked(5, 2), "0" + nbsp + months);
+    EXPECT_EQ(walked(5, 3), "1" + nbsp + months);
+    EXPECT_EQ(walked(93, 96 + 3), "1" + nbsp + Localization::units::yearForValue(1) + nbsp + "1" + nbsp + months);
 }
 
 }  // namespace

@@ -132,8 +132,11 @@ TEST_F(MenuViewTest, SaveGameIsEnabledOnlyWhileThePartyWaitsAndFollowsTheStateWh
 
 TEST_F(MenuViewTest, QuitAsksWithTheTextOfTheTitleOrThePauseMenuAndNoBringsTheMenuBack) {
     for (const bool party : {false, true}) {
-        if (party)
+        if (party) {
             StartParty(1);
+            // A turn's change since the party's first autosave.
+            GameManager::CurrentPlayer()->moneyOp(500, false);
+        }
         OpenMenu();
         // The title menu's button; the pause menu has none, but its quit asks in its own words.
         if (party)
@@ -150,6 +153,42 @@ TEST_F(MenuViewTest, QuitAsksWithTheTextOfTheTitleOrThePauseMenuAndNoBringsTheMe
         ui->HideMenu();
         StepSeconds(0.6);
     }
+}
+
+// Right after a save the questions warn of nothing; after a change they warn of the unsaved turn.
+TEST_F(MenuViewTest, TheQuitQuestionsWarnOfAnUnsavedTurnOnlyWhenThePartyChangedSinceItsSave) {
+    StartParty(2);
+    game()->state = GameState::Waiting;
+    GameManager::CurrentPlayer()->moneyOp(500, false);
+    const auto asked = [this](bool toMenu) {
+        OpenMenu();
+        if (toMenu)
+            Click(menu().button(Button::QuitInMenu));
+        else
+            menu().QuitGame();
+        StepFrames(1);
+        EXPECT_TRUE(ui->dialogYesNoView->isOn());
+        const std::string text = ui->dialogYesNoView->text;
+        ui->dialogYesNoView->No();
+        StepSeconds(0.6);
+        ui->HideMenu();
+        StepSeconds(0.6);
+        return text;
+    };
+    const auto key = Localization::StringForKey;
+    EXPECT_EQ(asked(false), key("question_quitTextInGame"));
+    EXPECT_EQ(asked(true), key("question_quitToMenuText"));
+
+    OpenMenu();
+    Click(menu().button(Button::SaveGame));
+    StepSeconds(0.6);
+    EXPECT_EQ(asked(false), key("question_quitText"));
+    EXPECT_EQ(asked(true), key("question_quitToMenuTextSaved"));
+    // An autosave counts as well.
+    GameManager::CurrentPlayer()->moneyOp(-200, false);
+    EXPECT_EQ(asked(false), key("question_quitTextInGame"));
+    ASSERT_TRUE(SaveLoad::Autosave());
+    EXPECT_EQ(asked(true), key("question_quitToMenuTextSaved"));
 }
 
 TEST_F(MenuViewTest, QuitToMenuEndsThePartyWhole) {

@@ -61,7 +61,12 @@ TEST_F(SettingsViewTest, FillingTheControlsAppliesNothingAndWritesNothing) {
     EXPECT_EQ(view().musicSlider()->value(), 40);
     EXPECT_FALSE(view().autoBalanceToggle()->isChecked());
     EXPECT_FALSE(view().showBoardsSelectorToggle()->isChecked());
-    EXPECT_EQ(view().languageDropdown()->currentText().toStdString(), settings->currentLanguage);
+    EXPECT_EQ(view().languageDropdown()->currentText().toStdString(),
+              Localization::NameOfLanguage(settings->currentLanguage));
+    // Each language is listed by its own name.
+    ASSERT_EQ(view().languageDropdown()->count(), 2);
+    EXPECT_EQ(view().languageDropdown()->itemText(0).toStdString(), "Русский");
+    EXPECT_EQ(view().languageDropdown()->itemText(1).toStdString(), "English");
     EXPECT_EQ(view().currencyButton()->text().toStdString(), settings->currentCurrencySymbol);
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     EXPECT_FLOAT_EQ(settings->soundVolume, 0.25f);

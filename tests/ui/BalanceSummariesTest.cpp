@@ -104,7 +104,7 @@ TEST_F(BalanceSummariesTest, TheTimeTabCountsTheBookingPreview) {
                                              "E|" + need + "|" + t.Hours(-100) + "|-",
                                              "C|" + Key("balance_timeActive"),
                                              "C|" + Key("balance_timePassive"),
-                                             "E|" + Key("balance_age") + "|" + t.Hours(0) + "|-",
+                                             "E|" + Key("balance_ageTime") + "|" + t.Hours(0) + "|-",
                                              course(t, -300)};
          }},
         {"a preview that brings negative time back to 0 shows no hours short", -250, 50,
@@ -114,14 +114,14 @@ TEST_F(BalanceSummariesTest, TheTimeTabCountsTheBookingPreview) {
                                              "C|" + Key("balance_timeActive"),
                                              course(t, 50),
                                              "C|" + Key("balance_timePassive"),
-                                             "E|" + Key("balance_age") + "|" + t.Hours(0) + "|-",
+                                             "E|" + Key("balance_ageTime") + "|" + t.Hours(0) + "|-",
                                              "E|Работа|" + t.Hours(-250) + "|работа|drag"};
          }},
         {"a preview of exactly 0 lists the card in neither group", 0, 0,
          [&](BalanceSummariesTest& t) {
              return std::vector<std::string>{"H|" + Key("balance_time"), "E|" + free + "|" + t.Hours(200) + "|-",
                                              "C|" + Key("balance_timeActive"), "C|" + Key("balance_timePassive"),
-                                             "E|" + Key("balance_age") + "|" + t.Hours(0) + "|-"};
+                                             "E|" + Key("balance_ageTime") + "|" + t.Hours(0) + "|-"};
          }},
     };
     for (const TimeCase& time : cases) {

@@ -143,7 +143,7 @@ protected:
         StepSeconds(0.1);
     }
 
-    void CheckRead(const std::string& name, QWidget& window, const std::set<QString>& old) {
+    void CheckRead(const std::string& name, QWidget& window, const TextsOfLanguage& old) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(SaveScreenshot(*screen, "tour/LanguageSwitch" + name + "_" + CaseName(GetParam())));
         for (const std::string& fault : OldLanguageTexts(window, old))
@@ -158,8 +158,9 @@ protected:
 
 TEST_P(LanguageSwitchTourTest, EveryKeyedTextOfTheOpenWindowsTakesTheNewLanguageAtOnce) {
     OpenWindows();
-    const std::set<QString> old = TextsOnlyIn(GetParam().from);
+    const TextsOfLanguage old = TextsOnlyIn(GetParam().from);
     ASSERT_FALSE(old.empty());
+    ASSERT_TRUE(old.valid());
     SwitchLanguage();
     ASSERT_EQ(Localization::currentLanguage(), GetParam().to);
 

@@ -1,17 +1,20 @@
 // Every window and panel of the game screen, brought to a real state of a seeded party on the
 // packaged data and texts, at five window sizes in both languages: each must fit as a player
 // needs it to, and each is kept as a picture with an index page for a person to look through.
+// A second tour switches the language with each of them open.
 #include "support/screens/WindowFitChecks.h"
 #include "ui/tutorial/TutorialGuide.h"
 
 #include "support/PackagedParty.h"
 #include "support/screens/GameScreenSetup.h"
+#include "support/screens/LanguageChecks.h"
 #include "support/screens/Screenshots.h"
 
 #include "cards/CardsDeck.h"
 #include "config/BuildInfo.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
+#include "config/SettingsManager.h"
 #include "editor/CharacterEditorSettings.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -77,6 +80,16 @@ const std::map<std::string, std::string> kLeftOut = {
     {"TutorialDrag",
      "the booking demonstration runs only in a tutorial party, on its script's step; the tutorial's "
      "own screenshots show it mid-drag"},
+};
+
+// Windows that show the texts their caller composed when it asked, and keep them through a change
+// of language: the next one asked comes in the new language.
+const std::map<std::string, std::string> kCallersTexts = {
+    {"DialogYesNo", "the question and its title are the caller's texts"},
+    {"DialogCustom", "the question and its button are the caller's texts"},
+    {"NotificationView", "the notice is the caller's text"},
+    {"DividendsNotificationView", "the dividends' notice is the caller's text"},
+    {"TurnMessageView", "the banner is the caller's text and fades in a moment"},
 };
 
 // The panels of the game screen that are no window of the window manager.
@@ -277,11 +290,11 @@ protected:
             profile.IsEasyDone = profile.IsMediumDone = profile.IsHighDone = true;
             Click(ui->characterView->button("ConfirmButton"));
             ASSERT_TRUE(ui->characterView->dreamOpen());
-            Check(name + "Dream", *view.root());
+            look(name + "Dream", *view.root());
         } else if (name == "CreateCharacterView")
             for (const char* page : {"Page2", "Page3"}) {
                 Click(view.root()->findChild<QPushButton*>("NextButton"));
-                Check(name + page, *view.root());
+                look(name + page, *view.root());
             }
     }
 
@@ -406,6 +419,27 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The language switched while the window or panel is open, and back again: after each switch
+    // not a text of the language left reads on it. The game log keeps its lines as they were
+    // written, in the language of their time.
+    void CheckLanguageSwitch(const std::string& name, QWidget& widget) {
+        if (name == "LogPanel" || kCallersTexts.count(name))
+            return;
+        SCOPED_TRACE(name + " after a change of language");
+        const std::string shown = GetParam().language;
+        const std::string other = shown == "ru" ? "en" : "ru";
+        for (const std::string& to : {other, shown}) {
+            const std::string from = Localization::currentLanguage();
+            if (!oldTexts.count(from))
+                oldTexts[from] = TextsOnlyIn(from);
+            ASSERT_TRUE(oldTexts.at(from).valid());
+            SettingsManager::instance()->SetLanguage(to);
+            ShowAsTheAppDoes();
+            for (const std::string& fault : OldLanguageTexts(widget, oldTexts.at(from)))
+                ADD_FAILURE() << "from " << from << " to " << to << ": " << fault;
+        }
+    }
+
     void Check(const std::string& name, QWidget& widget) {
         SCOPED_TRACE(name);
         ShowAsTheAppDoes();
@@ -421,52 +455,67 @@ protected:
             << "the window layer leaves part of it unpainted";
     }
 
+    // Opens every window and panel in turn, in a state of the party, and hands each state to
+    // `look`. The player panel, which the board draws, is checked for its place when `fit`.
+    void Tour(bool fit) {
+        std::set<std::string> known;
+        std::set<std::string> toured;
+        for (BaseView* view : ui->AllWindows()) {
+            const std::string name = view->gameObject()->name();
+            known.insert(name);
+            if (kLeftOut.count(name))
+                continue;
+            ASSERT_NE(view->root(), nullptr) << name << " has no face and is not listed as left out";
+            Open(name, *view);
+            StepSeconds(0.6);
+            look(name, *view->root());
+            TourFurther(name, *view);
+            toured.insert(name);
+            if (name != "BalanceView")
+                view->ForceHide();
+            // The block layer behind the menus goes with the last of them, as after their own closing.
+            ui->UpdateState();
+            StepSeconds(0.1);
+        }
+        for (const std::string& name : kPanels) {
+            known.insert(name);
+            if (kLeftOut.count(name))
+                continue;
+            QWidget* panel = OpenPanel(name);
+            if (name == "PlayerPanel") {
+                if (fit)
+                    CheckPlayerPanel();
+            } else if (panel)
+                look(name, *panel);
+            else
+                ADD_FAILURE() << name << " did not show";
+            if (name == "DebugView")
+                look("DebugViewButtons", *ui->debugView->buttonRow());
+            toured.insert(name);
+            ClosePanel(name);
+        }
+        for (const std::string& name : known)
+            EXPECT_TRUE(toured.count(name) || kLeftOut.count(name))
+                << name << " was neither toured nor listed as left out";
+        for (const auto& [name, reason] : kLeftOut)
+            EXPECT_TRUE(known.count(name))
+                << name << " is listed as left out (" << reason << ") but is no window or panel";
+    }
+
+    // What the tour does with each window and panel in each of its states.
+    std::function<void(const std::string&, QWidget&)> look = [this](const std::string& name, QWidget& widget) {
+        Check(name, widget);
+    };
+
     std::unique_ptr<GameScreen> screen;
     GameManager* game = nullptr;
     UIManager* ui = nullptr;
     Player* human = nullptr;
+    std::map<std::string, TextsOfLanguage> oldTexts;
 };
 
 TEST_P(WindowTourTest, EveryWindowAndPanelFitsTheGameWindow) {
-    std::set<std::string> known;
-    std::set<std::string> toured;
-    for (BaseView* view : ui->AllWindows()) {
-        const std::string name = view->gameObject()->name();
-        known.insert(name);
-        if (kLeftOut.count(name))
-            continue;
-        ASSERT_NE(view->root(), nullptr) << name << " has no face and is not listed as left out";
-        Open(name, *view);
-        StepSeconds(0.6);
-        Check(name, *view->root());
-        TourFurther(name, *view);
-        toured.insert(name);
-        if (name != "BalanceView")
-            view->ForceHide();
-        // The block layer behind the menus goes with the last of them, as after their own closing.
-        ui->UpdateState();
-        StepSeconds(0.1);
-    }
-    for (const std::string& name : kPanels) {
-        known.insert(name);
-        if (kLeftOut.count(name))
-            continue;
-        QWidget* panel = OpenPanel(name);
-        if (name == "PlayerPanel")
-            CheckPlayerPanel();
-        else if (panel)
-            Check(name, *panel);
-        else
-            ADD_FAILURE() << name << " did not show";
-        if (name == "DebugView")
-            Check("DebugViewButtons", *ui->debugView->buttonRow());
-        toured.insert(name);
-        ClosePanel(name);
-    }
-    for (const std::string& name : known)
-        EXPECT_TRUE(toured.count(name) || kLeftOut.count(name)) << name << " was neither toured nor listed as left out";
-    for (const auto& [name, reason] : kLeftOut)
-        EXPECT_TRUE(known.count(name)) << name << " is listed as left out (" << reason << ") but is no window or panel";
+    Tour(true);
     WriteTourIndexPage();
 }
 
@@ -476,6 +525,20 @@ INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, WindowTourTest,
                                          TourCase{1920, 1080, "ru"}, TourCase{1920, 1080, "en"},
                                          TourCase{1024, 768, "ru"}, TourCase{1024, 768, "en"},
                                          TourCase{768, 1024, "ru"}, TourCase{768, 1024, "en"}),
+                         [](const testing::TestParamInfo<TourCase>& info) { return CaseName(info.param); });
+
+// The same tour with the language switched while each window and panel is open, and back: after
+// each switch not a text of the language left reads on it. At the three sizes, from either language.
+class WindowLanguageTourTest : public WindowTourTest {};
+
+TEST_P(WindowLanguageTourTest, EveryWindowAndPanelReadsWhollyInTheNewLanguageAfterASwitchWhileItIsOpen) {
+    look = [this](const std::string& name, QWidget& widget) { CheckLanguageSwitch(name, widget); };
+    Tour(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndLanguages, WindowLanguageTourTest,
+                         testing::Values(TourCase{1024, 600, "ru"}, TourCase{1280, 720, "en"},
+                                         TourCase{1920, 1080, "ru"}),
                          [](const testing::TestParamInfo<TourCase>& info) { return CaseName(info.param); });
 
 }  // namespace

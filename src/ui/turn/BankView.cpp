@@ -143,6 +143,13 @@ void BankView::Show() {
         ActivateView();
 }
 
+void BankView::Relabel() {
+    BaseView::Relabel();
+    // The panels and rows are drawn from the player's figures in the language of their drawing.
+    if (isOn())
+        UpdateUI();
+}
+
 void BankView::UpdateUI() {
     PrepareUi();
     if (tab == BankTab::Deposit)

@@ -51,6 +51,8 @@ public:
     void SelectCard(const std::shared_ptr<Card>& card);
     void SelectTab(BankTab selected);
     void Show() override;
+    // The open bank draws its tab again in the new language.
+    void Relabel() override;
     // Rebuilds the selected tab.
     void UpdateUI();
     void PrepareUi();

@@ -86,7 +86,7 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
 
     redNotif_ = CardPropertyRows::Notice(face, "redNotifObject", ArtPalette::kNoticeRed);
     alreadyHave_ = CardPropertyRows::Notice(face, "alreadyHaveObject", ArtPalette::kNoticeGreen);
-    SetText(alreadyHave_, Localization::StringForKey("card_loanTaken"));
+    KeyedText::Set(alreadyHave_, "card_loanTaken");
     layout->addWidget(redNotif_);
     layout->addWidget(alreadyHave_);
 
@@ -95,7 +95,7 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
     auto* sell = new QHBoxLayout(sellPanel_);
     sell->setContentsMargins(0, 0, 0, 0);
     auto* priceTitle = CardPropertyRows::Label(sellPanel_, "sellPriceTitle", false);
-    SetText(priceTitle, Localization::StringForKey("card_sellPrice"));
+    KeyedText::Set(priceTitle, "card_sellPrice");
     sellSum_ = CardPropertyRows::Label(sellPanel_, "sellSum", false);
     sellSum_->setStyleSheet(WindowStyle::Sheet(StyleRole::Amount));
     sellSum_->setMinimumWidth(90);
@@ -121,7 +121,7 @@ QWidget* CardView::MakeWidget(QWidget* canvas) {
     auto* uncontested = new QHBoxLayout(uncontestedSellPanel_);
     uncontested->setContentsMargins(0, 0, 0, 0);
     auto* uncontestedTitle = CardPropertyRows::Label(uncontestedSellPanel_, "uncontestedTitle", false);
-    SetText(uncontestedTitle, Localization::StringForKey("card_sellAtOnce"));
+    KeyedText::Set(uncontestedTitle, "card_sellAtOnce");
     uncontestedSellSum_ = new QLineEdit(uncontestedSellPanel_);
     uncontestedSellSum_->setObjectName("uncontestedSellSum");
     uncontestedSellSum_->setReadOnly(true);
@@ -185,6 +185,21 @@ void CardView::Setup(const std::shared_ptr<Card>& shown, const std::shared_ptr<M
     if (card)
         OutputCardPropertiesToRect(*card);
     DrawCard();
+    UpdateUI();
+}
+
+void CardView::Relabel() {
+    BaseView::Relabel();
+    if (!isOn() || !card)
+        return;
+    // The rows are drawn again in the new language; a sale panel the player opened stays open.
+    const bool selling = sellPanel_->isVisibleTo(face_);
+    const bool sellingAtOnce = uncontestedSellPanel_->isVisibleTo(face_);
+    rows.clear();
+    OutputCardPropertiesToRect(*card);
+    DrawCard();
+    sellPanel_->setVisible(selling);
+    uncontestedSellPanel_->setVisible(sellingAtOnce);
     UpdateUI();
 }
 

@@ -47,6 +47,8 @@ public:
     void Setup(const std::shared_ptr<Card>& shown, const std::shared_ptr<MarketLot>& shownLot);
     // Buttons and notices for the current player.
     void UpdateUI();
+    // The open window's card drawn again in the new language.
+    void Relabel() override;
     void OutputCardPropertiesToRect(const Card& shown);
     void OpenSellPanel();
     void SetMinSellPrice();

@@ -72,6 +72,12 @@ void ChoiceView::SetupDialog(ChoiceType type) {
         window_->Draw();
 }
 
+void ChoiceView::Relabel() {
+    BaseView::Relabel();
+    if (isOn())
+        SetupDialog(dialogType);
+}
+
 QWidget* ChoiceView::MakeWidget(QWidget* canvas) {
     window_ = new ChoiceWindow(canvas, *this);
     return window_;

@@ -35,6 +35,8 @@ public:
     void Show(ChoiceType type);
     using BaseView::Show;
     void SetupDialog(ChoiceType type);
+    // The open choice's title and captions in the new language.
+    void Relabel() override;
     // The three buttons, index 0 to 2.
     void Choose(int32_t buttonIndex);
     // Back to the income choice from a size, else the decline.

@@ -1,7 +1,7 @@
 #include "ui/turn/CourseDetailsFace.h"
 
-#include "config/Localization.h"
 #include "ui/ButtonPressing.h"
+#include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/WindowStyle.h"
 #include "ui/turn/CardPropertyRows.h"
@@ -52,9 +52,9 @@ CourseDetailsFace::Panel CourseDetailsFace::MakePanel(QWidget* face) {
 }
 
 QPushButton* CourseDetailsFace::Button(QWidget* parent, const char* objectName, const char* captionKey) {
-    auto* button = new QPushButton(RichText::Caption(Localization::StringForKey(captionKey)), parent);
+    auto* button = new QPushButton(parent);
+    KeyedText::Set(button, captionKey);
     button->setObjectName(objectName);
-    button->setProperty("captionKey", QString::fromLatin1(captionKey));
     button->setMinimumHeight(34);
     ButtonPressing::Attach(button);
     return button;
@@ -90,10 +90,6 @@ void CourseDetailsFace::FillRows(QVBoxLayout* layout, QWidget* content, const st
 
 void CourseDetailsFace::SetEnabled(std::initializer_list<std::pair<QPushButton*, bool>> states) {
     for (const auto& [button, on] : states) {
-        // The caption in the language of the moment: the window may have been made before a change.
-        const QString key = button->property("captionKey").toString();
-        if (!key.isEmpty())
-            button->setText(RichText::Caption(Localization::StringForKey(key.toStdString())));
         if (ButtonPressing* pressing = ButtonPressing::Of(button); pressing && !pressing->forceDisabled())
             button->setEnabled(on);
     }

@@ -77,8 +77,7 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
     std::stable_sort(courses.begin(), courses.end(),
                      [&TitleLess](const auto& a, const auto& b) { return TitleLess(a->title(), b->title()); });
 
-    title = Localization::StringForKey(std::string(CardCategoryName(educationCategory)));
-    description = Localization::StringForKey("card_educationTitle");
+    CategoryTexts();
 
     // Courses without a subcategory come first, under the common header; then the groups by name.
     std::vector<std::shared_ptr<Card>> common;
@@ -119,8 +118,31 @@ void EducationView::SetupDialog(CardCategory educationCategory) {
     Draw(true);
 }
 
+void EducationView::CategoryTexts() {
+    title = Localization::StringForKey(std::string(CardCategoryName(category)));
+    description = Localization::StringForKey("card_educationTitle");
+}
+
 void EducationView::OutputSubCategoryRow(const std::optional<std::string>& name) {
-    rows.push_back(Row{name ? *name : Localization::StringForKey("card_educationCommon"), nullptr});
+    rows.push_back(Row{name ? *name : GroupName(nullptr), nullptr});
+}
+
+std::string EducationView::GroupName(const Card* first) {
+    return first && first->hasSubcategory() ? first->subcategory() : Localization::StringForKey("card_educationCommon");
+}
+
+void EducationView::Relabel() {
+    BaseView::Relabel();
+    if (!isOn())
+        return;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].text =
+            rows[i].card ? rows[i].card->title() : GroupName(i + 1 < rows.size() ? rows[i + 1].card.get() : nullptr);
+    if (card)
+        UpdateForEducation(card);
+    else
+        CategoryTexts();
+    Draw(true);
 }
 
 void EducationView::ListItemSelected(int32_t index) {

@@ -65,6 +65,8 @@ public:
     void PreviewMenu();
     // The bank on its loan tab, for a loan on the selected course.
     void OpenBank();
+    // The open catalogue's rows and texts in the new language; its courses and selection stay.
+    void Relabel() override;
 
     // The face's course row buttons, in row order (null for a header row); none without a face.
     std::vector<QPointer<QPushButton>> rowButtons;
@@ -76,6 +78,10 @@ protected:
 private:
     // A group's header row; the common group of courses without a subcategory has no name.
     void OutputSubCategoryRow(const std::optional<std::string>& name);
+    // The header of the group the course opens: its subcategory, or the common group's.
+    static std::string GroupName(const Card* first);
+    // The catalogue's title and description while no course is selected.
+    void CategoryTexts();
     // The face (EducationViewFace.cpp): the list rebuilt on a new build, the rest redrawn.
     void Draw(bool rebuildList);
     void DrawList();

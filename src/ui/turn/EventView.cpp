@@ -83,7 +83,7 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
     if (card->isStock() && player)
         if (const StockManager* market = StockManager::instance())
             stockPrice = market->StockPriceForID(card->id());
-    state_.title = card->subtitle();
+    TakeCardTexts();
     state_.category = card->category;
     state_.dreamShown = card->isDream();
     if (card->isDream()) {
@@ -92,7 +92,6 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
     } else {
         state_.picture = card->image.value_or("");
     }
-    state_.description = Helpers::StringWithVars(card->description(), Helpers::VarsDictWithCard(*card));
 
     state_.markupMin = 0;
     state_.markupMax = card->cost();
@@ -107,6 +106,21 @@ void EventView::SetupCard(const std::shared_ptr<const Card>& offered) {
         state_.ok.shown = true;
     Refresh();
     Redraw(true);
+}
+
+void EventView::TakeCardTexts() {
+    state_.title = card->subtitle();
+    state_.description = Helpers::StringWithVars(card->description(), Helpers::VarsDictWithCard(*card));
+}
+
+void EventView::Relabel() {
+    BaseView::Relabel();
+    if (!isOn() || !card)
+        return;
+    TakeCardTexts();
+    // Drawn as a new card is: its own texts are drawn only then.
+    if (Refresh())
+        Redraw(true);
 }
 
 void EventView::SetupStock(const Player& player) {

@@ -43,6 +43,8 @@ public:
     void SetupCard(const std::shared_ptr<const Card>& offered);
     // Applies the chosen option again and recomputes options, rows, buttons and notices.
     void UpdateUI();
+    // The open offer's texts in the new language.
+    void Relabel() override;
     // An option button.
     void OptionSelected(int32_t index);
     // A uniform pick among the options the player may take; nothing when there is none.
@@ -82,6 +84,8 @@ private:
     // UpdateUI without drawing; false when there is nothing to draw (no card or no player).
     bool Refresh();
     void SetupStock(const Player& player);
+    // The card's title and description, in the current language.
+    void TakeCardTexts();
     // StockCountChanged without drawing; false when the card has no share panel.
     bool CountShares(float value);
     void FillRows(Player& player);

@@ -127,6 +127,21 @@ void GameOverView::Show(bool win) {
     }
 }
 
+void GameOverView::Relabel() {
+    BaseView::Relabel();
+    if (!isOn())
+        return;
+    const Player* player = GameManager::CurrentPlayer();
+    if (!player)
+        return;
+    ComposeTexts(*player, wasWin);
+    for (std::size_t i = 0; i < rows_.size() && i < listTitles.size(); ++i)
+        rows_[i]->setText(RichText::Caption(listTitles[i]));
+    ShowTexts();
+    if (selectedRow >= 0)
+        ListItemSelected(selectedRow);
+}
+
 void GameOverView::Clear() {
     for (QPushButton* row : rows_)
         delete row;
@@ -144,35 +159,11 @@ void GameOverView::Setup(bool win) {
         restartButton_->setVisible(restartShown);
     if (!player)
         return;
-
-    const std::string difficulty =
-        Localization::StringForKey("dLevel_" + std::string(GameDifficultyName(player->Difficulty)));
-    OrderedMap<std::string, std::string> vars;
-    vars.insert_or_assign("dream", player->dream ? player->dream->title() : std::string());
-    vars.insert_or_assign("time", player->yearsPassedToString());
-    vars.insert_or_assign("result", ReplaceAll(Localization::StringForKey(win ? "gameover_win" : "gameover_fail"),
-                                               "@difficulty", difficulty));
-
-    title = Helpers::StringWithVars(Localization::StringForKey(win ? "gameover_winTitle" : "gameover_failTitle"));
-    description.clear();
-    if (player->isWinnerMoney())
-        description += Localization::StringForKey("gameover_money") + "\n";
-    if (player->FailByAge())
-        description += Localization::StringForKey("gameover_byAge") + "\n";
-    if (win)
-        description += Helpers::StringWithVars(
-            ReplaceAll(Localization::StringForKey("gameoverWin_text"), "@difficulty", difficulty), vars);
-    else
-        description += ReplaceAll(Helpers::StringWithVars(Localization::StringForKey("gameoverDefeat_text"), vars),
-                                  "@difficulty", difficulty);
-
+    ComposeTexts(*player, win);
     player->MakeSnapForHistory();
     const BalanceHistory& history = player->history;
     listData = {history.money,           Widened(history.income),  Widened(Helpers::InvertedIntList(history.expense)),
                 Widened(history.active), Widened(history.passive), Widened(history.time)};
-    for (const char* key : {"balance_moneyShort", "balance_income", "balance_expense", "balance_active",
-                            "balance_passive", "balance_time"})
-        listTitles.push_back(Localization::StringForKey(key));
     if (listContent_) {
         for (std::size_t i = 0; i < listTitles.size(); ++i) {
             QPushButton* row = MakeButton(listContent_->parentWidget(), "SeriesRow");
@@ -189,6 +180,33 @@ void GameOverView::Setup(bool win) {
     if (SoundManager* sounds = SoundManager::instance())
         win ? sounds->PlayWinMusic() : sounds->PlayFailMusic();
     ReportResult(win);
+}
+
+void GameOverView::ComposeTexts(const Player& player, bool win) {
+    const std::string difficulty =
+        Localization::StringForKey("dLevel_" + std::string(GameDifficultyName(player.Difficulty)));
+    OrderedMap<std::string, std::string> vars;
+    vars.insert_or_assign("dream", player.dream ? player.dream->title() : std::string());
+    vars.insert_or_assign("time", player.yearsPassedToString());
+    vars.insert_or_assign("result", ReplaceAll(Localization::StringForKey(win ? "gameover_win" : "gameover_fail"),
+                                               "@difficulty", difficulty));
+
+    title = Helpers::StringWithVars(Localization::StringForKey(win ? "gameover_winTitle" : "gameover_failTitle"));
+    description.clear();
+    if (player.isWinnerMoney())
+        description += Localization::StringForKey("gameover_money") + "\n";
+    if (player.FailByAge())
+        description += Localization::StringForKey("gameover_byAge") + "\n";
+    if (win)
+        description += Helpers::StringWithVars(
+            ReplaceAll(Localization::StringForKey("gameoverWin_text"), "@difficulty", difficulty), vars);
+    else
+        description += ReplaceAll(Helpers::StringWithVars(Localization::StringForKey("gameoverDefeat_text"), vars),
+                                  "@difficulty", difficulty);
+    listTitles.clear();
+    for (const char* key : {"balance_moneyShort", "balance_income", "balance_expense", "balance_active",
+                            "balance_passive", "balance_time"})
+        listTitles.push_back(Localization::StringForKey(key));
 }
 
 void GameOverView::ShowTexts() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class GraphView;
+class Player;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -30,6 +31,8 @@ public:
     void Show(bool win);
     using BaseView::Show;
     void Setup(bool win);
+    // The open screen's texts and charts in the new language, the chart shown kept.
+    void Relabel() override;
     // Removes the series rows.
     void Clear();
     // Shows one series.
@@ -61,6 +64,8 @@ private:
     void Leave(bool toSavedGames);
     void ReportResult(bool win) const;
     void ShowTexts();
+    // The title, the description and the charts' names for the player's result.
+    void ComposeTexts(const Player& player, bool win);
 
     QLabel* titleLabel_ = nullptr;
     QLabel* descriptionLabel_ = nullptr;

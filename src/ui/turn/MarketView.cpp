@@ -81,6 +81,12 @@ void MarketView::Show() {
     Setup(false);
 }
 
+void MarketView::Relabel() {
+    BaseView::Relabel();
+    if (isOn())
+        Setup(false);
+}
+
 void MarketView::Setup(bool /*inBackground*/) {
     lots.clear();
     // Taken off at once; deleted once control is back in the event loop, as the press being

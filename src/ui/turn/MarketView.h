@@ -25,6 +25,8 @@ public:
     void Show() override;
     // Rebuilds the rows, shown or not; the flag is not read.
     void Setup(bool inBackground);
+    // The open list's rows in the new language.
+    void Relabel() override;
 
     // The rows as listed; empty without a face.
     std::vector<MarketRow*> rows() const;

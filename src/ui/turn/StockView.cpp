@@ -188,6 +188,18 @@ void StockView::ListItemSelected(int32_t index) {
     }
 }
 
+void StockView::Relabel() {
+    BaseView::Relabel();
+    const StockManager* market = StockManager::instance();
+    if (!isOn() || !market)
+        return;
+    // The rows stand in market order.
+    for (std::size_t i = 0; i < rows_.size() && i < market->stockCards.size(); ++i)
+        rows_[i]->setText(RichText::Caption(market->stockCards[i]->title()));
+    if (selectedCard)
+        UpdateForStockCard(selectedCard);
+}
+
 void StockView::UpdateForStockCard(const std::shared_ptr<Card>& stock) {
     const StockManager* market = StockManager::instance();
     selectedCard = stock ? stock : (market && !market->stockCards.empty() ? market->stockCards.front() : nullptr);

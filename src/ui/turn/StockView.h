@@ -40,6 +40,8 @@ public:
     void Show(const std::shared_ptr<Card>& stock);
     using BaseView::Show;
     void Setup(const std::shared_ptr<Card>& stock);
+    // The open market's rows and the selected stock in the new language.
+    void Relabel() override;
     void ListItemSelected(int32_t index);
     // None shows the first stock.
     void UpdateForStockCard(const std::shared_ptr<Card>& stock);

@@ -186,6 +186,17 @@ void TimeView::ClearSelection() {
     description.clear();
 }
 
+void TimeView::Relabel() {
+    BaseView::Relabel();
+    BuildTreeButtons();
+    if (card) {
+        title = card->title();
+        description = card->description();
+        details = CourseDetails::Of(*card);
+    }
+    Draw();
+}
+
 void TimeView::Hide() {
     ClearSelection();
     Draw();

@@ -68,6 +68,8 @@ public:
     // Clears the selection and the details, then fades out.
     void Hide() override;
     using BaseView::Hide;
+    // The tree's courses and the selected course's texts in the new language.
+    void Relabel() override;
 
     // Takes a tree (the packaged one at the first open); a refused tree leaves no course.
     void SetTree(const std::optional<TimeViewTree>& tree);

@@ -1,6 +1,8 @@
 #include "ui/tutorial/TutorialPopup.h"
 
 #include "config/Localization.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "player/TemplateText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -28,6 +30,9 @@ void TutorialPopup::OnCreate() {
     label_->setFixedWidth(kWidth);
     opacity_.Attach(label_);
     SetAlpha(0);
+    // The step's text in the new language, where it stands.
+    languageChanged_ =
+        NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) { ShowText(); });
 }
 
 void TutorialPopup::OnDestroy() {
@@ -38,15 +43,24 @@ void TutorialPopup::OnDestroy() {
 
 void TutorialPopup::setupPopup(int32_t key, const OrderedMap<std::string, std::string>& vars) {
     SetAlpha(0);
-    text_ = key <= 0 ? "Can't find string with key " + std::to_string(key)
-                     : Helpers::StringWithVars(Localization::StringForKey("tutorial" + std::to_string(key)), vars);
+    key_ = key;
+    vars_ = vars;
+    ShowText();
+    if (label_)
+        label_->raise();
+    FadeTo(1);
+}
+
+void TutorialPopup::ShowText() {
+    if (!key_)
+        return;
+    text_ = *key_ <= 0 ? "Can't find string with key " + std::to_string(*key_)
+                       : Helpers::StringWithVars(Localization::StringForKey("tutorial" + std::to_string(*key_)), vars_);
     if (label_) {
         RichText::SetOn(label_, RichText::FromModel(text_));
         label_->adjustSize();
-        label_->raise();
     }
     Place();
-    FadeTo(1);
 }
 
 void TutorialPopup::Place() {

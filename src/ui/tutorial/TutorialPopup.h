@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Subscription.h"
 #include "ui/WidgetOpacity.h"
 #include "utils/OrderedMap.h"
 
@@ -43,7 +44,12 @@ private:
     void FadeTo(float target);
     void SetAlpha(float alpha);
     void Place();
+    // The step's text in the current language, placed.
+    void ShowText();
 
+    // The step shown; none before the first.
+    std::optional<int32_t> key_;
+    OrderedMap<std::string, std::string> vars_;
     std::string text_;
     float alpha_ = 0;
     float shift_ = 0;
@@ -51,4 +57,5 @@ private:
     std::optional<Tween::Id> fade_;
     QPointer<QLabel> label_;
     WidgetOpacity opacity_;
+    Subscription languageChanged_;
 };

@@ -340,7 +340,7 @@ TEST_F(CardViewTest, TheRowsFollowTheTableAndABlurredIncomeIsTheSameAtEveryOpeni
     EXPECT_EQ(RowKeys(), expectedKeys);
     const std::string income = RowValue("card_income");
     const std::string delay = RowValue("card_delayProfit");
-    EXPECT_NE(income.find('-'), std::string::npos) << income;
+    EXPECT_NE(income.find("\u2013"), std::string::npos) << income;
     for (int opening = 0; opening < 5; ++opening) {
         cardWindow().ForceHide();
         Open(stall);

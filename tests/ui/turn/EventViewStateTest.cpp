@@ -148,6 +148,27 @@ INSTANTIATE_TEST_SUITE_P(
                   {true, false, true, true, false, true, false, true, false, false, false, ""}}),
     [](const testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
 
+// The offer's title names the price its cost row shows, after the realty market moved and in
+// the display currency of the moment.
+TEST_F(EventViewStateTest, ARealtyTitleNamesTheCostItsRowShows) {
+    Prepare(*anna, 500000, 200);
+    auto index = deck->GetCardByID("газ")->DeepCopy();
+    index->stockHistory = {-100, -100, -145};
+    market->realty = index;
+    auto garage = deck->GetCardByID("гараж")->DeepCopy();
+    garage->basePrice = -50000;
+    garage->SetTitleDict(NewLanguageTexts(LanguageTexts{{"ru", "Гараж за @price"}, {"en", "Гараж за @price"}}));
+    for (const float currency : {1.0f, 0.1f}) {
+        SettingsManager::instance()->currentCurrencyMod = currency;
+        ui->ShowEvent(garage);
+        const EventViewState::Row* cost = RowOf("card_priceNegative");
+        ASSERT_NE(cost, nullptr) << currency;
+        EXPECT_NE(cost->value, Localization::units::CurrencyFormat(50000)) << "the market moved the price";
+        EXPECT_EQ(View().title, "Гараж за " + cost->value) << currency;
+        ui->eventView->ForceHide();
+    }
+}
+
 TEST_F(EventViewStateTest, ALoanForTheCardLocksTheWindowToAcceptance) {
     Hold(*anna, "сторож");
     Prepare(*anna, 10000, 200);
@@ -229,7 +250,7 @@ TEST_F(EventViewStateTest, ABlurredBusinessIncomeShowsARangeAndABlurredBonus) {
     Offer("стартап");
     ASSERT_NE(RowOf("card_income"), nullptr);
     const std::string& value = RowOf("card_income")->value;
-    EXPECT_NE(value.find('-'), std::string::npos) << value;
+    EXPECT_NE(value.find("\u2013"), std::string::npos) << value;
     EXPECT_NE(value.find(" (+"), std::string::npos) << value;
     EXPECT_EQ(RowOf("card_roi"), nullptr);
     EXPECT_TRUE(View().businessPlanNotice);
