@@ -46,9 +46,8 @@ protected:
         screenSize = QSize(1280, 720);
         script.waitForFadeIn = true;
         Random::Seed(12);
-        offers_ = NotificationHub::Global().Subscribe<CardOffered>([this](const CardOffered& offer) {
-            offered[&offer.player].push_back(offer.card ? offer.card->id() : "");
-        });
+        offers_ = NotificationHub::Global().Subscribe<CardOffered>(
+            [this](const CardOffered& offer) { offered[&offer.player].push_back(offer.card ? offer.card->id() : ""); });
     }
 
     // Every work event of a job holder fires the player.
