@@ -32,7 +32,8 @@ TEST_F(TutorialPauseMenuTest, TheMenuAndItsSettingsStandInFrontOfTheScriptsWindo
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}})
         for (const auto& scene : scenes) {
             SetScreenSize(width, height);
-            const std::string where = std::string(scene.name) + "_" + std::to_string(width) + "x" + std::to_string(height);
+            const std::string where =
+                std::string(scene.name) + "_" + std::to_string(width) + "x" + std::to_string(height);
             scene.open(*ui);
             StepSeconds(0.6);
 
