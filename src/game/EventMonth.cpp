@@ -1,7 +1,6 @@
 #include "game/EventMonth.h"
 
 #include "cards/ActionCard.h"
-#include "cards/CardsDeck.h"
 #include "engine/Debug.h"
 #include "game/GameManager.h"
 #include "party/ScreenRequests.h"
@@ -46,8 +45,10 @@ void EventMonth::ActivateEvent(Player& player) {
     }
     ++player.kLastActionWork;
     if (player.kLastActionWork >= work->actionInterval) {
-        if (CardsDeck* deck = CardsDeck::instance())
-            CardDraws(*deck).ActionWork(player, true);
+        // The work event comes after the month's card is answered, as the next step of the turn:
+        // its card must not take the month card's place, and it meets what that answer left.
+        if (GameManager* game = GameManager::instance())
+            game->Interrupt(QueueItem(QueueItemType::WorkEvent, SeatOf(&player), nullptr));
     } else {
         Debug::Log("событие работы невозможно = " + std::to_string(player.kLastActionWork) + " < " +
                    std::to_string(work->actionInterval));

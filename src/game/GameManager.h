@@ -116,6 +116,7 @@ private:
     std::optional<std::size_t> NextRunnableStep() const;
     void CheckWinFail(const QueueItem& action);
     void RunCellEvent(const QueueItem& action);
+    void RunWorkEvent(const QueueItem& action);
     void RunNotification(const QueueItem& action);
     // Takes every step of the player out of the queue.
     void RemoveStepsOf(const Player& player);

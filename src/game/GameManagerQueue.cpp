@@ -163,7 +163,21 @@ void GameManager::RunQueue(const QueueItem& action) {
         case QueueItemType::EndOfTurn:
             EndOfTurn();
             break;
+        case QueueItemType::WorkEvent:
+            RunWorkEvent(action);
+            break;
     }
+}
+
+void GameManager::RunWorkEvent(const QueueItem& action) {
+    Player* player = PlayerInSeat(action.seat);
+    const CardsDeck* deck = CardsDeck::instance();
+    if (!player || !deck)
+        return;
+    // A card shown hands the turn back when it is answered (at once for a computer opponent).
+    checkQueue = false;
+    if (!CardDraws(*deck).ActionWork(*player, true))
+        ResumeQueue();
 }
 
 void GameManager::RunNotification(const QueueItem& action) {

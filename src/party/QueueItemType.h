@@ -19,6 +19,8 @@ enum class QueueItemType : int32_t {
     ShowMarket = 12,
     ShowCard = 13,
     EndOfTurn = 14,
+    // A month cell's work event, rolled once the month's card is answered.
+    WorkEvent = 15,
 };
 
 // The step's name as written above ("WaitForDices"); "?" for a value outside the list.

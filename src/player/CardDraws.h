@@ -55,8 +55,9 @@ public:
     // A copy of an allowed job with the offer text before its description; none when the player
     // may get no job, and then nothing is to be offered.
     std::shared_ptr<Card> GetWorkInvitation(const Player* player) const;
-    // Two rolls decide whether anything happens and then what: promotion, demotion or firing.
-    void ActionWork(Player& player, bool callMonth) const;
+    // Two rolls decide whether anything happens and then what: promotion, demotion or firing;
+    // true when a card was shown.
+    bool ActionWork(Player& player, bool callMonth) const;
     // Moves the player one rung up (boostUp) or down the ladder of one of its jobs, chosen at
     // random, and offers the new job, which it cannot decline; true when a card was shown.
     bool BoostOnWork(Player& player, bool boostUp, bool callMonth) const;

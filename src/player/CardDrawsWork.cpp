@@ -69,7 +69,7 @@ std::shared_ptr<Card> CardDraws::GetWorkInvitation(const Player* player) const {
     return offer;
 }
 
-void CardDraws::ActionWork(Player& player, bool callMonth) const {
+bool CardDraws::ActionWork(Player& player, bool callMonth) const {
     const std::shared_ptr<Card> job = player.GetWork();
     if (job)
         Debug::Log("событие работы вызвано = " + std::to_string(player.kLastActionWork) +
@@ -78,7 +78,7 @@ void CardDraws::ActionWork(Player& player, bool callMonth) const {
     Debug::Log("шанс на выпадение работы = " + std::to_string(SettingsManager::chanceWork) + " > " +
                std::to_string(eventRoll) + "?");
     if (eventRoll >= SettingsManager::chanceWork)
-        return;
+        return false;
     const int32_t up = job ? SettingsManager::chanceUp : 0;
     const int32_t down = job ? SettingsManager::chanceDown : 0;
     const int32_t fired = job ? SettingsManager::chanceFired : 0;
@@ -86,15 +86,17 @@ void CardDraws::ActionWork(Player& player, bool callMonth) const {
     Debug::Log(std::to_string(roll) + "-шанс " + std::to_string(up) + "-повышение " + std::to_string(down) +
                "-понижение " + std::to_string(fired) + "-увольнение ");
     // Thresholds on one roll, tested in turn: a threshold not above the one before never wins.
-    if (roll < up) {
-        BoostOnWork(player, true, callMonth);
-    } else if (roll < down) {
-        BoostOnWork(player, false, callMonth);
-    } else if (roll < fired) {
-        FireFromWork(player, callMonth);
+    if (roll < up)
+        return BoostOnWork(player, true, callMonth);
+    if (roll < down)
+        return BoostOnWork(player, false, callMonth);
+    if (roll < fired) {
+        const bool shown = FireFromWork(player, callMonth);
         if (player.isFirst())
             NotificationHub::Global().Raise(SpecialAchievementOccasion{player, "FireFromWork2"});
+        return shown;
     }
+    return false;
 }
 
 bool CardDraws::BoostOnWork(Player& player, bool boostUp, bool callMonth) const {

@@ -111,7 +111,8 @@ void MenuView::Show() {
     isShowing_ = true;
     Setup();
     BaseView::Show();
-    ActivateView();
+    // In front in the tutorial too, as a dialog is: the pause menu opens over the script's windows.
+    BringToFront();
 }
 
 void MenuView::Hide() {

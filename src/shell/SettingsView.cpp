@@ -177,7 +177,8 @@ void SettingsView::Show() {
         FollowWindow();
     shownFrame_ = Scene::current().clock().frameCount();
     BaseView::Show();
-    ActivateView();
+    // In front in the tutorial too: opened from the pause menu, it stands over the script's windows.
+    BringToFront();
 }
 
 void SettingsView::Relabel() {

@@ -247,7 +247,6 @@ const std::vector<std::string> kScriptEvents = {"Tutorial_enter",      "begin", 
 
 TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndAReplayFromTheMenuPlaysItAgain) {
     ASSERT_TRUE(TutorialManager::TutorialEnabled);
-    const std::map<std::string, bool> before = ScreenControlStates();
     ui->playersCountView->Show();
     StepFrames(2);
     AcceptTheOffer();
@@ -270,11 +269,20 @@ TEST_F(TutorialFlowTest, AFreshProfilePlaysTheWholeScriptThroughTheWindowsAndARe
         EXPECT_EQ(hint.text.find('@'), std::string::npos) << step << ": " << hint.text;
     }
 
-    // The end gives every button back as it was before the tutorial.
+    // The end gives every button back: once the party waits for the dice, each is on, as in any party.
     EXPECT_FALSE(TutorialManager::TutorialEnabled);
     EXPECT_EQ(tutorial->CurrentTutorialStep, -1);
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().TutorialEnabled);
-    EXPECT_EQ(ScreenControlStates(), before);
+    // What the month cell still raises after the script (a work event's card) is accepted.
+    for (int32_t frame = 0; frame < 40 * 10 && !Enabled(TutorialControl::diceButton); ++frame) {
+        if (auto* ok = ui->eventView->root()->findChild<QPushButton*>("okButton");
+            Settled(ui->eventView) && ok && ok->isVisible() && ok->isEnabled())
+            QTest::mouseClick(ok, Qt::LeftButton);
+        Act();
+        StepFrames(1);
+    }
+    for (const auto& [control, on] : ScreenControlStates())
+        EXPECT_TRUE(on) << control;
     for (int32_t control = 0; control <= static_cast<int32_t>(TutorialControl::bankClose); ++control)
         if (const ButtonPressing* button = TutorialControls::Find(static_cast<TutorialControl>(control))) {
             EXPECT_FALSE(button->forceDisabled()) << NameOf(static_cast<TutorialControl>(control));
