@@ -24,7 +24,7 @@ namespace {
 constexpr double kFrame = 1.0 / 40.0;
 constexpr int kSaves = 100;
 // The list is opened again every this many frames: a second of frames holds the opening (the rows
-// made), the fade-in and the list standing still.
+// in view made), the frames that make the rest, the fade-in and the list standing still.
 constexpr int kFramesAnOpening = 40;
 
 // A name of so many letters, Cyrillic as a player types them (two bytes each).
@@ -100,6 +100,9 @@ void LoadListFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.constBits());
         frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
     }
+    // The list as it stands a second after its last opening, whenever the timing stopped.
+    for (int i = 0; i < kFramesAnOpening; ++i)
+        Scene::current().step(kFrame);
     if (list.rowButtons().size() != static_cast<std::size_t>(kSaves))
         state.SkipWithError("the list does not show every save");
     std::sort(frames.begin(), frames.end());

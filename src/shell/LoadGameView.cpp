@@ -2,6 +2,7 @@
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
+#include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "saves/SaveLoad.h"
 #include "shell/SaveRowButton.h"
@@ -13,18 +14,37 @@
 #include "ui/WindowStyle.h"
 
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Rows made below the bottom of the view, and rows made a frame until the list is whole: a frame
+// of the list opening, or of the rows that follow, stays well within a frame's time.
+constexpr std::size_t kRowsBelowView = 3;
+constexpr std::size_t kRowsAFrame = 10;
+
+}  // namespace
 
 QWidget* LoadGameView::MakeWidget(QWidget* canvas) {
     face_ = new ShellPanel(canvas, "LoadGameView");
     face_->SetTitle("loadGame_title");
     const ShellPanel::List list = face_->AddList(260, 6);
+    scroll_ = list.scroll;
     content_ = list.content;
     rows_ = list.rows;
+    // One sheet for every row button, set once: a sheet of each button's own costs its making.
+    content_->setStyleSheet(WindowStyle::Sheet(StyleRole::SavedGameRow));
+    unmade_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    rows_->insertItem(rows_->count() - 1, unmade_);
+    trash_ = content_->style()->standardIcon(QStyle::SP_TrashIcon);
+    QObject::connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, [this] { MakeRowsInView(); });
     cancel_ = face_->AddButton("CancelButton", "loadGame_cancel");
     QObject::connect(cancel_, &QPushButton::clicked, [this] { Cancel(); });
     return face_;
@@ -37,6 +57,8 @@ void LoadGameView::Show() {
     if (face_) {
         face_->Fit();
         MoveToOrigin();
+        // The view as the panel now stands.
+        MakeRowsInView();
     }
 }
 
@@ -51,48 +73,74 @@ void LoadGameView::Clear() {
     rowButtons_.clear();
     deleteButtons_.clear();
     rowKeys_.clear();
-    if (auto* scroll = face_ ? face_->findChild<QScrollArea*>("Content") : nullptr)
-        scroll->ensureVisible(0, 0);
+    captions_.clear();
+    rowPitch_ = 0;
+    if (unmade_) {
+        unmade_->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        rows_->invalidate();
+    }
+    if (scroll_)
+        scroll_->ensureVisible(0, 0);
 }
 
 void LoadGameView::Setup() {
     Clear();
-    // Looked up once for every row, and the rows made out of sight and shown together: a hundred
-    // rows open the list in one frame.
-    const QIcon trash = content_ ? content_->style()->standardIcon(QStyle::SP_TrashIcon) : QIcon();
-    if (content_)
-        content_->hide();
-    for (std::size_t i = 0; i < SaveLoad::savedGames.size(); ++i) {
-        const SavedGame& save = SaveLoad::savedGames[i];
+    for (const SavedGame& save : SaveLoad::savedGames) {
         rowKeys_.push_back({save.gameId, save.isAuto});
-        if (!content_)
-            continue;
-        const auto index = static_cast<int32_t>(i);
-        auto* row = new QWidget(content_);
-        row->setObjectName("SaveRow");
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        auto* load = new SaveRowButton(row);
-        load->setObjectName("RowButton");
-        load->setMinimumHeight(48);
-        load->setStyleSheet(WindowStyle::Sheet(StyleRole::SavedGameRow));
-        load->SetCaption(RichText::Caption(save.title()));
-        ButtonPressing::Attach(load);
-        auto* remove = new QPushButton(row);
-        remove->setObjectName("DeleteBtn");
-        remove->setIcon(trash);
-        remove->setFixedSize(44, 44);
-        ButtonPressing::Attach(remove);
-        line->addWidget(load, 1);
-        line->addWidget(remove);
-        rows_->insertWidget(rows_->count() - 1, row);
-        QObject::connect(load, &QPushButton::clicked, [this, index] { RowSelected(index); });
-        QObject::connect(remove, &QPushButton::clicked, [this, index] { DeleteSelected(index); });
-        rowButtons_.push_back(load);
-        deleteButtons_.push_back(remove);
+        captions_.push_back(RichText::Caption(save.title()));
     }
-    if (content_)
-        content_->show();
+    madeFrame_ = scene().clock().frameCount();
+    MakeRowsInView();
+}
+
+void LoadGameView::MakeRowsInView() {
+    if (!scroll_ || rowButtons_.size() == rowKeys_.size())
+        return;
+    if (rowPitch_ == 0)
+        MakeRows(1);
+    const int bottom = scroll_->verticalScrollBar()->value() + scroll_->maximumViewportSize().height();
+    MakeRows(static_cast<std::size_t>(bottom / std::max(rowPitch_, 1)) + 1 + kRowsBelowView);
+}
+
+void LoadGameView::MakeRows(std::size_t count) {
+    count = std::min(count, rowKeys_.size());
+    if (!content_ || rowButtons_.size() >= count)
+        return;
+    while (rowButtons_.size() < count)
+        MakeRow(rowButtons_.size());
+    if (rowPitch_ == 0)
+        rowPitch_ = rowButtons_.front()->parentWidget()->sizeHint().height() + rows_->spacing();
+    const auto unmade = static_cast<int>(rowKeys_.size() - rowButtons_.size());
+    unmade_->changeSize(0, unmade * rowPitch_, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    rows_->invalidate();
+}
+
+void LoadGameView::MakeRow(std::size_t index) {
+    const auto at = static_cast<int32_t>(index);
+    auto* row = new QWidget(content_);
+    row->setObjectName("SaveRow");
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    auto* load = new SaveRowButton(row);
+    load->setObjectName("RowButton");
+    load->setMinimumHeight(48);
+    load->SetCaption(captions_[index]);
+    ButtonPressing::Attach(load);
+    auto* remove = new QPushButton(row);
+    remove->setObjectName("DeleteBtn");
+    remove->setIcon(trash_);
+    remove->setFixedSize(44, 44);
+    ButtonPressing::Attach(remove);
+    line->addWidget(load, 1);
+    line->addWidget(remove);
+    // Before the room of the rows not made and the closing stretch.
+    rows_->insertWidget(rows_->count() - 2, row);
+    // Shown now, not when the layout gets round to it: a row made is one the player can press.
+    row->show();
+    QObject::connect(load, &QPushButton::clicked, [this, at] { RowSelected(at); });
+    QObject::connect(remove, &QPushButton::clicked, [this, at] { DeleteSelected(at); });
+    rowButtons_.push_back(load);
+    deleteButtons_.push_back(remove);
 }
 
 void LoadGameView::Remember(int32_t index) {
@@ -174,4 +222,7 @@ void LoadGameView::Cancel() {
 void LoadGameView::OnUpdate() {
     if (TakesKeys() && DialogKeys::Back())
         Cancel();
+    // Not in the frame that made the list, whether it was opened between frames or during one.
+    if (isOn() && scene().clock().frameCount() > madeFrame_ + 1)
+        MakeRows(rowButtons_.size() + kRowsAFrame);
 }

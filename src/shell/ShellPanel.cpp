@@ -33,6 +33,7 @@ ShellPanel::List ShellPanel::AddList(int minimumHeight, int spacing) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumHeight(minimumHeight);
     List list;
+    list.scroll = scroll;
     list.content = new QWidget(scroll);
     list.rows = new QVBoxLayout(list.content);
     list.rows->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The face of the shell's windows (menu, saved games, seats): a framed panel with a title and a
@@ -24,9 +25,10 @@ public:
     QPushButton* AddButton(const std::string& objectName, const std::string& captionKey);
     // The column, for rows and lists of a window's own.
     QVBoxLayout* column() const { return column_; }
-    // A scrolled list at the end of the column ("Content", at least that tall): its content widget
-    // and the layout its rows go into, before the layout's closing stretch.
+    // A scrolled list at the end of the column ("Content", at least that tall): the scroll area, its
+    // content widget and the layout its rows go into, before the layout's closing stretch.
     struct List {
+        QScrollArea* scroll = nullptr;
         QWidget* content = nullptr;
         QVBoxLayout* rows = nullptr;
     };

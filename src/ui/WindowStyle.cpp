@@ -218,7 +218,7 @@ QString Unstyled(StyleRole role) {
         case StyleRole::NameTouched:
             return QStringLiteral("background: @white;");
         case StyleRole::SavedGameRow:
-            return QStringLiteral("text-align: left; padding: 6px 8px;");
+            return QStringLiteral("#RowButton { text-align: left; padding: 6px 8px; }");
         case StyleRole::BoardPreview:
             return QStringLiteral("#FieldPreview { background: @previewground; border-radius: 6px; }");
         case StyleRole::BoardName:

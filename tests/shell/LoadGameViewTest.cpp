@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "engine/WallClock.h"
 #include "saves/SaveLoad.h"
+#include "saves/SavedGameSamples.h"
 #include "shell/LoadGameView.h"
 #include "shell/MenuView.h"
 #include "support/screens/Screenshots.h"
@@ -33,14 +34,38 @@ protected:
         ui->HideMenu();
         StepSeconds(0.6);
     }
+    // A hundred saves in the saves file: ninety-seven sample parties, then the three of
+    // MakeThreeSaves, which load: the rows made last are rows that load and delete.
+    void MakeAHundredSaves() {
+        MakeThreeSaves();
+        std::vector<SavedGame> samples = MakeSavedGames(98, 2, 1);
+        samples.erase(samples.begin());
+        SaveLoad::savedGames.insert(SaveLoad::savedGames.begin(), samples.begin(), samples.end());
+        ASSERT_EQ(SaveLoad::savedGames.size(), 100u);
+        ASSERT_TRUE(StateFile::Write(SaveLoad::savesPath(), SaveLoad::savedGames));
+    }
     void OpenList() {
         list().Show();
         StepSeconds(0.6);
+    }
+    QScrollArea* Scroll() const { return list().cancelButton()->parentWidget()->findChild<QScrollArea*>("Content"); }
+    // Tests step the frame clock without an event loop: the layouts asked for, as the loop would.
+    static void LayOut() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+    // Where the widget stands in the list's view, as the layout has it now.
+    QRect InView(QWidget* widget) const {
+        LayOut();
+        return {widget->mapTo(Scroll()->viewport(), QPoint(0, 0)), widget->size()};
     }
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
         for (QPushButton* row : list().rowButtons())
             titles.push_back(row->text().toStdString());
+        return titles;
+    }
+    static std::vector<std::string> SaveTitles() {
+        std::vector<std::string> titles;
+        for (const SavedGame& save : SaveLoad::savedGames)
+            titles.push_back(save.title());
         return titles;
     }
     static std::vector<std::string> SaveIds() {
@@ -150,6 +175,78 @@ TEST_F(LoadGameViewTest, ARowOnTheTitleMenuLoadsAtOnceAndDuringAPartyAsksFirst) 
     EXPECT_FALSE(ui->dialogYesNoView->isOn());
     EXPECT_EQ(game()->state, GameState::Waiting);
     EXPECT_EQ(game()->gameId, wanted);
+}
+
+TEST_F(LoadGameViewTest, AHundredSavesOpenWithTheViewFilledAndScrollAsTheWholeList) {
+    MakeAHundredSaves();
+    const std::vector<std::string> titles = SaveTitles();
+    list().Show();
+    ASSERT_FALSE(list().rowButtons().empty());
+    QWidget* view = Scroll()->viewport();
+    EXPECT_GE(InView(list().rowButtons().back()).bottom(), view->height());
+    // The scroll bar stands as for the whole list from the opening.
+    const QScrollBar* bar = Scroll()->verticalScrollBar();
+    const int range = bar->maximum();
+    EXPECT_GT(range, 0);
+    StepSeconds(0.6);
+    EXPECT_EQ(Titles(), titles);
+    EXPECT_EQ(list().deleteButtons().size(), titles.size());
+    LayOut();
+    EXPECT_EQ(bar->maximum(), range);
+}
+
+TEST_F(LoadGameViewTest, RowsScrolledToAtOnceAndRowsMadeLaterDeleteAndLoadTheirSave) {
+    MakeAHundredSaves();
+    std::vector<std::string> ids = SaveIds();
+    list().Show();
+    LayOut();
+    QScrollBar* bar = Scroll()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    // The end of the list in view before another frame.
+    ASSERT_EQ(list().deleteButtons().size(), ids.size());
+    QPushButton* last = list().deleteButtons().back();
+    EXPECT_TRUE(Scroll()->viewport()->rect().contains(InView(last)));
+    EXPECT_EQ(list().rowButtons().back()->text().toStdString(), SaveLoad::savedGames.back().title());
+    Click(last);
+    StepFrames(1);
+    ui->dialogYesNoView->Yes();
+    StepSeconds(0.6);
+    ids.pop_back();
+    EXPECT_EQ(SaveIds(), ids);
+
+    // On the title menu, the first party's save, a row made frames after the opening.
+    list().ForceHide();
+    game()->ResetParty();
+    StepFrames(1);
+    const std::string wanted = SaveLoad::savedGames[98].gameId;
+    list().Show();
+    ASSERT_LT(list().rowButtons().size(), 99u) << "the row is made after the opening";
+    StepSeconds(0.6);
+    ASSERT_EQ(list().rowButtons().size(), 99u);
+    Click(list().rowButtons()[98]);
+    StepSeconds(0.6);
+    EXPECT_EQ(game()->state, GameState::Waiting);
+    EXPECT_EQ(game()->gameId, wanted);
+}
+
+TEST_F(LoadGameViewTest, RowsMadeAfterAnAutosaveShiftedTheListShowAndDeleteTheSavesOfTheOpening) {
+    MakeAHundredSaves();
+    const std::vector<std::string> titles = SaveTitles();
+    std::vector<std::string> ids = SaveIds();
+    list().Show();
+    ASSERT_LT(list().rowButtons().size(), 50u) << "row 50 is made after the autosave";
+    // The party running autosaves: a new first save, every other one a place further down.
+    ASSERT_TRUE(SaveLoad::Autosave());
+    ASSERT_EQ(SaveLoad::savedGames.size(), 101u);
+    StepSeconds(0.6);
+    EXPECT_EQ(Titles(), titles);
+    Click(list().deleteButtons()[50]);
+    StepFrames(1);
+    ui->dialogYesNoView->Yes();
+    StepSeconds(0.6);
+    ids.erase(ids.begin() + 50);
+    ids.insert(ids.begin(), SaveLoad::savedGames.front().gameId + "/auto");
+    EXPECT_EQ(SaveIds(), ids);
 }
 
 TEST_F(LoadGameViewTest, RowsStandInTheOrderTheSavesWereWrittenWhateverTheirDates) {
