@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "editor/BaseCharacterEditorTab.h"
 #include "editor/ScoreInfoView.h"
-#include "config/Wording.h"
 
 #include <array>
 #include <cstdint>

@@ -434,8 +434,7 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     if (!CustomCharacterData::Save(character)) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Wording::Key("error_CharacterNotSaved"),
-                                         [this] { Unblocked(); });
+            windows->ShowNewNotification("", Wording::Key("error_CharacterNotSaved"), [this] { Unblocked(); });
         return;
     }
     character.fileName = CustomCharacterData::FilePath(character).filename().string();

@@ -382,12 +382,10 @@ Task GameManager::StartupChecks() {
     }
     ScreenRequests* ui = ScreenRequests::instance();
     if (Prefs::GetInt("NeedGameUpdate", 0) == 1 && ui)
-        ui->ShowDialogYesNo(Wording::Key("newVersionInStore_Title"),
-                            Wording::Key("newVersionInStore_Text"),
+        ui->ShowDialogYesNo(Wording::Key("newVersionInStore_Title"), Wording::Key("newVersionInStore_Text"),
                             [this](bool result) { OnGameUpdateClosed(result); });
     if (Prefs::GetInt("NeedUpdateGPS", 0) == 1 && ui)
-        ui->ShowNotification(Wording::Key("needUpdateGPS_Title"),
-                             Wording::Key("needUpdateGPS_Text"));
+        ui->ShowNotification(Wording::Key("needUpdateGPS_Title"), Wording::Key("needUpdateGPS_Text"));
     SaveLoad::TellOfUnreadableSaves();
 }
 

@@ -122,8 +122,7 @@ void LoadGameView::RowSelected(int32_t index) {
         return;
     }
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Wording::Key("question_loadTitle"),
-                            Wording::Key("question_loadText"),
+        ui->ShowDialogYesNo(Wording::Key("question_loadTitle"), Wording::Key("question_loadText"),
                             [this](bool yes) { LoadConfirmResponse(yes); });
 }
 
@@ -132,8 +131,7 @@ void LoadGameView::DeleteSelected(int32_t index) {
         return;
     Remember(index);
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Wording::Key("question_deleteLoadTitle"),
-                            Wording::Key("question_deleteLoadText"),
+        ui->ShowDialogYesNo(Wording::Key("question_deleteLoadTitle"), Wording::Key("question_deleteLoadText"),
                             [this](bool yes) { DeleteConfirmResponse(yes); });
 }
 

@@ -213,8 +213,8 @@ void MenuView::OnNewGame() {
         setUpParty();
         return;
     }
-    ui->ShowDialogYesNo(Wording::Key("question_newGameTitle"),
-                        Wording::Key("question_newGameText"), [ui, setUpParty](bool yes) {
+    ui->ShowDialogYesNo(Wording::Key("question_newGameTitle"), Wording::Key("question_newGameText"),
+                        [ui, setUpParty](bool yes) {
                             if (yes)
                                 setUpParty();
                             else
@@ -253,8 +253,8 @@ void MenuView::OnRestartGameBtnPressed() {
         UIManager* ui = Windows();
         if (!ui)
             return;
-        ui->ShowDialogYesNo(Wording::Key("question_restartGameTitle"),
-                            Wording::Key("question_restartGameText"), [ui](bool yes) {
+        ui->ShowDialogYesNo(Wording::Key("question_restartGameTitle"), Wording::Key("question_restartGameText"),
+                            [ui](bool yes) {
                                 if (!yes) {
                                     ui->UpdateState();
                                     return;
@@ -279,8 +279,8 @@ void MenuView::SendReport() {
         return;
     // The menu closes as Continue closes it: whatever the answer, the game goes on.
     ui->HideMenu();
-    ui->ShowDialogYesNo(Wording::Key("question_sendReportTitle"),
-                        Wording::Key("question_sendReportText"), [](bool yes) {
+    ui->ShowDialogYesNo(Wording::Key("question_sendReportTitle"), Wording::Key("question_sendReportText"),
+                        [](bool yes) {
                             if (yes)
                                 IssueReporter::SendReport();
                         });
@@ -301,8 +301,7 @@ void MenuView::ShowAchievements() {
         return;
     if (!achievements || !achievements->signedIn()) {
         Debug::LogWarning("MenuView: no games service signed in; the achievements cannot be shown");
-        ui->ShowNewNotification(Wording::Key("userNotSignedIn_Title"),
-                                Wording::Key("userNotSignedIn_Text"), nullptr);
+        ui->ShowNewNotification(Wording::Key("userNotSignedIn_Title"), Wording::Key("userNotSignedIn_Text"), nullptr);
         return;
     }
     Hide();
@@ -317,8 +316,7 @@ void MenuView::QuitGame() {
     // The loss is told of only where there is one: right after a save nothing is lost.
     const bool unsaved = PartyRunning() && SaveLoad::PartyChangedSinceSave();
     ui->ShowDialogYesNo(Wording::Key("question_quitTitle"),
-                        Wording::Key(unsaved ? "question_quitTextInGame" : "question_quitText"),
-                        [ui](bool yes) {
+                        Wording::Key(unsaved ? "question_quitTextInGame" : "question_quitText"), [ui](bool yes) {
                             if (yes)
                                 AppServices::Quit();
                             else
@@ -329,11 +327,10 @@ void MenuView::QuitGame() {
 void MenuView::QuitToMenu() {
     Hide();
     if (UIManager* ui = Windows())
-        ui->ShowDialogYesNo(
-            Wording::Key("question_quitToMenuTitle"),
-            Wording::Key(SaveLoad::PartyChangedSinceSave() ? "question_quitToMenuText"
-                                                                         : "question_quitToMenuTextSaved"),
-            [this](bool yes) { OnQuitToMenuAnswer(yes); });
+        ui->ShowDialogYesNo(Wording::Key("question_quitToMenuTitle"),
+                            Wording::Key(SaveLoad::PartyChangedSinceSave() ? "question_quitToMenuText"
+                                                                           : "question_quitToMenuTextSaved"),
+                            [this](bool yes) { OnQuitToMenuAnswer(yes); });
 }
 
 void MenuView::OnQuitToMenuAnswer(bool yes) {

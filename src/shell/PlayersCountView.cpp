@@ -102,8 +102,7 @@ void PlayersCountView::Show() {
         return;
     }
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Wording::Key("question_playTutorialTitle"),
-                            Wording::Key("question_playTutorialText"),
+        ui->ShowDialogYesNo(Wording::Key("question_playTutorialTitle"), Wording::Key("question_playTutorialText"),
                             [this](bool yes) { onTutorialDialogCallback(yes); });
 }
 
