@@ -146,8 +146,7 @@ void AchievementsManager::SignIn() {
         }
         Debug::Log("Authenticate fail");
         if (ScreenRequests* ui = ScreenRequests::instance())
-            ui->ShowNotification(Localization::StringForKey("userNotSignedIn_Title"),
-                                 Localization::StringForKey("userNotSignedIn_Text"));
+            ui->ShowNotification(Wording::Key("userNotSignedIn_Title"), Wording::Key("userNotSignedIn_Text"));
     });
 }
 

@@ -118,9 +118,11 @@ void CharacterEditorTabTwo::RemoveEducation(const std::shared_ptr<Card>& card, b
             BlockEditorView();
             removeCardId_ = card->id();
             removedCardIsHighEducation_ = higher;
-            const std::string text = Helpers::ReplaceAll(
-                Helpers::ReplaceAll(Localization::StringForKey("question_RemoveWork"), "@eduction", card->title()),
-                "@work", work->title());
+            const Wording text([card, work] {
+                return Helpers::ReplaceAll(
+                    Helpers::ReplaceAll(Localization::StringForKey("question_RemoveWork"), "@eduction", card->title()),
+                    "@work", work->title());
+            });
             if (AskYesNo)
                 AskYesNo(text, [this](bool answer) { OnDialogClosed(answer); });
             return;

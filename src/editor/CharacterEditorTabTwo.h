@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "editor/BaseCharacterEditorTab.h"
 #include "editor/ScoreInfoView.h"
 
@@ -38,7 +39,7 @@ public:
     void OnDialogClosed(bool answer);
 
     // Asks a yes/no question (the window sets it to the window manager's dialog).
-    std::function<void(const std::string& text, std::function<void(bool)> answer)> AskYesNo;
+    std::function<void(Wording text, std::function<void(bool)> answer)> AskYesNo;
 
     const Education& education(Kind kind) const { return educations_[kind]; }
     const CardList& seminars() const { return seminarViews_; }

@@ -88,7 +88,7 @@ bool CreateCharacterView::FillData(const CharacterCard* characterCard) {
     if (!settings_) {
         Debug::LogError("Не удалось прочитать файл customCharacter.json");
         if (UIManager* windows = UIManager::instance())
-            windows->ShowNewNotification("", Localization::StringForKey("error_EditorRules"), nullptr);
+            windows->ShowNewNotification("", Wording::Key("error_EditorRules"), nullptr);
         return false;
     }
     // The picker answers the editor from its first opening on, before the window's first frame.
@@ -229,9 +229,9 @@ void CreateCharacterView::SwitchPages() {
     for (int32_t i = 0; i < kPageCount; ++i)
         SubscribePage(page(i), false);
     pageOne_.ShowEducationSelect = [this] { ShowEducationSelect(); };
-    pageTwo_.AskYesNo = [](const std::string& text, std::function<void(bool)> answer) {
+    pageTwo_.AskYesNo = [](Wording text, std::function<void(bool)> answer) {
         if (UIManager* windows = UIManager::instance())
-            windows->ShowCustomYesNoDialog(text, std::move(answer));
+            windows->ShowCustomYesNoDialog(std::move(text), std::move(answer));
     };
     BaseCharacterEditorTab& shown = page(currentPageIndx_);
     shown.ChangeViewMode(editorViewMode_);
@@ -399,16 +399,17 @@ void CreateCharacterView::Done() {
     if (!error.empty()) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Localization::StringForKey(error), [this] { Unblocked(); });
+            windows->ShowNewNotification("", Wording::Key(error), [this] { Unblocked(); });
         return;
     }
     if (points > 0) {
         Blocked();
-        const std::string amount = std::to_string(points) + " " + PluralsUtils::WordForCount("point_", points);
+        const Wording question([points] {
+            const std::string amount = std::to_string(points) + " " + PluralsUtils::WordForCount("point_", points);
+            return Helpers::ReplaceAll(Localization::StringForKey("question_ManyPoints"), "@points", amount);
+        });
         if (windows)
-            windows->ShowCustomYesNoDialog(
-                Helpers::ReplaceAll(Localization::StringForKey("question_ManyPoints"), "@points", amount),
-                [this](bool done) { OnClosedDialog(done); });
+            windows->ShowCustomYesNoDialog(question, [this](bool done) { OnClosedDialog(done); });
         return;
     }
     OnClosedDialog(true);
@@ -423,7 +424,7 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     if (CustomCharacterData::Name.empty()) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Localization::StringForKey("error_NameIsEmpty"), [this] { Unblocked(); });
+            windows->ShowNewNotification("", Wording::Key("error_NameIsEmpty"), [this] { Unblocked(); });
         return;
     }
     CharacterCard character = *customCharacter_;
@@ -433,8 +434,7 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     if (!CustomCharacterData::Save(character)) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Localization::StringForKey("error_CharacterNotSaved"),
-                                         [this] { Unblocked(); });
+            windows->ShowNewNotification("", Wording::Key("error_CharacterNotSaved"), [this] { Unblocked(); });
         return;
     }
     character.fileName = CustomCharacterData::FilePath(character).filename().string();
@@ -453,7 +453,7 @@ void CreateCharacterView::Cancel() {
     UIManager* windows = UIManager::instance();
     if (!windows)
         return;
-    windows->ShowCustomYesNoDialog(Localization::StringForKey("question_ExitFromCharacterEditor"), [this](bool result) {
+    windows->ShowCustomYesNoDialog(Wording::Key("question_ExitFromCharacterEditor"), [this](bool result) {
         Unblocked();
         if (!result)
             return;
@@ -469,7 +469,7 @@ void CreateCharacterView::Delete() {
     UIManager* windows = UIManager::instance();
     if (!windows)
         return;
-    windows->ShowCustomYesNoDialog(Localization::StringForKey("error_CharacterDelete"), [this](bool result) {
+    windows->ShowCustomYesNoDialog(Wording::Key("error_CharacterDelete"), [this](bool result) {
         if (!result || !customCharacter_)
             return;
         const CharacterCard deleted = *customCharacter_;

@@ -193,8 +193,8 @@ void GameManager::RestartGame() {
         if (session)
             Debug::LogError("RestartGame: the party to replay does not fit the characters of this game");
         if (ScreenRequests* ui = ScreenRequests::instance())
-            ui->ShowNotification(Localization::StringForKey("notification_restatGameTitle"),
-                                 Localization::StringForKey("notification_restatGameText"));
+            ui->ShowNotification(Wording::Key("notification_restatGameTitle"),
+                                 Wording::Key("notification_restatGameText"));
         return;
     }
     TutorialManager::EndBeforeOrdinaryParty();
@@ -382,12 +382,10 @@ Task GameManager::StartupChecks() {
     }
     ScreenRequests* ui = ScreenRequests::instance();
     if (Prefs::GetInt("NeedGameUpdate", 0) == 1 && ui)
-        ui->ShowDialogYesNo(Localization::StringForKey("newVersionInStore_Title"),
-                            Localization::StringForKey("newVersionInStore_Text"),
+        ui->ShowDialogYesNo(Wording::Key("newVersionInStore_Title"), Wording::Key("newVersionInStore_Text"),
                             [this](bool result) { OnGameUpdateClosed(result); });
     if (Prefs::GetInt("NeedUpdateGPS", 0) == 1 && ui)
-        ui->ShowNotification(Localization::StringForKey("needUpdateGPS_Title"),
-                             Localization::StringForKey("needUpdateGPS_Text"));
+        ui->ShowNotification(Wording::Key("needUpdateGPS_Title"), Wording::Key("needUpdateGPS_Text"));
     SaveLoad::TellOfUnreadableSaves();
 }
 

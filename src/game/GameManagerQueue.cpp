@@ -409,9 +409,10 @@ void GameManager::KickPlayer(Player* player) {
     }
     OrderedMap<std::string, std::string> name;
     name.insert_or_assign("player", player->title);
-    const std::string title = Helpers::StringWithVars(Localization::StringForKey("gameover_resetCharacterTitle"), name);
+    const Wording title(
+        [name] { return Helpers::StringWithVars(Localization::StringForKey("gameover_resetCharacterTitle"), name); });
     if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowDialogYesNo(title, Localization::StringForKey("gameover_resetCharacterText"),
+        ui->ShowDialogYesNo(title, Wording::Key("gameover_resetCharacterText"),
                             [this](bool response) { OnResetCharacter(response); });
     else
         OnResetCharacter(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardCategory.h"
+#include "config/Wording.h"
 #include "engine/SceneInstance.h"
 #include "party/ChoiceType.h"
 #include "party/QueueItem.h"
@@ -38,7 +39,7 @@ public:
     virtual void ShowBookkeeper(QueueItem action) = 0;
     // Asks the current player, a computer opponent too, for that many names.
     virtual void ShowNameForCards(int32_t namesFields, NamesCallback onClosed) = 0;
-    virtual void ShowDialogYesNo(std::string title, std::string text, std::function<void(bool response)> callback) = 0;
+    virtual void ShowDialogYesNo(Wording title, Wording text, std::function<void(bool response)> callback) = 0;
 
     // The services, which neither stop nor resume the action queue. No card with the bank (or the
     // stock window) open closes it; otherwise the card in it. The marketplace list toggles.
@@ -49,8 +50,8 @@ public:
     virtual void UpdateMarket() = 0;
 
     // Notices. An empty title shows no header. Only the action queue's notification step hands the
-    // queue back when it closes (`queueStep`).
-    virtual void ShowNotification(std::string title, std::string text, bool queueStep = false) = 0;
+    // queue back when it closes (`queueStep`). The dialogs' texts follow a change of language.
+    virtual void ShowNotification(Wording title, Wording text, bool queueStep = false) = 0;
     virtual void ShowTurnMessage(std::string title) = 0;
     virtual void ShowDivDebug() = 0;
     // The achievements with their names, received marks and progress.

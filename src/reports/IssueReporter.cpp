@@ -211,8 +211,7 @@ bool IssueReporter::SendEmail(const std::string& text, bool feedback) {
     if (link && LinkOpener::Open(*link))
         return true;
     if (UIManager* ui = UIManager::instance())
-        ui->ShowNewNotification(Localization::StringForKey("report_cannotSendTitle"),
-                                Localization::StringForKey("report_cannotSendText"), [] {});
+        ui->ShowNewNotification(Wording::Key("report_cannotSendTitle"), Wording::Key("report_cannotSendText"), [] {});
     else
         Debug::LogWarning("IssueReporter: no window manager to say the report cannot be sent");
     return false;

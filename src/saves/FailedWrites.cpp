@@ -10,9 +10,7 @@ void FailedWrites::TellPlayer() {
     if (!ui)
         return;
     if (SaveLoad::writeFailure.Take())
-        ui->ShowNotification(Localization::StringForKey("savesNotWritten_Title"),
-                             Localization::StringForKey("savesNotWritten_Text"));
+        ui->ShowNotification(Wording::Key("savesNotWritten_Title"), Wording::Key("savesNotWritten_Text"));
     if (Prefs::TakeWriteFailureToTell())
-        ui->ShowNotification(Localization::StringForKey("prefsNotWritten_Title"),
-                             Localization::StringForKey("prefsNotWritten_Text"));
+        ui->ShowNotification(Wording::Key("prefsNotWritten_Title"), Wording::Key("prefsNotWritten_Text"));
 }

@@ -48,8 +48,7 @@ void SaveLoad::TellOfUnreadableSaves() {
     if (!unreadableToTell_ || !ui)
         return;
     unreadableToTell_ = false;
-    ui->ShowNotification(Localization::StringForKey("savesUnreadable_Title"),
-                         Localization::StringForKey("savesUnreadable_Text"));
+    ui->ShowNotification(Wording::Key("savesUnreadable_Title"), Wording::Key("savesUnreadable_Text"));
 }
 
 bool SaveLoad::SaveToBinary() {
@@ -67,8 +66,7 @@ StateFile::Written SaveLoad::WriteList() {
         writeFailure.Failed();
     if (written == StateFile::Written::TooLarge) {
         if (ScreenRequests* ui = ScreenRequests::instance())
-            ui->ShowNotification(Localization::StringForKey("savesFull_Title"),
-                                 Localization::StringForKey("savesFull_Text"));
+            ui->ShowNotification(Wording::Key("savesFull_Title"), Wording::Key("savesFull_Text"));
         else
             Debug::LogError("SaveLoad: no window can tell the player that there are too many saved games");
     }

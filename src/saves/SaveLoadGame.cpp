@@ -17,8 +17,7 @@ namespace {
 void Refuse(const std::string& problem) {
     Debug::LogError("LoadGame: the save cannot be loaded: " + problem);
     if (ScreenRequests* ui = ScreenRequests::instance())
-        ui->ShowNotification(Localization::StringForKey("loadGameFailed_Title"),
-                             Localization::StringForKey("loadGameFailed_Text"));
+        ui->ShowNotification(Wording::Key("loadGameFailed_Title"), Wording::Key("loadGameFailed_Text"));
 }
 
 }  // namespace

@@ -404,7 +404,7 @@ void CharacterView::CreateCharacter() {
         OnCreateCharacterWarningClosed(true);
         return;
     }
-    ui->ShowCustomYesNoDialog(Key("question_CreateCharacterWarningText"),
+    ui->ShowCustomYesNoDialog(Wording::Key("question_CreateCharacterWarningText"),
                               [this](bool yes) { OnCreateCharacterWarningClosed(yes); });
 }
 
@@ -419,7 +419,8 @@ void CharacterView::OnCreateCharacterWarningClosed(bool yes) {
     }
     // The seat's page takes nothing while the question is open.
     _blocked = true;
-    ui->ShowCustomDialog(Key("question_CreateCharacter"), Key("question_chLeftBtnTxt"), Key("question_chRightBtnTxt"),
+    ui->ShowCustomDialog(Wording::Key("question_CreateCharacter"), Wording::Key("question_chLeftBtnTxt"),
+                         Wording::Key("question_chRightBtnTxt"),
                          [this](bool right) { OnCreateCharacterDialogClosed(right); });
 }
 
@@ -515,7 +516,7 @@ void CharacterView::ShowDream() {
         OnDifficultWarningClosed(true);
         return;
     }
-    ui->ShowCustomYesNoDialog(Key(warning.c_str()), [this](bool yes) { OnDifficultWarningClosed(yes); });
+    ui->ShowCustomYesNoDialog(Wording::Key(warning), [this](bool yes) { OnDifficultWarningClosed(yes); });
 }
 
 void CharacterView::OnDifficultWarningClosed(bool yes) {
@@ -653,7 +654,7 @@ void CharacterView::DeleteCurrentCustomCharacter() {
     // The answer acts on the seat asked about, found by its character's UID.
     const Player* asked = SeatPlayer();
     const uint32_t uid = asked ? asked->UID : 0;
-    ui->ShowCustomYesNoDialog(Key("error_CharacterDelete"), [this, uid](bool yes) {
+    ui->ShowCustomYesNoDialog(Wording::Key("error_CharacterDelete"), [this, uid](bool yes) {
         const CharacterCard* card = SeatCharacterCard();
         if (!yes || !card || !card->IsCustom || card->UID != uid)
             return;

@@ -170,8 +170,7 @@ void LoadGameView::RowSelected(int32_t index) {
         return;
     }
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_loadTitle"),
-                            Localization::StringForKey("question_loadText"),
+        ui->ShowDialogYesNo(Wording::Key("question_loadTitle"), Wording::Key("question_loadText"),
                             [this](bool yes) { LoadConfirmResponse(yes); });
 }
 
@@ -180,8 +179,7 @@ void LoadGameView::DeleteSelected(int32_t index) {
         return;
     Remember(index);
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_deleteLoadTitle"),
-                            Localization::StringForKey("question_deleteLoadText"),
+        ui->ShowDialogYesNo(Wording::Key("question_deleteLoadTitle"), Wording::Key("question_deleteLoadText"),
                             [this](bool yes) { DeleteConfirmResponse(yes); });
 }
 

@@ -214,8 +214,8 @@ void MenuView::OnNewGame() {
         setUpParty();
         return;
     }
-    ui->ShowDialogYesNo(Localization::StringForKey("question_newGameTitle"),
-                        Localization::StringForKey("question_newGameText"), [ui, setUpParty](bool yes) {
+    ui->ShowDialogYesNo(Wording::Key("question_newGameTitle"), Wording::Key("question_newGameText"),
+                        [ui, setUpParty](bool yes) {
                             if (yes)
                                 setUpParty();
                             else
@@ -235,8 +235,8 @@ void MenuView::SaveGame() {
         return;
     if (!SaveLoad::SaveGame())
         if (UIManager* ui = Windows())
-            ui->ShowNewNotification(Localization::StringForKey("notification_saveFailedTitle"),
-                                    Localization::StringForKey("notification_saveFailedText"), {});
+            ui->ShowNewNotification(Wording::Key("notification_saveFailedTitle"),
+                                    Wording::Key("notification_saveFailedText"), {});
     ContinueGame();
 }
 
@@ -254,8 +254,8 @@ void MenuView::OnRestartGameBtnPressed() {
         UIManager* ui = Windows();
         if (!ui)
             return;
-        ui->ShowDialogYesNo(Localization::StringForKey("question_restartGameTitle"),
-                            Localization::StringForKey("question_restartGameText"), [ui](bool yes) {
+        ui->ShowDialogYesNo(Wording::Key("question_restartGameTitle"), Wording::Key("question_restartGameText"),
+                            [ui](bool yes) {
                                 if (!yes) {
                                     ui->UpdateState();
                                     return;
@@ -280,8 +280,8 @@ void MenuView::SendReport() {
         return;
     // The menu closes as Continue closes it: whatever the answer, the game goes on.
     ui->HideMenu();
-    ui->ShowDialogYesNo(Localization::StringForKey("question_sendReportTitle"),
-                        Localization::StringForKey("question_sendReportText"), [](bool yes) {
+    ui->ShowDialogYesNo(Wording::Key("question_sendReportTitle"), Wording::Key("question_sendReportText"),
+                        [](bool yes) {
                             if (yes)
                                 IssueReporter::SendReport();
                         });
@@ -292,7 +292,7 @@ void MenuView::Wikipedia() {
         return;
     // The opener has logged why; the player is told that nothing will come up.
     if (UIManager* ui = Windows())
-        ui->ShowNewNotification("", Localization::StringForKey("wikiNotOpened"), nullptr);
+        ui->ShowNewNotification("", Wording::Key("wikiNotOpened"), nullptr);
 }
 
 void MenuView::ShowAchievements() {
@@ -302,8 +302,7 @@ void MenuView::ShowAchievements() {
         return;
     if (!achievements || !achievements->signedIn()) {
         Debug::LogWarning("MenuView: no games service signed in; the achievements cannot be shown");
-        ui->ShowNewNotification(Localization::StringForKey("userNotSignedIn_Title"),
-                                Localization::StringForKey("userNotSignedIn_Text"), nullptr);
+        ui->ShowNewNotification(Wording::Key("userNotSignedIn_Title"), Wording::Key("userNotSignedIn_Text"), nullptr);
         return;
     }
     Hide();
@@ -317,9 +316,8 @@ void MenuView::QuitGame() {
         return;
     // The loss is told of only where there is one: right after a save nothing is lost.
     const bool unsaved = PartyRunning() && SaveLoad::PartyChangedSinceSave();
-    ui->ShowDialogYesNo(Localization::StringForKey("question_quitTitle"),
-                        Localization::StringForKey(unsaved ? "question_quitTextInGame" : "question_quitText"),
-                        [ui](bool yes) {
+    ui->ShowDialogYesNo(Wording::Key("question_quitTitle"),
+                        Wording::Key(unsaved ? "question_quitTextInGame" : "question_quitText"), [ui](bool yes) {
                             if (yes)
                                 AppServices::Quit();
                             else
@@ -330,11 +328,10 @@ void MenuView::QuitGame() {
 void MenuView::QuitToMenu() {
     Hide();
     if (UIManager* ui = Windows())
-        ui->ShowDialogYesNo(
-            Localization::StringForKey("question_quitToMenuTitle"),
-            Localization::StringForKey(SaveLoad::PartyChangedSinceSave() ? "question_quitToMenuText"
-                                                                         : "question_quitToMenuTextSaved"),
-            [this](bool yes) { OnQuitToMenuAnswer(yes); });
+        ui->ShowDialogYesNo(Wording::Key("question_quitToMenuTitle"),
+                            Wording::Key(SaveLoad::PartyChangedSinceSave() ? "question_quitToMenuText"
+                                                                           : "question_quitToMenuTextSaved"),
+                            [this](bool yes) { OnQuitToMenuAnswer(yes); });
 }
 
 void MenuView::OnQuitToMenuAnswer(bool yes) {

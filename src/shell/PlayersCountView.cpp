@@ -102,8 +102,7 @@ void PlayersCountView::Show() {
         return;
     }
     if (UIManager* ui = UIManager::instance())
-        ui->ShowDialogYesNo(Localization::StringForKey("question_playTutorialTitle"),
-                            Localization::StringForKey("question_playTutorialText"),
+        ui->ShowDialogYesNo(Wording::Key("question_playTutorialTitle"), Wording::Key("question_playTutorialText"),
                             [this](bool yes) { onTutorialDialogCallback(yes); });
 }
 
@@ -173,8 +172,8 @@ void PlayersCountView::ClickOnNextButton() {
     if (deck->characterCards.empty()) {
         Debug::LogError("PlayersCountView: no characters to seat");
         if (UIManager* ui = UIManager::instance())
-            ui->ShowNewNotification(Localization::StringForKey("notification_noCharactersTitle"),
-                                    Localization::StringForKey("notification_noCharactersText"), {});
+            ui->ShowNewNotification(Wording::Key("notification_noCharactersTitle"),
+                                    Wording::Key("notification_noCharactersText"), {});
         return;
     }
     usedCharacterUids.clear();

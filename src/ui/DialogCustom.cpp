@@ -21,43 +21,57 @@ QWidget* DialogCustom::MakeWidget(QWidget* canvas) {
     return face_;
 }
 
-void DialogCustom::Present(Layout layout, std::string msg) {
+void DialogCustom::Present(Layout layout, Wording msg) {
     layout_ = layout;
-    _msgText = std::move(msg);
+    msgWording_ = std::move(msg);
+    Compose();
     if (face_) {
         face_->SetHeader({});
-        face_->SetMessage(_msgText);
         noTextBtn_->setVisible(noTextBtnOn());
         yesTextBtn_->setVisible(yesTextBtnOn());
         centerTextBtn_->setVisible(centerTextBtnOn());
         noIconBtn_->setVisible(noIconBtnOn());
         yesIconBtn_->setVisible(yesIconBtnOn());
-        face_->SetCaption(noTextBtn_, _leftBtnText);
-        face_->SetCaption(yesTextBtn_, _rigthBtnText);
-        face_->SetCaption(centerTextBtn_, _centerBtnText);
         MoveToOrigin();
     }
     BaseView::Show();
 }
 
-void DialogCustom::ShowText(std::string msg, std::string leftText, std::string rightText,
-                            std::function<void(bool)> callback) {
+void DialogCustom::Compose() {
+    _msgText = msgWording_.Text();
+    _leftBtnText = leftWording_.Text();
+    _rigthBtnText = rightWording_.Text();
+    _centerBtnText = centerWording_.Text();
+    if (!face_)
+        return;
+    face_->SetMessage(_msgText);
+    face_->SetCaption(noTextBtn_, _leftBtnText);
+    face_->SetCaption(yesTextBtn_, _rigthBtnText);
+    face_->SetCaption(centerTextBtn_, _centerBtnText);
+}
+
+void DialogCustom::Relabel() {
+    Compose();
+    BaseView::Relabel();
+}
+
+void DialogCustom::ShowText(Wording msg, Wording leftText, Wording rightText, std::function<void(bool)> callback) {
     _callback = std::move(callback);
-    _leftBtnText = std::move(leftText);
-    _rigthBtnText = std::move(rightText);
+    leftWording_ = std::move(leftText);
+    rightWording_ = std::move(rightText);
     Present(Layout::Text, std::move(msg));
     ActivateView();
 }
 
-void DialogCustom::ShowYesNo(std::string msg, std::function<void(bool)> callback) {
+void DialogCustom::ShowYesNo(Wording msg, std::function<void(bool)> callback) {
     _callback = std::move(callback);
     Present(Layout::YesNo, std::move(msg));
     ActivateView();
 }
 
-void DialogCustom::ShowChoose(std::string msg, std::string centerText, std::function<void(int32_t)> chooseCallback) {
+void DialogCustom::ShowChoose(Wording msg, Wording centerText, std::function<void(int32_t)> chooseCallback) {
     _chooseCallback = std::move(chooseCallback);
-    _centerBtnText = std::move(centerText);
+    centerWording_ = std::move(centerText);
     Present(Layout::Choose, std::move(msg));
 }
 

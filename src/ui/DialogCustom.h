@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "ui/BaseView.h"
 
 #include <cstdint>
@@ -25,11 +26,13 @@ public:
     // 0 left, 1 centre, 2 right.
     std::function<void(int32_t)> _chooseCallback;
 
-    // Each keeps only its own callback, replacing whatever was stored.
-    void ShowText(std::string msg, std::string leftText, std::string rightText, std::function<void(bool)> callback);
-    void ShowYesNo(std::string msg, std::function<void(bool)> callback);
-    void ShowChoose(std::string msg, std::string centerText, std::function<void(int32_t)> chooseCallback);
+    // Each keeps only its own callback, replacing whatever was stored. The message and the captions
+    // are composed again at a change of language while the dialog is on screen.
+    void ShowText(Wording msg, Wording leftText, Wording rightText, std::function<void(bool)> callback);
+    void ShowYesNo(Wording msg, std::function<void(bool)> callback);
+    void ShowChoose(Wording msg, Wording centerText, std::function<void(int32_t)> chooseCallback);
     using BaseView::Show;
+    void Relabel() override;
 
     void OnLeftBtnPressed();
     void OnCenterBtnPressed();
@@ -54,8 +57,14 @@ protected:
     void OnUpdate() override;
 
 private:
-    void Present(Layout layout, std::string msg);
+    void Present(Layout layout, Wording msg);
+    // The message and the captions in the current language, on the face.
+    void Compose();
 
+    Wording msgWording_;
+    Wording leftWording_;
+    Wording centerWording_;
+    Wording rightWording_;
     Layout layout_ = Layout::Text;
     DialogFace* face_ = nullptr;
     QPushButton* noTextBtn_ = nullptr;

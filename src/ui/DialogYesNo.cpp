@@ -18,7 +18,7 @@ QWidget* DialogYesNo::MakeWidget(QWidget* canvas) {
     return face_;
 }
 
-void DialogYesNo::Show(std::string titleText, std::string bodyText, Callback onAnswer) {
+void DialogYesNo::Show(Wording titleText, Wording bodyText, Callback onAnswer) {
     Request request{std::move(titleText), std::move(bodyText), std::move(onAnswer)};
     // Behind the one on screen, or behind others already waiting: the order of asking holds.
     const bool behindAnother = isOn() || waiting_.size() > 0;
@@ -26,16 +26,28 @@ void DialogYesNo::Show(std::string titleText, std::string bodyText, Callback onA
 }
 
 void DialogYesNo::Present(Request request) {
-    title = std::move(request.title);
-    text = std::move(request.text);
+    titleWording_ = std::move(request.title);
+    textWording_ = std::move(request.text);
     callback = std::move(request.callback);
+    Compose();
+    if (face_)
+        MoveToOrigin();
+    BaseView::Show();
+    ActivateView();
+}
+
+void DialogYesNo::Compose() {
+    title = titleWording_.Text();
+    text = textWording_.Text();
     if (face_) {
         face_->SetHeader(title);
         face_->SetMessage(text);
-        MoveToOrigin();
     }
-    BaseView::Show();
-    ActivateView();
+}
+
+void DialogYesNo::Relabel() {
+    Compose();
+    BaseView::Relabel();
 }
 
 void DialogYesNo::ShowNextWaiting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "ui/BaseView.h"
 #include "ui/WaitingShows.h"
 
@@ -21,7 +22,8 @@ public:
     std::string text;
     Callback callback;
 
-    void Show(std::string titleText, std::string bodyText, Callback onAnswer);
+    // Both texts are composed again at a change of language while the question is on screen.
+    void Show(Wording titleText, Wording bodyText, Callback onAnswer);
     using BaseView::Show;
     // The Yes button, Return and keypad Enter.
     void Yes() { Answer(true); }
@@ -32,6 +34,8 @@ public:
     // The oldest waiting show, once the one on screen has gone (answered, or closed by a group
     // hide): the window manager calls it every frame.
     void ShowNextWaiting();
+
+    void Relabel() override;
 
     QPushButton* yesButton() const { return yesButton_; }
     // The face, or null without a window layer.
@@ -44,14 +48,18 @@ protected:
 
 private:
     struct Request {
-        std::string title;
-        std::string text;
+        Wording title;
+        Wording text;
         Callback callback;
     };
 
     void Answer(bool response);
     void Present(Request request);
+    // The texts of the shown question in the current language, on its face.
+    void Compose();
 
+    Wording titleWording_;
+    Wording textWording_;
     WaitingShows<Request> waiting_;
     // The frame of the last answer: Escape and Return in one frame answer once.
     int64_t answeredFrame_ = -1;

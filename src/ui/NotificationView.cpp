@@ -16,7 +16,7 @@ QWidget* NotificationView::MakeWidget(QWidget* canvas) {
     return face_;
 }
 
-void NotificationView::Show(std::string headerString, std::string textString, std::function<void()> onClosed,
+void NotificationView::Show(Wording headerString, Wording textString, std::function<void()> onClosed,
                             bool handsBackQueue) {
     Request request{std::move(headerString), std::move(textString), std::move(onClosed), handsBackQueue};
     // Behind the one on screen, or behind others already waiting: the order of asking holds.
@@ -29,13 +29,25 @@ void NotificationView::Present(Request request) {
     handsBackQueue_ = request.handsBackQueue;
     BaseView::Show();
     ActivateView();
-    header = std::move(request.header);
-    text = std::move(request.text);
+    headerWording_ = std::move(request.header);
+    textWording_ = std::move(request.text);
+    Compose();
+    if (face_)
+        MoveToOrigin();
+}
+
+void NotificationView::Compose() {
+    header = headerWording_.Text();
+    text = textWording_.Text();
     if (face_) {
         face_->SetHeader(header);
         face_->SetMessage(text);
-        MoveToOrigin();
     }
+}
+
+void NotificationView::Relabel() {
+    Compose();
+    BaseView::Relabel();
 }
 
 void NotificationView::ShowNextWaiting() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "ui/BaseView.h"
 #include "ui/WaitingShows.h"
 
@@ -21,8 +22,8 @@ public:
     std::string text;
 
     // An empty header hides the header line. The callback runs when the player closes the notice.
-    void Show(std::string headerString, std::string textString, std::function<void()> onClosed,
-              bool handsBackQueue = false);
+    // Both texts are composed again at a change of language while the notice is on screen.
+    void Show(Wording headerString, Wording textString, std::function<void()> onClosed, bool handsBackQueue = false);
     using BaseView::Show;
     // The closing button, Return and keypad Enter: once per showing.
     void Done();
@@ -35,6 +36,8 @@ public:
     // hide): the window manager calls it every frame.
     void ShowNextWaiting();
 
+    void Relabel() override;
+
     QPushButton* doneButton() const { return doneButton_; }
     // The face, or null without a window layer.
     DialogFace* face() const { return face_; }
@@ -45,14 +48,18 @@ protected:
 
 private:
     struct Request {
-        std::string header;
-        std::string text;
+        Wording header;
+        Wording text;
         std::function<void()> onClosed;
         bool handsBackQueue = false;
     };
 
     void Present(Request request);
+    // The texts of the shown notice in the current language, on its face.
+    void Compose();
 
+    Wording headerWording_;
+    Wording textWording_;
     std::function<void()> onClosed_ = [] {};
     bool handsBackQueue_ = false;
     WaitingShows<Request> waiting_;

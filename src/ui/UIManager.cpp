@@ -377,7 +377,7 @@ void UIManager::ShowGameOver(bool win) {
     UpdateState();
 }
 
-void UIManager::ShowNotification(std::string title, std::string text, bool queueStep) {
+void UIManager::ShowNotification(Wording title, Wording text, bool queueStep) {
     if (menuView->isOn()) {
         menuView->Hide();
         blockLayerFader->FadeOut();
@@ -393,7 +393,7 @@ void UIManager::ShowNotification(std::string title, std::string text, bool queue
     notificationView->BringToFront();
 }
 
-void UIManager::ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed) {
+void UIManager::ShowNewNotification(Wording title, Wording text, std::function<void()> onClosed) {
     if (!newNotificationView->isOn() && !pendingNewNotice_) {
         newNotificationView->Show(std::move(title), std::move(text), std::move(onClosed));
         return;
@@ -413,7 +413,7 @@ void UIManager::ShowPendingNewNotification() {
     newNotificationView->Show(std::move(notice.title), std::move(notice.text), std::move(notice.onClosed));
 }
 
-void UIManager::ShowDividendsNotification(std::string title, std::string text) {
+void UIManager::ShowDividendsNotification(Wording title, Wording text) {
     // Not a step of the queue: closing it gives nothing back, so a turn never passes under a
     // window that still waits for its answer.
     dividendsNotificationView->Show(std::move(title), std::move(text), [] {});
@@ -468,25 +468,24 @@ bool UIManager::BankIsShowed() const {
     return bankView->isOn();
 }
 
-void UIManager::ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback) {
+void UIManager::ShowDialogYesNo(Wording title, Wording text, DialogYesNo::Callback callback) {
     const bool waits = dialogYesNoView->isOn();
     dialogYesNoView->Show(std::move(title), std::move(text), std::move(callback));
     if (!waits)
         dialogYesNoView->BringToFront();
 }
 
-void UIManager::ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt,
-                                 std::function<void(bool)> callback) {
+void UIManager::ShowCustomDialog(Wording msg, Wording lBtnTxt, Wording rBtnTxt, std::function<void(bool)> callback) {
     dialogCustom->ShowText(std::move(msg), std::move(lBtnTxt), std::move(rBtnTxt), std::move(callback));
     dialogCustom->BringToFront();
 }
 
-void UIManager::ShowCustomYesNoDialog(std::string msg, std::function<void(bool)> callback) {
+void UIManager::ShowCustomYesNoDialog(Wording msg, std::function<void(bool)> callback) {
     dialogCustom->ShowYesNo(std::move(msg), std::move(callback));
     dialogCustom->BringToFront();
 }
 
-void UIManager::ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std::function<void(int32_t)> callback) {
+void UIManager::ShowCustomChooseDialog(Wording msg, Wording cBtnTxt, std::function<void(int32_t)> callback) {
     dialogCustom->ShowChoose(std::move(msg), std::move(cBtnTxt), std::move(callback));
     dialogCustom->BringToFront();
 }

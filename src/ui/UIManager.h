@@ -166,11 +166,11 @@ public:
     void ShowGameOver(bool win) override;
     // An empty title shows no header. Only the action queue's notification step hands the queue
     // back when it closes (`queueStep`); a notice asked for while one is on waits for it.
-    void ShowNotification(std::string title, std::string text, bool queueStep = false) override;
+    void ShowNotification(Wording title, Wording text, bool queueStep = false) override;
     // The notice of the menus and the editor; one already showing fades out first, and of the
     // requests made meanwhile the newest shows, with its own callback.
-    void ShowNewNotification(std::string title, std::string text, std::function<void()> onClosed);
-    void ShowDividendsNotification(std::string title, std::string text);
+    void ShowNewNotification(Wording title, Wording text, std::function<void()> onClosed);
+    void ShowDividendsNotification(Wording title, Wording text);
     void ShowTurnMessage(std::string title) override;
 
     // Service windows: they neither stop nor resume the action queue.
@@ -205,11 +205,10 @@ public:
     void UpdateBalance() override;
 
     // Dialogs, each brought to the front.
-    void ShowDialogYesNo(std::string title, std::string text, DialogYesNo::Callback callback) override;
-    void ShowCustomDialog(std::string msg, std::string lBtnTxt, std::string rBtnTxt,
-                          std::function<void(bool)> callback);
-    void ShowCustomYesNoDialog(std::string msg, std::function<void(bool)> callback);
-    void ShowCustomChooseDialog(std::string msg, std::string cBtnTxt, std::function<void(int32_t)> callback);
+    void ShowDialogYesNo(Wording title, Wording text, DialogYesNo::Callback callback) override;
+    void ShowCustomDialog(Wording msg, Wording lBtnTxt, Wording rBtnTxt, std::function<void(bool)> callback);
+    void ShowCustomYesNoDialog(Wording msg, std::function<void(bool)> callback);
+    void ShowCustomChooseDialog(Wording msg, Wording cBtnTxt, std::function<void(int32_t)> callback);
     // Asks the current player, a computer opponent too, for that many names.
     void ShowNameForCards(int32_t namesFields, NamesCallback onClosed) override;
     void ShowDivDebug() override;
@@ -336,8 +335,8 @@ private:
     bool menuHiddenByNotification_ = false;
     bool balanceInMenu_ = false;
     struct NewNotice {
-        std::string title;
-        std::string text;
+        Wording title;
+        Wording text;
         std::function<void()> onClosed;
     };
     std::optional<NewNotice> pendingNewNotice_;

@@ -42,9 +42,9 @@ public:
     void ShowEducationDialog(CardCategory category) override {
         asked.push_back("education " + std::string(CardCategoryName(category)));
     }
-    void ShowNotification(std::string title, std::string text, bool queueStep) override {
-        asked.push_back("notification " + title);
-        noticeText = std::move(text);
+    void ShowNotification(Wording title, Wording text, bool queueStep) override {
+        asked.push_back("notification " + title.Text());
+        noticeText = text.Text();
         noticeHandsBackQueue = queueStep;
     }
     void ShowAchievements() override { asked.push_back("achievements"); }
@@ -55,9 +55,9 @@ public:
         asked.push_back("names " + std::to_string(namesFields));
         namesAnswer = std::move(onClosed);
     }
-    void ShowDialogYesNo(std::string title, std::string text, std::function<void(bool)> callback) override {
-        asked.push_back("yes/no " + title);
-        questionText = std::move(text);
+    void ShowDialogYesNo(Wording title, Wording text, std::function<void(bool)> callback) override {
+        asked.push_back("yes/no " + title.Text());
+        questionText = text.Text();
         yesNoAnswer = std::move(callback);
     }
     void ShowBank(const std::shared_ptr<Card>& card) override { Record("bank", card.get()); }

@@ -1,6 +1,10 @@
 #include "support/screens/ScreenFixture.h"
 
+#include "config/Localization.h"
+#include "config/SettingsManager.h"
+#include "config/Wording.h"
 #include "game/GameManager.h"
+#include "player/TemplateText.h"
 #include "shell/MenuView.h"
 #include "ui/DialogCustom.h"
 #include "ui/DialogFace.h"
@@ -145,6 +149,56 @@ TEST_F(DialogsTest, AQuestionAskedWhileAnotherIsOnWaitsForItInOrder) {
     EXPECT_EQ(ui->dialogYesNoView->face()->header()->text().toStdString(), "Исключить игрока?");
     Click(ui->dialogYesNoView->yesButton());
     EXPECT_EQ(answers, (std::vector<std::string>{"quit no", "kick yes"}));
+}
+
+// A question that names a player: at a change of language its key's text follows, the name as
+// the player typed it stays; a question waiting behind it shows in the language of its showing.
+TEST_F(DialogsTest, AnOpenQuestionReadsInTheNewLanguageWithTheTypedNameKeptAndAWaitingOneShowsInIt) {
+    SettingsManager::instance()->SetLanguage("ru");
+    const OrderedMap<std::string, std::string> name = {{"player", "Вася Z"}};
+    const auto kickTitle = [name] {
+        return Helpers::StringWithVars(Localization::StringForKey("gameover_resetCharacterTitle"), name);
+    };
+    ui->ShowDialogYesNo(Wording(kickTitle), Wording::Key("gameover_resetCharacterText"), [](bool) {});
+    ui->ShowDialogYesNo(Wording::Key("question_quitTitle"), Wording::Key("question_quitText"), [](bool) {});
+    StepSeconds(0.6);
+    const std::string russianTitle = kickTitle();
+    ASSERT_NE(russianTitle.find("Вася Z"), std::string::npos);
+    EXPECT_EQ(ui->dialogYesNoView->face()->header()->text().toStdString(), russianTitle);
+
+    SettingsManager::instance()->SetLanguage("en");
+    StepFrames(1);
+    const std::string englishTitle = kickTitle();
+    ASSERT_NE(englishTitle, russianTitle);
+    EXPECT_NE(englishTitle.find("Вася Z"), std::string::npos);
+    EXPECT_EQ(ui->dialogYesNoView->title, englishTitle);
+    EXPECT_EQ(ui->dialogYesNoView->face()->header()->text().toStdString(), englishTitle);
+    EXPECT_EQ(ui->dialogYesNoView->text, Localization::StringForKey("gameover_resetCharacterText"));
+
+    Click(ui->dialogYesNoView->noButton());
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->dialogYesNoView->isOn());
+    EXPECT_EQ(ui->dialogYesNoView->title, Localization::StringForKey("question_quitTitle"));
+    EXPECT_EQ(ui->dialogYesNoView->text, Localization::StringForKey("question_quitText"));
+}
+
+// The notice and the custom question take the new language while open, their captions too.
+TEST_F(DialogsTest, AnOpenNoticeAndCustomQuestionReadInTheNewLanguage) {
+    SettingsManager::instance()->SetLanguage("ru");
+    ui->ShowNotification(Wording::Key("savesFull_Title"), Wording::Key("savesFull_Text"));
+    ui->ShowCustomDialog(Wording::Key("question_CreateCharacter"), Wording::Key("question_chLeftBtnTxt"),
+                         Wording::Key("question_chRightBtnTxt"), [](bool) {});
+    StepSeconds(0.6);
+    const std::string russianCaption = ui->dialogCustom->noTextButton()->text().toStdString();
+    SettingsManager::instance()->SetLanguage("en");
+    StepFrames(1);
+    EXPECT_EQ(ui->notificationView->face()->header()->text().toStdString(),
+              Localization::StringForKey("savesFull_Title"));
+    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesFull_Text"));
+    EXPECT_EQ(ui->dialogCustom->_msgText, Localization::StringForKey("question_CreateCharacter"));
+    const std::string englishCaption = ui->dialogCustom->noTextButton()->text().toStdString();
+    EXPECT_NE(englishCaption, russianCaption);
+    EXPECT_EQ(ui->dialogCustom->_leftBtnText, Localization::StringForKey("question_chLeftBtnTxt"));
 }
 
 struct ChooseCase {

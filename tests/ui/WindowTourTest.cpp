@@ -85,10 +85,6 @@ const std::map<std::string, std::string> kLeftOut = {
 // Windows that show the texts their caller composed when it asked, and keep them through a change
 // of language: the next one asked comes in the new language.
 const std::map<std::string, std::string> kCallersTexts = {
-    {"DialogYesNo", "the question and its title are the caller's texts"},
-    {"DialogCustom", "the question and its button are the caller's texts"},
-    {"NotificationView", "the notice is the caller's text"},
-    {"DividendsNotificationView", "the dividends' notice is the caller's text"},
     {"TurnMessageView", "the banner is the caller's text and fades in a moment"},
 };
 
@@ -243,15 +239,15 @@ protected:
         } else if (name == "TurnMessageView")
             ui->ShowTurnMessage(Helpers::StringWithVars(Localization::StringForKey("turnMessage")));
         else if (name == "DialogYesNo")
-            ui->ShowDialogYesNo(Localization::StringForKey("userNotSignedIn_Title"), LongQuestion(), [](bool) {});
+            ui->ShowDialogYesNo(Wording::Key("userNotSignedIn_Title"), question, [](bool) {});
         else if (name == "DialogCustom")
-            ui->ShowCustomChooseDialog(LongQuestion(), Localization::StringForKey("hud_bank"), [](int32_t) {});
+            ui->ShowCustomChooseDialog(question, Wording::Key("hud_bank"), [](int32_t) {});
         else if (name == "NotificationView")
-            ui->ShowNotification(Localization::StringForKey("userNotSignedIn_Title"), LongQuestion());
+            ui->ShowNotification(Wording::Key("userNotSignedIn_Title"), question);
         else if (name == "NewNotificationView")
-            ui->ShowNewNotification("", LongQuestion(), [] {});
+            ui->ShowNewNotification("", question, [] {});
         else if (name == "DividendsNotificationView")
-            ui->ShowDividendsNotification(Localization::StringForKey("hud_stock"), LongQuestion());
+            ui->ShowDividendsNotification(Wording::Key("hud_stock"), question);
         else if (name == "EducationView")
             ui->ShowEducationDialog(CardCategory::HighEducation);
         else if (name == "TimeView")
@@ -507,6 +503,8 @@ protected:
         Check(name, widget);
     };
 
+    // The text of the dialogs whose text their caller writes.
+    Wording question = LongQuestion();
     std::unique_ptr<GameScreen> screen;
     GameManager* game = nullptr;
     UIManager* ui = nullptr;
@@ -533,6 +531,8 @@ class WindowLanguageTourTest : public WindowTourTest {};
 
 TEST_P(WindowLanguageTourTest, EveryWindowAndPanelReadsWhollyInTheNewLanguageAfterASwitchWhileItIsOpen) {
     look = [this](const std::string& name, QWidget& widget) { CheckLanguageSwitch(name, widget); };
+    // A long text of the table: the dialogs compose it again in the new language.
+    question = Wording::Key("savesNotWritten_Text");
     Tour(false);
 }
 

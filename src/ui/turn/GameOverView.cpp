@@ -311,8 +311,7 @@ void GameOverView::OnRestartGameBtnPressed() {
     if (!ui)
         return;
     askingRestart_ = true;
-    ui->ShowDialogYesNo(Localization::StringForKey("question_restartGameTitle"),
-                        Localization::StringForKey("question_restartGameText"),
+    ui->ShowDialogYesNo(Wording::Key("question_restartGameTitle"), Wording::Key("question_restartGameText"),
                         [this](bool response) { RestartGameResponse(response); });
 }
 
