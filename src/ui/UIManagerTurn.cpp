@@ -35,7 +35,9 @@ bool UIManager::FailIsShowed() const {
 }
 
 bool UIManager::AwaitsDecision() const {
-    return eventView->isOn() || choiceView->isOn() || educationView->isOn() || (timeView->isOn() && timeView->edit);
+    // A window fading out with its answer still to run holds the turn as well: the answer comes first.
+    const auto open = [](const BaseView& view) { return view.isOn() || view.AnswerPending(); };
+    return open(*eventView) || open(*choiceView) || open(*educationView) || (open(*timeView) && timeView->edit);
 }
 
 bool UIManager::StockIsShowed() const {

@@ -62,8 +62,8 @@ public:
     void Ok();
     void Cancel();
     // Accept and decline, for the current player.
-    void OnOkBnt();
-    void OnCancelBtn();
+    void OnOkBnt(const std::shared_ptr<Card>& answered);
+    void OnCancelBtn(const std::shared_ptr<Card>& answered);
     // Buys the chosen shares, long or short, and gives the queue back at once.
     void BuyStock(bool shortPosition);
     // The mark-up field's value changed (game money).

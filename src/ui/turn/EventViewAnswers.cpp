@@ -26,24 +26,25 @@ void EventView::Ok() {
         return;
     ReportTutorialClick();
     // An open bank stays open: a loan taken there may still be needed.
-    Hide([this] { OnOkBnt(); });
+    // The answer is the card's shown now: another may take the window before the fade is over.
+    Hide([this, answered = card] { OnOkBnt(answered); });
 }
 
 void EventView::Cancel() {
     if (!isOn())
         return;
     ReportTutorialClick();
-    Hide([this] { OnCancelBtn(); });
+    Hide([this, answered = card] { OnCancelBtn(answered); });
     if (UIManager* ui = UIManager::instance())
         ui->bankView->Hide();
 }
 
-void EventView::OnOkBnt() {
-    TakeOffer(GameManager::CurrentPlayer(), card).run();
+void EventView::OnOkBnt(const std::shared_ptr<Card>& answered) {
+    TakeOffer(GameManager::CurrentPlayer(), answered).run();
 }
 
-void EventView::OnCancelBtn() {
-    DeclineOffer(GameManager::CurrentPlayer(), card).run();
+void EventView::OnCancelBtn(const std::shared_ptr<Card>& answered) {
+    DeclineOffer(GameManager::CurrentPlayer(), answered).run();
 }
 
 void EventView::BuyStock(bool shortPosition) {
