@@ -14,13 +14,11 @@ void UnreadCharacterFiles::TellPlayer() {
     CardsDeck* deck = CardsDeck::instance();
     if (!ui || !deck || !deck->unreadCharacterFilesToTell.Take())
         return;
-    ui->ShowNoticeOverMenu(Wording::Key("characterFilesNotRead_Title"),
-                           Wording([files = deck->unreadCharacterFiles] {
-                               std::string text = Localization::StringForKey("characterFilesNotRead_Text");
-                               for (const CardsDeck::UnreadFile& file : files)
-                                   text += "\n" + FileProblemText::Told("characterFilesNotRead_Line", file.name,
-                                                                        file.why)
-                                                      .Text();
-                               return text;
-                           }));
+    ui->ShowNoticeOverMenu(
+        Wording::Key("characterFilesNotRead_Title"), Wording([files = deck->unreadCharacterFiles] {
+            std::string text = Localization::StringForKey("characterFilesNotRead_Text");
+            for (const CardsDeck::UnreadFile& file : files)
+                text += "\n" + FileProblemText::Told("characterFilesNotRead_Line", file.name, file.why).Text();
+            return text;
+        }));
 }
