@@ -3,6 +3,7 @@
 #include "achievements/AchievementLists.h"
 #include "achievements/LocalGamesService.h"
 #include "achievements/OfflineGamesService.h"
+#include "config/FileProblemText.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "engine/DataFolder.h"
@@ -36,10 +37,13 @@ const char* const kPlainSpecialTypes[] = {"FailByAge",      "Fail10m",      "Dep
                                           "WorksCounter10", "TutorialDone", "NineSmallBiz"};
 
 std::unique_ptr<IGamesService> MakeDefaultService() {
-    if (std::unique_ptr<LocalGamesService> local =
-            LocalGamesService::Open(DataFolder::Path() / LocalGamesService::kFileName))
-        return local;
-    return std::make_unique<OfflineGamesService>();
+    const std::filesystem::path file = DataFolder::Path() / LocalGamesService::kFileName;
+    LocalGamesService::Opened opened = LocalGamesService::Open(file);
+    if (opened.service)
+        return std::move(opened.service);
+    // The player hears what is wrong with which file, not that a sign-in failed.
+    return std::make_unique<OfflineGamesService>(
+        FileProblemText::Told("achievementsNotRead_Text", file.string(), std::move(opened.unreadable)));
 }
 
 AchievementsManager::ServiceFactory& Factory() {
@@ -145,9 +149,18 @@ void AchievementsManager::SignIn() {
             return;
         }
         Debug::Log("Authenticate fail");
-        if (ScreenRequests* ui = ScreenRequests::instance())
-            ui->ShowNotification(Wording::Key("userNotSignedIn_Title"), Wording::Key("userNotSignedIn_Text"));
+        TellNotSignedIn();
     });
+}
+
+void AchievementsManager::TellNotSignedIn() {
+    ScreenRequests* ui = ScreenRequests::instance();
+    if (!ui)
+        return;
+    const AchievementsManager* manager = instance();
+    ui->ShowNoticeOverMenu(Wording::Key("userNotSignedIn_Title"), manager && manager->service_
+                                                                      ? manager->service_->NotSignedInText()
+                                                                      : IGamesService::SignInFailedText());
 }
 
 void AchievementsManager::UpdateAchievements() {

@@ -46,6 +46,9 @@ public:
     void UpdateAchievement(const std::string& serviceId, bool completed);
     // The service's own achievements screen, when signed in; the title menu's achievements button.
     void ShowAchievementsUI();
+    // That the achievements cannot be reached and why, in a notice that leaves the title menu on
+    // under it: the failed sign-in, the achievements button while no one is signed in.
+    static void TellNotSignedIn();
     // One line of an achievements screen: the name's text key, whether the service confirmed it,
     // and the steps made toward it of the steps it takes (cards counted, gives seen; one step for
     // an achievement of a single occasion).

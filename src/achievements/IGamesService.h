@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/Wording.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,4 +34,7 @@ public:
     // Forgets every completed achievement (all saves and preferences were reset).
     virtual void ResetProgress() = 0;
     virtual void DeliverAnswers() = 0;
+    // What the player is told while no one is signed in: by default that the sign-in failed.
+    virtual Wording NotSignedInText() const { return SignInFailedText(); }
+    static Wording SignInFailedText() { return Wording::Key("userNotSignedIn_Text"); }
 };

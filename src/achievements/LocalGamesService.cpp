@@ -11,12 +11,13 @@
 LocalGamesService::LocalGamesService(std::filesystem::path file, std::set<std::string> completed)
     : file_(std::move(file)), completed_(std::move(completed)) {}
 
-std::unique_ptr<LocalGamesService> LocalGamesService::Open(const std::filesystem::path& file) {
+LocalGamesService::Opened LocalGamesService::Open(const std::filesystem::path& file) {
     std::set<std::string> completed;
-    const RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
+    RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
     if (!read.bytes && !read.missing) {
-        Debug::LogError("Achievements: " + file.string() + " " + read.problem + "; achievements stay offline");
-        return nullptr;
+        Debug::LogError("Achievements: " + file.string() + " " + read.problem +
+                        "; it is left as it is, and achievements stay offline");
+        return {nullptr, std::move(read)};
     }
     std::istringstream stream(read.bytes.value_or(std::string()));
     std::string line;
@@ -26,7 +27,7 @@ std::unique_ptr<LocalGamesService> LocalGamesService::Open(const std::filesystem
         if (!line.empty())
             completed.insert(line);
     }
-    return std::unique_ptr<LocalGamesService>(new LocalGamesService(file, std::move(completed)));
+    return {std::unique_ptr<LocalGamesService>(new LocalGamesService(file, std::move(completed))), {}};
 }
 
 void LocalGamesService::SignIn(SignInAnswer answer) {

@@ -2,6 +2,7 @@
 
 #include "achievements/AnswerQueue.h"
 #include "achievements/IGamesService.h"
+#include "engine/RegularFile.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -15,8 +16,14 @@ public:
     static constexpr const char* kFileName = "unlockedAchievements.txt";
     static constexpr const char* kUserName = "Local player";
 
-    // The service on that store, or none (logged) when the file is there but cannot be read.
-    static std::unique_ptr<LocalGamesService> Open(const std::filesystem::path& file);
+    struct Opened {
+        // None when the file is there but cannot be read (logged); the file is left as it is.
+        std::unique_ptr<LocalGamesService> service;
+        // Why not.
+        RegularFile::Read unreadable;
+    };
+    // The service on that store.
+    static Opened Open(const std::filesystem::path& file);
 
     void Configure() override {}
     void SignIn(SignInAnswer answer) override;

@@ -26,11 +26,13 @@ namespace {
 // Custom character files are outside input; a character file is a few hundred bytes.
 constexpr std::size_t kMaxCustomFileSize = 1 << 20;
 
-std::optional<std::string> ReadCustomFile(const std::filesystem::path& path) {
+RegularFile::Read ReadCustomFile(const std::filesystem::path& path) {
     RegularFile::Read read = RegularFile::ReadWhole(path, kMaxCustomFileSize);
     if (!read.bytes)
-        Debug::LogError("Custom character file " + path.filename().string() + " " + read.problem + ", skipped");
-    return std::move(read.bytes);
+        Debug::LogError("Custom character file " + path.filename().string() + " " + read.problem +
+                        (read.kind == std::filesystem::file_type::symlink ? ", which the game does not follow" : "") +
+                        "; skipped and left as it is");
+    return read;
 }
 
 // The editor escapes the quotes and backslashes of the texts it writes into a custom file.
@@ -56,12 +58,27 @@ void UnescapeTexts(CharacterCard& character) {
 // same UID for it and a saved seat keeps its character whatever other files come.
 void WriteGivenUid(const CharacterCard& character) {
     const std::filesystem::path path = DataFolder::Path() / character.fileName;
-    const std::optional<std::string> text = ReadCustomFile(path);
-    if (!text)
+    std::error_code error;
+    const std::filesystem::perms permissions = std::filesystem::symlink_status(path, error).permissions();
+    if (error) {
+        Debug::LogError("Custom character file " + character.fileName + " cannot be looked at: " + error.message() +
+                        "; its UID " + std::to_string(character.UID) + " is not written");
+        return;
+    }
+    // A file its player made read-only is theirs to keep as it stands.
+    if ((permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+        Debug::LogWarning("Custom character file " + character.fileName +
+                          " is read-only: it is left as it is, and its character \"" + character.title() +
+                          "\" has the UID " + std::to_string(character.UID) + " only while the game runs");
+        return;
+    }
+    const RegularFile::Read read = ReadCustomFile(path);
+    if (!read.bytes)
         return;
     const std::optional<std::string> withUid =
-        CharacterUids::FileTextWithUid(character.fileName, *text, character.fileOffset, character.UID);
-    if (withUid && AtomicFileWriter::Write(path, *withUid))
+        CharacterUids::FileTextWithUid(character.fileName, *read.bytes, character.fileOffset, character.UID);
+    // The file keeps the permissions its player gave it.
+    if (withUid && AtomicFileWriter::Write(path, *withUid, permissions))
         Debug::Log("Custom character file " + character.fileName + " holds the UID " + std::to_string(character.UID) +
                    " of its character \"" + character.title() + "\" from now on");
 }
@@ -72,11 +89,9 @@ std::vector<std::filesystem::path> CustomCharacterFiles() {
     // Stepped with an error code, so that a listing failure is logged rather than thrown.
     for (std::filesystem::directory_iterator entry(DataFolder::Path(), error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        // An entry that cannot be looked at (a dangling link) is no character file, not a
-        // failure of the listing.
-        std::error_code entryError;
-        // Compared with case: "X.JSON" is not a character file.
-        if (entry->is_regular_file(entryError) && entry->path().extension() == ".json")
+        // Whatever stands under the name (a link, a pipe, a folder): the reading refuses what is no
+        // plain file and says why. Compared with case: "X.JSON" is not a character file.
+        if (entry->path().extension() == ".json")
             files.push_back(entry->path());
     }
     if (error)
@@ -251,12 +266,15 @@ void CardsDeck::LoadCharacters(int32_t boardCellCount) {
 
 std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCount) {
     std::vector<CharacterCard> custom;
+    unreadCharacterFiles.clear();
     for (const std::filesystem::path& path : CustomCharacterFiles()) {
-        std::optional<std::string> text = ReadCustomFile(path);
-        if (!text)
+        RegularFile::Read read = ReadCustomFile(path);
+        if (!read.bytes) {
+            unreadCharacterFiles.push_back({path.filename().string(), std::move(read)});
             continue;
+        }
         // The editor writes these files without comment lines; they are read as they are.
-        const SourceText source = SourceText::AsWritten(path.filename().string(), std::move(*text));
+        const SourceText source = SourceText::AsWritten(path.filename().string(), std::move(*read.bytes));
         std::vector<CharacterCard> characters = LoadCharactersData(source, boardCellCount);
         if (characters.empty())
             Debug::LogError("Custom character file " + path.filename().string() + " gives no character, skipped");
@@ -268,6 +286,10 @@ std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCoun
     }
     std::stable_sort(custom.begin(), custom.end(),
                      [](const CharacterCard& a, const CharacterCard& b) { return a.UID < b.UID; });
+    if (unreadCharacterFiles.empty())
+        unreadCharacterFilesToTell.Succeeded();
+    else
+        unreadCharacterFilesToTell.Failed();
     return custom;
 }
 

@@ -23,6 +23,10 @@ uint32_t UidOfFileName(const std::string& name) {
 
 }  // namespace
 
+std::string CharacterUids::FileNameOf(uint32_t uid) {
+    return std::string(kFilePrefix) + std::to_string(uid) + std::string(kFileSuffix);
+}
+
 std::vector<std::size_t> CharacterUids::GiveFreeUids(std::vector<CharacterCard>& characters, std::size_t customCount,
                                                      const std::optional<CharacterCard>& tutorial) {
     std::vector<std::size_t> given;

@@ -16,6 +16,11 @@ class CharacterUids {
 public:
     CharacterUids() = delete;
 
+    // The editor names a character's custom file "customCharacter_<UID>.json".
+    static constexpr std::string_view kFilePrefix = "customCharacter_";
+    static constexpr std::string_view kFileSuffix = ".json";
+    static std::string FileNameOf(uint32_t uid);
+
     // The first customCount characters are the custom ones, in list order; each whose UID is 0 or
     // already held (by a built-in character, the tutorial's or an earlier custom one) takes a UID
     // above every one of the list and of the custom file names, with a log line naming its file.

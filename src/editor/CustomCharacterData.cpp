@@ -1,6 +1,7 @@
 #include "editor/CustomCharacterData.h"
 
 #include "cards/CardsDeck.h"
+#include "cards/CharacterUids.h"
 #include "config/AgeIntervalUtils.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr std::string_view kFilePrefix = "customCharacter_";
-constexpr std::string_view kFileSuffix = ".json";
+constexpr std::string_view kFilePrefix = CharacterUids::kFilePrefix;
+constexpr std::string_view kFileSuffix = CharacterUids::kFileSuffix;
 
 bool Listed(const std::vector<std::string>& ids, const std::string& id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -246,8 +247,7 @@ bool CustomCharacterData::Save(const CharacterCard& characterCard) {
 }
 
 std::filesystem::path CustomCharacterData::FilePath(const CharacterCard& characterCard) {
-    return DataFolder::Path() /
-           (std::string(kFilePrefix) + std::to_string(characterCard.UID) + std::string(kFileSuffix));
+    return DataFolder::Path() / CharacterUids::FileNameOf(characterCard.UID);
 }
 
 void CustomCharacterData::Delete(const CharacterCard& characterCard) {

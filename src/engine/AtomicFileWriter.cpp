@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
@@ -112,14 +113,18 @@ std::optional<pid_t> AtomicFileWriter::WriterOf(const std::string& fileName) {
     return static_cast<pid_t>(*process);
 }
 
-bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes) {
+bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes,
+                             std::optional<std::filesystem::perms> permissions) {
     if (!path.has_filename())
         return Fail(path, "the path names no file", EINVAL);
     std::filesystem::path temporary;
     int descriptor = CreateTemporary(path, temporary);
     if (descriptor < 0)
         return Fail(path, "cannot create " + temporary.string(), errno);
-    bool written = WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+    // Exactly those, whatever the umask would take away.
+    bool written =
+        (!permissions || ::fchmod(descriptor, static_cast<mode_t>(*permissions & std::filesystem::perms::mask)) == 0) &&
+        WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
     int error = errno;
     if (::close(descriptor) != 0 && written) {
         written = false;

@@ -101,21 +101,48 @@ DataFolderLock::Claim Held(DataFolderLock::Claim claim, const std::filesystem::p
     return claim;
 }
 
-}  // namespace
-
-DataFolderLock::DataFolderLock(std::filesystem::path file, int descriptor)
-    : file_(std::move(file)), descriptor_(descriptor) {}
-
-DataFolderLock::~DataFolderLock() {
-    if (::unlink(file_.c_str()) != 0 && errno != ENOENT)
-        Debug::LogWarning("The data folder lock " + file_.string() + " cannot be removed: " + std::strerror(errno) +
-                          "; the next start takes it over");
-    ::close(descriptor_);
+// The holder the lock file names, read without taking it; none when it names none or is not there.
+std::optional<Holder> NamedHolder(const std::filesystem::path& file) {
+    const RegularFile::Opened opened = RegularFile::Open(file, O_RDONLY);
+    if (opened.descriptor < 0)
+        return std::nullopt;
+    std::optional<Holder> holder = HolderIn(opened.descriptor);
+    ::close(opened.descriptor);
+    return holder;
 }
 
-DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) {
-    Claim claim;
-    claim.file = folder / "lifegame.lock";
+struct FolderHold {
+    // The folder open and locked; -1 when it is not held.
+    int descriptor = -1;
+    bool heldByAnother = false;
+};
+
+// The folder's own hold, which no deleting of a file in it takes away. A folder that cannot be held
+// (a file system without locks of folders) leaves the lock file to keep the folder alone.
+FolderHold HoldFolder(const std::filesystem::path& folder) {
+    FolderHold hold;
+    // Not inherited: a program the game starts (the mail program) would keep the folder held after it.
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        Debug::LogWarning("The data folder " + folder.string() + " cannot be opened to hold it: " +
+                          std::strerror(errno) + "; its lock file alone keeps a second copy out");
+        return hold;
+    }
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        hold.heldByAnother = error == EWOULDBLOCK;
+        if (!hold.heldByAnother)
+            Debug::LogWarning("The data folder " + folder.string() + " cannot be held: " + std::strerror(error) +
+                              "; its lock file alone keeps a second copy out");
+        return hold;
+    }
+    hold.descriptor = descriptor;
+    return hold;
+}
+
+// The lock file taken, its open descriptor in descriptor when the claim is Taken.
+DataFolderLock::Claim TakeFile(DataFolderLock::Claim claim, const std::filesystem::path& folder, int& descriptor) {
     // Why the last turn did not take it.
     std::string notTaken = "keeps changing while it is taken";
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -133,7 +160,7 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) 
         }
         if (opened.descriptor < 0)
             return Unavailable(std::move(claim), "cannot be made: " + opened.problem);
-        const int descriptor = opened.descriptor;
+        descriptor = opened.descriptor;
         if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             const int lockError = errno;
             const std::optional<Holder> holder = HolderIn(descriptor);
@@ -163,9 +190,44 @@ DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) 
             ::fchmod(descriptor, 0600) != 0)
             Debug::LogWarning("The data folder lock " + claim.file.string() +
                               " cannot be written: " + std::strerror(errno) + "; it holds the folder all the same");
-        claim.outcome = Outcome::Taken;
-        claim.lock.reset(new DataFolderLock(claim.file, descriptor));
+        claim.outcome = DataFolderLock::Outcome::Taken;
         return claim;
     }
     return Unavailable(std::move(claim), notTaken);
+}
+
+}  // namespace
+
+DataFolderLock::DataFolderLock(std::filesystem::path file, int descriptor, int folderDescriptor)
+    : file_(std::move(file)), descriptor_(descriptor), folderDescriptor_(folderDescriptor) {}
+
+DataFolderLock::~DataFolderLock() {
+    // A lock file deleted meanwhile may have been made again by a copy of an earlier build, which
+    // holds only the file: that one is its own.
+    if (NamesOpenFile(file_, descriptor_) && ::unlink(file_.c_str()) != 0 && errno != ENOENT)
+        Debug::LogWarning("The data folder lock " + file_.string() + " cannot be removed: " + std::strerror(errno) +
+                          "; the next start takes it over");
+    ::close(descriptor_);
+    if (folderDescriptor_ >= 0)
+        ::close(folderDescriptor_);
+}
+
+DataFolderLock::Claim DataFolderLock::Take(const std::filesystem::path& folder) {
+    Claim claim;
+    claim.file = folder / "lifegame.lock";
+    const FolderHold hold = HoldFolder(folder);
+    if (hold.heldByAnother) {
+        std::optional<Holder> holder = NamedHolder(claim.file);
+        // The folder is held on this computer: a lock file that names another is an old one.
+        if (holder && !holder->host.empty() && holder->host != ThisHost())
+            holder.reset();
+        return Held(std::move(claim), folder, holder);
+    }
+    int descriptor = -1;
+    claim = TakeFile(std::move(claim), folder, descriptor);
+    if (claim.outcome == Outcome::Taken)
+        claim.lock.reset(new DataFolderLock(claim.file, descriptor, hold.descriptor));
+    else if (hold.descriptor >= 0)
+        ::close(hold.descriptor);
+    return claim;
 }

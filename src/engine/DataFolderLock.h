@@ -9,6 +9,8 @@
 // preferences over the other's. The hold is the system's lock on the open file (flock), which goes
 // with the process however it ends; the file names its holder ("<process id>\n<application>\n
 // <host>\n", as QLockFile writes it, so that copies of earlier builds and this one see each other).
+// The folder itself is held the same way as well: a player can delete the lock file while the game
+// runs, never the folder's hold, so a second copy is kept out all the same.
 // A lock that no running copy holds is taken over: one left by a killed copy, an empty or damaged
 // one, a folder, a pipe or a link in its place (moved aside). A lock that names another computer is
 // left alone: a copy there may be using the folder, which this one cannot see.
@@ -48,8 +50,10 @@ public:
     ~DataFolderLock();
 
 private:
-    DataFolderLock(std::filesystem::path file, int descriptor);
+    DataFolderLock(std::filesystem::path file, int descriptor, int folderDescriptor);
 
     std::filesystem::path file_;
     int descriptor_;
+    // The folder's own hold; -1 where the folder cannot be held (the lock file holds it alone then).
+    int folderDescriptor_;
 };

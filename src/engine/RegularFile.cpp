@@ -6,6 +6,21 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+std::filesystem::file_type KindOf(mode_t mode) {
+    using Kind = std::filesystem::file_type;
+    return S_ISDIR(mode)    ? Kind::directory
+           : S_ISFIFO(mode) ? Kind::fifo
+           : S_ISSOCK(mode) ? Kind::socket
+           : S_ISCHR(mode)  ? Kind::character
+           : S_ISBLK(mode)  ? Kind::block
+           : S_ISLNK(mode)  ? Kind::symlink
+                            : Kind::unknown;
+}
+
+}  // namespace
+
 RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int flags) {
     Opened result;
     // Non-blocking, so that opening a pipe returns at once; the check below refuses it anyway.
@@ -18,6 +33,10 @@ RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int fla
         result.problem = error == ELOOP      ? "is a symbolic link"
                          : result.notRegular ? "is not a regular file"
                                              : std::strerror(error);
+        if (error == ELOOP)
+            result.kind = std::filesystem::file_type::symlink;
+        else if (error == EISDIR)
+            result.kind = std::filesystem::file_type::directory;
         return result;
     }
     struct stat status {};
@@ -25,6 +44,7 @@ RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int fla
         result.problem = std::strerror(errno);
     } else if (!S_ISREG(status.st_mode)) {
         result.notRegular = true;
+        result.kind = KindOf(status.st_mode);
         result.problem = "is not a regular file";
     } else {
         // A plain file never waits: reads and writes go back to the usual kind.
@@ -47,6 +67,7 @@ RegularFile::Read RegularFile::ReadInto(const std::filesystem::path& path, std::
         result.problem = opened.problem;
         result.missing = opened.missing;
         result.notRegular = opened.notRegular;
+        result.kind = opened.kind;
         return result;
     }
     struct stat status {};
@@ -54,6 +75,7 @@ RegularFile::Read RegularFile::ReadInto(const std::filesystem::path& path, std::
         result.problem = std::strerror(errno);
     } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
         result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+        result.largerThan = maxBytes;
     } else {
         const std::size_t size = static_cast<std::size_t>(status.st_size);
         char* bytes = room(size);

@@ -20,6 +20,8 @@ public:
         bool missing = false;
         // Something else than a plain file stands under the name: a link, a pipe, a device, a folder.
         bool notRegular = false;
+        // What that is, for the player's words; unknown where the system does not say.
+        std::filesystem::file_type kind = std::filesystem::file_type::unknown;
     };
 
     struct Read {
@@ -29,6 +31,9 @@ public:
         std::string problem;
         bool missing = false;
         bool notRegular = false;
+        std::filesystem::file_type kind = std::filesystem::file_type::unknown;
+        // The most it may hold, when it holds more.
+        std::optional<std::size_t> largerThan;
     };
 
     // Opens the file with the given open flags (O_RDONLY, O_RDWR | O_CREAT, ...). A file it creates

@@ -26,6 +26,7 @@
 #include "player/TemplateText.h"
 #include "saves/FailedWrites.h"
 #include "saves/SaveLoad.h"
+#include "saves/UnreadCharacterFiles.h"
 
 #include <algorithm>
 #include <utility>
@@ -50,8 +51,10 @@ void GameLog(const std::string& text) {
 void GameManager::OnUpdate() {
     GameSettings::GameSettingsManager::SaveIfChanged();
     // Over a party or the title menu, never over the loader or a menu still to come.
-    if (state != GameState::NoGame || OnTitleMenu())
+    if (state != GameState::NoGame || OnTitleMenu()) {
         FailedWrites::TellPlayer();
+        UnreadCharacterFiles::TellPlayer();
+    }
     if (!checkQueue || CameraGlide::super)
         return;
     // A human's game-over screen holds the rest of the turn until it is answered.

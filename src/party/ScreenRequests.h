@@ -52,6 +52,9 @@ public:
     // Notices. An empty title shows no header. Only the action queue's notification step hands the
     // queue back when it closes (`queueStep`). The dialogs' texts follow a change of language.
     virtual void ShowNotification(Wording title, Wording text, bool queueStep = false) = 0;
+    // A notice that leaves the title or pause menu on under it, where ShowNotification takes the
+    // menu away until it closes; it waits for a notice on screen as those do.
+    virtual void ShowNoticeOverMenu(Wording title, Wording text) = 0;
     virtual void ShowTurnMessage(std::string title) = 0;
     virtual void ShowDivDebug() = 0;
     // The achievements with their names, received marks and progress.

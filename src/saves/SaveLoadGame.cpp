@@ -2,6 +2,7 @@
 #include "saves/SaveLoad.h"
 
 #include "cards/CardsDeck.h"
+#include "cards/CharacterUids.h"
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "party/ScreenRequests.h"
@@ -11,6 +12,10 @@
 #include "saves/SavedGameCheck.h"
 #include "saves/SavedPartyHost.h"
 #include "tutorial/TutorialManager.h"
+#include "utils/Helpers.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +23,34 @@ void Refuse(const std::string& problem) {
     Debug::LogError("LoadGame: the save cannot be loaded: " + problem);
     if (ScreenRequests* ui = ScreenRequests::instance())
         ui->ShowNotification(Wording::Key("loadGameFailed_Title"), Wording::Key("loadGameFailed_Text"));
+}
+
+// A seat whose character is no longer in the game, and the character it plays instead.
+struct StandIn {
+    std::string player;
+    uint32_t uid = 0;
+    CharacterCard character;
+};
+
+// One line a seat: which character is missing, its file, and what the seat plays as.
+void TellStandIns(std::vector<StandIn> standIns) {
+    ScreenRequests* ui = ScreenRequests::instance();
+    if (standIns.empty() || !ui)
+        return;
+    ui->ShowNotification(Wording::Key("characterMissing_Title"), Wording([standIns = std::move(standIns)] {
+                             std::string text;
+                             for (const StandIn& seat : standIns) {
+                                 std::string line = Localization::StringForKey("characterMissing_Line");
+                                 line = Helpers::ReplaceAll(std::move(line), "@uid", std::to_string(seat.uid));
+                                 line =
+                                     Helpers::ReplaceAll(std::move(line), "@file", CharacterUids::FileNameOf(seat.uid));
+                                 line = Helpers::ReplaceAll(std::move(line), "@character", seat.character.title());
+                                 // Typed by the player: in last, taken as it stands.
+                                 line = Helpers::ReplaceAll(std::move(line), "@player", seat.player);
+                                 text += (text.empty() ? "" : "\n") + line;
+                             }
+                             return text;
+                         }));
 }
 
 }  // namespace
@@ -34,6 +67,7 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
         return false;
     }
     std::vector<int32_t> characters;
+    std::vector<StandIn> standIns;
     const CardsDeck* deck = CardsDeck::instance();
     for (const SavedPlayer& saved : save.players) {
         const std::optional<int32_t> index =
@@ -45,6 +79,9 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
             return false;
         }
         characters.push_back(*index);
+        if (deck && SavedCharacter::Missing(*deck, saved.characterUID))
+            standIns.push_back(
+                {saved.title, *saved.characterUID, deck->characterCards[static_cast<std::size_t>(*index)]});
     }
 
     std::vector<Player*> party;
@@ -60,6 +97,7 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
         log->Clear();
         log->Message(Localization::StringForKey("logGameLoaded"));
     }
+    TellStandIns(std::move(standIns));
     return true;
 }
 

@@ -302,7 +302,7 @@ void MenuView::ShowAchievements() {
         return;
     if (!achievements || !achievements->signedIn()) {
         Debug::LogWarning("MenuView: no games service signed in; the achievements cannot be shown");
-        ui->ShowNewNotification(Wording::Key("userNotSignedIn_Title"), Wording::Key("userNotSignedIn_Text"), nullptr);
+        AchievementsManager::TellNotSignedIn();
         return;
     }
     Hide();

@@ -393,6 +393,11 @@ void UIManager::ShowNotification(Wording title, Wording text, bool queueStep) {
     notificationView->BringToFront();
 }
 
+void UIManager::ShowNoticeOverMenu(Wording title, Wording text) {
+    notificationView->Show(std::move(title), std::move(text), [] {});
+    notificationView->BringToFront();
+}
+
 void UIManager::ShowNewNotification(Wording title, Wording text, std::function<void()> onClosed) {
     if (!newNotificationView->isOn() && !pendingNewNotice_) {
         newNotificationView->Show(std::move(title), std::move(text), std::move(onClosed));

@@ -167,6 +167,7 @@ public:
     // An empty title shows no header. Only the action queue's notification step hands the queue
     // back when it closes (`queueStep`); a notice asked for while one is on waits for it.
     void ShowNotification(Wording title, Wording text, bool queueStep = false) override;
+    void ShowNoticeOverMenu(Wording title, Wording text) override;
     // The notice of the menus and the editor; one already showing fades out first, and of the
     // requests made meanwhile the newest shows, with its own callback.
     void ShowNewNotification(Wording title, Wording text, std::function<void()> onClosed);

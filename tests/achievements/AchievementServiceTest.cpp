@@ -25,11 +25,12 @@ std::shared_ptr<Card> Sport() {
 
 class AchievementService : public AchievementsFixture {};
 
-TEST_F(AchievementService, SignInFailureShowsTheNoticeAndUnlocksStayPendingLoggedOnce) {
+TEST_F(AchievementService, SignInFailureShowsTheNoticeOverTheMenuAndUnlocksStayPendingLoggedOnce) {
     RecordingScreen* screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
     Start(kOneRecord, "{}", "{}", /*signInSucceeds=*/false);
     EXPECT_EQ(screen->asked,
-              std::vector<std::string>{"notification " + Localization::StringForKey("userNotSignedIn_Title")});
+              std::vector<std::string>{"notice over the menu " + Localization::StringForKey("userNotSignedIn_Title")});
+    EXPECT_EQ(screen->noticeText, Localization::StringForKey("userNotSignedIn_Text"));
     manager->CheckIncomingCard(*Sport());
     manager->CheckIncomingCard(*Sport());
     EXPECT_TRUE(service->reported.empty());
@@ -75,7 +76,7 @@ TEST_F(AchievementService, AFailedReportLeavesTheRecordUnreceivedAndTheNextOccas
 TEST_F(AchievementService, TheLocalStoreAnswersNextFrameAndSurvivesANewRun) {
     const std::filesystem::path file = DataFolder::Path() / LocalGamesService::kFileName;
     {
-        std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(file);
+        std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(file).service;
         ASSERT_TRUE(local);
         std::optional<std::string> user;
         local->SignIn([&](std::optional<std::string> name) { user = name; });
@@ -87,7 +88,7 @@ TEST_F(AchievementService, TheLocalStoreAnswersNextFrameAndSurvivesANewRun) {
         local->DeliverAnswers();
         EXPECT_TRUE(stored);
     }
-    std::unique_ptr<LocalGamesService> again = LocalGamesService::Open(file);
+    std::unique_ptr<LocalGamesService> again = LocalGamesService::Open(file).service;
     std::vector<IGamesService::Entry> listed;
     again->SignIn([](std::optional<std::string>) {});
     again->ListAchievements([&](std::vector<IGamesService::Entry> entries) { listed = std::move(entries); });
@@ -100,7 +101,7 @@ TEST_F(AchievementService, TheLocalStoreAnswersNextFrameAndSurvivesANewRun) {
 TEST_F(AchievementService, ALocalStoreThatCannotBeWrittenLogsAndStoresNothing) {
     const std::filesystem::path file = DataFolder::Path() / "store" / LocalGamesService::kFileName;
     std::filesystem::create_directories(file.parent_path());
-    std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(file);
+    std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(file).service;
     ASSERT_TRUE(local);
     local->SignIn([](std::optional<std::string>) {});
     local->DeliverAnswers();
@@ -112,7 +113,7 @@ TEST_F(AchievementService, ALocalStoreThatCannotBeWrittenLogsAndStoresNothing) {
     EXPECT_FALSE(stored);
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "cannot write"));
     // Unreadable at the next start: the manager goes offline.
-    EXPECT_FALSE(LocalGamesService::Open(file));
+    EXPECT_FALSE(LocalGamesService::Open(file).service);
 }
 
 TEST(AchievementSingleton, ASecondComponentDestroysItsOwnObjectAndAfterQuitThereIsNone) {

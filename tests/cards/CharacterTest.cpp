@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,13 +215,61 @@ TEST_F(CharacterTest, ACustomFileWhoseUidIsHeldOrNegativeTakesAFreeUidNamedInThe
     EXPECT_TRUE(capture.contains("of the custom character of customCharacter_40.json"));
 }
 
-TEST_F(CharacterTest, ADanglingLinkInTheDataFolderIsNoListingFailure) {
+// A character file that cannot be read is no damage: it stays as it is, and the log and the
+// player's notice say which file and why.
+TEST_F(CharacterTest, ACharacterFileThatIsNoPlainFileIsSkippedLeftAsItIsAndLoggedWithWhy) {
     const std::size_t builtIn = BuiltInUids(*deck_, kBoardCells).size();
-    std::filesystem::create_symlink(DataFolder::Path() / "gone.json", DataFolder::Path() / "customCharacter_4.json");
-    Debug::Capture capture;
+    const std::filesystem::path folder = DataFolder::Path();
+    const std::string character = R"({"CustomChar": {"UID": 30, "title": {"ru": "Linked"}, "customCharacter": true}})";
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a link to a character file",
+         [&](const std::filesystem::path& file) {
+             std::ofstream(folder / "elsewhere.txt") << character;
+             std::filesystem::create_symlink(folder / "elsewhere.txt", file);
+         },
+         "is a symbolic link, which the game does not follow"},
+        {"a dangling link",
+         [&](const std::filesystem::path& file) { std::filesystem::create_symlink(folder / "gone.txt", file); },
+         "is a symbolic link"},
+        {"a pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = folder / "customCharacter_4.json";
+        std::filesystem::remove_all(file);
+        c.make(file);
+        const std::filesystem::file_type kind = std::filesystem::symlink_status(file).type();
+        Debug::Capture capture;
+        deck_->characterCards.clear();
+        deck_->LoadCharacters(kBoardCells);
+        EXPECT_EQ(deck_->characterCards.size(), builtIn);
+        EXPECT_TRUE(capture.containsAt(Debug::Level::Error,
+                                       std::string("Custom character file customCharacter_4.json ") + c.why))
+            << (capture.lines().empty() ? std::string() : capture.lines().front().text);
+        EXPECT_TRUE(capture.contains("skipped and left as it is"));
+        EXPECT_FALSE(capture.contains("cannot be listed"));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
+        ASSERT_EQ(deck_->unreadCharacterFiles.size(), 1u);
+        EXPECT_EQ(deck_->unreadCharacterFiles.front().name, "customCharacter_4.json");
+        EXPECT_EQ(deck_->unreadCharacterFiles.front().why.kind, kind);
+    }
+    // Told once while the same files stay unreadable; a load without any clears it.
+    EXPECT_TRUE(deck_->unreadCharacterFilesToTell.Take());
+    deck_->characterCards.clear();
     deck_->LoadCharacters(kBoardCells);
-    EXPECT_TRUE(capture.lines().empty()) << capture.lines().front().text;
-    EXPECT_EQ(deck_->characterCards.size(), builtIn);
+    EXPECT_FALSE(deck_->unreadCharacterFilesToTell.Take());
+    std::filesystem::remove_all(folder / "customCharacter_4.json");
+    deck_->characterCards.clear();
+    deck_->LoadCharacters(kBoardCells);
+    EXPECT_TRUE(deck_->unreadCharacterFiles.empty());
 }
 
 TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {
@@ -363,6 +413,45 @@ TEST_F(CharacterTest, AUidGivenAtStartIsWrittenIntoTheCharactersFileAndReadAtThe
         deck_->LoadCharacters(kBoardCells);
         EXPECT_EQ(customUids(), first) << c.name;
         EXPECT_FALSE(capture.contains("takes the free UID")) << c.name;
+    }
+}
+
+// The player's permissions of the file stand: a file that can be written keeps them when its UID
+// is written in, and a read-only one is not written at all (its character has the UID while the
+// game runs). The tests run as root, who may write anything: the mode bits tell.
+TEST_F(CharacterTest, TheUidWrittenIntoACharacterFileKeepsItsPermissionsAndAReadOnlyFileIsLeftAlone) {
+    using std::filesystem::perms;
+    const std::filesystem::path path = DataFolder::Path() / "customCharacter_7.json";
+    const std::string text = R"({"CustomChar": {"UID": 0, "title": {"ru": "A"}, "customCharacter": true}})";
+    struct Case {
+        perms permissions;
+        bool written;
+    };
+    const Case cases[] = {
+        {perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, true},
+        {perms::owner_read | perms::owner_write | perms::group_read | perms::group_write, true},
+        {perms::owner_read | perms::group_read | perms::others_read, false},
+        {perms::owner_read, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.permissions));
+        std::filesystem::remove(path);
+        std::ofstream(path) << text;
+        std::filesystem::permissions(path, c.permissions);
+        Debug::Capture capture;
+        deck_->characterCards.clear();
+        deck_->LoadCharacters(kBoardCells);
+        ASSERT_FALSE(deck_->characterCards.empty());
+        const CharacterCard& custom = deck_->characterCards.front();
+        ASSERT_EQ(custom.fileName, "customCharacter_7.json");
+        EXPECT_NE(custom.UID, 0u);
+        EXPECT_EQ(std::filesystem::status(path).permissions(), c.permissions);
+        std::ifstream file(path, std::ios::binary);
+        const std::string now(std::istreambuf_iterator<char>(file), {});
+        EXPECT_EQ(now != text, c.written) << now;
+        EXPECT_EQ(now.find("\"UID\": " + std::to_string(custom.UID)) != std::string::npos, c.written) << now;
+        EXPECT_EQ(capture.containsAt(Debug::Level::Warning, "customCharacter_7.json is read-only: it is left as it is"),
+                  !c.written);
     }
 }
 

@@ -1,5 +1,6 @@
 // Loading a saved party through SaveLoad::LoadGame on the turn engine's own board, and the
 // manual save, the delete and the reset of the list of saves.
+#include "../config/TemporaryResources.h"
 #include "DataFolderFiles.h"
 #include "game/EngineFixture.h"
 #include "support/FileSizeLimit.h"
@@ -23,6 +24,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -170,27 +172,44 @@ TEST_F(SaveLoadGameTest, LoadingDropsWhatLeftTheGameAndKeepsTheHiddenDividendLif
     EXPECT_EQ(anna.lots.size(), 2u);
 }
 
-TEST_F(SaveLoadGameTest, ACharacterIsFoundByItsUidAndByItsIndexInOlderSaves) {
+// A seat whose character is gone (its custom file deleted) plays the character at its saved
+// index, and the player is told on load which one is missing and what the seat plays as.
+TEST_F(SaveLoadGameTest, ACharacterIsFoundByItsUidAndByItsIndexInOlderSavesAndAMissingOneIsTold) {
     struct Case {
         const char* name;
         std::optional<uint32_t> uid;
         int32_t index;
         int32_t loaded;
+        bool told;
     };
     const Case cases[] = {
-        {"the UID where the index moved", 8u, 0, 1},
-        {"an older save without a UID", std::nullopt, 1, 1},
-        {"a UID no longer in the game", 99u, 0, 0},
+        {"the UID where the index moved", 8u, 0, 1, false},
+        {"an older save without a UID", std::nullopt, 1, 1, false},
+        {"a UID no longer in the game", 99u, 0, 0, true},
     };
-    FullSeat("Анна");
+    TemporaryResources resources;
+    resources.write("Database/newLocalization.csv",
+                    "Key,Ru,En\n"
+                    "characterMissing_Title,Персонажа нет,A character is missing\n"
+                    "characterMissing_Line,@player: @uid @file → @character,@player: @uid @file → @character\n");
+    Localization::LoadLocalization();
+    deck->characterCards[0].SetTitleDict(NewLanguageTexts({{"ru", "Борис"}, {"en", "Boris"}}));
+    FullSeat("Вера");
     const SavedGame base = SavedGame::Snapshot();
+    const std::string missing = "notification " + Localization::StringForKey("characterMissing_Title");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         SavedGame save = base;
         save.players[0].characterUID = c.uid;
         save.players[0].characterCardIndex = c.index;
-        ASSERT_TRUE(SaveLoad::LoadGame(save)) << c.name;
-        EXPECT_EQ(game->players[0]->ChacaterCardIndx, c.loaded) << c.name;
-        EXPECT_EQ(game->players[0]->UID, deck->characterCards[static_cast<std::size_t>(c.loaded)].UID) << c.name;
+        screen->asked.clear();
+        ASSERT_TRUE(SaveLoad::LoadGame(save));
+        EXPECT_EQ(game->players[0]->ChacaterCardIndx, c.loaded);
+        EXPECT_EQ(game->players[0]->UID, deck->characterCards[static_cast<std::size_t>(c.loaded)].UID);
+        EXPECT_EQ(std::count(screen->asked.begin(), screen->asked.end(), missing), c.told ? 1 : 0);
+        if (!c.told)
+            continue;
+        EXPECT_EQ(screen->noticeText, "Вера: 99 customCharacter_99.json → Борис");
     }
 }
 

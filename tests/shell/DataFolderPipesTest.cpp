@@ -5,6 +5,9 @@
 #include <QProcessEnvironment>
 
 #include <sys/stat.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +22,8 @@ void MakePipe(const std::string& name) {
 }
 
 // The real program on this test's data folder, up to its title menu (--startup-time quits there).
-std::unique_ptr<QProcess> StartGame(QProcess::ProcessChannelMode channels = QProcess::SeparateChannels) {
+std::unique_ptr<QProcess> StartGame() {
     auto game = std::make_unique<QProcess>();
-    game->setProcessChannelMode(channels);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     game->setProcessEnvironment(environment);
@@ -35,6 +37,18 @@ void Stop(QProcess& game) {
         game.kill();
         game.waitForFinished(kStartMs);
     }
+}
+
+// The start up to a title menu it can go on from (the option's run quits there with 0); what the
+// game told the terminal.
+std::string StartToTheTitleMenu() {
+    std::unique_ptr<QProcess> game = StartGame();
+    const bool finished = game->waitForFinished(kStartMs);
+    Stop(*game);
+    EXPECT_TRUE(finished) << "the start hangs on a file of the data folder";
+    EXPECT_EQ(game->exitCode(), 0);
+    EXPECT_TRUE(game->readAllStandardOutput().contains("to the title menu"));
+    return game->readAllStandardError().toStdString();
 }
 
 // Whether a line of what the game told the terminal names the file and refuses it.
@@ -52,31 +66,51 @@ TEST(DataFolderPipes, APipeInThePlaceOfAFileOfTheDataFolderIsRefusedAndTheGameSt
                                  "settings.dat", "savedGames.dat", "GameSettings.dat"};
     for (const std::string& name : files)
         MakePipe(name);
-    // The listing of custom characters passes over what is not a file.
+    // The custom characters' reading refuses what is not a file.
     MakePipe("customCharacter_7.json");
 
-    std::unique_ptr<QProcess> game = StartGame();
-    const bool finished = game->waitForFinished(kStartMs);
-    Stop(*game);
-    ASSERT_TRUE(finished) << "the start hangs on a file of the data folder";
-    EXPECT_EQ(game->exitCode(), 0);
-    EXPECT_TRUE(game->readAllStandardOutput().contains("to the title menu"));
-    const std::string told = game->readAllStandardError().toStdString();
+    const std::string told = StartToTheTitleMenu();
     for (const std::string& name : files)
         EXPECT_TRUE(Refused(told, name)) << name << "\n" << told;
+    EXPECT_TRUE(Refused(told, "customCharacter_7.json")) << told;
 }
 
-TEST(DataFolderPipes, APipeInThePlaceOfTheAchievementsStoreIsRefusedAndTheStartGoesOn) {
-    MakePipe("unlockedAchievements.txt");
-    std::unique_ptr<QProcess> game = StartGame(QProcess::MergedChannels);
-    // The games service is offline then: its sign-in fails a frame later, which the start only
-    // gets to past the file.
-    std::string told;
-    while (told.find("Authenticate fail") == std::string::npos && game->waitForReadyRead(kStartMs))
-        told += game->readAll().toStdString();
-    Stop(*game);
-    EXPECT_NE(told.find("Authenticate fail"), std::string::npos) << "the start hangs on the achievements store";
-    EXPECT_TRUE(Refused(told, "unlockedAchievements.txt")) << told;
+TEST(DataFolderPipes, AnAchievementsStoreThatCannotBeReadIsLoggedWithWhyAndTheStartGetsToAUsableTitleMenu) {
+    const std::filesystem::path file = DataFolder::Path() / "unlockedAchievements.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        // What the log says of it.
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a pipe", [] { MakePipe("unlockedAchievements.txt"); }, "is not a regular file"},
+        {"a folder",
+         [&file] {
+             std::filesystem::create_directory(file);
+             std::ofstream(file / "kept.txt") << "kept";
+         },
+         "is not a regular file"},
+        {"over 1 MB", [&file] { std::ofstream(file, std::ios::binary) << std::string((1 << 20) + 1, 'a'); },
+         "is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        c.make();
+        const std::filesystem::file_type kind = std::filesystem::symlink_status(file).type();
+        // The notice of the file leaves the title menu on: the start gets there.
+        const std::string told = StartToTheTitleMenu();
+        EXPECT_NE(told.find(file.string() + " " + c.why + "; it is left as it is"), std::string::npos) << told;
+        // Left as it is.
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
+        if (kind == std::filesystem::file_type::directory) {
+            EXPECT_TRUE(std::filesystem::exists(file / "kept.txt"));
+        }
+        if (kind == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(file), (1u << 20) + 1);
+        }
+    }
 }
 
 }  // namespace

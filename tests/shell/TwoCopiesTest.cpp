@@ -90,10 +90,9 @@ int ProfileCopy() {
     return GameSettings::GameSettingsManager::Settings().RateUsHintCounter;
 }
 
-TEST(TwoCopies, ASecondCopyOnOneDataFolderSaysSoAndQuitsWithoutWritingAnything) {
-    std::unique_ptr<QProcess> first = StartCopy(1);
-    ASSERT_TRUE(Ready(*first));
-
+// While the first copy (number 1) runs, a second one says so and quits without writing anything;
+// once the first has quit, the folder is free again.
+void ExpectHeldUntilItQuits(QProcess& first) {
     std::unique_ptr<QProcess> second = StartCopy(2);
     ASSERT_TRUE(second->waitForFinished(kWaitMs));
     EXPECT_EQ(second->exitCode(), 3);
@@ -101,13 +100,25 @@ TEST(TwoCopies, ASecondCopyOnOneDataFolderSaysSoAndQuitsWithoutWritingAnything) 
     EXPECT_EQ(StoredCopy(), 1);
     EXPECT_EQ(ProfileCopy(), 1);
 
-    // Once the first has quit, the folder is free again.
-    Close(*first);
+    Close(first);
     std::unique_ptr<QProcess> third = StartCopy(3);
     ASSERT_TRUE(Ready(*third));
     Close(*third);
     EXPECT_EQ(StoredCopy(), 3);
     EXPECT_EQ(ProfileCopy(), 3);
+}
+
+TEST(TwoCopies, ASecondCopyOnOneDataFolderSaysSoAndQuitsWithoutWritingAnything) {
+    std::unique_ptr<QProcess> first = StartCopy(1);
+    ASSERT_TRUE(Ready(*first));
+    ExpectHeldUntilItQuits(*first);
+}
+
+TEST(TwoCopies, ASecondCopyIsKeptOutWhenThePlayerDeletedTheLockFileOfTheRunningOne) {
+    std::unique_ptr<QProcess> first = StartCopy(1);
+    ASSERT_TRUE(Ready(*first));
+    ASSERT_TRUE(std::filesystem::remove(LockFile()));
+    ExpectHeldUntilItQuits(*first);
 }
 
 TEST(TwoCopies, TheLockOfAKilledCopyIsTakenOverByTheNextStart) {

@@ -47,6 +47,11 @@ public:
         noticeText = text.Text();
         noticeHandsBackQueue = queueStep;
     }
+    void ShowNoticeOverMenu(Wording title, Wording text) override {
+        asked.push_back("notice over the menu " + title.Text());
+        noticeText = text.Text();
+        noticeHandsBackQueue = false;
+    }
     void ShowAchievements() override { asked.push_back("achievements"); }
     void ShowEducation(const std::shared_ptr<Card>& card) override { Record("education card", card.get()); }
     void ShowCard(const std::shared_ptr<Card>& card) override { Record("card", card.get()); }
