@@ -34,6 +34,7 @@ std::optional<CommandRefusal> BuyShares::check() const {
 }
 
 bool BuyShares::apply() {
+    AnswerDecision();
     stock_->buyedStockPrice = sharePrice_;
     stock_->setPrice(sharePrice_);
     stock_->stockCount = count_;

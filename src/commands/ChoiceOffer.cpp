@@ -33,11 +33,18 @@ Answerer AnswererOfCurrentSeat() {
     return answerer;
 }
 
+// The human's decision holds the turn from now until a command answers it.
+void AskHuman(const Answerer& answerer) {
+    if (Party* party = Party::instance())
+        party->AskDecision(answerer.player->seat());
+}
+
 }  // namespace
 
 bool ChoiceOffer::ToCurrentSeat(ChoiceType type) {
     const Answerer answerer = AnswererOfCurrentSeat();
     if (answerer.screen) {
+        AskHuman(answerer);
         answerer.screen->ShowChoice(type);
         return true;
     }
@@ -51,6 +58,7 @@ bool ChoiceOffer::ToCurrentSeat(ChoiceType type) {
 bool ChoiceOffer::CoursesToCurrentSeat(CardCategory kind) {
     const Answerer answerer = AnswererOfCurrentSeat();
     if (answerer.screen) {
+        AskHuman(answerer);
         if (kind == CardCategory::TimeManagement)
             answerer.screen->ShowTime(true, nullptr);
         else

@@ -9,6 +9,7 @@ std::optional<CommandRefusal> ChooseCourse::check() const {
 }
 
 bool ChooseCourse::apply() {
+    AnswerDecision();
     seat_->TakeCard(*course_, true);
     seat_->moneyOp(course_->price(), true);
     const std::string log = course_->logTaked();

@@ -19,6 +19,7 @@ CardCategory ChooseOption::SizedCategory() const {
 }
 
 bool ChooseOption::apply() {
+    AnswerDecision();
     switch (type_) {
         case ChoiceType::Education:
             return ChoiceOffer::CoursesToCurrentSeat(kEducationKinds[static_cast<std::size_t>(index_)]);

@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 
 bool DeclineChoice::apply() {
+    AnswerDecision();
     GameLog(
         Localization::StringForKey(type_ == ChoiceType::Education ? "logRejectedEducation" : "logRejectedOnChoice"));
     ResumeQueue();

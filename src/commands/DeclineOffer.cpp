@@ -7,6 +7,7 @@ std::optional<CommandRefusal> DeclineOffer::check() const {
 }
 
 bool DeclineOffer::apply() {
+    AnswerDecision();
     seat_->RejectCard(*card_);
     ResumeQueue();
     return true;

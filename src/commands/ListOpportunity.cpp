@@ -12,6 +12,7 @@ std::optional<CommandRefusal> ListOpportunity::check() const {
 }
 
 bool ListOpportunity::apply() {
+    AnswerDecision();
     const int32_t markup = Helpers::MoneyFloor(static_cast<float>(markup_), 1.0f);
     lot_ = std::make_shared<MarketLot>(card_, seat_, markup, Marketplace::LifetimeForOpportunity(*card_));
     seat_->lots.push_back(lot_);

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "party/Party.h"
 #include "player/LogManager.h"
+#include "player/Player.h"
 
 bool SeatCommand::run() {
     if (const std::optional<CommandRefusal> refusal = check()) {
@@ -29,4 +30,9 @@ void SeatCommand::ResumeQueue() const {
         party->ResumeQueue();
     else
         Debug::LogError(std::string(name()) + ": no GameManager in the scene, the queue stays stopped");
+}
+
+void SeatCommand::AnswerDecision() const {
+    if (Party* party = Party::instance(); party && seat_)
+        party->EndDecision(seat_->seat());
 }

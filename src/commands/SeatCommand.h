@@ -35,6 +35,9 @@ protected:
     void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars = {}) const;
     // Gives the action queue back; without a game the queue stays stopped, and that is logged.
     void ResumeQueue() const;
+    // The seat's decision is answered: a command that answers one says so before it applies
+    // itself, so that a decision it asks in turn (a size after the income kind) holds the turn again.
+    void AnswerDecision() const;
 
     Player* seat_;
 };

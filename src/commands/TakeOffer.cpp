@@ -14,6 +14,7 @@ std::optional<CommandRefusal> TakeOffer::check() const {
 }
 
 bool TakeOffer::apply() {
+    AnswerDecision();
     if (card_->id() == "@fired") {
         Dismiss();
         ResumeQueue();

@@ -13,7 +13,8 @@ public:
     Wording() = default;
     // A text as it stands, in every language.
     Wording(std::string text);
-    Wording(const char* text);
+    // Explicit: a literal is more often a key of the text table, which is Key's, than a fixed text.
+    explicit Wording(const char* text);
     // Composed anew each time it is read, in the language of the moment.
     explicit Wording(std::function<std::string()> compose);
 

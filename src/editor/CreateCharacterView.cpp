@@ -88,7 +88,7 @@ bool CreateCharacterView::FillData(const CharacterCard* characterCard) {
     if (!settings_) {
         Debug::LogError("Не удалось прочитать файл customCharacter.json");
         if (UIManager* windows = UIManager::instance())
-            windows->ShowNewNotification("", Wording::Key("error_EditorRules"), nullptr);
+            windows->ShowNewNotification(Wording(), Wording::Key("error_EditorRules"), nullptr);
         return false;
     }
     // The picker answers the editor from its first opening on, before the window's first frame.
@@ -399,7 +399,7 @@ void CreateCharacterView::Done() {
     if (!error.empty()) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Wording::Key(error), [this] { Unblocked(); });
+            windows->ShowNewNotification(Wording(), Wording::Key(error), [this] { Unblocked(); });
         return;
     }
     if (points > 0) {
@@ -424,7 +424,7 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     if (CustomCharacterData::Name.empty()) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Wording::Key("error_NameIsEmpty"), [this] { Unblocked(); });
+            windows->ShowNewNotification(Wording(), Wording::Key("error_NameIsEmpty"), [this] { Unblocked(); });
         return;
     }
     CharacterCard character = *customCharacter_;
@@ -434,7 +434,7 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     if (!CustomCharacterData::Save(character)) {
         Blocked();
         if (windows)
-            windows->ShowNewNotification("", Wording::Key("error_CharacterNotSaved"), [this] { Unblocked(); });
+            windows->ShowNewNotification(Wording(), Wording::Key("error_CharacterNotSaved"), [this] { Unblocked(); });
         return;
     }
     character.fileName = CustomCharacterData::FilePath(character).filename().string();

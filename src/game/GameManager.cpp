@@ -6,6 +6,8 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Notices.h"
+#include "engine/NotificationHub.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "engine/TypeName.h"
@@ -75,6 +77,12 @@ void CheckSettingsCells(int32_t count) {
 }  // namespace
 
 void GameManager::OnCreate() {
+    // Made before the game screen, so the names have followed by the time its windows relabel.
+    languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
+        // Every seat made, also one set up for a party not begun yet.
+        for (Player* player : scene().findAll<Player>())
+            player->FollowLanguage();
+    });
     BuildBoard(BoardDefinition::Load());
     SaveLoad::InitFromBinary();
     if (SettingsManager::dividendDay >= 0 && SettingsManager::dividendDay < cellCount())

@@ -2,6 +2,7 @@
 
 #include "config/BoardCellDefinition.h"
 #include "engine/SceneInstance.h"
+#include "engine/Subscription.h"
 #include "engine/Task.h"
 #include "game/BoardCell.h"
 #include "party/Party.h"
@@ -110,6 +111,8 @@ protected:
     void OnQuit() override;
 
 private:
+    // The players' names follow a change of language, on a screen or without one.
+    Subscription languageChanged_;
     // The party set up, loaded or restarted last: what a restart replays.
     std::shared_ptr<const SavedGameSession> partySession_;
     // The pump's pick: the index of the step that may run now, or none.

@@ -231,6 +231,7 @@ void GameManager::ResetParty() {
     state = GameState::NoGame;
     actionsQueue.clear();
     checkQueue = true;
+    decisionSeat_ = SeatId();
     const std::vector<Player*> leaving = players;
     players.clear();
     for (Player* player : leaving)

@@ -66,11 +66,11 @@ void GameManager::OnUpdate() {
     const std::optional<std::size_t> index = NextRunnableStep();
     if (!index)
         return;
-    // While the bankruptcy window or a human's decision window is open only what its answers
+    // While the bankruptcy window is open or a human's decision is asked only what its answers
     // queue runs: their bookings (a booking closes the window and queues it again) and the closing
     // of the loans tied to what was sold. Whatever reopened the queue meanwhile (the end of a
     // step's delay, an answer that opened another window), the turn goes on only after the answer.
-    if (ui && (ui->FailIsShowed() || ui->AwaitsDecision()) && !actionsQueue[*index]->isBook() &&
+    if (((ui && ui->FailIsShowed()) || AwaitsDecision()) && !actionsQueue[*index]->isBook() &&
         actionsQueue[*index]->type != QueueItemType::CloseLoan)
         return;
     QueueItem action = std::move(*actionsQueue[*index]);
@@ -187,7 +187,7 @@ void GameManager::RunNotification(const QueueItem& action) {
     SettingsManager* settings = SettingsManager::instance();
     // A party of computer opponents has nobody to read it: it goes to the log and play goes on.
     if (!HasHuman()) {
-        Debug::Log("Notification: " + action.notificationTitle + ": " + action.notificationText);
+        Debug::Log("Notification: " + action.notificationTitle.Text() + ": " + action.notificationText.Text());
         if (settings)
             settings->notifEventIgnore = false;
         return;
@@ -219,6 +219,7 @@ void GameManager::RunCellEvent(const QueueItem& action) {
             if (!ChoiceOffer::CoursesToCurrentSeat(action.card->category))
                 ResumeQueue();
         } else if (educational && ui) {
+            AskDecision(action.seat);
             ui->ShowEducation(action.card);
         } else if (!educational && (player->isBot || ui)) {
             CardOffer::ToCurrentSeat(action.card);
@@ -288,8 +289,8 @@ void GameManager::TryToShowFail() {
     if (currentPlayerScript->isBankrupt()) {
         // Inserted first, so the notice runs before it.
         Interrupt(QueueItem(QueueItemType::Kick, SeatOf(currentPlayerScript), nullptr));
-        NotificateGlobal(Helpers::StringWithVars(Localization::StringForKey("notificationBotFailTitle")),
-                         Helpers::StringWithVars(Localization::StringForKey("notificationBotFailText")));
+        NotificateGlobal(Helpers::WordingWithVars(Wording::Key("notificationBotFailTitle")),
+                         Helpers::WordingWithVars(Wording::Key("notificationBotFailText")));
     } else {
         GameLog(Localization::StringForKey("logFailPassed"));
         ResumeQueue();
@@ -334,8 +335,11 @@ void GameManager::SaveAndCloseViews(const std::shared_ptr<Card>& contextCard) {
         if (ui->MarketIsShowed())
             Interrupt(QueueItem(QueueItemType::ShowMarket, SeatOf(currentPlayerScript), nullptr));
     }
-    // The reopening steps must wait for the booking, which closed the queue.
+    // The reopening steps must wait for the booking, which closed the queue; the decision closed
+    // with its window is asked again by the step that reopens it.
     checkQueue = false;
+    if (currentPlayerScript)
+        EndDecision(currentPlayerScript->seat());
     ui->HideDialogs();
     ui->HideServices();
 }
@@ -443,6 +447,7 @@ void GameManager::OnResetCharacter(bool response) {
     }
     const bool current = kicked == currentPlayerScript;
     RemoveStepsOf(*kicked);
+    EndDecision(kicked->seat());
     if (response) {
         const CardsDeck* deck = CardsDeck::instance();
         const int32_t index = kicked->ChacaterCardIndx;

@@ -15,10 +15,10 @@ Player* Party::PlayerInSeat(SeatId seat) {
     return party && seat ? party->SeatedPlayer(seat) : nullptr;
 }
 
-void Party::NotificateGlobal(const std::string& title, const std::string& text) {
+void Party::NotificateGlobal(Wording title, Wording text) {
     QueueItem notice(QueueItemType::Notification, SeatId(), nullptr);
-    notice.notificationTitle = title;
-    notice.notificationText = text;
+    notice.notificationTitle = std::move(title);
+    notice.notificationText = std::move(text);
     Interrupt(std::move(notice));
 }
 

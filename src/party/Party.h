@@ -4,6 +4,7 @@
 #include "engine/SceneInstance.h"
 #include "party/GameState.h"
 #include "party/QueueItem.h"
+#include "party/SeatId.h"
 
 #include <QVector3D>
 
@@ -14,7 +15,6 @@
 #include <vector>
 
 class Player;
-class SeatId;
 
 // The party as the rules of a seat see it: the players in turn order, the one whose turn it is,
 // the phase, and the action queue, of which at most one step runs a frame. The game manager runs
@@ -45,7 +45,7 @@ public:
     void SeatAsCurrent(Player* player) { currentPlayerScript = player; }
 
     // Puts a notice for every player at the front; it runs whoever's turn it is.
-    void NotificateGlobal(const std::string& title, const std::string& text);
+    void NotificateGlobal(Wording title, Wording text);
     // Puts a step at the front of the queue, before the rest of the turn (the newest interrupt runs
     // first), and opens the queue. A bookkeeping step with nothing to book is queued empty; the pump
     // skips it.
@@ -58,6 +58,18 @@ public:
     void PauseQueue() { checkQueue = false; }
     // Whether the queue runs steps.
     bool QueueRuns() const { return checkQueue; }
+
+    // A human's decision (an offered card, a choice, the courses of an education kind) holds the
+    // rest of the turn from the moment the rules ask it until the command that answers it runs,
+    // whatever reopens the queue meanwhile and however long the screen takes to show or fade it.
+    void AskDecision(SeatId seat) { decisionSeat_ = seat; }
+    // The seat's decision is answered, or it is withdrawn (its window closed to be asked again, its
+    // player gone); a decision of another seat stays.
+    void EndDecision(SeatId seat) {
+        if (decisionSeat_ == seat)
+            decisionSeat_ = SeatId();
+    }
+    bool AwaitsDecision() const { return static_cast<bool>(decisionSeat_); }
 
     bool IsInParty(const Player* player) const;
     // Whether a human plays in the party.
@@ -91,4 +103,6 @@ protected:
     // The action queue runs only while this is set; a step that waits for a decision clears it and
     // the decision sets it again.
     bool checkQueue = false;
+    // The seat whose decision is asked and not answered yet; none.
+    SeatId decisionSeat_;
 };

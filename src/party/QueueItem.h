@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "party/BalanceState.h"
 #include "party/QueueItemType.h"
 #include "party/SeatId.h"
@@ -26,8 +27,9 @@ public:
     std::shared_ptr<Card> card;
     // Carried for the steps of the marketplace; no step sets it yet.
     std::shared_ptr<MarketLot> lot;
-    std::string notificationTitle;
-    std::string notificationText;
+    // A notification's texts, composed again in the language of the moment they are shown.
+    Wording notificationTitle;
+    Wording notificationText;
     // The amounts the bookkeeping window asks the player to book.
     BalanceEntries bookItems;
     // The card's amounts the balance sheet shows as present while a removal is booked.

@@ -91,9 +91,6 @@ public:
     virtual std::shared_ptr<Card> ShownCellEventCard() const = 0;
     // A human's game-over screen is open: the rest of the turn waits for its answer.
     virtual bool AwaitsGameOverAnswer() const = 0;
-    // A human's decision window is open (the offered card, the choice, the education catalogue,
-    // the time-management tree to study from): the rest of the turn waits for its answer.
-    virtual bool AwaitsDecision() const = 0;
     // The menu window itself is on screen (not fading out).
     virtual bool MenuIsOn() const = 0;
     // The interface is in its menu state (as last recomputed): the tokens stand still meanwhile.

@@ -25,9 +25,11 @@ void CardOffer::ToCurrentSeat(const std::shared_ptr<const Card>& offered) {
     if (player)
         NotificationHub::Global().Raise(CardOffered{*player, offered});
     if (!player || !player->isBot) {
-        if (ScreenRequests* ui = ScreenRequests::instance())
+        if (ScreenRequests* ui = ScreenRequests::instance()) {
+            if (Party* party = Party::instance(); party && player)
+                party->AskDecision(player->seat());
             ui->ShowEvent(offered);
-        else
+        } else
             Debug::LogError("CardOffer: no UIManager in the scene, the card is not shown");
         return;
     }

@@ -315,7 +315,7 @@ public:
     // Whether a loan tied to the card is owned.
     bool HasLoanForCard(const Card* card) const;
     // Queues a notification in front of the turn for a human; nothing for a computer opponent.
-    void Notificate(const std::string& title, const std::string& text);
+    void Notificate(Wording title, Wording text);
     // The name dialog's answer: the named cards still without a name take the names in order.
     void OnNameForCardsViewClosed(const std::vector<std::string>& names);
     void ResetNamesForCard() { namesForCards_ = 0; }

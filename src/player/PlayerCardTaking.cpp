@@ -171,9 +171,9 @@ void Player::RaiseDelayedEvent(const DelayedEvent& delayedEvent, const std::shar
     const std::string log = delayedEvent.log();
     if (!log.empty())
         GameLog(log, vars, "RaiseDelayedEvent");
-    const std::string notification = delayedEvent.notification();
-    if (!notification.empty())
-        Notificate(card->title(), Helpers::StringWithVars(notification, vars));
+    if (!delayedEvent.notification().empty())
+        Notificate(Helpers::CardTitle(card),
+                   Helpers::WordingWithVars(Wording([delayedEvent] { return delayedEvent.notification(); }), vars));
 
     if (!delayedEvent.targets().empty() && delayedEvent.trend != StockTrend::Free) {
         if (StockManager* market = StockManager::instance())
@@ -200,28 +200,27 @@ void Player::FireFromWork(const Card& work, bool manually, bool fired) {
     AddValueToVariableForKey(SettingsManager::attempsBackToWork, SettingsManager::kAfterFired);
 
     if (!isBot) {
+        // The texts' keys.
         struct Leaving {
             int32_t payment;
-            std::string title;
-            std::string text;
-            std::string log;
+            const char* title;
+            const char* text;
+            const char* log;
         };
         std::optional<Leaving> leaving;
         // A fired player whose job pays nothing on firing still gets what quitting pays.
         if (fired && work.priceFiredWork != 0)
-            leaving = Leaving{work.priceFiredWork, Localization::StringForKey("notificationFireWorkTitle"),
-                              Localization::StringForKey("notificationFireWorkText"),
-                              Localization::StringForKey("fireWorkLog")};
+            leaving =
+                Leaving{work.priceFiredWork, "notificationFireWorkTitle", "notificationFireWorkText", "fireWorkLog"};
         else if (work.priceQuitWork != 0)
-            leaving = Leaving{work.priceQuitWork, Localization::StringForKey("notificationQuitWorkTitle"),
-                              Localization::StringForKey("notificationQuitWorkText"),
-                              Localization::StringForKey("quitWorkLog")};
+            leaving =
+                Leaving{work.priceQuitWork, "notificationQuitWorkTitle", "notificationQuitWorkText", "quitWorkLog"};
         if (leaving) {
             if (SettingsManager* settings = SettingsManager::instance())
                 settings->notifEventIgnore = true;
             const auto vars = Helpers::VarsDictWithCard(work);
-            Notificate(leaving->title, Helpers::StringWithVars(leaving->text, vars));
-            GameLog(Helpers::StringWithVars(leaving->log, vars), {}, "FireFromWork");
+            Notificate(Wording::Key(leaving->title), Helpers::WordingWithVars(Wording::Key(leaving->text), vars));
+            GameLog(Helpers::StringWithVars(Localization::StringForKey(leaving->log), vars), {}, "FireFromWork");
             moneyOp(leaving->payment, true);
         }
     }
@@ -246,12 +245,12 @@ bool Player::HasLoanForCard(const Card* card) const {
                        [&](const auto& loan) { return !loan->targets().empty() && loan->targets() == card->id(); });
 }
 
-void Player::Notificate(const std::string& title, const std::string& text) {
+void Player::Notificate(Wording title, Wording text) {
     if (isBot)
         return;
     QueueItem step(QueueItemType::Notification, seat(), nullptr);
-    step.notificationTitle = title;
-    step.notificationText = text;
+    step.notificationTitle = std::move(title);
+    step.notificationText = std::move(text);
     Interrupt(std::move(step), "Notificate");
 }
 

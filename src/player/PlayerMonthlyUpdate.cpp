@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -76,8 +77,8 @@ void Player::MonthlyWin() {
     Player* current = seated ? seated : this;
     Interrupt(QueueItem(QueueItemType::Kick, SeatOf(current), nullptr), kFrom);
     if (party)
-        party->NotificateGlobal(Localization::StringForKey("notificationBotWinTitle"),
-                                Helpers::StringWithVars(Localization::StringForKey("notificationBotWinText")));
+        party->NotificateGlobal(Wording::Key("notificationBotWinTitle"),
+                                Helpers::WordingWithVars(Wording::Key("notificationBotWinText")));
 }
 
 void Player::RecordWin() const {
@@ -222,18 +223,23 @@ void Player::UpgradeStepRun(const std::shared_ptr<Card>& card) {
     card->delayed.insert(card->delayed.end(), step.delayed.begin(), step.delayed.end());
 
     const auto vars = Helpers::VarsDictWithCard(*card);
-    std::string text = Helpers::StringWithVars(Localization::StringForKey("notificationBusinessUpgradeText"), vars);
+    std::vector<Wording> parts{Helpers::WordingWithVars(Wording::Key("notificationBusinessUpgradeText"), vars)};
     if (incomeChange != 0)
-        text += Helpers::StringWithVars(Localization::StringForKey("notificationBusinessUpgradeTextIncome"),
-                                        {{"incomeDelta", Localization::units::CurrencyFormat(incomeChange)}});
+        parts.push_back(Helpers::WordingWithVars(Wording::Key("notificationBusinessUpgradeTextIncome"),
+                                                 {{"incomeDelta", Localization::units::CurrencyFormat(incomeChange)}}));
     if (timeChange != 0)
-        text += Helpers::StringWithVars(
-            Localization::StringForKey("notificationBusinessUpgradeTextTime"),
-            {{"timeDelta", std::to_string(timeChange) + "\u00a0" + Localization::units::time()}});
+        parts.push_back(Helpers::WordingWithVars(
+            Wording::Key("notificationBusinessUpgradeTextTime"),
+            {{"timeDelta", std::to_string(timeChange) + "\u00a0" + Localization::units::time()}}));
     if (priceChange != 0)
-        text += Helpers::StringWithVars(Localization::StringForKey("notificationBusinessUpgradeTextPrice"),
-                                        {{"priceDelta", Localization::units::CurrencyFormat(priceChange)}});
-    Notificate(Localization::StringForKey("notificationBusinessUpgradeTitle"), text);
+        parts.push_back(Helpers::WordingWithVars(Wording::Key("notificationBusinessUpgradeTextPrice"),
+                                                 {{"priceDelta", Localization::units::CurrencyFormat(priceChange)}}));
+    Notificate(Wording::Key("notificationBusinessUpgradeTitle"), Wording([parts = std::move(parts)] {
+                   std::string text;
+                   for (const Wording& part : parts)
+                       text += part.Text();
+                   return text;
+               }));
     GameLog(Localization::StringForKey("logBusinessUpgrade"), vars, kFrom);
     // A grown business cheers even a depressed player.
     setMood(ClampedMood(int64_t{mood_} + SettingsManager::moodBusinessUpgrade));
@@ -303,22 +309,21 @@ void Player::DurationRun(const std::shared_ptr<Card>& card) {
         // position's product leaves the 32-bit range.
         const int64_t perShare = int64_t{card->price()} - card->priceOriginal();
         moneyOp(perShare * card->stockCount, true);
-        Notificate(Localization::StringForKey("Stock") + " «" + card->title() + "»",
-                   Helpers::StringWithVars(Localization::StringForKey("notificationStockSaledShort"), vars()));
+        Notificate(Wording([card] { return Localization::StringForKey("Stock") + " «" + card->title() + "»"; }),
+                   Helpers::WordingWithVars(Wording::Key("notificationStockSaledShort"), vars()));
         GameLog(Localization::StringForKey("logStockSaledShort"), vars(), kFrom);
     } else if (card->isLoan()) {
-        Notificate(card->title(),
-                   Helpers::StringWithVars(Localization::StringForKey("notificationLoanClosed"), vars()));
+        Notificate(Helpers::CardTitle(card), Helpers::WordingWithVars(Wording::Key("notificationLoanClosed"), vars()));
         GameLog(Localization::StringForKey("logLoanClosedTotalInTime"), vars(), kFrom);
     } else if (card->isDeposit()) {
         // The principal back, then the interest at the scaled rate.
         moneyOp(-int64_t{card->price()}, true);
         moneyOp(SafeConvert::ToInt64(-card->realLoanPercent() * static_cast<float>(card->price())), true);
-        Notificate(card->title(),
-                   Helpers::StringWithVars(Localization::StringForKey("notificationDepositLongClosed"), vars()));
+        Notificate(Helpers::CardTitle(card),
+                   Helpers::WordingWithVars(Wording::Key("notificationDepositLongClosed"), vars()));
         GameLog(Localization::StringForKey("logDepositLongClosed"), vars(), kFrom);
     } else if (card->isEducational()) {
-        Notificate(card->title(), Localization::StringForKey("educationClosed"));
+        Notificate(Helpers::CardTitle(card), Wording::Key("educationClosed"));
         GameLog(Localization::StringForKey("educationClosedLog"), {}, kFrom);
     }
 }
@@ -342,9 +347,9 @@ void Player::RealtyIncomeRefresh(const std::shared_ptr<Card>& card) {
     OrderedMap<std::string, std::string> change;
     change.insert_or_assign("oldIncome", Localization::units::CurrencyFormat(oldIncome));
     change.insert_or_assign("deltaIncome", (delta > 0 ? "+" : "") + Localization::units::CurrencyFormat(delta));
-    Notificate(card->title(),
-               Helpers::StringWithVars(Localization::StringForKey("notificationRealtyReload"),
-                                       CustomExtentions::MergeLeft(Helpers::VarsDictWithCard(*card), change)));
+    Notificate(Helpers::CardTitle(card),
+               Helpers::WordingWithVars(Wording::Key("notificationRealtyReload"),
+                                        CustomExtentions::MergeLeft(Helpers::VarsDictWithCard(*card), change)));
 }
 
 void Player::MonthlyCashFlow() {

@@ -73,8 +73,8 @@ void Player::MoveEnd() {
         // The age's time fine changes the free hours.
         UpdateBalance();
         GameLog(Localization::StringForKey("logHappyBirthday"), Helpers::VarsDictWithPlayer(*this), "MoveEnd");
-        Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayTitle")),
-                   Helpers::StringWithVars(Localization::StringForKey("notificationHappyBirthdayText")));
+        Notificate(Helpers::WordingWithVars(Wording::Key("notificationHappyBirthdayTitle")),
+                   Helpers::WordingWithVars(Wording::Key("notificationHappyBirthdayText")));
     }
     animation_->moving = false;
     party->PauseQueue();
@@ -83,7 +83,7 @@ void Player::MoveEnd() {
         const std::string report = DividendDay::UpdateDividends(party->players);
         if (!report.empty()) {
             // The notice reopens the queue and runs next, without the pause.
-            party->NotificateGlobal(Localization::StringForKey("dividendHeader"), report);
+            party->NotificateGlobal(Wording::Key("dividendHeader"), report);
             return;
         }
     }
@@ -134,8 +134,8 @@ void Player::SettleOwnLots() {
         const auto vars = Helpers::VarsDictWithLot(*own);
         if (soldByChance || own->onTransit) {
             SellLot(own);
-            Notificate(Localization::StringForKey("notificationLotSaledTitle"),
-                       Helpers::StringWithVars(Localization::StringForKey("notificationLotSaledText"), vars));
+            Notificate(Wording::Key("notificationLotSaledTitle"),
+                       Helpers::WordingWithVars(Wording::Key("notificationLotSaledText"), vars));
             if (soldByChance)
                 GameLog(Localization::StringForKey("logLotSaled"), vars, "TurnBeginUpdate");
         } else if (own->isOpportunity()) {
@@ -146,8 +146,8 @@ void Player::SettleOwnLots() {
                 WithDrawLot(*own->card);
                 if (ScreenRequests* ui = ScreenRequests::instance())
                     ui->UpdateMarket();
-                Notificate(Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffTitle"), vars),
-                           Helpers::StringWithVars(Localization::StringForKey("notificationLotSaleOffText"), vars));
+                Notificate(Helpers::WordingWithVars(Wording::Key("notificationLotSaleOffTitle"), vars),
+                           Helpers::WordingWithVars(Wording::Key("notificationLotSaleOffText"), vars));
             }
         }
     }

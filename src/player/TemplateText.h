@@ -1,8 +1,12 @@
 #pragma once
 
+#include "config/Wording.h"
 #include "utils/OrderedMap.h"
 
+#include <memory>
 #include <string>
+
+class Card;
 
 // Filling a text template for the party being played. It joins the helpers of utils/Helpers.h.
 namespace Helpers {
@@ -12,5 +16,10 @@ namespace Helpers {
 // The current player's variables, when there is a current player, come first, the given ones
 // winning over them. An "@" word that names no variable stays.
 std::string StringWithVars(const std::string& text, const OrderedMap<std::string, std::string>& vars = {});
+// The template filled as StringWithVars fills it, with the variables of now (whoever is current
+// when it is read), and filled again from the template in the language of the moment it is read.
+Wording WordingWithVars(Wording text, const OrderedMap<std::string, std::string>& vars = {});
+// The card's title in the language of the moment it is read.
+Wording CardTitle(std::shared_ptr<const Card> card);
 
 }  // namespace Helpers

@@ -20,7 +20,8 @@ public:
     // Empty when the program starts; filled from the file when the game screen is made and read
     // again before every save.
     static inline std::vector<SavedGame> savedGames;
-    // The party as the last save or autosave written to the file holds it; none before the first.
+    // The party as the last save or autosave written to the file holds it, or as it stood when
+    // loaded; none before the first.
     static inline std::optional<SavedGame> lastWritten;
 
     static std::filesystem::path savesPath();

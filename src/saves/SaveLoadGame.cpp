@@ -93,6 +93,8 @@ bool SaveLoad::LoadGame(const SavedGame& savedGame) {
     if (TutorialManager* tutorial = TutorialManager::instance())
         tutorial->DisableTutorial();
     game->StartLoadedParty(std::move(party), save);
+    // Nothing is lost by quitting a party just loaded: it is what its save holds until it changes.
+    lastWritten = SavedGame::Snapshot();
     if (LogManager* log = LogManager::instance()) {
         log->Clear();
         log->Message(Localization::StringForKey("logGameLoaded"));

@@ -189,7 +189,6 @@ void LoadGameView::LoadConfirmResponse(bool yes) {
         if (yes)
             Debug::LogWarning("LoadGameView: the save picked is gone; the list is shown again");
         Show();
-        Setup();
         return;
     }
     // A copy: loading rewrites the list (the autosave of the loaded party).
@@ -206,7 +205,6 @@ void LoadGameView::DeleteConfirmResponse(bool yes) {
             Debug::LogWarning("LoadGameView: the save to delete is gone; the list is rebuilt");
     }
     Show();
-    Setup();
 }
 
 void LoadGameView::Cancel() {

@@ -292,7 +292,7 @@ void MenuView::Wikipedia() {
         return;
     // The opener has logged why; the player is told that nothing will come up.
     if (UIManager* ui = Windows())
-        ui->ShowNewNotification("", Wording::Key("wikiNotOpened"), nullptr);
+        ui->ShowNewNotification(Wording(), Wording::Key("wikiNotOpened"), nullptr);
 }
 
 void MenuView::ShowAchievements() {

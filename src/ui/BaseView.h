@@ -28,8 +28,6 @@ public:
 
     // True from Show until Hide or ForceHide; set and cleared at once, before any fade.
     bool isOn() const { return isOn_; }
-    // Hidden with an answer that runs once the fade is over, and it has not run yet.
-    bool AnswerPending() const { return fadingOut_ && onHidden_; }
     // On, and shown before the current frame: a key that opened the window in this frame is not
     // also an answer to it.
     bool TakesKeys() const;

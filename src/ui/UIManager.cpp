@@ -199,10 +199,8 @@ void UIManager::OnCreate() {
     HintBubble::MakeBubble(scene(), canvas());
 
     // Faces made in the old language take the new one, the open ones at once.
+    // The players' names have followed already: the game manager heard it first.
     languageChanged_ = NotificationHub::Global().Subscribe<LanguageChanged>([this](const LanguageChanged&) {
-        // The names left as the characters' first: the windows show them.
-        for (Player* player : scene().findAll<Player>())
-            player->FollowLanguage();
         if (hud_)
             hud_->UpdateTexts();
         // The testers' overlay is no window; its buttons are keyed all the same.

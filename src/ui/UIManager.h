@@ -284,7 +284,6 @@ public:
     bool ReturnToEducation() const;
     // A human's game-over screen is open: the rest of the turn waits for its answer.
     bool AwaitsGameOverAnswer() const override;
-    bool AwaitsDecision() const override;
     // The open windows, one per line, for issue reports.
     std::string DebugGetOpenWindows() const;
     // The mouse cursor over the whole game screen, as one of the standard shapes.

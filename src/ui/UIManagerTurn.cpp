@@ -34,12 +34,6 @@ bool UIManager::FailIsShowed() const {
     return failView->isOn();
 }
 
-bool UIManager::AwaitsDecision() const {
-    // A window fading out with its answer still to run holds the turn as well: the answer comes first.
-    const auto open = [](const BaseView& view) { return view.isOn() || view.AnswerPending(); };
-    return open(*eventView) || open(*choiceView) || open(*educationView) || (open(*timeView) && timeView->edit);
-}
-
 bool UIManager::StockIsShowed() const {
     return stockView->isOn();
 }

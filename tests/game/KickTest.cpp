@@ -85,7 +85,7 @@ TEST_F(KickTest, AnOpponentStillBrokeAfterTheRescueSeesTheNoticeFirstAndThenTheK
     ASSERT_EQ(game->actionsQueue.size(), 2u);
     EXPECT_EQ(game->actionsQueue[0]->type, QueueItemType::Notification);
     EXPECT_FALSE(game->actionsQueue[0]->seat);
-    EXPECT_EQ(game->actionsQueue[0]->notificationTitle, Localization::StringForKey("notificationBotFailTitle"));
+    EXPECT_EQ(game->actionsQueue[0]->notificationTitle.Text(), Localization::StringForKey("notificationBotFailTitle"));
     EXPECT_EQ(game->actionsQueue[1]->type, QueueItemType::Kick);
     EXPECT_TRUE(game->QueueRuns());
 }

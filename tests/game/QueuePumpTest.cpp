@@ -1,10 +1,17 @@
 #include "game/QueuePumpFixture.h"
 
+#include "commands/ChoiceOffer.h"
+#include "commands/ChooseOption.h"
+#include "commands/DeclineChoice.h"
+#include "commands/DeclineOffer.h"
+#include "commands/TakeOffer.h"
 #include "game/CameraGlide.h"
+#include "player/CardOffer.h"
 #include "saves/SaveLoad.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,7 +54,7 @@ TEST_F(QueuePumpTest, WithoutACurrentPlayerOnlyNoticesForEveryoneRun) {
     Frames(2);
     EXPECT_EQ(game->actionsQueue.size(), 2u);
     EXPECT_EQ(game->state, GameState::Event);
-    game->NotificateGlobal("", "Всем");
+    game->NotificateGlobal(Wording(), Wording("Всем"));
     Frames(1);
     EXPECT_EQ(screen->asked, std::vector<std::string>{"notification "});
     EXPECT_EQ(game->actionsQueue.size(), 2u);
@@ -105,7 +112,7 @@ TEST_F(QueuePumpTest, EndOfTurnGoesBehindANoticeInOneFrameAndTheNoticeRunsInTheN
 TEST_F(QueuePumpTest, AGlobalNoticeRunsWhoeverPlaysAndKeepsTheTurnFromEnding) {
     game->SeatAsCurrent(boris);
     game->Append(Step(QueueItemType::EndOfTurn, boris));
-    game->NotificateGlobal("Дивиденды", "Всем");
+    game->NotificateGlobal(Wording("Дивиденды"), Wording("Всем"));
     Frames(2);
     EXPECT_EQ(screen->asked, std::vector<std::string>{"notification Дивиденды"});
     EXPECT_EQ(boris->turnsPassed, 0);
@@ -217,6 +224,59 @@ TEST_F(QueuePumpTest, EndOfTurnHandsOverHalfASecondLater) {
     EXPECT_EQ(game->actionsQueue.front()->type, QueueItemType::WaitForDices);
     EXPECT_EQ(game->actionsQueue.front()->seat, boris->seat());
     // The dice wait runs once the camera has reached the new player.
+    Frames(1);
+    EXPECT_TRUE(game->actionsQueue.empty());
+}
+
+// Without the game's windows: the screen only records what it is asked to show.
+TEST_F(QueuePumpTest, AHumansDecisionHoldsTheTurnFromItsAskUntilTheCommandThatAnswersIt) {
+    const auto card = MakeCard(CardCategory::Habit, "кофе");
+    card->book = false;
+    struct Case {
+        const char* what;
+        std::function<void()> ask;
+        std::function<bool()> answer;
+    };
+    const Case cases[] = {
+        {"an offer taken", [&] { CardOffer::ToCurrentSeat(card); }, [&] { return TakeOffer(anna, card).run(); }},
+        {"an offer declined", [&] { CardOffer::ToCurrentSeat(card); }, [&] { return DeclineOffer(anna, card).run(); }},
+        {"a choice declined", [] { ChoiceOffer::ToCurrentSeat(ChoiceType::Income); },
+         [&] { return DeclineChoice(anna, ChoiceType::Income).run(); }},
+        {"the courses declined", [] { ChoiceOffer::CoursesToCurrentSeat(CardCategory::HighEducation); },
+         [&] { return DeclineChoice(anna, ChoiceType::Education).run(); }},
+    };
+    for (const Case& c : cases) {
+        game->actionsQueue.clear();
+        screen->asked.clear();
+        game->PauseQueue();
+        c.ask();
+        ASSERT_EQ(screen->asked.size(), 1u) << c.what;
+        game->Append(Notice(anna, "Дальше"));
+        // The cell's delay runs out meanwhile and opens the queue: the turn still waits.
+        game->ResumeQueue();
+        Frames(5);
+        EXPECT_EQ(game->actionsQueue.size(), 1u) << c.what;
+        // Another seat's answer is not this decision's.
+        EXPECT_TRUE(DeclineChoice(boris, ChoiceType::Income).run()) << c.what;
+        Frames(3);
+        EXPECT_EQ(game->actionsQueue.size(), 1u) << c.what;
+        ASSERT_TRUE(c.answer()) << c.what;
+        Frames(1);
+        EXPECT_TRUE(game->actionsQueue.empty()) << c.what;
+        EXPECT_EQ(screen->asked.back(), "notification ") << c.what;
+    }
+}
+
+TEST_F(QueuePumpTest, AnAnswerThatAsksTheNextDecisionKeepsTheTurnWaitingForThatOne) {
+    ASSERT_TRUE(ChoiceOffer::ToCurrentSeat(ChoiceType::Income));
+    game->Append(Notice(anna, "Дальше"));
+    // A business: its size is asked next.
+    ASSERT_TRUE(ChooseOption(anna, ChoiceType::Income, 0).run());
+    EXPECT_EQ(screen->asked.back(), "choice " + std::to_string(static_cast<int>(ChoiceType::Business)));
+    game->ResumeQueue();
+    Frames(3);
+    EXPECT_EQ(game->actionsQueue.size(), 1u);
+    ASSERT_TRUE(DeclineChoice(anna, ChoiceType::Business).run());
     Frames(1);
     EXPECT_TRUE(game->actionsQueue.empty());
 }

@@ -15,8 +15,8 @@ TEST_F(QueueStepsTest, ANoticeStepShowsItsTextsAndSetsTheEventStateUnlessAskedNo
         game->state = GameState::Waiting;
         settings->notifEventIgnore = ignore;
         QueueItem notice(QueueItemType::Notification, SeatOf(anna), nullptr);
-        notice.notificationTitle = "Заголовок";
-        notice.notificationText = "Текст";
+        notice.notificationTitle = Wording("Заголовок");
+        notice.notificationText = Wording("Текст");
         game->RunQueue(notice);
         EXPECT_EQ(game->state, ignore ? GameState::Waiting : GameState::Event) << ignore;
         EXPECT_FALSE(game->QueueRuns());

@@ -318,16 +318,16 @@ TEST_F(LeavingWorkTest, TheFreeTimeFollowsTheMoodTheJobLeftBehind) {
 }
 
 TEST_F(PlayerCardTakingTest, NotificationsQueueNewestFirstForHumansOnly) {
-    player->Notificate("Первое", "a");
-    player->Notificate("Второе", "b");
+    player->Notificate(Wording("Первое"), Wording("a"));
+    player->Notificate(Wording("Второе"), Wording("b"));
     ASSERT_EQ(game->actionsQueue.size(), 2u);
-    EXPECT_EQ(game->actionsQueue[0]->notificationTitle, "Второе");
-    EXPECT_EQ(game->actionsQueue[1]->notificationText, "a");
+    EXPECT_EQ(game->actionsQueue[0]->notificationTitle.Text(), "Второе");
+    EXPECT_EQ(game->actionsQueue[1]->notificationText.Text(), "a");
     EXPECT_EQ(game->actionsQueue[0]->seat, player->seat());
 
     game->actionsQueue.clear();
     player->isBot = true;
-    player->Notificate("Первое", "a");
+    player->Notificate(Wording("Первое"), Wording("a"));
     EXPECT_TRUE(game->actionsQueue.empty());
 }
 

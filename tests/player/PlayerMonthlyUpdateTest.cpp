@@ -106,8 +106,8 @@ TEST_F(PlayerMonthlyUpdateTest, AnOpponentsWinQueuesTheGlobalNoticeBeforeItsKick
     ASSERT_EQ(Queued(), (std::vector<std::optional<Q>>{Q::Notification, Q::Kick}));
     const QueueItem& notice = *game->actionsQueue.front();
     EXPECT_FALSE(notice.seat);
-    EXPECT_EQ(notice.notificationTitle, Localization::StringForKey("notificationBotWinTitle"));
-    EXPECT_EQ(notice.notificationText, Localization::StringForKey("notificationBotWinText"));
+    EXPECT_EQ(notice.notificationTitle.Text(), Localization::StringForKey("notificationBotWinTitle"));
+    EXPECT_EQ(notice.notificationText.Text(), Localization::StringForKey("notificationBotWinText"));
     EXPECT_EQ(game->actionsQueue.back()->seat, player->seat());
     EXPECT_FALSE(GameSettings::GameSettingsManager::Settings().IsEasyDone);
 }
@@ -280,7 +280,7 @@ TEST_F(PlayerMonthlyUpdateTest, AShortPositionEndsWithThePriceChangeTimesTheCoun
         EXPECT_EQ(MonthChange(), c.paid);
         EXPECT_FALSE(player->HasCard("нефтегаз"));
         ASSERT_FALSE(Queued().empty());
-        EXPECT_EQ(game->actionsQueue.front()->notificationTitle,
+        EXPECT_EQ(game->actionsQueue.front()->notificationTitle.Text(),
                   Localization::StringForKey("Stock") + " «" + shortPosition->title() + "»");
     }
 }
@@ -374,10 +374,10 @@ TEST_F(PlayerMonthlyUpdateTest, AnUpgradeStepCompletesWhenItsDelayRunsOut) {
     EXPECT_EQ(player->mood(), 50 + SettingsManager::moodBusinessUpgrade);
     ASSERT_FALSE(Queued().empty());
     const QueueItem& notice = *game->actionsQueue.front();
-    EXPECT_EQ(notice.notificationTitle, Localization::StringForKey("notificationBusinessUpgradeTitle"));
-    EXPECT_EQ(notice.notificationText, "Рост " + cafe->title() + ".[доход " + Localization::units::CurrencyFormat(500) +
-                                           "][время -2\u00a0" + Localization::units::time() + "][цена " +
-                                           Localization::units::CurrencyFormat(5000) + "]");
+    EXPECT_EQ(notice.notificationTitle.Text(), Localization::StringForKey("notificationBusinessUpgradeTitle"));
+    EXPECT_EQ(notice.notificationText.Text(),
+              "Рост " + cafe->title() + ".[доход " + Localization::units::CurrencyFormat(500) + "][время -2\u00a0" +
+                  Localization::units::time() + "][цена " + Localization::units::CurrencyFormat(5000) + "]");
 }
 
 TEST_F(PlayerMonthlyUpdateTest, AnOwnedCardLeavesWhenItsOwnTimeIsUp) {

@@ -53,7 +53,7 @@ protected:
         int count = 0;
         for (const auto& step : game->actionsQueue)
             count += step && step->seat == seat->seat() && step->isNotification() &&
-                             step->notificationTitle.find(Localization::StringForKey(titleKey)) == 0
+                             step->notificationTitle.Text().find(Localization::StringForKey(titleKey)) == 0
                          ? 1
                          : 0;
         return count;

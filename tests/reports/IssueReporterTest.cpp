@@ -87,7 +87,7 @@ TEST_F(IssueReporterTest, APartyDumpsItsPlayersQueueVariablesFlagsAndWindows) {
     game->ResumeQueue();
     game->state = GameState::Waiting;
     ui->tempWindowsData.clear();
-    ui->ShowDividendsNotification("Дивиденды", "текст");
+    ui->ShowDividendsNotification(Wording("Дивиденды"), Wording("текст"));
     ui->state = UIState::Free;
 
     const std::string expected = Header("Free", "Waiting") + "Players:\nАня (PL current)\nBot <1> (AI)\nCellInfo: " +

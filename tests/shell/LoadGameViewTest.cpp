@@ -118,6 +118,52 @@ TEST_F(LoadGameViewTest, DeletingTheFirstOfThreeRowsLeavesTwoAndNoKeepsTheRow) {
     EXPECT_TRUE(list().isOn());
 }
 
+// Counts the rows made in the list's content while it is watched.
+class RowsMade : public QObject {
+public:
+    explicit RowsMade(QWidget* content) { content->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        // A row is the only widget made in the content; it is named only after it is added.
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(LoadGameViewTest, AnAnswerToTheListsQuestionsMakesEachRowOnce) {
+    MakeThreeSaves();
+    struct Case {
+        const char* what;
+        bool deleteRow;
+        bool yes;
+        std::size_t rowsAfter;
+    };
+    const Case cases[] = {
+        {"no to loading", false, false, 3},
+        {"no to deleting", true, false, 3},
+        {"yes to deleting", true, true, 2},
+    };
+    for (const Case& c : cases) {
+        OpenList();
+        ASSERT_EQ(list().rowButtons().size(), SaveLoad::savedGames.size()) << c.what;
+        Click(c.deleteRow ? list().deleteButtons()[0] : list().rowButtons()[0]);
+        StepFrames(1);
+        ASSERT_TRUE(ui->dialogYesNoView->isOn()) << c.what;
+        // The rows made again, from the answer to the frames after it.
+        RowsMade made(list().rowButtons()[0]->parentWidget()->parentWidget());
+        if (c.yes)
+            ui->dialogYesNoView->Yes();
+        else
+            ui->dialogYesNoView->No();
+        StepSeconds(0.6);
+        EXPECT_EQ(list().rowButtons().size(), c.rowsAfter) << c.what;
+        EXPECT_EQ(made.count, static_cast<int>(c.rowsAfter)) << c.what;
+    }
+}
+
 TEST_F(LoadGameViewTest, ADeleteAnsweredAfterAnAutosaveShiftedTheListRemovesTheSaveAsked) {
     StartParty(1);
     ASSERT_TRUE(SaveLoad::SaveGame());

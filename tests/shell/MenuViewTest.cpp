@@ -189,6 +189,17 @@ TEST_F(MenuViewTest, TheQuitQuestionsWarnOfAnUnsavedTurnOnlyWhenThePartyChangedS
     EXPECT_EQ(asked(false), key("question_quitTextInGame"));
     ASSERT_TRUE(SaveLoad::Autosave());
     EXPECT_EQ(asked(true), key("question_quitToMenuTextSaved"));
+
+    // A party just loaded warns of nothing until it changes, though the autosave written last holds
+    // it as it went on after that save.
+    const SavedGame manual = SaveLoad::savedGames.back();
+    ASSERT_FALSE(manual.isAuto);
+    ASSERT_TRUE(SaveLoad::LoadGame(manual));
+    StepSeconds(0.6);
+    EXPECT_EQ(asked(true), key("question_quitToMenuTextSaved"));
+    EXPECT_EQ(asked(false), key("question_quitText"));
+    GameManager::CurrentPlayer()->moneyOp(100, false);
+    EXPECT_EQ(asked(true), key("question_quitToMenuText"));
 }
 
 TEST_F(MenuViewTest, QuitToMenuEndsThePartyWhole) {

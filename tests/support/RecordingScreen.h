@@ -91,7 +91,6 @@ public:
     bool MarketIsShowed() const override { return false; }
     std::shared_ptr<Card> ShownCellEventCard() const override { return nullptr; }
     bool AwaitsGameOverAnswer() const override { return false; }
-    bool AwaitsDecision() const override { return false; }
     bool MenuIsOn() const override { return menuOn; }
     bool InMenuState() const override { return menuState; }
 

@@ -205,7 +205,7 @@ TEST_F(BookingByDragTest, EveryTabOfTheSheet) {
 namespace {
 
 TEST_F(BookingByDragTest, AWindowIsDraggedByItsFaceAndStaysWhereItIsDropped) {
-    ui->ShowNotification("Новый месяц", "Текст", true);
+    ui->ShowNotification(Wording("Новый месяц"), Wording("Текст"), true);
     StepSeconds(0.6);
     QWidget* face = ui->notificationView->root();
     ASSERT_NE(face, nullptr);

@@ -4,6 +4,7 @@
 #include "config/SettingsManager.h"
 #include "config/Wording.h"
 #include "game/GameManager.h"
+#include "player/Player.h"
 #include "player/TemplateText.h"
 #include "shell/MenuView.h"
 #include "ui/DialogCustom.h"
@@ -73,7 +74,7 @@ protected:
 TEST_P(YesNoAnswers, AnswersOnceAtOnceAndNothingDuringTheFadeOut) {
     std::vector<bool> answers;
     bool onScreenWhenAnswered = false;
-    ui->ShowDialogYesNo("Вопрос", "Текст", [&](bool yes) {
+    ui->ShowDialogYesNo(Wording("Вопрос"), Wording("Текст"), [&](bool yes) {
         answers.push_back(yes);
         onScreenWhenAnswered = ui->dialogYesNoView->root()->isVisible();
     });
@@ -101,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Inputs, YesNoAnswers,
 
 TEST_F(DialogsTest, EscapeAndReturnInOneFrameAnswerOnceEvenWhenTheAnswerAsksAgain) {
     std::vector<std::string> answers;
-    ui->ShowDialogYesNo("Первый", "?", [&](bool yes) {
+    ui->ShowDialogYesNo(Wording("Первый"), Wording("?"), [&](bool yes) {
         answers.push_back(std::string("first ") + (yes ? "yes" : "no"));
-        ui->ShowDialogYesNo("Второй", "?",
+        ui->ShowDialogYesNo(Wording("Второй"), Wording("?"),
                             [&](bool again) { answers.push_back(std::string("second ") + (again ? "yes" : "no")); });
     });
     StepSeconds(0.6);
@@ -124,8 +125,9 @@ TEST_F(DialogsTest, EscapeAndReturnInOneFrameAnswerOnceEvenWhenTheAnswerAsksAgai
 
 TEST_F(DialogsTest, AQuestionHiddenByTheMenusGroupHideLetsTheWaitingOneShow) {
     std::vector<std::string> answers;
-    ui->ShowDialogYesNo("Выйти в меню?", "", [&](bool) { answers.push_back("menu"); });
-    ui->ShowDialogYesNo("Исключить игрока?", "", [&](bool yes) { answers.push_back(yes ? "kick yes" : "kick no"); });
+    ui->ShowDialogYesNo(Wording("Выйти в меню?"), Wording(), [&](bool) { answers.push_back("menu"); });
+    ui->ShowDialogYesNo(Wording("Исключить игрока?"), Wording(),
+                        [&](bool yes) { answers.push_back(yes ? "kick yes" : "kick no"); });
     StepSeconds(0.6);
     ui->HideMenu();
     StepSeconds(0.6);
@@ -137,8 +139,10 @@ TEST_F(DialogsTest, AQuestionHiddenByTheMenusGroupHideLetsTheWaitingOneShow) {
 
 TEST_F(DialogsTest, AQuestionAskedWhileAnotherIsOnWaitsForItInOrder) {
     std::vector<std::string> answers;
-    ui->ShowDialogYesNo("Выйти?", "", [&](bool yes) { answers.push_back(yes ? "quit yes" : "quit no"); });
-    ui->ShowDialogYesNo("Исключить игрока?", "", [&](bool yes) { answers.push_back(yes ? "kick yes" : "kick no"); });
+    ui->ShowDialogYesNo(Wording("Выйти?"), Wording(),
+                        [&](bool yes) { answers.push_back(yes ? "quit yes" : "quit no"); });
+    ui->ShowDialogYesNo(Wording("Исключить игрока?"), Wording(),
+                        [&](bool yes) { answers.push_back(yes ? "kick yes" : "kick no"); });
     StepSeconds(0.6);
     EXPECT_EQ(ui->dialogYesNoView->title, "Выйти?");
     EXPECT_EQ(ui->dialogYesNoView->waiting(), 1u);
@@ -201,6 +205,28 @@ TEST_F(DialogsTest, AnOpenNoticeAndCustomQuestionReadInTheNewLanguage) {
     EXPECT_EQ(ui->dialogCustom->_leftBtnText, Localization::StringForKey("question_chLeftBtnTxt"));
 }
 
+TEST_F(DialogsTest, ANoticeTheQueueOpensReadsInTheNewLanguageWithItsVariablesKept) {
+    SettingsManager::instance()->SetLanguage("ru");
+    Player* anna = game()->GetInstantiatedPlayer();
+    anna->title = "Анна";
+    game()->players.push_back(anna);
+    game()->SeatAsCurrent(anna);
+    game()->state = GameState::Event;
+    const OrderedMap<std::string, std::string> lot{{"lot", "Кофейня"}, {"price", "100"}};
+    anna->Notificate(Wording::Key("notificationLotSaledTitle"),
+                     Helpers::WordingWithVars(Wording::Key("notificationLotSaledText"), lot));
+    StepSeconds(0.6);
+    ASSERT_TRUE(ui->notificationView->isOn());
+    const std::string russian = ui->notificationView->text;
+    SettingsManager::instance()->SetLanguage("en");
+    StepFrames(1);
+    EXPECT_EQ(ui->notificationView->face()->header()->text().toStdString(),
+              Localization::StringForKey("notificationLotSaledTitle"));
+    EXPECT_NE(ui->notificationView->text, russian);
+    EXPECT_EQ(ui->notificationView->text,
+              Helpers::StringWithVars(Localization::StringForKey("notificationLotSaledText"), lot));
+}
+
 struct ChooseCase {
     const char* name;
     int button;  // 0 left icon, 1 centre, 2 right icon
@@ -212,7 +238,7 @@ class CustomChooseAnswers : public DialogsTest, public testing::WithParamInterfa
 TEST_P(CustomChooseAnswers, TheAnswerArrivesAfterTheFadeOutWithTheWindowOff) {
     std::vector<int> answers;
     bool offWhenAnswered = false;
-    ui->ShowCustomChooseDialog("Выбор", "Середина", [&](int32_t index) {
+    ui->ShowCustomChooseDialog(Wording("Выбор"), Wording("Середина"), [&](int32_t index) {
         answers.push_back(index);
         offWhenAnswered = !ui->dialogCustom->gameObject()->isActive();
     });
@@ -240,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, CustomChooseAnswers,
 
 TEST_F(DialogsTest, TheTextLayoutShowsItsCaptionsAndAnswersWithTheBoolCallback) {
     std::optional<bool> answer;
-    ui->ShowCustomDialog("Сохранить?", "Нет & выйти", "Да", [&](bool right) { answer = right; });
+    ui->ShowCustomDialog(Wording("Сохранить?"), Wording("Нет & выйти"), Wording("Да"),
+                         [&](bool right) { answer = right; });
     StepSeconds(0.6);
     EXPECT_FALSE(ui->dialogCustom->noIconButton()->isVisible());
     EXPECT_EQ(ui->dialogCustom->noTextButton()->text().toStdString(), "Нет && выйти");
@@ -250,7 +277,7 @@ TEST_F(DialogsTest, TheTextLayoutShowsItsCaptionsAndAnswersWithTheBoolCallback) 
 }
 
 TEST_F(DialogsTest, ANotificationWithoutAHeaderHidesItsLineAndEscapesItsText) {
-    ui->ShowNotification("", "5 < 6 & <color=#FF0000>красный</color>");
+    ui->ShowNotification(Wording(), Wording("5 < 6 & <color=#FF0000>красный</color>"));
     StepSeconds(0.6);
     NotificationView* view = ui->notificationView;
     EXPECT_FALSE(view->face()->header()->isVisible());
@@ -260,7 +287,7 @@ TEST_F(DialogsTest, ANotificationWithoutAHeaderHidesItsLineAndEscapesItsText) {
 
 TEST_F(DialogsTest, AQueueNotificationClosedByReturnRunsItsCloseAtOnceAndHandsBackAfterTheFade) {
     game()->PauseQueue();
-    ui->ShowNotification("Заголовок", "Текст", true);
+    ui->ShowNotification(Wording("Заголовок"), Wording("Текст"), true);
     StepSeconds(0.6);
     Key(Qt::Key_Return);
     StepFrames(1);
@@ -277,17 +304,17 @@ TEST_F(DialogsTest, AQueueNotificationClosedByReturnRunsItsCloseAtOnceAndHandsBa
 
 TEST_F(DialogsTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheQueueStopped) {
     game()->PauseQueue();
-    ui->ShowNotification("Не шаг очереди", "Текст");
+    ui->ShowNotification(Wording("Не шаг очереди"), Wording("Текст"));
     StepSeconds(0.6);
     Click(ui->notificationView->doneButton());
     StepSeconds(0.6);
     EXPECT_FALSE(game()->QueueRuns());
-    ui->ShowNewNotification("Меню", "Текст", [] {});
+    ui->ShowNewNotification(Wording("Меню"), Wording("Текст"), [] {});
     StepSeconds(0.6);
     Click(ui->newNotificationView->doneButton());
     StepSeconds(0.6);
     EXPECT_FALSE(game()->QueueRuns());
-    ui->ShowDividendsNotification("Дивиденды", "Текст");
+    ui->ShowDividendsNotification(Wording("Дивиденды"), Wording("Текст"));
     StepSeconds(0.6);
     Click(ui->dividendsNotificationView->doneButton());
     EXPECT_FALSE(game()->QueueRuns());
@@ -297,11 +324,11 @@ TEST_F(DialogsTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheQueueStopped) {
 
 TEST_F(DialogsTest, OfNewNoticesAskedWhileOneShowsTheNewestShowsWithItsOwnCallback) {
     std::vector<std::string> closed;
-    ui->ShowNewNotification("1", "один", [&] { closed.push_back("1"); });
+    ui->ShowNewNotification(Wording("1"), Wording("один"), [&] { closed.push_back("1"); });
     StepSeconds(0.6);
-    ui->ShowNewNotification("2", "два", [&] { closed.push_back("2"); });
+    ui->ShowNewNotification(Wording("2"), Wording("два"), [&] { closed.push_back("2"); });
     StepSeconds(0.2);
-    ui->ShowNewNotification("3", "три", [&] { closed.push_back("3"); });
+    ui->ShowNewNotification(Wording("3"), Wording("три"), [&] { closed.push_back("3"); });
     StepSeconds(0.4);
     ASSERT_TRUE(ui->newNotificationView->isOn());
     EXPECT_EQ(ui->newNotificationView->header, "3");
@@ -312,7 +339,7 @@ TEST_F(DialogsTest, OfNewNoticesAskedWhileOneShowsTheNewestShowsWithItsOwnCallba
 TEST_F(DialogsTest, AQueueNotificationOverThePauseMenuBringsTheMenuBackWhenClosed) {
     ui->ShowMenu();
     StepSeconds(0.6);
-    ui->ShowNotification("Шаг", "Текст", true);
+    ui->ShowNotification(Wording("Шаг"), Wording("Текст"), true);
     StepSeconds(0.6);
     EXPECT_FALSE(ui->menuView->isOn());
     Click(ui->notificationView->doneButton());
@@ -321,8 +348,8 @@ TEST_F(DialogsTest, AQueueNotificationOverThePauseMenuBringsTheMenuBackWhenClose
 
 TEST_F(DialogsTest, TheQueuesNotificationsWaitInOrderAndEachHandsBackOnlyIfItWasAStep) {
     game()->PauseQueue();
-    ui->ShowNotification("Первое", "", true);
-    ui->ShowNotification("Второе", "");
+    ui->ShowNotification(Wording("Первое"), Wording(), true);
+    ui->ShowNotification(Wording("Второе"), Wording());
     StepSeconds(0.6);
     Click(ui->notificationView->doneButton());
     StepSeconds(0.6);
@@ -336,7 +363,7 @@ TEST_F(DialogsTest, TheQueuesNotificationsWaitInOrderAndEachHandsBackOnlyIfItWas
 }
 
 TEST_F(DialogsTest, AResizedLayerCentresTheWindowsAgain) {
-    ui->ShowDialogYesNo("Вопрос", "Текст", [](bool) {});
+    ui->ShowDialogYesNo(Wording("Вопрос"), Wording("Текст"), [](bool) {});
     StepSeconds(0.6);
     QWidget* face = ui->dialogYesNoView->root();
     face->move(0, 0);  // as a drag would leave it

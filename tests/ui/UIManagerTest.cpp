@@ -76,7 +76,7 @@ TEST(UIManager, TheTutorialKeepsWindowsWhereTheyAreButTheDialogsShowsStillComeTo
     const int64_t before = ui->notificationView->frontStamp();
     ui->ActivateView(*ui->notificationView);
     EXPECT_EQ(ui->notificationView->frontStamp(), before);
-    ui->ShowDialogYesNo("?", "?", [](bool) {});
+    ui->ShowDialogYesNo(Wording("?"), Wording("?"), [](bool) {});
     EXPECT_GT(ui->dialogYesNoView->frontStamp(), ui->eventView->frontStamp());
 }
 

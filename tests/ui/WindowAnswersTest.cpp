@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(WindowAnswersTest, AQueueNotificationGivesTheQueueBackOnceAfterItsFade) {
-    ui->ShowNotification("", "Текст", true);
+    ui->ShowNotification(Wording(), Wording("Текст"), true);
     EXPECT_FALSE(ui->notificationView->headerShown());
     EXPECT_EQ(ui->GetStateForUI(), UIState::Blocked);
     game->PauseQueue();
@@ -80,7 +80,7 @@ TEST_F(WindowAnswersTest, ANoticeClosedWhileAnOfferedCardWaitsLeavesTheTurnWithT
     work->book = false;
     ui->ShowEvent(work);
     game->PauseQueue();
-    ui->ShowNotification("", "Не шаг очереди");
+    ui->ShowNotification(Wording(), Wording("Не шаг очереди"));
     ui->notificationView->Done();
     Step(6);
     EXPECT_FALSE(game->QueueRuns());

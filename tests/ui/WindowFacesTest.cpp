@@ -26,7 +26,7 @@ TEST_F(WindowFaces, TheTitleMenuMakesOnlyTheMenusFaceAndAWindowReachedLaterHasIt
         }
     }
 
-    ui->ShowNotification("Header", "The notice's text");
+    ui->ShowNotification(Wording("Header"), Wording("The notice's text"));
     StepSeconds(BaseView::kFadeSeconds);
     ASSERT_NE(looked.notificationView->face(), nullptr);
     EXPECT_TRUE(looked.notificationView->root()->isVisible());

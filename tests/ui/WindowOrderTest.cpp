@@ -119,10 +119,10 @@ protected:
                  if (const auto step = Bookkeeper::BookTaking(FirstCard(CardCategory::BusinessSmall)))
                      ui->ShowBookkeeper(*step);
              }},
-            {"NotificationView", [this] { ui->ShowNotification("Title", "Text"); }},
-            {"NewNotificationView", [this] { ui->ShowNewNotification("Title", "Text", [] {}); }},
-            {"DialogYesNo", [this] { ui->ShowDialogYesNo("Title", "Text", [](bool) {}); }},
-            {"DialogCustom", [this] { ui->ShowCustomYesNoDialog("Text", [](bool) {}); }},
+            {"NotificationView", [this] { ui->ShowNotification(Wording("Title"), Wording("Text")); }},
+            {"NewNotificationView", [this] { ui->ShowNewNotification(Wording("Title"), Wording("Text"), [] {}); }},
+            {"DialogYesNo", [this] { ui->ShowDialogYesNo(Wording("Title"), Wording("Text"), [](bool) {}); }},
+            {"DialogCustom", [this] { ui->ShowCustomYesNoDialog(Wording("Text"), [](bool) {}); }},
             {"BankView", [this] { ui->ShowBank(nullptr); }},
             {"StockView", [this] { ui->ShowStock(nullptr); }},
             {"MarketView", [this] { ui->ShowMarket(); }},
@@ -135,7 +135,7 @@ protected:
             {"GameOverView", [this] { ui->ShowGameOver(false); }},
             {"NameForCardsView", [this] { ui->ShowNameForCards(2, [](const std::vector<std::string>&) {}); }},
             {"RateUsView", [this] { ui->ShowRateUs(); }},
-            {"DividendsNotificationView", [this] { ui->ShowDividendsNotification("Title", "Text"); }},
+            {"DividendsNotificationView", [this] { ui->ShowDividendsNotification(Wording("Title"), Wording("Text")); }},
             {"CurrencySetupView", [this] { ui->ShowCurrencySetup([] {}); }},
             {"BoardFieldsSelector", [this] { ui->ShowBoardsSelector([] {}); }},
             {"AchievementsView", [this] { ui->ShowAchievements(); }},

@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(WindowPlacement, EveryWindowOnScreenLiesInsideAfterTheGameWindowShrinks) {
-    ui->ShowDialogYesNo("Question", "Is it there?", [](bool) {});
+    ui->ShowDialogYesNo(Wording("Question"), Wording("Is it there?"), [](bool) {});
     ui->balanceView->Show();
     StepSeconds(BaseView::kFadeSeconds);
     // As a drag would leave it, near the far corner.

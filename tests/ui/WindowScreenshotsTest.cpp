@@ -30,15 +30,17 @@ const std::string kLongText =
 
 const std::map<std::string, std::function<void(UIManager&)>>& Showings() {
     static const std::map<std::string, std::function<void(UIManager&)>> showings = {
-        {"DialogYesNo", [](UIManager& ui) { ui.ShowDialogYesNo("Исключить игрока?", kLongText, [](bool) {}); }},
+        {"DialogYesNo",
+         [](UIManager& ui) { ui.ShowDialogYesNo(Wording("Исключить игрока?"), kLongText, [](bool) {}); }},
         {"TimeView", [](UIManager& ui) { ui.ShowTime(true, nullptr); }},
-        {"DialogCustom", [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, "Позже", [](int32_t) {}); }},
-        {"NotificationView", [](UIManager& ui) { ui.ShowNotification("Новый месяц", kLongText, true); }},
+        {"DialogCustom", [](UIManager& ui) { ui.ShowCustomChooseDialog(kLongText, Wording("Позже"), [](int32_t) {}); }},
+        {"NotificationView", [](UIManager& ui) { ui.ShowNotification(Wording("Новый месяц"), kLongText, true); }},
         {"NameForCardsView", [](UIManager& ui) { ui.ShowNameForCards(3, [](const std::vector<std::string>&) {}); }},
-        {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification("", kLongText, [] {}); }},
+        {"NewNotificationView", [](UIManager& ui) { ui.ShowNewNotification(Wording(), kLongText, [] {}); }},
         {"BankView", [](UIManager& ui) { ui.ShowBank(nullptr); }},
         {"MarketView", [](UIManager& ui) { ui.ShowMarket(); }},
-        {"DividendsNotificationView", [](UIManager& ui) { ui.ShowDividendsNotification("Дивиденды", kLongText); }},
+        {"DividendsNotificationView",
+         [](UIManager& ui) { ui.ShowDividendsNotification(Wording("Дивиденды"), kLongText); }},
         {"CurrencySetupView", [](UIManager& ui) { ui.ShowCurrencySetup([] {}); }},
         {"CreateCharacterView", [](UIManager& ui) { ui.ShowCreateCharacter(nullptr); }},
         {"CardsSelectorView",

@@ -245,7 +245,7 @@ protected:
         else if (name == "NotificationView")
             ui->ShowNotification(Wording::Key("userNotSignedIn_Title"), question);
         else if (name == "NewNotificationView")
-            ui->ShowNewNotification("", question, [] {});
+            ui->ShowNewNotification(Wording(), question, [] {});
         else if (name == "DividendsNotificationView")
             ui->ShowDividendsNotification(Wording::Key("hud_stock"), question);
         else if (name == "EducationView")

@@ -484,7 +484,7 @@ bool CardView::Buy() {
                           " is no longer for sale");
         Hide();
         if (ui) {
-            ui->ShowNotification("", Wording::Key("card_lotNotAvailable"));
+            ui->ShowNotification(Wording(), Wording::Key("card_lotNotAvailable"));
             ui->marketView->Setup(false);
         }
         return false;
