@@ -115,7 +115,8 @@ template <typename T>
 Verdicts VerdictsOn(const T& graph) {
     const std::optional<std::string> bytes = StateFile::EncodeToBytes(graph);
     EXPECT_TRUE(bytes);
-    return {bytes && StateFile::DecodeFromBytes<T>(*bytes), StateFile::EncodeWithin(graph, StateFileLimits{}).has_value()};
+    return {bytes && StateFile::DecodeFromBytes<T>(*bytes),
+            StateFile::EncodeWithin(graph, StateFileLimits{}).has_value()};
 }
 
 TEST(StateFileWriterLimits, WhatElseTheReaderRefusesOfAGraphTheWriterRefusesToo) {
