@@ -4,7 +4,8 @@
 // (atomic replace with its flushes to disk) and the read through the file, of those ten games and
 // of the same file grown to 30 and 100 games (the ten again, read back from the file so that no
 // game shares an object with another). And the autosave a live party makes on its frame's thread,
-// into that file of ten games: the re-read of the file, the snapshot and the whole write.
+// into that file of ten games: the snapshot and the whole write (the file is read again only when
+// the list may not be what it holds: here once, at the first autosave).
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
