@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 
 #include "PartyRun.h"
+#include "engine/AtomicFileWriter.h"
 #include "game/GameManager.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
@@ -107,6 +108,19 @@ static void PartySavesWriteFile(benchmark::State& state) {
     Report(state, saves);
 }
 BENCHMARK(PartySavesWriteFile)->ArgName("games")->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The disk's share of a write: the same bytes, encoded before, written whole with the flushes and
+// the rename, the floor under any save of them.
+static void PartySavesDiskWrite(benchmark::State& state) {
+    const std::vector<SavedGame>& saves = PartySaves(static_cast<std::size_t>(state.range(0)));
+    const std::string bytes = *StateFile::EncodeToBytes(saves);
+    const std::filesystem::path path = BenchFile();
+    for (auto _ : state)
+        if (!AtomicFileWriter::Write(path, bytes))
+            state.SkipWithError("the file was not written");
+    Report(state, saves);
+}
+BENCHMARK(PartySavesDiskWrite)->ArgName("games")->Arg(10)->Unit(benchmark::kMillisecond);
 
 static void PartySavesReadFile(benchmark::State& state) {
     const std::vector<SavedGame>& saves = PartySaves(static_cast<std::size_t>(state.range(0)));
