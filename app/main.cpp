@@ -9,6 +9,7 @@
 #include "shell/AppStart.h"
 #include "shell/DesktopLinkOpener.h"
 #include "shell/StartupTiming.h"
+#include "ui/FirstPaint.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowDisplay.h"
 #include "ui/board/GameScreen.h"
@@ -41,6 +42,12 @@ int main(int argc, char** argv) {
     GameObject* sound = Scene::current().createObject("SoundManager");
     sound->setSurvivesScreenChange(true);
     sound->addComponent<SoundManager>();
+    // The audio system takes long to set up: the window shows first, and the sounds asked for
+    // until then play once it is ready.
+    FirstPaint::Then(window, [] {
+        if (SoundManager* soundManager = SoundManager::instance())
+            soundManager->OpenAudio();
+    });
 
     // The loader screen: the process set up, the text table, the background checks, then the
     // game screen with the title menu.

@@ -1,5 +1,7 @@
 // The program's start as a player meets it: the real program started in a process of its own
-// (offscreen) until its title menu is painted with the card database loaded, timed from the
+// (offscreen) until its title menu is painted with the card database loaded, against a bare Qt
+// window's start to its first paint in the same run (the yardstick: no Qt program starts faster
+// here), each timed from the
 // start of the process (the program's own libraries loaded included) and, as the program says it,
 // from main. Warm: the files are in the page cache from the run before. Cold: first the program,
 // its libraries, its plugins and fonts and the packaged data are dropped from the page cache,
@@ -29,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kProgram = LIFEGAME_APP_PATH;
+const fs::path kBareWindow = BARE_WINDOW_PATH;
 
 struct Started {
     // From the spawn to the menu's line on the program's output.
@@ -38,8 +41,9 @@ struct Started {
 };
 
 // Runs the program with the given environment additions and its timing option; reads its output
-// until the line that tells the menu is on.
-std::optional<Started> StartProgram(const std::vector<std::string>& environmentAdded, std::string& failure) {
+// until the line that tells its first screen is on.
+std::optional<Started> StartProgram(const fs::path& started, const std::vector<std::string>& environmentAdded,
+                                    std::string& failure) {
     std::vector<std::string> environment = environmentAdded;
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
@@ -47,7 +51,7 @@ std::optional<Started> StartProgram(const std::vector<std::string>& environmentA
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string program = kProgram.string();
+    std::string program = started.string();
     std::string option = "--startup-time";
     char* argv[] = {program.data(), option.data(), nullptr};
 
@@ -72,24 +76,24 @@ std::optional<Started> StartProgram(const std::vector<std::string>& environmentA
         return std::nullopt;
     }
     FILE* output = fdopen(pipeEnds[0], "r");
-    std::optional<Started> started;
+    std::optional<Started> startedAt;
     char line[256];
     while (std::fgets(line, sizeof line, output)) {
         double milliseconds = 0.0;
-        if (std::sscanf(line, "startup: %lf ms to the title menu", &milliseconds) == 1) {
+        if (std::sscanf(line, "startup: %lf ms to", &milliseconds) == 1) {
             const auto seen = std::chrono::steady_clock::now();
-            started = Started{std::chrono::duration<double, std::milli>(seen - start).count(), milliseconds};
+            startedAt = Started{std::chrono::duration<double, std::milli>(seen - start).count(), milliseconds};
             break;
         }
     }
     std::fclose(output);
     int status = 0;
     waitpid(child, &status, 0);
-    if (!started)
-        failure = "the program ended without its title menu";
+    if (!startedAt)
+        failure = "the program ended without its first screen";
     else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         failure = "the program did not end well after its title menu";
-    return failure.empty() ? started : std::nullopt;
+    return failure.empty() ? startedAt : std::nullopt;
 }
 
 // The files behind a start: the program, the libraries the dynamic loader gives it, and the
@@ -134,7 +138,7 @@ void DropFromPageCache(const std::vector<fs::path>& files) {
     }
 }
 
-void AppStart(benchmark::State& state, bool cold) {
+void Start(benchmark::State& state, const fs::path& program, bool cold) {
     // One data folder for all runs: a returning player's start, the files of the first run there.
     const fs::path dataFolder = fs::temp_directory_path() / ("lifegame-start-bench-" + std::to_string(getpid()));
     fs::create_directories(dataFolder);
@@ -143,7 +147,7 @@ void AppStart(benchmark::State& state, bool cold) {
     const std::vector<fs::path> files = cold ? FilesOfAStart() : std::vector<fs::path>();
     std::string failure;
     // The first start makes the data folder's files and fills the page cache.
-    if (!StartProgram(environment, failure))
+    if (!StartProgram(program, environment, failure))
         state.SkipWithError(failure.c_str());
     double mainTotal = 0.0;
     for (auto _ : state) {
@@ -151,7 +155,7 @@ void AppStart(benchmark::State& state, bool cold) {
             break;
         if (cold)
             DropFromPageCache(files);
-        const std::optional<Started> started = StartProgram(environment, failure);
+        const std::optional<Started> started = StartProgram(program, environment, failure);
         if (!started) {
             state.SkipWithError(failure.c_str());
             break;
@@ -178,7 +182,16 @@ void OneStartARepetition(benchmark::internal::Benchmark* run) {
         ->ReportAggregatesOnly(true);
 }
 
+void AppStart(benchmark::State& state, bool cold) {
+    Start(state, kProgram, cold);
+}
+
+void BareQtWindowStart(benchmark::State& state, bool cold) {
+    Start(state, kBareWindow, cold);
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BareQtWindowStart, warm, false)->Apply(OneStartARepetition);
 BENCHMARK_CAPTURE(AppStart, warm, false)->Apply(OneStartARepetition);
 BENCHMARK_CAPTURE(AppStart, cold, true)->Apply(OneStartARepetition);

@@ -4,7 +4,8 @@
 // (atomic replace with its flushes to disk) and the read through the file, of those ten games and
 // of the same file grown to 30 and 100 games (the ten again, read back from the file so that no
 // game shares an object with another). And the autosave a live party makes on its frame's thread,
-// into that file of ten games: the re-read of the file, the snapshot and the whole write.
+// into that file of ten games: the snapshot and the whole write (the file is read again only when
+// the list may not be what it holds: here once, at the first autosave).
 #include <benchmark/benchmark.h>
 
 #include "BenchApplication.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 
 #include "PartyRun.h"
+#include "engine/AtomicFileWriter.h"
 #include "game/GameManager.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
@@ -106,6 +108,19 @@ static void PartySavesWriteFile(benchmark::State& state) {
     Report(state, saves);
 }
 BENCHMARK(PartySavesWriteFile)->ArgName("games")->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The disk's share of a write: the same bytes, encoded before, written whole with the flushes and
+// the rename, the floor under any save of them.
+static void PartySavesDiskWrite(benchmark::State& state) {
+    const std::vector<SavedGame>& saves = PartySaves(static_cast<std::size_t>(state.range(0)));
+    const std::string bytes = *StateFile::EncodeToBytes(saves);
+    const std::filesystem::path path = BenchFile();
+    for (auto _ : state)
+        if (!AtomicFileWriter::Write(path, bytes))
+            state.SkipWithError("the file was not written");
+    Report(state, saves);
+}
+BENCHMARK(PartySavesDiskWrite)->ArgName("games")->Arg(10)->Unit(benchmark::kMillisecond);
 
 static void PartySavesReadFile(benchmark::State& state) {
     const std::vector<SavedGame>& saves = PartySaves(static_cast<std::size_t>(state.range(0)));

@@ -1,7 +1,7 @@
 #pragma once
 
 // What every state file fuzz target checks of an input: it reads as a failure, or as a graph that
-// writes and reads back to the same bytes. Anything else traps, and libFuzzer keeps the input.
+// writes and reads back to the same bytes, which its writer also takes within the reader's limits. Anything else traps, and libFuzzer keeps the input.
 #include "engine/Debug.h"
 #include "utils/statefile/StateFile.h"
 
@@ -19,6 +19,9 @@ void ReadAndRewrite(std::string_view bytes) {
         __builtin_trap();
     std::optional<T> again = StateFile::DecodeFromBytes<T>(*written);
     if (!again || StateFile::EncodeToBytes(*again) != written)
+        __builtin_trap();
+    // The writer counts what the reader counted: bytes the reader took, it takes too.
+    if (StateFile::EncodeWithin(*read, StateFileLimits{}) != written)
         __builtin_trap();
 }
 

@@ -27,6 +27,7 @@ void ProcessState::ResetAll(uint32_t seed) {
     TutorialManager::TutorialEnabled = false;
     CustomExtentions::SeedShuffle(seed);
     SaveLoad::savedGames.clear();
+    SaveLoad::listFileStamp.reset();
     SaveLoad::lastWritten.reset();
     SaveLoad::maxFileBytes = StateFileLimits{}.maxFileBytes;
     SaveLoad::writeFailure = {};

@@ -29,11 +29,15 @@ void SaveLoad::InitFromBinary() {
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return;
+    listFileStamp.reset();
+    const std::optional<FileStamp> stamp = FileStamp::Of(path);
     std::optional<std::vector<SavedGame>> read = StateFile::Read<std::vector<SavedGame>>(path, Limits());
     if (read) {
         savedGames = std::move(*read);
+        // Names cut here are cut alike in every later read of the file.
         for (SavedGame& save : savedGames)
             save.CapNames();
+        listFileStamp = stamp;
         return;
     }
     Debug::LogError("Не удалось десериализовать сохранения");
@@ -41,6 +45,11 @@ void SaveLoad::InitFromBinary() {
     UnreadableFile::MoveAside(path);
     savedGames.clear();
     unreadableToTell_ = true;
+}
+
+void SaveLoad::ReadUnlessHeld() {
+    if (!listFileStamp || listFileStamp != FileStamp::Of(savesPath()))
+        InitFromBinary();
 }
 
 void SaveLoad::TellOfUnreadableSaves() {
@@ -57,6 +66,8 @@ bool SaveLoad::SaveToBinary() {
 
 StateFile::Written SaveLoad::WriteList() {
     const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, Limits());
+    // Once written, the list is the file's until either changes.
+    listFileStamp = written == StateFile::Written::Yes ? FileStamp::Of(savesPath()) : std::nullopt;
     if (written == StateFile::Written::Yes) {
         writeFailure.Succeeded();
         return written;
@@ -87,7 +98,7 @@ bool SaveLoad::SaveWithNewSnapshot() {
 }
 
 bool SaveLoad::Autosave() {
-    InitFromBinary();
+    ReadUnlessHeld();
     TellOfUnreadableSaves();
     if (Party* party = Party::instance())
         party->needForAutosave = false;
@@ -108,7 +119,7 @@ bool SaveLoad::SaveGame() {
     const Party* party = Party::instance();
     if (!party || party->state != GameState::Waiting)
         return false;
-    InitFromBinary();
+    ReadUnlessHeld();
     TellOfUnreadableSaves();
     SavedGame snapshot = SavedGame::Snapshot();
     snapshot.isAuto = false;
@@ -168,6 +179,7 @@ void SaveLoad::ResetSaves() {
     if (!std::filesystem::exists(path, error))
         return;
     std::filesystem::remove(path, error);
+    listFileStamp.reset();
     if (error)
         Debug::LogError("ResetSaves: " + path.filename().string() + " cannot be deleted: " + error.message());
     savedGames.clear();

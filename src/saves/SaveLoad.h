@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FailureToTell.h"
+#include "engine/FileStamp.h"
 #include "saves/SavedGame.h"
 #include "utils/statefile/StateFile.h"
 
@@ -17,9 +18,12 @@ class Player;
 // clock set back or forward never reorders the list.
 class SaveLoad {
 public:
-    // Empty when the program starts; filled from the file when the game screen is made and read
-    // again before every save.
+    // Empty when the program starts; filled from the file when the game screen is made, and read
+    // again before every save unless it is what the file holds.
     static inline std::vector<SavedGame> savedGames;
+    // The file as it was when savedGames last matched it, read from it or written to it; none when
+    // the list may differ from the file. A save reads the file again only when it has changed since.
+    static inline std::optional<FileStamp> listFileStamp;
     // The party as the last save or autosave written to the file holds it, or as it stood when
     // loaded; none before the first.
     static inline std::optional<SavedGame> lastWritten;
@@ -71,6 +75,8 @@ public:
 
 private:
     static Player* RebuildPlayer(const SavedPlayer& saved);
+    // The file's list, before a save: read again only when the list may not be what the file holds.
+    static void ReadUnlessHeld();
     // Writes the list with its new save; a list its reader would refuse goes back to what the file
     // holds, so that the load list shows only saves that are there.
     static bool SaveWithNewSnapshot();

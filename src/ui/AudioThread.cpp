@@ -6,16 +6,34 @@
 
 #include <string>
 
-AudioThread::AudioThread(std::chrono::milliseconds bound, Clock now)
+AudioThread::AudioThread(std::chrono::milliseconds bound, Clock now, Start start)
     : bound_(bound), now_(std::move(now)), thread_(new QThread), context_(new QObject) {
     thread_->setObjectName(QStringLiteral("Audio"));
     context_->moveToThread(thread_);
+    if (start == Start::Now)
+        open();
+}
+
+void AudioThread::open() {
+    if (opened_)
+        return;
+    opened_ = true;
     thread_->start();
+    while (!kept_.empty()) {
+        Send(std::move(kept_.front()));
+        kept_.pop_front();
+    }
 }
 
 AudioThread::~AudioThread() {
     // The last job stops the thread, so that every earlier one (the players' deletion) runs first.
     QThread* thread = thread_;
+    // Never opened, it has run nothing: what was kept goes with it.
+    if (!opened_) {
+        delete context_;
+        delete thread;
+        return;
+    }
     if (!givenUp_->load())
         QMetaObject::invokeMethod(
             context_, [thread] { thread->quit(); }, Qt::QueuedConnection);
@@ -33,6 +51,14 @@ AudioThread::~AudioThread() {
 void AudioThread::post(std::function<void()> job) {
     if (!answering())
         return;
+    if (opened_)
+        Send(std::move(job));
+    else
+        kept_.push_back(std::move(job));
+}
+
+void AudioThread::Send(std::function<void()> job) {
+    // Timed from here: a kept job waited for the opening, not for the audio system.
     waiting_.push_back({++posted_, now_()});
     QMetaObject::invokeMethod(
         context_,

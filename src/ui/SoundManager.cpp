@@ -20,14 +20,18 @@ constexpr int effectPoolSize = 15;
 constexpr double effectSeconds = 0.5;
 
 // The platform's sources, all on one audio thread, which goes with the last of them.
-SoundManager::SourceMaker MediaSources() {
-    auto thread = std::make_shared<AudioThread>();
+SoundManager::SourceMaker MediaSources(const std::shared_ptr<AudioThread>& thread) {
     return [thread] { return std::make_unique<MediaAudioSource>(thread); };
 }
 
 }  // namespace
 
-SoundManager::SoundManager(const SourceMaker& makeSource) : makeSource_(makeSource ? makeSource : MediaSources()) {
+SoundManager::SoundManager(const SourceMaker& makeSource)
+    : audioThread_(makeSource
+                       ? nullptr
+                       : std::make_shared<AudioThread>(AudioThread::kDefaultBound, &std::chrono::steady_clock::now,
+                                                       AudioThread::Start::WhenOpened)),
+      makeSource_(makeSource ? makeSource : MediaSources(audioThread_)) {
     musicSource_ = makeSource_();
     environmentSource_ = makeSource_();
     environmentSource_->setLooping(true);
@@ -35,6 +39,11 @@ SoundManager::SoundManager(const SourceMaker& makeSource) : makeSource_(makeSour
         effectSources_.push_back(makeSource_());
         pool_.push_back(effectSources_.back().get());
     }
+}
+
+void SoundManager::OpenAudio() {
+    if (audioThread_)
+        audioThread_->open();
 }
 
 void SoundManager::OnCreate() {

@@ -11,18 +11,23 @@
 #include <optional>
 #include <vector>
 
+class AudioThread;
 struct SoundCued;
 
 // The sound service: music (songs one after another, or the win or fail tune) and the ambience of a
 // running party, on sources of their own. It lives for the whole run, across screen changes. Its
 // clips ("Sounds/...") and songs (every clip of "Music") are loaded at creation. It follows the
-// user's volumes as the settings apply them.
+// user's volumes as the settings apply them. The platform's audio system is set up only when told
+// (OpenAudio, after the window's first paint): what is played before then waits and plays then.
 class SoundManager : public SceneInstance<SoundManager> {
 public:
     using SourceMaker = std::function<std::unique_ptr<AudioSource>()>;
 
     // The platform's sources unless told otherwise (tests give fakes).
     explicit SoundManager(const SourceMaker& makeSource = {});
+
+    // Sets up the platform's audio system, once; nothing for sources of another kind.
+    void OpenAudio();
 
     std::vector<AudioClip> songs;
     std::optional<AudioClip> winSound;
@@ -83,6 +88,8 @@ private:
     void ArmEndOfSong(double seconds);
     Task ReturnToPool(AudioSource* source);
 
+    // The platform sources' thread, none for sources of another kind.
+    std::shared_ptr<AudioThread> audioThread_;
     std::unique_ptr<AudioSource> musicSource_;
     std::unique_ptr<AudioSource> environmentSource_;
     SourceMaker makeSource_;

@@ -1,10 +1,12 @@
 #include "SavesFixture.h"
+#include "support/FileSizeLimit.h"
 
 #include "config/GameSettings.h"
 #include "engine/Debug.h"
 #include "saves/SaveStateRecords.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -154,12 +156,33 @@ TEST_F(SaveLoadTest, AutosaveTwiceKeepsOneAutosave) {
     EXPECT_EQ(SaveLoad::savedGames.front().players.front().turnsPassed, 5);
 }
 
+// The list is read again only when it may not be what the file holds: the file changed since the
+// list was read or written, or the list was not written.
 TEST_F(SaveLoadTest, AutosaveStartsFromTheFileNotFromTheListInMemory) {
+    struct Case {
+        const char* name;
+        std::function<void()> apart;
+    };
+    const Case cases[] = {
+        {"the file replaced since the list was written",
+         [] { ASSERT_TRUE(StateFile::Write(SaveLoad::savesPath(), std::vector<SavedGame>{Entry("FILE", false, 0)})); }},
+        {"a list that could not be written",
+         [] {
+             ASSERT_TRUE(StateFile::Write(SaveLoad::savesPath(), std::vector<SavedGame>{Entry("FILE", false, 0)}));
+             SaveLoad::InitFromBinary();
+             SaveLoad::savedGames.push_back(Entry("MEMORY", false, 1));
+             FileSizeLimit fullDisk(64);
+             EXPECT_FALSE(SaveLoad::SaveToBinary());
+         }},
+    };
     AddPlayer("A", false);
-    Store({Entry("FILE", false, 0)});
-    SaveLoad::savedGames = {Entry("MEMORY", false, 0)};
-    SaveLoad::Autosave();
-    EXPECT_EQ(IdsOf(SaveLoad::savedGames), (std::vector<std::string>{"GAME0001/auto", "FILE"}));
+    for (const Case& test : cases) {
+        Store({Entry("MEMORY", false, 0)});
+        test.apart();
+        SaveLoad::Autosave();
+        EXPECT_EQ(IdsOf(SaveLoad::savedGames), (std::vector<std::string>{"GAME0001/auto", "FILE"})) << test.name;
+        SaveLoad::savedGames.clear();
+    }
 }
 
 TEST_F(SaveLoadTest, AMissingFileLeavesTheListAsItIs) {

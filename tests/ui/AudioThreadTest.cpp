@@ -56,6 +56,38 @@ TEST(AudioThread, JobsRunInTheOrderPostedOnAThreadOfTheirOwn) {
     EXPECT_TRUE(audio.answering());
 }
 
+TEST(AudioThread, JobsPostedBeforeItIsOpenedWaitAndThenRunInOrderNoneLost) {
+    AudioThread audio(AudioThread::kDefaultBound, &std::chrono::steady_clock::now, AudioThread::Start::WhenOpened);
+    std::vector<int> order;
+    for (int i = 0; i < 3; ++i)
+        audio.post([&order, i] { order.push_back(i); });
+    std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(order.empty());
+    EXPECT_TRUE(audio.answering());
+    audio.open();
+    std::promise<void> done;
+    audio.post([&order] { order.push_back(3); });
+    audio.post([&done] { done.set_value(); });
+    done.get_future().wait();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+// Kept until the opening, a job has not waited for the audio system: it is not given up for that wait.
+TEST(AudioThread, AnAudioSystemOpenedLateIsNotTakenForAStuckOne) {
+    std::chrono::steady_clock::time_point now{};
+    Debug::Capture log;
+    AudioThread audio(
+        3000ms, [&now] { return now; }, AudioThread::Start::WhenOpened);
+    std::promise<void> done;
+    audio.post([] {});
+    now += 10s;
+    audio.open();
+    audio.post([&done] { done.set_value(); });
+    done.get_future().wait();
+    EXPECT_TRUE(audio.answering());
+    EXPECT_EQ(log.count(kGivenUp), 0);
+}
+
 TEST(AudioThread, ASourceNeverWaitsForAStuckAudioSystemWhichIsGivenUpWithOneLogLine) {
     StuckAudioSystem audio;
     Debug::Capture log;

@@ -108,6 +108,7 @@ void Encoder::lengthPrefixedString(std::string_view text) {
         failed_ = true;
         return;
     }
+    longestString_ = std::max(longestString_, text.size());
     // The length in bytes, seven bits at a time, low bits first; the high bit says more follow.
     auto length = static_cast<std::uint32_t>(text.size());
     do {

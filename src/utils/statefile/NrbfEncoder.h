@@ -53,10 +53,13 @@ public:
     }
 
     bool failed() const { return failed_; }
+    // The bytes of the longest length-prefixed string appended (a text, a class or member name).
+    std::size_t longestString() const { return longestString_; }
     // Starts again with no records, keeping the buffer's room.
     void clear() {
         at_ = begin_;
         failed_ = false;
+        longestString_ = 0;
     }
     // The records appended so far.
     std::string_view bytes() const { return {begin_, static_cast<std::size_t>(at_ - begin_)}; }
@@ -125,6 +128,7 @@ private:
     char* at_ = nullptr;
     char* end_ = nullptr;
     bool failed_ = false;
+    std::size_t longestString_ = 0;
 };
 
 }  // namespace Nrbf

@@ -30,8 +30,7 @@ bool Parser::truncated() {
 }
 
 bool Parser::header(std::int32_t& rootId) {
-    // Positions in the stream are kept in 32 bits.
-    const std::size_t maxFileBytes = std::min<std::size_t>(limits_->maxFileBytes, UINT32_MAX);
+    const std::size_t maxFileBytes = limits_->readableFileBytes();
     if (in_.remaining() > maxFileBytes)
         return fail("the file is larger than " + std::to_string(maxFileBytes) + " bytes");
     // The game's files hold an object for every thirty-odd bytes: room for that many ids at once

@@ -63,11 +63,15 @@ struct StateType<OrderedMap<Key, Mapped>> : StateObjectType<OrderedMap<Key, Mapp
 private:
     static void writePairs(StateWriter& writer, std::int32_t id, const void* object) {
         const Map& map = *static_cast<const Map*>(object);
-        writer.encoder().arraySingleObject(id, writer.length(map.size()));
+        writer.encoder().arraySingleObject(id, writer.pairsLength(map.size()));
         for (const auto& [key, mapped] : map) {
+            // A pair is an object of its own to the reader.
+            if (!writer.enter())
+                return;
             writer.classHeader(writer.newId(), pairLayout());
             StateType<Key>::write(writer, key);
             StateType<Mapped>::write(writer, mapped);
+            writer.leave();
         }
     }
 

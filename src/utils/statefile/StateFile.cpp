@@ -7,21 +7,29 @@ void StateFile::LogUnreadable(const std::string& source, const std::string& erro
     Debug::LogError("State file " + source + " unreadable: " + error);
 }
 
-bool StateFile::ReportUnwritable(const std::filesystem::path& path) {
-    Debug::LogError("State file " + path.string() + " not written: its graph cannot be encoded");
-    return false;
+StateFile::Written StateFile::ReportWritten(const std::filesystem::path& path, StateWriter::Outcome outcome,
+                                            const std::string& refusal) {
+    switch (outcome) {
+        case StateWriter::Outcome::Used:
+            return Written::Yes;
+        case StateWriter::Outcome::NotUsed:
+            // The file writer has said why.
+            return Written::No;
+        case StateWriter::Outcome::Unencodable:
+            Debug::LogError("State file " + path.string() + " not written: its graph cannot be encoded");
+            return Written::No;
+        case StateWriter::Outcome::Refused:
+            break;
+    }
+    Debug::LogError("State file " + path.string() + " not written: " + refusal + "; the old file stays");
+    return Written::TooLarge;
 }
 
-bool StateFile::ReportTooLarge(const std::filesystem::path& path, std::size_t bytes, std::size_t maxBytes) {
-    Debug::LogError("State file " + path.string() + " not written: it would be " + std::to_string(bytes) +
-                    " bytes, more than the " + std::to_string(maxBytes) + " its reader takes; the old file stays");
-    return false;
-}
-
-bool StateFile::ReportRefused(const std::filesystem::path& path, const std::string& error) {
-    Debug::LogError("State file " + path.string() + " not written: its reader would refuse it: " + error +
-                    "; the old file stays");
-    return false;
+void StateFile::ReportEncoded(StateWriter::Outcome outcome, const std::string& refusal) {
+    if (outcome == StateWriter::Outcome::Unencodable)
+        Debug::LogError("State file in memory not encoded: its graph cannot be encoded");
+    else if (outcome == StateWriter::Outcome::Refused)
+        Debug::LogError("State file in memory not encoded: " + refusal);
 }
 
 bool StateFile::ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,9 @@
 // Every failure is logged and returned as a failure: a write never leaves a half-written file, and a
 // read of a truncated, damaged or hostile file, or of a root of another type, gives nothing.
 //
-// Only what the reader takes is written: a graph is read back from its bytes, within the limits its
-// file is read with, before the file is replaced, so a file past any limit of its reader (its bytes,
-// the entries of a list or a dictionary, the length of a text, the depth) is never written.
+// Only what the reader takes is written: the writer counts, while it encodes, what a reader with
+// the file's limits counts (its bytes, the entries of a list or a dictionary, the length of a text,
+// the depth and the rest), so a file past any limit of its reader is never written.
 class StateFile {
 public:
     // For a file read with the default limits.
@@ -51,19 +52,10 @@ public:
     // For a file read with those limits.
     template <typename T>
     static Written WriteWithin(const std::filesystem::path& path, const T& root, const StateFileLimits& limits) {
-        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
-        bool encoded = false;
-        bool refused = false;
-        const bool written = StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, [&](std::string_view bytes) {
-            encoded = true;
-            refused = !ReaderTakes<T>(path, bytes, limits);
-            return refused ? false : AtomicFileWriter::Write(path, bytes);
-        });
-        if (!encoded) {
-            ReportUnwritable(path);
-            return Written::No;
-        }
-        return written ? Written::Yes : refused ? Written::TooLarge : Written::No;
+        std::string refusal;
+        const StateWriter::Outcome outcome = Encode(
+            root, &limits, refusal, [&](std::string_view bytes) { return AtomicFileWriter::Write(path, bytes); });
+        return ReportWritten(path, outcome, refusal);
     }
 
     template <typename T>
@@ -75,15 +67,16 @@ public:
         });
     }
 
+    // The bytes a file of the graph would hold, whatever a reader would make of them.
     template <typename T>
     static std::optional<std::string> EncodeToBytes(const T& root) {
-        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
-        std::optional<std::string> bytes;
-        StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, [&](std::string_view stream) {
-            bytes.emplace(stream);
-            return true;
-        });
-        return bytes;
+        return EncodeFor(root, nullptr);
+    }
+
+    // The same, only when a reader with those limits takes them (the reason logged when not).
+    template <typename T>
+    static std::optional<std::string> EncodeWithin(const T& root, const StateFileLimits& limits) {
+        return EncodeFor(root, &limits);
     }
 
     template <typename T>
@@ -119,16 +112,23 @@ private:
         });
     }
 
-    // Whether the bytes of a graph read back within the limits, as its file will be read; the reason
-    // is logged when they do not.
     template <typename T>
-    static bool ReaderTakes(const std::filesystem::path& path, std::string_view bytes, const StateFileLimits& limits) {
-        // Counted first: a file far too large is not read back at all.
-        if (bytes.size() > limits.maxFileBytes)
-            return ReportTooLarge(path, bytes.size(), limits.maxFileBytes);
-        T read{};
-        std::string error;
-        return DecodeInto(bytes, path.string(), limits, read, error) || ReportRefused(path, error);
+    static StateWriter::Outcome Encode(const T& root, const StateFileLimits* limits, std::string& refusal,
+                                       const std::function<bool(std::string_view)>& use) {
+        static_assert(IsObject<T>(), "the root of a state file is a record, a list or a dictionary");
+        return StateWriter::Write(&root, &StateTypeDetail::WriteObject<T>, limits, use, refusal);
+    }
+
+    template <typename T>
+    static std::optional<std::string> EncodeFor(const T& root, const StateFileLimits* limits) {
+        std::optional<std::string> bytes;
+        std::string refusal;
+        const StateWriter::Outcome outcome = Encode(root, limits, refusal, [&](std::string_view stream) {
+            bytes.emplace(stream);
+            return true;
+        });
+        ReportEncoded(outcome, refusal);
+        return bytes;
     }
 
     template <typename T>
@@ -138,9 +138,10 @@ private:
     }
 
     static void LogUnreadable(const std::string& source, const std::string& error);
-    static bool ReportUnwritable(const std::filesystem::path& path);
-    static bool ReportTooLarge(const std::filesystem::path& path, std::size_t bytes, std::size_t maxBytes);
-    static bool ReportRefused(const std::filesystem::path& path, const std::string& error);
+    // The outcome of a write, logged unless the file was written.
+    static Written ReportWritten(const std::filesystem::path& path, StateWriter::Outcome outcome,
+                                 const std::string& refusal);
+    static void ReportEncoded(StateWriter::Outcome outcome, const std::string& refusal);
     // The whole file into bytes.
     static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes);
 };

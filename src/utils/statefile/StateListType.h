@@ -65,8 +65,9 @@ struct StateType<std::vector<Item>> : StateObjectType<std::vector<Item>> {
 private:
     static constexpr bool kPrimitiveItems = StateType<Item>::binaryType == Nrbf::BinaryType::Primitive;
     // Room made for the items before they are read: the items of a list longer than the bytes that
-    // remain would have to be runs of nulls, which only a damaged file holds in such numbers.
-    static constexpr std::size_t kSparseListBytes = std::size_t{1} << 20;
+    // remain would have to be runs of nulls, which only a damaged file holds in such numbers. A list
+    // of more items than this is read only when they are not.
+    static constexpr std::size_t kMostItemsWithoutBytes = (std::size_t{1} << 20) / sizeof(Item);
 
     static bool readItems(StateReader& reader, void* out, const Nrbf::ObjectStart& start, std::int32_t count) {
         List& list = *static_cast<List*>(out);
@@ -102,7 +103,7 @@ private:
             }
             return true;
         } else {
-            if (size > parser.remaining() && size > kSparseListBytes / sizeof(Item))
+            if (size > parser.remaining() && size > kMostItemsWithoutBytes)
                 return reader.fail("a list of " + std::to_string(size) + " items in the last " +
                                    std::to_string(parser.remaining()) + " bytes");
             // Made at once and read in place: an item whose object comes later is read into its place then.
@@ -119,7 +120,7 @@ private:
 
     static void writeItems(StateWriter& writer, std::int32_t id, const void* object) {
         const List& items = *static_cast<const List*>(object);
-        std::int32_t length = writer.length(items.size());
+        std::int32_t length = writer.arrayLength(items.size());
         if constexpr (StateType<Item>::binaryType == Nrbf::BinaryType::Primitive) {
             writer.encoder().arraySinglePrimitive(id, length, StatePrimitive<Item>::type);
             for (std::size_t i = 0; i < items.size(); ++i)
@@ -129,6 +130,8 @@ private:
                 writer.encoder().arraySingleString(id, length);
             else
                 writer.encoder().arraySingleObject(id, length);
+            if (items.size() > kMostItemsWithoutBytes)
+                writer.needsAByteAnItem(items.size());
             writeReferencesAndNulls(writer, items);
         }
     }

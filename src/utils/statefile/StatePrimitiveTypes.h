@@ -105,7 +105,15 @@ struct StateType<T> {
     static std::string typeName() { return std::string(StatePrimitive<T>::name) + StateTypeDetail::kSystemLibrary; }
     static bool isNull(const T&) { return false; }
     [[gnu::always_inline]] static void write(StateWriter& writer, const T& value) {
-        writer.encoder().primitive(StatePrimitive<T>::type, StatePrimitive<T>::toBits(value));
+        writer.encoder().primitive(StatePrimitive<T>::type, Bits(writer, value));
+    }
+    // The value's bits, which its reader must take back: an enumeration may be checked.
+    [[gnu::always_inline]] static std::uint64_t Bits(StateWriter& writer, const T& value) {
+        const std::uint64_t bits = StatePrimitive<T>::toBits(value);
+        T back{};
+        if (!StatePrimitive<T>::fromBits(bits, back)) [[unlikely]]
+            writer.refuse("a value out of range for its type");
+        return bits;
     }
     static bool read(StateReader& reader, const Nrbf::Value& value, T& out) {
         std::uint64_t bits = 0;
@@ -126,7 +134,7 @@ struct StateType<std::optional<T>> {
     static bool isNull(const std::optional<T>& value) { return !value; }
     static void write(StateWriter& writer, const std::optional<T>& value) {
         if (value)
-            writer.encoder().memberPrimitiveTyped(StatePrimitive<T>::type, StatePrimitive<T>::toBits(*value));
+            writer.encoder().memberPrimitiveTyped(StatePrimitive<T>::type, StateType<T>::Bits(writer, *value));
         else
             writer.encoder().objectNull();
     }

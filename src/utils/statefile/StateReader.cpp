@@ -362,50 +362,16 @@ bool StateReader::failMissing() {
     return false;
 }
 
-// A shared object made while another is read lies in that one: a path of such steps that comes
-// back to where it started is an object that contains itself, which no pointer graph of the game
-// holds and which would never be freed.
+// A shared object made while another is read lies in that one: the edges of the graph in which
+// an object that contains itself shows as a cycle.
 bool StateReader::checkCycles() {
-    const std::size_t count = slotCount_;
-    std::vector<std::uint32_t> firstEdge(count + 1, 0);
-    for (const Edge& edge : edges_)
-        ++firstEdge[edge.from + 1];
-    for (std::size_t i = 0; i < count; ++i)
-        firstEdge[i + 1] += firstEdge[i];
-    std::vector<std::uint32_t> targets(edges_.size());
-    std::vector<std::uint32_t> filled(firstEdge.begin(), firstEdge.end() - 1);
-    for (const Edge& edge : edges_)
-        targets[filled[edge.from]++] = edge.to;
-    enum : std::uint8_t { kUnseen, kOnPath, kDone };
-    std::vector<std::uint8_t> state(count, kUnseen);
-    // Each step of the path and the next edge to follow from it.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> path;
-    for (std::uint32_t start = 0; start < count; ++start) {
-        if (state[start] != kUnseen)
-            continue;
-        path.push_back({start, firstEdge[start]});
-        state[start] = kOnPath;
-        while (!path.empty()) {
-            auto& [slot, next] = path.back();
-            if (next == firstEdge[slot + 1]) {
-                state[slot] = kDone;
-                path.pop_back();
-                continue;
-            }
-            const std::uint32_t to = targets[next++];
-            if (state[to] == kOnPath) {
-                const Slot& cyclic = slots_[to];
-                if (cyclic.deferred != kNone)
-                    placeAt(cyclic.deferred);
-                return fail("the object " + std::to_string(cyclic.id) + " contains itself");
-            }
-            if (state[to] == kUnseen) {
-                state[to] = kOnPath;
-                path.push_back({to, firstEdge[to]});
-            }
-        }
-    }
-    return true;
+    const std::optional<std::uint32_t> cyclic = StateGraphCycle(slotCount_, edges_);
+    if (!cyclic)
+        return true;
+    const Slot& slot = slots_[*cyclic];
+    if (slot.deferred != kNone)
+        placeAt(slot.deferred);
+    return fail("the object " + std::to_string(slot.id) + " contains itself");
 }
 
 bool StateReader::fail(std::string what) {

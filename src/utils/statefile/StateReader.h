@@ -2,6 +2,7 @@
 
 #include "utils/statefile/NrbfParser.h"
 #include "utils/statefile/StateFileLimits.h"
+#include "utils/statefile/StateGraphCycles.h"
 
 #include <cstdint>
 #include <deque>
@@ -205,11 +206,6 @@ private:
         SharedAssign assign;
         const Slot* slot;
     };
-    // A shared object that refers to another: the graph a cycle would show in.
-    struct Edge {
-        std::uint32_t from;
-        std::uint32_t to;
-    };
     // What an id has been to the binding, kept by the parser: kFree, kRead, kUnheld, or one of the
     // tags with the index of its deferred object or slot.
     static constexpr std::uint32_t kFree = 0;
@@ -259,7 +255,8 @@ private:
     std::deque<Slot> slots_;
     std::size_t slotCount_ = 0;
     std::vector<Waiter> waiters_;
-    std::vector<Edge> edges_;
+    // By slot index.
+    std::vector<StateGraphEdge> edges_;
     // The deferred object being read, and the shared object around it.
     std::uint32_t current_ = kNone;
     std::uint32_t owner_ = kNone;

@@ -128,7 +128,7 @@ struct SharedObject<T, std::tuple<Derived...>> {
                 writer.fail("a subclass of " + StateType<T>::layout().name +
                             " is not listed among its derived classes");
         }
-        return writer.enqueueShared(&value, &WriteObject<T>);
+        return writer.enqueueShared(&value, &WriteObject<T>, TypeTag<T>());
     }
 
     // Makes the object of the record's class, which the slot then holds, and reads it.
@@ -147,7 +147,7 @@ private:
     static bool enqueueAs(StateWriter& writer, const T& value, std::int32_t& id) {
         if (typeid(value) != typeid(Subclass))
             return false;
-        id = writer.enqueueShared(static_cast<const Subclass*>(&value), &WriteObject<Subclass>);
+        id = writer.enqueueShared(static_cast<const Subclass*>(&value), &WriteObject<Subclass>, TypeTag<T>());
         return true;
     }
 

@@ -30,9 +30,13 @@ namespace StateTypeDetail {
 
 inline constexpr const char* kSystemLibrary = ", mscorlib";
 
+// Writes the object record of a T, one level deeper, as its reader reads it.
 template <typename T>
 void WriteObject(StateWriter& writer, std::int32_t id, const void* object) {
+    if (!writer.enter())
+        return;
     StateType<T>::writeObject(writer, id, *static_cast<const T*>(object));
+    writer.leave();
 }
 
 // Reads the object record of a T held by value, one level deeper.

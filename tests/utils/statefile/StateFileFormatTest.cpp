@@ -132,10 +132,12 @@ TEST(StateFileFormat, ATextMayBeWrittenFromATemporary) {
             writer.text(std::string(40, 'k') + "ey");
     };
     std::optional<std::string> bytes;
-    ASSERT_TRUE(StateWriter::Write(nullptr, writeRoot, [&](std::string_view stream) {
+    std::string refusal;
+    const auto use = [&](std::string_view stream) {
         bytes.emplace(stream);
         return true;
-    }));
+    };
+    ASSERT_EQ(StateWriter::Write(nullptr, writeRoot, nullptr, use, refusal), StateWriter::Outcome::Used);
     std::optional<TwoTexts> read = StateFile::DecodeFromBytes<TwoTexts>(*bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->first, std::string(40, 'k') + "ey");

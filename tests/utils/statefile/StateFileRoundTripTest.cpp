@@ -136,12 +136,15 @@ TEST(StateFileRoundTrip, AStreamIsTheSameWhateverWasWrittenBeforeOrAroundIt) {
     const std::optional<std::string> outer = StateFile::EncodeToBytes(saves);
     std::optional<std::string> inner;
     std::optional<std::string> outerAround;
-    ASSERT_TRUE(StateWriter::Write(&saves, &StateTypeDetail::WriteObject<std::vector<TestSavedGame>>,
-                                   [&](std::string_view stream) {
-                                       inner = StateFile::EncodeToBytes(all);
-                                       outerAround.emplace(stream);
-                                       return true;
-                                   }));
+    std::string refusal;
+    const auto use = [&](std::string_view stream) {
+        inner = StateFile::EncodeToBytes(all);
+        outerAround.emplace(stream);
+        return true;
+    };
+    ASSERT_EQ(
+        StateWriter::Write(&saves, &StateTypeDetail::WriteObject<std::vector<TestSavedGame>>, nullptr, use, refusal),
+        StateWriter::Outcome::Used);
     EXPECT_EQ(inner, alone);
     EXPECT_EQ(outerAround, outer);
 }
