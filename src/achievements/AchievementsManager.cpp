@@ -28,6 +28,7 @@ namespace {
 
 constexpr int64_t kDepositSumForAchievement = 199'999'999;
 constexpr int32_t kGoldSharesForAchievement = 1000;
+// In the money the player sees, as the name "a million in shares" promises it.
 constexpr int64_t kStockSumForAchievement = 999'999;
 const char* const kStocksForMillion[] = {"росэнерго", "госбанк", "нанотех"};
 
@@ -354,8 +355,9 @@ void AchievementsManager::CheckIncomingCard(const Card& card) {
 }
 
 void AchievementsManager::CheckPlayerVars(const Player& player) {
+    // A need's money figures are what its name promises: money as the player sees it.
     for (AchievementData* record : _needVarsAchievements)
-        if (!record->Recieved() && player.ConditionStringToBool(record->need, true))
+        if (!record->Recieved() && player.ConditionStringToBool(record->need, true, Player::ConditionMoney::Shown))
             UnlockAchievement(record);
     int64_t deposits = 0;
     for (const auto& card : player.decks[CategoryIndex(CardCategory::Deposit)])
@@ -406,7 +408,8 @@ void AchievementsManager::CheckSpecialAchievementForCard(const Card& card) {
         UnlockFirstSpecial("Gold1000");
     const bool millionStock =
         std::find(std::begin(kStocksForMillion), std::end(kStocksForMillion), base) != std::end(kStocksForMillion);
-    if (millionStock && std::llabs(static_cast<int64_t>(card.stockSum())) > kStockSumForAchievement)
+    if (millionStock &&
+        Localization::units::ShownMoney(std::llabs(static_cast<int64_t>(card.stockSum()))) > kStockSumForAchievement)
         UnlockFirstSpecial("Stock1m");
 }
 

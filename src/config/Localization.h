@@ -105,6 +105,9 @@ public:
     // The year word that goes with a number of years ("year_1", "year_234" or "year_567890").
     static std::string yearForValue(int32_t years);
 
+    // Game money times the display multiplier, in whole units of the display currency: the number
+    // CurrencyFormat shows.
+    static int64_t ShownMoney(int64_t value);
     // Game money times the display multiplier, in the display currency without decimals.
     static std::string CurrencyFormat(int64_t value);
     static std::string CurrencyFormatWhithoutSymbol(int64_t value);

@@ -8,17 +8,26 @@
 
 namespace {
 
-// The display money of an amount: the amount times the multiplier, exact in decimal digits,
-// rounded half away from zero to the decimals, in the given format.
-std::string MoneyText(const DecimalNumber& amount, int decimals, bool withSymbol) {
+const SettingsManager* SettingsForMoney() {
     const SettingsManager* settings = SettingsManager::instance();
-    if (!settings) {
+    if (!settings)
         Debug::LogError("Localization::units: no SettingsManager in the scene; money shown as game money");
+    return settings;
+}
+
+// The amount times the multiplier, exact in decimal digits, rounded half away from zero to the
+// decimals.
+int64_t Shown(const SettingsManager& settings, const DecimalNumber& amount, int decimals) {
+    return (amount * DecimalNumber::FromFloat(settings.currentCurrencyMod)).Scaled(decimals);
+}
+
+// The display money of an amount in the given format.
+std::string MoneyText(const DecimalNumber& amount, int decimals, bool withSymbol) {
+    const SettingsManager* settings = SettingsForMoney();
+    if (!settings)
         return std::to_string(amount.Scaled(0));
-    }
-    const int64_t scaled = (amount * DecimalNumber::FromFloat(settings->currentCurrencyMod)).Scaled(decimals);
     const NumberFormat& format = withSymbol ? settings->Culture() : settings->CultureWhithoutSymbol();
-    return format.FormatCurrency(scaled, decimals);
+    return format.FormatCurrency(Shown(*settings, amount, decimals), decimals);
 }
 
 }  // namespace
@@ -43,6 +52,11 @@ std::string Localization::units::yearForValue(int32_t years) {
         default:
             return StringForKey("year_567890");
     }
+}
+
+int64_t Localization::units::ShownMoney(int64_t value) {
+    const SettingsManager* settings = SettingsForMoney();
+    return settings ? Shown(*settings, DecimalNumber::FromInteger(value), 0) : value;
 }
 
 std::string Localization::units::CurrencyFormat(int64_t value) {

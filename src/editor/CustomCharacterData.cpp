@@ -8,6 +8,7 @@
 #include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "player/CharacterStart.h"
 #include "utils/Helpers.h"
 #include "utils/QuotedText.h"
 
@@ -129,18 +130,10 @@ void CustomCharacterData::RefreshNoEducationCards() {
 }
 
 int32_t CustomCharacterData::GetCashFlow() {
-    int32_t income = 0;
-    for (const std::shared_ptr<Card>& card : cards_)
-        if (card->RealIncome() > 0)
-            income = Helpers::SafeIntAddition(income, card->RealIncome());
-    int32_t expense = 0;
-    for (const std::shared_ptr<Card>& card : cards_)
-        if (!card->isEducational() && !card->isWork() && card->RealIncome() < 0)
-            expense = Helpers::SafeIntAddition(expense, -int64_t{card->GetExpense(income)});
-    const int32_t basket =
-        std::max(Helpers::MoneyRound(SettingsManager::basketDefaultPercent * static_cast<float>(income), 1.0f),
-                 SettingsManager::basketMinSize);
-    return Helpers::SafeIntAddition(Helpers::SafeIntAddition(income, -int64_t{expense}), -int64_t{basket});
+    // Custom already, so it keeps its UID and no data-folder file is read for a new one.
+    CharacterCard character;
+    character.IsCustom = true;
+    return CharacterStart::Cashflow(CreateCustomCharacterCard(character));
 }
 
 int32_t CustomCharacterData::GetTime(const std::vector<std::string>& excludeCardIds) {

@@ -50,7 +50,8 @@ public:
     // are not excluded; NoEducationCards stays as it was (the caller adds a card right after).
     static std::vector<std::shared_ptr<Card>> RemoveEducationCards(const std::vector<std::string>& excludeIds);
 
-    // Income of the held cards, minus their expenses and the consumer basket.
+    // The monthly cash flow the character starts a party with, by the player's own balance rule:
+    // the figure the character page and the party show.
     static int32_t GetCashFlow();
     // timeFree, plus the hours of held cards that are not educational and not excluded, minus the age's fine.
     static int32_t GetTime(const std::vector<std::string>& excludeCardIds);

@@ -232,13 +232,18 @@ public:
     // The month of the token's cell from 0, at the fixed cellsCountInMonth cells a month.
     int32_t GetCurrentMonth() const;
 
+    // What the money values of a condition (money, income, expense, cashflow, hourPrice) are
+    // counted in: game money, as the cards' conditions are written, or the money the player sees
+    // (game money times the display multiplier), as an achievement's name promises it.
+    enum class ConditionMoney { Game, Shown };
     // The condition language on this player. checkForReadiness asks whether a thing is really
     // there: a flag whose card is still in process counts only when it is false (needs are
     // evaluated with true, shields with false).
-    bool ConditionStringToBool(std::string_view text, bool checkForReadiness) const;
+    bool ConditionStringToBool(std::string_view text, bool checkForReadiness,
+                               ConditionMoney money = ConditionMoney::Game) const;
     // One term: the current month's name, a comparison of a player value or a variable with a
     // number, or a flag.
-    bool hasVar(const std::string& term, bool checkForReadiness) const;
+    bool hasVar(const std::string& term, bool checkForReadiness, ConditionMoney money = ConditionMoney::Game) const;
     // A card-value term "id.owntime>n": the months a card (or an own variable) has been held.
     bool hasCardValue(const std::string& value, const std::string& id) const;
 

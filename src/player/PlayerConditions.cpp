@@ -2,6 +2,7 @@
 #include "player/Player.h"
 
 #include "cards/ConditionText.h"
+#include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "player/ConditionComparison.h"
@@ -11,9 +12,8 @@
 
 namespace {
 
-// The player values a comparison may name instead of a variable; the names match exactly, so a
-// lower-cased card condition never reaches "hourPrice".
-std::optional<int64_t> PlayerValue(const Player& player, const std::string& name) {
+// The player's money values a comparison may name instead of a variable.
+std::optional<int64_t> MoneyValue(const Player& player, const std::string& name) {
     if (name == SettingsManager::kMoney)
         return player.money();
     if (name == SettingsManager::kIncome)
@@ -22,12 +22,20 @@ std::optional<int64_t> PlayerValue(const Player& player, const std::string& name
         return player.expense;
     if (name == SettingsManager::kCashflow)
         return player.cashflow();
+    if (name == SettingsManager::kHourPrice)
+        return player.hourPrice();
+    return std::nullopt;
+}
+
+// The player values a comparison may name instead of a variable; the names match exactly, so a
+// lower-cased card condition never reaches "hourPrice".
+std::optional<int64_t> PlayerValue(const Player& player, const std::string& name, Player::ConditionMoney money) {
+    if (const std::optional<int64_t> amount = MoneyValue(player, name))
+        return money == Player::ConditionMoney::Shown ? Localization::units::ShownMoney(*amount) : *amount;
     if (name == SettingsManager::kSuccess)
         return player.success();
     if (name == SettingsManager::kTime)
         return player.time;
-    if (name == SettingsManager::kHourPrice)
-        return player.hourPrice();
     if (name == SettingsManager::kCellIndex)
         return player.cellIndex;
     if (name == SettingsManager::kYearsPassed)
@@ -45,11 +53,11 @@ std::optional<int64_t> PlayerValue(const Player& player, const std::string& name
 
 }  // namespace
 
-bool Player::ConditionStringToBool(std::string_view text, bool checkForReadiness) const {
+bool Player::ConditionStringToBool(std::string_view text, bool checkForReadiness, ConditionMoney money) const {
     return ConditionText::Evaluate(text, [&](const std::string& term) {
         const std::size_t dot = term.find('.');
         if (dot == std::string::npos)
-            return hasVar(term, checkForReadiness);
+            return hasVar(term, checkForReadiness, money);
         const std::size_t secondDot = term.find('.', dot + 1);
         return hasCardValue(
             term.substr(dot + 1, secondDot == std::string::npos ? std::string::npos : secondDot - dot - 1),
@@ -57,11 +65,11 @@ bool Player::ConditionStringToBool(std::string_view text, bool checkForReadiness
     });
 }
 
-bool Player::hasVar(const std::string& term, bool checkForReadiness) const {
+bool Player::hasVar(const std::string& term, bool checkForReadiness, ConditionMoney money) const {
     if (const std::optional<std::string_view> month = CurrentMonthName(); month && term == *month)
         return true;
     if (const std::optional<ConditionComparison> comparison = ConditionComparison::Parse(term)) {
-        const std::optional<int64_t> value = PlayerValue(*this, comparison->left);
+        const std::optional<int64_t> value = PlayerValue(*this, comparison->left, money);
         return comparison->HoldsFor(value ? *value : VariableValueForKey(comparison->left));
     }
     if (term == kDepression)

@@ -509,8 +509,12 @@ void CharacterView::ShowDream() {
         if (TutorialManager* tutorial = TutorialManager::instance(); tutorial && tutorial->CurrentTutorialStep == 11)
             tutorial->MoveToNextStep();
     const GameSettings::GameSettings& profile = GameSettings::GameSettingsManager::Settings();
-    const std::string warning = DifficultyWarningKey(static_cast<int32_t>(_character->Difficulty), profile.IsEasyDone,
-                                                     profile.IsMediumDone, profile.IsHighDone);
+    // The warning is advice to the one who will play the character: a computer opponent's seat
+    // needs none.
+    const std::string warning =
+        _character->isBot ? std::string()
+                          : DifficultyWarningKey(static_cast<int32_t>(_character->Difficulty), profile.IsEasyDone,
+                                                 profile.IsMediumDone, profile.IsHighDone);
     UIManager* ui = UIManager::instance();
     if (warning.empty() || !ui) {
         OnDifficultWarningClosed(true);

@@ -1,5 +1,6 @@
 #include "AchievementsFixture.h"
 
+#include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
 
@@ -142,6 +143,32 @@ TEST_F(AchievementRules, StockHoldingsUnlockAtTheirMarksAndShortPositionsCountBy
     manager->CheckSpecialAchievementForCard(*Stock("золото", 5000, 10));
     EXPECT_FALSE(capture.contains("UnlockAchievement not found"));
     EXPECT_EQ(service->reported.size(), 2u);
+}
+
+TEST_F(AchievementRules, TheMillionMarksCountInTheMoneyThePlayerSees) {
+    SettingsManager* settings = Scene::current().createObject("Settings")->addComponent<SettingsManager>();
+    Start(List("achievements", Record(9, R"("logicType": "NeedVarsCondition", "need": "money>999999")")), "{}",
+          List("specialAchievements", Record(8, R"("type": "Stock1m")")));
+    // Shares of 500 each; the shown amount rounds halves away from zero, as its money text does.
+    const struct {
+        float currencyMod;
+        int64_t money;
+        int32_t shares;
+        bool unlocks;
+    } cases[] = {{1.0f, 999'999, 1'999, false},    {1.0f, 1'000'000, 2'000, true},  {0.1f, 1'000'000, 2'000, false},
+                 {0.1f, 9'999'994, 19'999, false}, {0.1f, 9'999'995, 20'000, true}, {10.0f, 99'999, 199, false},
+                 {10.0f, 100'000, 200, true}};
+    for (const auto& c : cases) {
+        settings->currentCurrencyMod = c.currencyMod;
+        player->MoneyOpValue(c.money - player->money());
+        service->reported.clear();
+        // Not confirmed, so each case unlocks afresh.
+        manager->CheckPlayerVars(*player);
+        manager->CheckSpecialAchievementForCard(*Stock("росэнерго", c.shares, 500));
+        const std::vector<std::string> expected =
+            c.unlocks ? std::vector<std::string>{"svc9", "svc8"} : std::vector<std::string>{};
+        EXPECT_EQ(service->reported, expected) << c.currencyMod << " x " << c.money;
+    }
 }
 
 TEST_F(AchievementRules, AStockRecordMissingFromTheListIsWarnedOf) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -247,6 +248,28 @@ TEST_F(CharacterViewTest, AMediumCharacterOnAFreshProfileIsWarnedAboutBeforeItsD
     EXPECT_FALSE(view().dreamOpen());
 }
 
+TEST_F(CharacterViewTest, AComputerOpponentsSeatGoesToItsDreamWithoutADifficultyWarning) {
+    GameSettings::GameSettingsManager::Settings() = {};
+    SeatParty({PlayersCountView::PlayerButtonChoice::Bot});
+    ConfirmDream();
+    ASSERT_EQ(view().playerIndex, 1u);
+    for (const GameDifficulty difficulty : {GameDifficulty::Medium, GameDifficulty::High}) {
+        const auto harder =
+            std::find_if(deck()->characterCards.begin(), deck()->characterCards.end(),
+                         [difficulty](const CharacterCard& card) { return card.Difficulty == difficulty; });
+        ASSERT_NE(harder, deck()->characterCards.end()) << GameDifficultyName(difficulty);
+        while (view().playersObjects[1]->UID != harder->UID)
+            Click(view().button("NextCharacterButton"));
+        Click(view().button("ConfirmButton"));
+        StepFrames(1);
+        EXPECT_FALSE(ui->dialogCustom->isOn()) << GameDifficultyName(difficulty);
+        EXPECT_TRUE(view().dreamOpen()) << GameDifficultyName(difficulty);
+        Key(Qt::Key_Escape);
+        StepFrames(1);
+        ASSERT_FALSE(view().dreamOpen());
+    }
+}
+
 TEST_F(CharacterViewTest, ASavedCustomCharacterTakesTheSeatKeepsTheBotMarkAndTheOtherSeatsTheirCharacters) {
     SeatParty({PlayersCountView::PlayerButtonChoice::Bot, PlayersCountView::PlayerButtonChoice::Human});
     ConfirmDream();
@@ -350,6 +373,43 @@ TEST_F(CharacterViewTest, TheFirstCreateWarnsThenOffersANewCharacterOrOneStarted
         ui->createCharacterView->ForceHide();
         view().Show();
         StepSeconds(0.6);
+    }
+}
+
+TEST_F(CharacterViewTest, TheEditorShowsTheCashFlowThePageShowsForTheCharacterItHandsOver) {
+    SeatParty({});
+    GameSettings::GameSettingsManager::Settings().TryCreateCharacter = true;
+    const std::vector<CharacterCard> builtIn = deck()->characterCards;
+    const auto shownCashflow = [this] {
+        for (const CharacterView::ListRow& row : view().listRows())
+            if (row.title == Localization::StringForKey("balance_cashflow"))
+                return row.value;
+        return std::string("no row");
+    };
+    for (const CharacterCard& character : builtIn) {
+        SCOPED_TRACE(character.title());
+        while (view().playersObjects[0]->UID != character.UID)
+            Click(view().button("NextCharacterButton"));
+        // Started from the seat's character, with the cards the editor adds to it.
+        Click(view().button("CreateCharacterButton"));
+        ASSERT_TRUE(ui->dialogCustom->isOn());
+        Click(ui->dialogCustom->noTextButton());
+        StepSeconds(1.2);
+        CreateCharacterView& editor = *ui->createCharacterView;
+        ASSERT_TRUE(editor.isOn());
+        const int32_t cashflow = editor.cashFlow();
+        const std::string magnitude = Localization::units::CurrencyFormat(std::abs(int64_t{cashflow}));
+        EXPECT_EQ(editor.cashFlowText(), (cashflow > 0 ? "+ " : "- ") + magnitude);
+        // As the editor's Done hands it over.
+        CharacterCard made = *editor.customCharacter();
+        CustomCharacterData::CreateCustomCharacterCard(made);
+        editor.Hide();
+        editor.onCharacterSaved(made);
+        StepSeconds(0.6);
+        ASSERT_TRUE(view().isOn());
+        ASSERT_EQ(view().playersObjects[0]->UID, made.UID);
+        EXPECT_EQ(view().playersObjects[0]->cashflow(), cashflow);
+        EXPECT_EQ(shownCashflow(), Localization::units::CurrencyFormat(cashflow));
     }
 }
 
