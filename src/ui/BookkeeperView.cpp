@@ -290,9 +290,12 @@ void BookkeeperView::ReleaseStep() {
     action.reset();
     // The held card was never taken out, so nothing is put back: it simply counts again.
     EndBooking();
-    // The rows stop being drop targets or draggable at once, not after the fade.
-    if (sheet)
+    // The rows stop being drop targets or draggable at once, not after the fade; a tab lit by a
+    // wrong drop would otherwise stay lit until it is next shown, turns later.
+    if (sheet) {
+        sheet->PutOutFlashes();
         sheet->UpdateUI(BalanceState::Undefined);
+    }
 }
 
 void BookkeeperView::HideWindow(std::function<void()> closing) {

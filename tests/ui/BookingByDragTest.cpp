@@ -4,6 +4,7 @@
 #include "FakeAudioSources.h"
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
+#include "config/SettingsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/BalanceRowWidget.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +148,35 @@ TEST_F(BookingByDragTest, ATakenCardIsBookedByDraggingItsRowsOntoTheirTabs) {
     sheet->UpdateUI(S::Income);
     EXPECT_EQ(sheet->rows[1].value, Localization::units::CurrencyFormat(900));
     EXPECT_EQ(sheet->rows.size(), 4u);
+}
+
+TEST_F(BookingByDragTest, ATabLitByAWrongDropGoesOutWhenTheBookingEnds) {
+    SettingsManager::instance()->autoBalance = true;
+    player->TakeCard(*MakeCard(CardCategory::BusinessSmall, "киоск", 12000, 0, -900000), true);
+    RunQueue();
+    BookkeeperView* view = ui->bookKeeper;
+    ASSERT_TRUE(view->isOn());
+    const auto assets = std::find(view->targets.begin(), view->targets.end(), S::Active);
+    ASSERT_NE(assets, view->targets.end());
+    QWidget* assetsRow = view->rows[static_cast<std::size_t>(assets - view->targets.begin())];
+
+    // Dropped on the board: a beep, and the assets tab stays marked while the booking is open.
+    Drag(assetsRow, OnTheBoard());
+    EXPECT_EQ(Beeps(), 1);
+    StepSeconds(0.5);
+    EXPECT_GT(sheet->FlashOf(S::Active)->alpha(), 0.5f);
+
+    // The auto-fill books the rest; the sheet keeps its tab, and no tab is marked any more.
+    QPushButton* wizard = view->root()->findChild<QPushButton*>("wizardButton");
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(wizard->isVisible());
+    QApplication::processEvents();
+    QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(wizard));
+    StepSeconds(0.6);
+    EXPECT_FALSE(view->isOn());
+    EXPECT_NE(sheet->state, S::Active);
+    for (const S tab : {S::Income, S::Expense, S::Active, S::Passive, S::Time})
+        EXPECT_EQ(sheet->FlashOf(tab)->alpha(), 0.0f) << static_cast<int>(tab);
 }
 
 TEST_F(BookingByDragTest, ARemovedCardIsBookedByDraggingItsSheetRowsIntoTheWindow) {
