@@ -306,6 +306,10 @@ void BookkeeperView::HideWindow(std::function<void()> closing) {
         return;
     }
     Hide(std::move(closing));
+    // The service buttons come back with the click that ends the booking, not after the fade: a
+    // click on the bank meanwhile would be lost.
+    if (UIManager* ui = UIManager::instance())
+        ui->UpdateState();
 }
 
 void BookkeeperView::Closing() {

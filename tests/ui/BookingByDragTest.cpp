@@ -11,8 +11,10 @@
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/HudPanel.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
+#include "ui/turn/BankView.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -177,6 +179,29 @@ TEST_F(BookingByDragTest, ATabLitByAWrongDropGoesOutWhenTheBookingEnds) {
     EXPECT_NE(sheet->state, S::Active);
     for (const S tab : {S::Income, S::Expense, S::Active, S::Passive, S::Time})
         EXPECT_EQ(sheet->FlashOf(tab)->alpha(), 0.0f) << static_cast<int>(tab);
+}
+
+TEST_F(BookingByDragTest, TheBankOpensAtTheFirstClickAfterTheBookingsDoneAlsoWhileTheWindowFades) {
+    QPushButton* bank = ui->hud()->bankButton();
+    for (const double fading : {0.0, 0.25, 0.6}) {
+        SCOPED_TRACE(fading);
+        player->TakeCard(*MakeCard(CardCategory::Habit, "кофе", -300), true);
+        RunQueue();
+        BookkeeperView* view = ui->bookKeeper;
+        ASSERT_TRUE(view->isOn());
+        Drag(view->rows[0], Middle(sheet->RectOfButton(S::Expense)));
+        QPushButton* done = view->root()->findChild<QPushButton*>("doneButton");
+        QApplication::processEvents();
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(done));
+        StepSeconds(fading);
+        QApplication::processEvents();
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(bank));
+        StepFrames(1);
+        EXPECT_TRUE(ui->bankView->isOn());
+        ui->bankView->Hide();
+        StepSeconds(1);
+        player->RemoveCardWithID("кофе", false, false);
+    }
 }
 
 TEST_F(BookingByDragTest, ARemovedCardIsBookedByDraggingItsSheetRowsIntoTheWindow) {
