@@ -199,7 +199,8 @@ void Player::CalculateAgeFine() {
 void Player::MakeSnapForHistory() {
     // Cash is recorded in single precision: above 2^24 only 24 significant bits are kept.
     const float cash = static_cast<float>(money_);
-    history.money.push_back(cash < 0 ? 0 : SafeConvert::ToInt64(cash));
+    // Below 0 as it is: the game-over chart of cash would otherwise draw a month in debt at 0.
+    history.money.push_back(SafeConvert::ToInt64(cash));
     history.income.push_back(income);
     history.expense.push_back(expense);
     history.active.push_back(active);

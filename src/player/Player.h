@@ -226,7 +226,7 @@ public:
 
     // Recomputes AgePassiveFine and AgeInterval from Age.
     void CalculateAgeFine();
-    // Appends one snapshot to the history (cash and time below 0 recorded as 0).
+    // Appends one snapshot to the history (time below 0 recorded as 0, cash as it is).
     void MakeSnapForHistory();
 
     // The month of the token's cell from 0, at the fixed cellsCountInMonth cells a month.

@@ -8,6 +8,7 @@
 #include "ui/ButtonPressing.h"
 #include "ui/DialogFace.h"
 #include "ui/DialogKeys.h"
+#include "ui/EventWatcher.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -117,7 +119,17 @@ QWidget* SettingsView::MakeWidget(QWidget* canvas) {
     QObject::connect(currencyButton_, &QPushButton::clicked, [this] { OnSetupCurrencyBtn(); });
     QObject::connect(close, &QPushButton::clicked, [this] { SaveAndClose(); });
     face_->SetHeader(Localization::StringForKey("settings_title"));
+    // Maximised or made full screen by the window manager, the window has another size to show.
+    gameWindowWatcher_ = new EventWatcher(canvas->window(), [this](QEvent& event) {
+        if ((event.type() == QEvent::Resize || event.type() == QEvent::WindowStateChange) && isOn())
+            FollowWindow();
+    });
     return face_;
+}
+
+void SettingsView::OnDestroy() {
+    delete gameWindowWatcher_.data();
+    BaseView::OnDestroy();
 }
 
 void SettingsView::Setup() {

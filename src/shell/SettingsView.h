@@ -2,6 +2,8 @@
 
 #include "ui/BaseView.h"
 
+#include <QPointer>
+
 #include <cstdint>
 
 class DialogFace;
@@ -51,6 +53,7 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     // What follows the window rather than the settings: its size and full screen, and the
@@ -71,4 +74,6 @@ private:
     QComboBox* resolutionDropdown_ = nullptr;
     QComboBox* languageDropdown_ = nullptr;
     QPushButton* currencyButton_ = nullptr;
+    // The game window, resized or switched by its window manager while the window is shown.
+    QPointer<QObject> gameWindowWatcher_;
 };

@@ -26,6 +26,7 @@ std::vector<AssetNames::Sprite> AssetNames::FixedSprites() {
         {InFolder(kUiKitFolder, kHeart), Square(kHeartSide)},
         {InFolder(kUiKitFolder, kAnswerYes), Square(kAnswerIconSide)},
         {InFolder(kUiKitFolder, kAnswerNo), Square(kAnswerIconSide)},
+        {InFolder(kUiKitFolder, kWindowIcon), Square(kWindowIconSide)},
         {std::string(kTutorialPointer), kTutorialPointerSize},
         {std::string(kTutorialHand), kTutorialHandSize},
         {std::string(kTutorialUnderlay), kTutorialUnderlaySize},

@@ -71,6 +71,9 @@ public:
     static constexpr int kDeclineIconSide = 28;
     static constexpr int kLockSide = 40;
     static constexpr int kHeartSide = 40;
+    // The game window's own icon, which the window manager shows in the title bar and the task bar.
+    static constexpr std::string_view kWindowIcon = "window-icon";
+    static constexpr int kWindowIconSide = 128;
     // The character editor's display-mode icons, by mode value (none, points, time).
     static constexpr std::array<std::string_view, 3> kEditorModeIcons = {"mode-none", "mode-points", "mode-time"};
     static constexpr int kEditorModeIconSide = 24;

@@ -194,6 +194,11 @@ void BalanceView::OnBookkeeperViewRowDragBegin(BalanceState target) {
         flash->Flash();
 }
 
+void BalanceView::PutOutFlashes() {
+    for (auto& flash : flashes_)
+        flash->Disable();
+}
+
 std::string BalanceView::TitleForState(BalanceState tab) const {
     static constexpr std::array<const char*, 8> kKeys = {"?",
                                                          "balance_common",

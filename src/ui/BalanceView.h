@@ -66,6 +66,8 @@ public:
     // A booking row of that tab started to be dragged: its tab button lights up, unless that tab
     // is shown (then a drop anywhere on the sheet counts).
     void OnBookkeeperViewRowDragBegin(BalanceState target);
+    // The booking is over: no tab is a drop target any more, so none stays lit.
+    void PutOutFlashes();
     // The light of the tab button of Income to Time; null for the other tabs.
     SimpleFlashImage* FlashOf(BalanceState tab);
     // The player the sheet shows: the one in `seat`, or the current one.

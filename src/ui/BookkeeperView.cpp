@@ -290,9 +290,12 @@ void BookkeeperView::ReleaseStep() {
     action.reset();
     // The held card was never taken out, so nothing is put back: it simply counts again.
     EndBooking();
-    // The rows stop being drop targets or draggable at once, not after the fade.
-    if (sheet)
+    // The rows stop being drop targets or draggable at once, not after the fade; a tab lit by a
+    // wrong drop would otherwise stay lit until it is next shown, turns later.
+    if (sheet) {
+        sheet->PutOutFlashes();
         sheet->UpdateUI(BalanceState::Undefined);
+    }
 }
 
 void BookkeeperView::HideWindow(std::function<void()> closing) {
@@ -303,6 +306,10 @@ void BookkeeperView::HideWindow(std::function<void()> closing) {
         return;
     }
     Hide(std::move(closing));
+    // The service buttons come back with the click that ends the booking, not after the fade: a
+    // click on the bank meanwhile would be lost.
+    if (UIManager* ui = UIManager::instance())
+        ui->UpdateState();
 }
 
 void BookkeeperView::Closing() {

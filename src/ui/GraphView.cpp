@@ -80,7 +80,11 @@ GraphChart GraphView::Compute(const std::vector<int64_t>& series, bool percents,
     chart.stepYOffset =
         allZero ? 0 : static_cast<int64_t>(std::ceil(static_cast<double>(chart.bottom) / chart.stepYSize));
 
-    const auto heightOf = [&](double value) { return H * (value - static_cast<double>(chart.bottom)) / range; };
+    // The labels start at the first step at or above the smallest value, so the last one can
+    // stand up to a step above the largest: the plot spans both, or the top label is cut off.
+    const double topLabel = chart.stepYSize * static_cast<double>(chart.stepYCount + chart.stepYOffset);
+    const double span = allZero ? range : std::max(range, topLabel - static_cast<double>(chart.bottom));
+    const auto heightOf = [&](double value) { return H * (value - static_cast<double>(chart.bottom)) / span; };
     const int decimals = DecimalsFor(std::fabs(Shown(chart.stepYSize, percents, chart.baseValue, stepAddition)));
     for (int i = 0; i <= chart.stepYCount; ++i) {
         GraphChart::Label label;

@@ -5,12 +5,15 @@
 #include "config/Localization.h"
 #include "ui/ButtonPressing.h"
 #include "ui/RichText.h"
+#include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 HudPanel::HudPanel(QWidget* layer) : QWidget(layer) {
     setObjectName("HUD");
@@ -65,6 +68,20 @@ void HudPanel::Place() {
         resize(layer->width(), height());
     }
     move((layer->width() - width()) / 2, layer->height() - height());
+}
+
+void HudPanel::FitAbove(QWidget& face, QSize wanted) {
+    const QWidget* layer = face.parentWidget();
+    if (!layer)
+        return;
+    constexpr int kSideMargin = 20;
+    constexpr int kGap = 4;
+    const UIManager* ui = UIManager::instance();
+    const HudPanel* bar = ui ? ui->hud() : nullptr;
+    // Centred, the face keeps as much room above as below it.
+    const int clear = bar && bar->parentWidget() == layer ? bar->height() + kGap : 0;
+    face.resize(std::min(wanted.width(), layer->width() - 2 * kSideMargin),
+                std::min(wanted.height(), layer->height() - 2 * clear));
 }
 
 void HudPanel::Squeeze(bool squeezed) {

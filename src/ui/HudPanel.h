@@ -23,6 +23,9 @@ public:
     void UpdateTexts();
     // Along the bottom edge of the layer, in its middle.
     void Place();
+    // Sizes a window's face, centred in its layer, to at most that size and clear of the bar: the
+    // bank, stock and market windows stand beside the buttons that open and close them.
+    static void FitAbove(QWidget& face, QSize wanted);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,12 +3,15 @@
 #include "config/SettingsManager.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
+#include "ui/EventWatcher.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -16,9 +19,11 @@ constexpr const char* kWidthKey = "WindowWidth";
 constexpr const char* kHeightKey = "WindowHeight";
 constexpr const char* kFullScreenKey = "WindowFullScreen";
 
-// A window of that size has room in the free area and leaves some of the screen uncovered.
-bool Fits(QSize size, const QRect& screen, const QRect& available) {
-    const bool room = size.width() <= available.width() && size.height() <= available.height();
+// A window of that size, in its frame, has room in the free area and leaves some of the screen
+// uncovered.
+bool Fits(QSize size, const QRect& screen, const QRect& available, const QMargins& frame = {}) {
+    const QSize framed = size.grownBy(frame);
+    const bool room = framed.width() <= available.width() && framed.height() <= available.height();
     const bool wholeScreen = size.width() >= screen.width() && size.height() >= screen.height();
     return room && !wholeScreen;
 }
@@ -80,21 +85,25 @@ void WindowDisplay::OpenWindow(QWidget& window, const QRect& screen, const QRect
     window.show();
 }
 
-void WindowDisplay::ShowAt(QWidget& window, QSize size, const QRect& screen, const QRect& available) {
-    if (!Fits(size, screen, available)) {
+void WindowDisplay::ShowAt(QWidget& window, QSize size, const QRect& screen, const QRect& available, QMargins frame) {
+    const QMargins now = FrameOf(window);
+    frame = QMargins(std::max(frame.left(), now.left()), std::max(frame.top(), now.top()),
+                     std::max(frame.right(), now.right()), std::max(frame.bottom(), now.bottom()));
+    if (!Fits(size, screen, available, frame)) {
         FillScreen(window);
         return;
     }
-    if (window.isFullScreen())
+    // A maximised window takes no other size from the window manager.
+    if (window.isFullScreen() || window.isMaximized())
         window.showNormal();
-    window.resize(size);
+    // The frame placed from the window's own place, which holds whether or not the platform knows
+    // the frame yet; the window is then set inside it.
+    const QSize framed = size.grownBy(frame);
+    const QPoint at = window.geometry().topLeft() - QPoint(frame.left(), frame.top());
+    const int x = std::max(available.left(), std::min(at.x(), available.left() + available.width() - framed.width()));
+    const int y = std::max(available.top(), std::min(at.y(), available.top() + available.height() - framed.height()));
+    window.setGeometry(QRect(QPoint(x + frame.left(), y + frame.top()), size));
     window.show();
-    // The frame the platform draws round the window stays inside the free area too.
-    const QSize frame = window.frameGeometry().size().expandedTo(size);
-    const QPoint at = window.frameGeometry().topLeft();
-    const int x = std::max(available.left(), std::min(at.x(), available.left() + available.width() - frame.width()));
-    const int y = std::max(available.top(), std::min(at.y(), available.top() + available.height() - frame.height()));
-    window.move(x, y);
 }
 
 void WindowDisplay::FillScreen(QWidget& window) {
@@ -115,9 +124,17 @@ QRect WindowDisplay::AvailableArea(const QWidget& window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QMargins WindowDisplay::FrameOf(const QWidget& window) {
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+}
+
 WindowDisplay::WindowDisplay(QWidget* window) : window_(window) {
     if (!window_)
         return;
+    watcher_ = new EventWatcher(window_, [this](QEvent& event) { OnWindowEvent(event); });
     // A window opened full screen (its state may follow only later) goes back to the size chosen
     // before, or its first size.
     const QRect screen = ScreenArea(*window_);
@@ -132,6 +149,29 @@ WindowDisplay::WindowDisplay(QWidget* window) : window_(window) {
         windowed_ =
             FirstWindowSize(available.size())
                 .value_or(QSize(SettingsManager::minimumResolution.width, SettingsManager::minimumResolution.height));
+}
+
+WindowDisplay::~WindowDisplay() {
+    delete watcher_.data();
+}
+
+void WindowDisplay::OnWindowEvent(const QEvent& event) {
+    const QEvent::Type type = event.type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::WindowStateChange)
+        return;
+    if (!window_->isVisible() || window_->isFullScreen() || window_->isMaximized())
+        return;
+    const QMargins frame = FrameOf(*window_);
+    if (frame.isNull())
+        return;
+    frame_ = frame;
+    if (!std::exchange(placing_, false))
+        return;
+    const QRect available = AvailableArea(*window_);
+    if (available.contains(window_->frameGeometry()))
+        return;
+    ShowAt(*window_, window_->size(), ScreenArea(*window_), available, frame_);
+    filledBySize_ = window_->isFullScreen();
 }
 
 ScreenResolution WindowDisplay::CurrentResolution() const {
@@ -161,12 +201,22 @@ void WindowDisplay::Apply(int32_t width, int32_t height, bool fullScreen) {
     }
     // Out of full screen at the screen's own size: back to the window's size from before.
     if (window_->isFullScreen() && !otherSize)
-        size = windowed_;
-    ShowAt(*window_, size, ScreenArea(*window_), AvailableArea(*window_));
+        size = WindowedSize();
+    ShowAt(*window_, size, ScreenArea(*window_), AvailableArea(*window_), frame_);
     filledBySize_ = window_->isFullScreen();
+    // Out of full screen the window manager draws the frame again only later.
+    placing_ = !filledBySize_;
     if (!filledBySize_)
         windowed_ = size;
     Remember(size, false);
+}
+
+QSize WindowDisplay::WindowedSize() const {
+    const QRect available = AvailableArea(*window_);
+    if (Fits(windowed_, ScreenArea(*window_), available, frame_))
+        return windowed_;
+    // The size from before has no room in the frame known since.
+    return FirstWindowSize(available.size().shrunkBy(frame_)).value_or(windowed_);
 }
 
 void WindowDisplay::Remember(QSize size, bool fullScreen) const {

@@ -131,7 +131,7 @@ TEST_F(PlayerOnBoardTest, YearsAreWholeLapsAndTheFirstPlayerIsTheFirstInTurnOrde
     EXPECT_EQ(player->yearsPassed(), 0);
 }
 
-TEST_F(PlayerOnBoardTest, ASnapshotRecordsNegativeCashAndTimeAsZeroAndCashInSinglePrecision) {
+TEST_F(PlayerOnBoardTest, ASnapshotRecordsNegativeTimeAsZeroAndCashAsItIsInSinglePrecision) {
     player->MoneyOpValue(-500);
     player->time = -20;
     player->income = 1000;
@@ -142,7 +142,7 @@ TEST_F(PlayerOnBoardTest, ASnapshotRecordsNegativeCashAndTimeAsZeroAndCashInSing
     player->time = 45;
     player->MakeSnapForHistory();
     const BalanceHistory& history = player->history;
-    EXPECT_EQ(history.money, (std::vector<int64_t>{0, 1 << 24}));
+    EXPECT_EQ(history.money, (std::vector<int64_t>{-500, 1 << 24}));
     EXPECT_EQ(history.time, (std::vector<int32_t>{0, 45}));
     EXPECT_EQ(history.income, (std::vector<int32_t>{1000, 1000}));
     EXPECT_EQ(history.expense, (std::vector<int32_t>{-300, -300}));

@@ -13,10 +13,12 @@
 #include "ui/DialogFace.h"
 #include "ui/InputRecord.h"
 #include "ui/SoundManager.h"
+#include "ui/WindowDisplay.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/statefile/StateFile.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -135,6 +137,24 @@ TEST_F(SettingsViewTest, AWindowSizeOutsideTheListShowsWithNothingSelected) {
     EXPECT_EQ(SettingsManager::instance()->CurrentResolution().width, 1920);
     EXPECT_EQ(sizes->currentIndex(), 1);
     EXPECT_EQ(sizes->currentText().toStdString(), "1920 x 1080");
+}
+
+TEST_F(SettingsViewTest, TheCaptionFollowsTheGameWindowResizedByItsWindowManager) {
+    Scene::resetCurrent();
+    GameObject* object = Scene::current().createObject("SettingsManager");
+    object->setSurvivesScreenChange(true);
+    object->addComponent<SettingsManager>(std::make_unique<WindowDisplay>(&canvas()));
+    GameScene::Build();
+    ui = UIManager::instance();
+    StepFrames(1);
+    Open();
+    QComboBox* sizes = view().resolutionDropdown();
+    EXPECT_EQ(sizes->placeholderText().toStdString(), "1280 x 720");
+    // Maximised on a desktop of 1600 by 900 under a title bar of 19, with the window shown.
+    canvas().setFixedSize(1600, 881);
+    QApplication::processEvents();
+    EXPECT_EQ(sizes->currentIndex(), -1);
+    EXPECT_EQ(sizes->placeholderText().toStdString(), "1600 x 881");
 }
 
 TEST_F(SettingsViewTest, TheAutoFillSwitchReachesAnOpenBookkeeperOnClose) {

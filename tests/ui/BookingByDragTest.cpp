@@ -4,19 +4,24 @@
 #include "FakeAudioSources.h"
 #include "config/BuildInfo.h"
 #include "config/Localization.h"
+#include "config/SettingsManager.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
 #include "ui/BalanceRowWidget.h"
 #include "ui/BalanceView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/ButtonPressing.h"
+#include "ui/HudPanel.h"
 #include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
+#include "ui/turn/BankView.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,6 +150,58 @@ TEST_F(BookingByDragTest, ATakenCardIsBookedByDraggingItsRowsOntoTheirTabs) {
     sheet->UpdateUI(S::Income);
     EXPECT_EQ(sheet->rows[1].value, Localization::units::CurrencyFormat(900));
     EXPECT_EQ(sheet->rows.size(), 4u);
+}
+
+TEST_F(BookingByDragTest, ATabLitByAWrongDropGoesOutWhenTheBookingEnds) {
+    SettingsManager::instance()->autoBalance = true;
+    player->TakeCard(*MakeCard(CardCategory::BusinessSmall, "киоск", 12000, 0, -900000), true);
+    RunQueue();
+    BookkeeperView* view = ui->bookKeeper;
+    ASSERT_TRUE(view->isOn());
+    const auto assets = std::find(view->targets.begin(), view->targets.end(), S::Active);
+    ASSERT_NE(assets, view->targets.end());
+    QWidget* assetsRow = view->rows[static_cast<std::size_t>(assets - view->targets.begin())];
+
+    // Dropped on the board: a beep, and the assets tab stays marked while the booking is open.
+    Drag(assetsRow, OnTheBoard());
+    EXPECT_EQ(Beeps(), 1);
+    StepSeconds(0.5);
+    EXPECT_GT(sheet->FlashOf(S::Active)->alpha(), 0.5f);
+
+    // The auto-fill books the rest; the sheet keeps its tab, and no tab is marked any more.
+    QPushButton* wizard = view->root()->findChild<QPushButton*>("wizardButton");
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(wizard->isVisible());
+    QApplication::processEvents();
+    QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(wizard));
+    StepSeconds(0.6);
+    EXPECT_FALSE(view->isOn());
+    EXPECT_NE(sheet->state, S::Active);
+    for (const S tab : {S::Income, S::Expense, S::Active, S::Passive, S::Time})
+        EXPECT_EQ(sheet->FlashOf(tab)->alpha(), 0.0f) << static_cast<int>(tab);
+}
+
+TEST_F(BookingByDragTest, TheBankOpensAtTheFirstClickAfterTheBookingsDoneAlsoWhileTheWindowFades) {
+    QPushButton* bank = ui->hud()->bankButton();
+    for (const double fading : {0.0, 0.25, 0.6}) {
+        SCOPED_TRACE(fading);
+        player->TakeCard(*MakeCard(CardCategory::Habit, "кофе", -300), true);
+        RunQueue();
+        BookkeeperView* view = ui->bookKeeper;
+        ASSERT_TRUE(view->isOn());
+        Drag(view->rows[0], Middle(sheet->RectOfButton(S::Expense)));
+        QPushButton* done = view->root()->findChild<QPushButton*>("doneButton");
+        QApplication::processEvents();
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(done));
+        StepSeconds(fading);
+        QApplication::processEvents();
+        QTest::mouseClick(screen(), Qt::LeftButton, {}, Middle(bank));
+        StepFrames(1);
+        EXPECT_TRUE(ui->bankView->isOn());
+        ui->bankView->Hide();
+        StepSeconds(1);
+        player->RemoveCardWithID("кофе", false, false);
+    }
 }
 
 TEST_F(BookingByDragTest, ARemovedCardIsBookedByDraggingItsSheetRowsIntoTheWindow) {

@@ -166,6 +166,26 @@ TEST_F(EndOfGameWindowsTest, ASecondShowingHasSixRowsAgainWithTheFirstOnShowAndR
     EXPECT_EQ(value("сложность"), EventAnalytics::Value(std::string(GameDifficultyName(Current()->Difficulty))));
 }
 
+TEST_F(EndOfGameWindowsTest, TheMoneyChartShowsTheMonthsOfNegativeCashOnAScaleBelowZero) {
+    StartParty({false});
+    for (const int64_t cash : {int64_t{-20000}, int64_t{-50000}, int64_t{15000}}) {
+        SetCash(cash);
+        Current()->MakeSnapForHistory();
+    }
+    SetCash(-5000);
+    ui->gameOverView->Show(false);
+    StepSeconds(0.6);
+    const GraphChart& chart = ui->gameOverView->graph()->chart();
+    // The start, three months and the end, the lowest month at the bottom of the line.
+    ASSERT_EQ(chart.segments.size(), 4u);
+    EXPECT_EQ(chart.bottom, -50000);
+    ASSERT_EQ(chart.labels.size(), 11u);
+    EXPECT_LT(chart.labels.front().value, 0);
+    EXPECT_GT(chart.labels.back().value, 0);
+    for (std::size_t i = 1; i < chart.labels.size(); ++i)
+        EXPECT_NE(chart.labels[i].text, chart.labels[i - 1].text) << i;
+}
+
 TEST_F(EndOfGameWindowsTest, LeavingTheScreenKicksOrEndsThePartyAndPutsTheSheetBack) {
     const struct Case {
         bool load, otherHuman, win;

@@ -80,17 +80,27 @@ TEST_F(GraphViewTest, ChartsAsDataFollowTheirSeries) {
             EXPECT_GE(segment.end.y(), 0);
             EXPECT_LE(segment.end.y(), kHeight);
         }
+        // So do the labels, the top one too: above the plot it would be cut off.
+        for (const auto& label : chart.labels) {
+            EXPECT_GE(label.y, 0) << label.text.toStdString();
+            EXPECT_LE(label.y, kHeight) << label.text.toStdString();
+        }
     }
 }
 
-TEST_F(GraphViewTest, EachLabelStandsAtItsTrueHeightOnTheLinesScale) {
+TEST_F(GraphViewTest, EachLabelStandsAtItsTrueHeightOnTheLinesScaleAndTheTopLabelInsideThePlot) {
     const GraphChart chart = Chart({-100, 50, -30, 20}, 4);
-    // Range 150 over 10 steps: the first label, -90, stands 10/150 of the height up.
+    // Range 150 over 10 steps of 15: the labels run from -90 to 60, above the largest value, so
+    // the plot spans -100 to 60. The first label stands 10/160 of the height up.
     EXPECT_DOUBLE_EQ(chart.labels.front().value, -90);
-    EXPECT_DOUBLE_EQ(chart.labels.front().y, kHeight * 10 / 150);
-    // The line's smallest value sits on the bottom edge, its largest on the top.
+    EXPECT_DOUBLE_EQ(chart.labels.front().y, kHeight * 10 / 160);
+    EXPECT_DOUBLE_EQ(chart.labels.back().value, 60);
+    EXPECT_DOUBLE_EQ(chart.labels.back().y, kHeight);
+    // The line's smallest value sits on the bottom edge, its largest at its height below the top.
     EXPECT_DOUBLE_EQ(chart.segments.front().start.y(), 0);
-    EXPECT_DOUBLE_EQ(chart.segments.front().end.y(), kHeight);
+    EXPECT_DOUBLE_EQ(chart.segments.front().end.y(), kHeight * 150 / 160);
+    // Where the labels end at the largest value, the line reaches the top.
+    EXPECT_DOUBLE_EQ(Chart({0, 100}, 2).segments.front().end.y(), kHeight);
 }
 
 TEST_F(GraphViewTest, HoursSkipTheDisplayCurrencyFactorAndMoneyTakesIt) {
@@ -145,8 +155,8 @@ TEST_F(GraphViewTest, TheLineStaysInsideThePlotOfTheSizeTheChartIsGivenAfterItsS
             EXPECT_LE(end.y(), plot.height() + 1e-9);
         }
     EXPECT_DOUBLE_EQ(view.chart().segments.back().end.x(), plot.width());
-    // The largest value touches the plot's top edge at its new size.
-    EXPECT_DOUBLE_EQ(view.chart().segments[1].end.y(), plot.height());
+    // The top label, 520 a step over the largest value, stands at the plot's top edge at its new size.
+    EXPECT_DOUBLE_EQ(view.chart().labels.back().y, plot.height());
 }
 
 TEST_F(GraphViewTest, FewerThanTwoValuesLogAndClearTheChartOnShow) {

@@ -63,36 +63,53 @@ TEST(WindowDisplay, TheWindowOpensInsideItsScreenAndNeverGetsSmallerThanTheLeast
     EXPECT_EQ(cramped.minimumSize(), QSize(1024, 600));
 }
 
-// With no window manager, as under Xvfb or on a kiosk, nothing but the game moves its window.
-TEST(WindowDisplay, AChosenSizeMovesTheWindowIntoTheFreeAreaAndASizeAsLargeAsTheScreenFillsIt) {
+// With no window manager, as under Xvfb or on a kiosk, nothing but the game moves its window. With
+// one, the frame it draws counts too (openbox's: a title bar of 20, a border of 1 and a bottom edge
+// of 5): a title bar off the screen cannot be taken hold of.
+TEST(WindowDisplay, AChosenSizeMovesTheWindowInItsFrameIntoTheFreeAreaAndASizeAsLargeAsTheScreenFillsIt) {
     const QRect screen(0, 0, 1920, 1080);
+    const QMargins openbox(1, 20, 1, 5);
     const struct {
         const char* name;
         QRect available;
         QSize chosen;
+        QMargins frame;
+        bool fromFullScreen;
         bool fullScreen;
     } cases[] = {
-        {"the screen's size", screen, {1920, 1080}, true},
-        {"a size hanging off the right and the bottom", screen, {1680, 1050}, false},
-        {"a size that fits where the window stands", screen, {1366, 768}, false},
-        {"a size taller than the area above a task bar", {0, 0, 1920, 1040}, {1680, 1050}, true},
-        {"the area above a task bar", {0, 0, 1920, 1040}, {1920, 1040}, false},
+        {"the screen's size", screen, {1920, 1080}, {}, false, true},
+        {"a size hanging off the right and the bottom", screen, {1680, 1050}, {}, false, false},
+        {"a size that fits where the window stands", screen, {1366, 768}, {}, false, false},
+        {"a size taller than the area above a task bar", {0, 0, 1920, 1040}, {1680, 1050}, {}, false, true},
+        // The offscreen platform draws a frame of 2 round a window, as a window manager would.
+        {"the area above a task bar, with no room for the frame", {0, 0, 1920, 1040}, {1920, 1040}, {}, false, true},
+        {"the area above a task bar, less the frame", {0, 0, 1920, 1040}, {1916, 1036}, {}, false, false},
+        {"as tall as the screen in openbox", screen, {1680, 1080}, openbox, false, true},
+        {"as tall as the screen in openbox, out of full screen", screen, {1680, 1080}, openbox, true, true},
+        {"openbox's frame short of the screen", screen, {1680, 1055}, openbox, false, false},
+        // Out of full screen the window has no frame until the window manager draws it again.
+        {"openbox's frame short of the screen, out of full screen", screen, {1680, 1055}, openbox, true, false},
+        {"hanging off the bottom in openbox", screen, {1366, 900}, openbox, false, false},
     };
     for (const auto& c : cases) {
         QWidget window;
         window.resize(1280, 720);
         window.move(320, 180);
         window.show();
-        WindowDisplay::ShowAt(window, c.chosen, screen, c.available);
+        if (c.fromFullScreen)
+            WindowDisplay::FillScreen(window);
+        WindowDisplay::ShowAt(window, c.chosen, screen, c.available, c.frame);
         EXPECT_EQ(window.isFullScreen(), c.fullScreen) << c.name;
         if (c.fullScreen)
             continue;
         EXPECT_EQ(window.size(), c.chosen) << c.name;
         const QRect frame = window.frameGeometry();
-        EXPECT_TRUE(c.available.contains(QRect(frame.topLeft(), window.size())))
-            << c.name << ": " << frame.x() << "," << frame.y();
+        const QRect framed = window.geometry().marginsAdded(c.frame);
+        EXPECT_TRUE(c.available.contains(frame)) << c.name << ": " << frame.x() << "," << frame.y();
+        EXPECT_TRUE(c.available.contains(framed)) << c.name << ": " << framed.x() << "," << framed.y();
         // A window that fits stays where it stood.
-        if (c.chosen.width() + 320 <= c.available.width() && c.chosen.height() + 180 <= c.available.height()) {
+        if (c.frame.isNull() && !c.fromFullScreen && c.chosen.width() + 320 <= c.available.width() &&
+            c.chosen.height() + 180 <= c.available.height()) {
             EXPECT_EQ(frame.topLeft(), QPoint(320, 180)) << c.name;
         }
     }

@@ -121,6 +121,20 @@ QImage KitArt::EditorMode(int mode) {
     return canvas.take();
 }
 
+QImage KitArt::WindowIcon() {
+    ArtCanvas canvas(Square(AssetNames::kWindowIconSide));
+    Box100(canvas);
+    canvas.rounded(4, 4, 92, 92, 20, QColor(P::kLeaf));
+    // The board's cells round the edge, a token on the first.
+    for (int cell = 0; cell < 4; ++cell) {
+        canvas.rounded(12 + cell * 20, 10, 16, 10, 3, QColor(P::kSand));
+        canvas.rounded(12 + cell * 20, 80, 16, 10, 3, QColor(P::kSand));
+    }
+    canvas.ellipse(20, 15, 7, 7, QColor(P::kCoral));
+    DrawEmblem(canvas, Emblem::Coin, QRectF(22, 24, 56, 52));
+    return canvas.take();
+}
+
 QImage KitArt::TutorialPointer() {
     ArtCanvas canvas(AssetNames::kTutorialPointerSize);
     Box100(canvas);
@@ -172,6 +186,7 @@ void KitArt::WriteAll(AssetWriter& writer) {
     kit(AssetNames::kHeart, Heart());
     kit(AssetNames::kAnswerYes, Answer(true));
     kit(AssetNames::kAnswerNo, Answer(false));
+    kit(AssetNames::kWindowIcon, WindowIcon());
     for (std::size_t mode = 0; mode < AssetNames::kEditorModeIcons.size(); ++mode)
         kit(AssetNames::kEditorModeIcons[mode], EditorMode(static_cast<int>(mode)));
     writer.writePng(QString::fromUtf8(AssetNames::kTutorialPointer.data()), TutorialPointer());

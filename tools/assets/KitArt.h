@@ -6,7 +6,7 @@ class AssetWriter;
 
 // The interface's small pictures: the drop icons of the owned card, the choice dialog's back
 // arrow, close cross and lock, the rating heart (white, for the dialog to tint), the editor's
-// display-mode icons, and the tutorial's highlight (white too), hand and carried booking.
+// display-mode icons, the game window's icon, and the tutorial's highlight (white too), hand and carried booking.
 class KitArt {
 public:
     static QImage ButtonExit();
@@ -19,6 +19,8 @@ public:
     static QImage Answer(bool yes);
     // By mode value: none, points, time.
     static QImage EditorMode(int mode);
+    // The game window's icon: a gold coin on the board's green, with a token's path round it.
+    static QImage WindowIcon();
     static QImage TutorialPointer();
     static QImage TutorialHand();
     static QImage TutorialUnderlay();

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "game/GameManager.h"
 #include "player/Player.h"
+#include "ui/AssetNames.h"
 #include "ui/GameScene.h"
 #include "ui/InputRecord.h"
 #include "ui/UIManager.h"
@@ -16,6 +17,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -58,6 +60,8 @@ int CodeOf(const QEvent& event) {
 GameScreen::GameScreen(QWidget* parent) : QWidget(parent), board_(new BoardView(this)), layer_(new WindowLayer(this)) {
     layer_->setObjectName("WindowLayer");
     layer_->raise();
+    // The game's own, not the window manager's generic one; a missing picture is logged.
+    setWindowIcon(QIcon(UIManager::Sprite(AssetNames::InFolder(AssetNames::kUiKitFolder, AssetNames::kWindowIcon))));
     // Keys reach the screen when no window control holds the focus; the pointer is followed
     // over the board and the layer alike, buttons held or not.
     setFocusPolicy(Qt::StrongFocus);

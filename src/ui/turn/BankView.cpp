@@ -8,6 +8,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/ButtonPressing.h"
 #include "ui/HintBubble.h"
+#include "ui/HudPanel.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -114,8 +115,14 @@ QWidget* BankView::MakeWidget(QWidget* canvas) {
     layout->addWidget(panelDeposit_, 1);
     panelDeposit_->hide();
 
-    face->resize(std::min(720, canvas->width() - 40), std::min(560, canvas->height() - 60));
     return face;
+}
+
+void BankView::MoveToOrigin() {
+    // A face not made yet is placed when it is made.
+    if (hasFace())
+        HudPanel::FitAbove(*root(), kFaceSize);
+    BaseView::MoveToOrigin();
 }
 
 void BankView::SelectCard(const std::shared_ptr<Card>& card) {

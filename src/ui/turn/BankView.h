@@ -4,6 +4,8 @@
 #include "player/MarketLot.h"
 #include "ui/BaseView.h"
 
+#include <QSize>
+
 #include "ui/turn/DepositShortView.h"
 #include "ui/turn/LoanNewView.h"
 
@@ -30,6 +32,10 @@ class QWidget;
 // the player at once. Opened from a window that offers a card, the new loan is tied to that card.
 class BankView : public BaseView {
 public:
+    // The face's size where the layer has room for it.
+    static constexpr QSize kFaceSize{720, 560};
+
+    void MoveToOrigin() override;
     enum class BankTab : int32_t { Loan = 0, Deposit = 1 };
 
     // What the new loan is for: the card, and the card window's lot when it came from one.

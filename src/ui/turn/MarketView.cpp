@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "player/Marketplace.h"
 #include "ui/ButtonPressing.h"
+#include "ui/HudPanel.h"
 #include "ui/KeyedText.h"
 #include "ui/RichText.h"
 #include "ui/WindowStyle.h"
@@ -71,8 +72,14 @@ QWidget* MarketView::MakeWidget(QWidget* canvas) {
     list_->addStretch(1);
     scroll_->setWidget(content_);
     layout->addWidget(scroll_, 1);
-    face->resize(std::min(760, canvas->width() - 40), std::min(480, canvas->height() - 90));
     return face;
+}
+
+void MarketView::MoveToOrigin() {
+    // A face not made yet is placed when it is made.
+    if (hasFace())
+        HudPanel::FitAbove(*root(), kFaceSize);
+    BaseView::MoveToOrigin();
 }
 
 void MarketView::Show() {

@@ -3,6 +3,8 @@
 #include "player/MarketLot.h"
 #include "ui/BaseView.h"
 
+#include <QSize>
+
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
@@ -19,6 +21,10 @@ class QWidget;
 // turn order and each player's order of offering.
 class MarketView : public BaseView {
 public:
+    // The face's size where the layer has room for it.
+    static constexpr QSize kFaceSize{760, 480};
+
+    void MoveToOrigin() override;
     // The lots listed by the last rebuild, in list order (kept without a face too).
     std::vector<std::shared_ptr<MarketLot>> lots;
 

@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "ui/ButtonPressing.h"
 #include "ui/GraphView.h"
+#include "ui/HudPanel.h"
 #include "ui/NumberFieldButtons.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
@@ -116,8 +117,14 @@ QWidget* StockView::MakeWidget(QWidget* canvas) {
     right->addWidget(sellPanel_);
     layout->addLayout(right, 1);
 
-    face->resize(std::min(860, canvas->width() - 40), std::min(520, canvas->height() - 90));
     return face;
+}
+
+void StockView::MoveToOrigin() {
+    // A face not made yet is placed when it is made.
+    if (hasFace())
+        HudPanel::FitAbove(*root(), kFaceSize);
+    BaseView::MoveToOrigin();
 }
 
 void StockView::Show(const std::shared_ptr<Card>& stock) {

@@ -3,6 +3,8 @@
 #include "cards/Card.h"
 #include "ui/BaseView.h"
 
+#include <QSize>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +23,10 @@ class QWidget;
 // action queue.
 class StockView : public BaseView {
 public:
+    // The face's size where the layer has room for it.
+    static constexpr QSize kFaceSize{860, 520};
+
+    void MoveToOrigin() override;
     // The count field takes at most this many digits.
     static constexpr int kCountDigits = 6;
 

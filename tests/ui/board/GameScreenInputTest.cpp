@@ -1,3 +1,5 @@
+#include "config/TemporaryResources.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "support/screens/GameScreenSetup.h"
@@ -8,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -76,6 +81,26 @@ TEST_F(GameScreenInputTest, ATextFieldKeepsTheSpacesTypedIntoIt) {
     Scene::current().step(kFrame);
     EXPECT_EQ(field->text(), QString("a b"));
     EXPECT_EQ(watch->spaceDowns, 1);
+}
+
+TEST(GameScreenIconTest, TheWindowCarriesTheGamesOwnIconAndAMissingOneIsTold) {
+    TemporaryResources resources;
+    QImage red(32, 32, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && red.save(&buffer, "PNG"));
+    resources.write("Sprites/UIKit/window-icon.png", png.toStdString());
+    {
+        GameScreen screen;
+        ASSERT_FALSE(screen.windowIcon().isNull());
+        EXPECT_EQ(screen.windowIcon().pixmap(16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    }
+    TemporaryResources empty;
+    Debug::Capture capture;
+    GameScreen bare;
+    EXPECT_TRUE(bare.windowIcon().isNull());
+    EXPECT_TRUE(capture.containsAt(Debug::Level::Warning, "no picture 'Sprites/UIKit/window-icon'"));
 }
 
 }  // namespace

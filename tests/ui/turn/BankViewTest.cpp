@@ -2,14 +2,20 @@
 
 #include "config/Localization.h"
 #include "engine/Debug.h"
+#include "support/screens/Screenshots.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/HudPanel.h"
+#include "ui/UIManager.h"
 #include "ui/turn/DepositLongView.h"
 #include "ui/turn/DepositShortView.h"
 #include "ui/turn/EducationView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/LoanItemView.h"
 #include "ui/turn/LoanNewView.h"
+#include "ui/turn/MarketView.h"
+#include "ui/turn/StockView.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,6 +66,45 @@ TEST_F(BankViewTest, TheTabButtonsSwitchPanelsAndTheHudTogglesTheBankOnTheLoanTa
     OpenBank();  // and opens it on the Loan tab
     EXPECT_EQ(bank().tab, BankView::BankTab::Loan);
     EXPECT_EQ(ui->DebugGetOpenWindows(), "BankView [Tab: Loan]\n");
+}
+
+// Each service window stands clear of the buttons that open the others, also after the game window
+// was made smaller with the window open.
+TEST_F(BankViewTest, AnOpenServiceWindowLeavesTheHudButtonsToThePointerAtEverySize) {
+    Prepare(*anna, 100000, 100, 50000);
+    ui->ShowHUD();
+    StepSeconds(0.6);
+    ui->UpdateState();
+    HudPanel& hud = *ui->hud();
+    const auto click = [&](QPushButton* button) {
+        QApplication::processEvents();
+        QTest::mouseClick(canvas().windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(&canvas(), button->rect().center()));
+        StepSeconds(0.6);
+    };
+    click(hud.bankButton());
+    ASSERT_TRUE(bank().isOn());
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(1024, 600)}) {
+        SCOPED_TRACE(size.width());
+        SetScreenSize(size.width(), size.height());
+        click(hud.stockButton());
+        EXPECT_TRUE(ui->stockView->isOn());
+        EXPECT_FALSE(bank().isOn());
+        click(hud.marketButton());
+        EXPECT_TRUE(ui->marketView->isOn());
+        click(hud.bankButton());
+        EXPECT_TRUE(bank().isOn());
+        EXPECT_FALSE(ui->marketView->isOn());
+        SaveScreenshot(canvas(), "bank_over_hud_" + std::to_string(size.width()));
+        for (QPushButton* button :
+             {hud.menuButton(), hud.bankButton(), hud.turnButton(), hud.stockButton(), hud.marketButton()})
+            EXPECT_FALSE(
+                bank().root()->geometry().intersects(QRect(button->mapTo(&canvas(), QPoint()), button->size())))
+                << button->objectName().toStdString();
+    }
+    // The bank's own button closes it.
+    click(hud.bankButton());
+    EXPECT_FALSE(bank().isOn());
 }
 
 TEST_F(BankViewTest, SelectCardRebuildsOnlyWhenTheTabMustChangeOrForTheOnDemandDeposit) {
