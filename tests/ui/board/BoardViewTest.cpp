@@ -233,7 +233,8 @@ TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, at);
         return boardPressed;
     };
-    // The heads-up display takes the pointer; the board around it stays the board's.
+    // The heads-up display, as a party shows it, takes the pointer; the board around it stays the board's.
+    UIManager::instance()->hud()->show();
     const QRegion hud = layer.inputRegion();
     QPushButton* dice = UIManager::instance()->hud()->turnButton();
     const QPoint onDice = dice->mapTo(screen.get(), dice->rect().center());
