@@ -11,8 +11,8 @@
 namespace {
 
 constexpr std::array<const char*, ScreenLayers::kCount> kNames = {
-    "PanelsLayer", "BannerLayer", "WindowsLayer", "GuideLayer", "MenuBlockLayer",
-    "MenuLayer",   "NoticeBlockLayer", "NoticesLayer", "HintsLayer",
+    "PanelsLayer",     "BannerLayer", "WindowsLayer",     "MenuBlockLayer", "SetUpLayer", "GuideLayer",
+    "GuideBlockLayer", "MenuLayer",   "NoticeBlockLayer", "NoticesLayer",   "HintsLayer",
 };
 
 const char* NameOf(ScreenLayer layer) {

@@ -138,6 +138,7 @@ UIManager::~UIManager() {
     delete layerWatcher_.data();
     delete hud_.data();
     delete blockLayer_.data();
+    delete guideBlock_.data();
     delete noticeBlock_.data();
 }
 
@@ -164,16 +165,17 @@ void UIManager::OnCreate() {
     MakeHud();
     balanceView = MakeWindow<BalanceView>("BalanceView", ScreenLayer::Panels);
     blockLayerFader = MakeBlockLayer("BlockLayer", ScreenLayer::MenuBlock, blockLayer_);
+    guideBlockFader_ = MakeBlockLayer("GuideBlock", ScreenLayer::GuideBlock, guideBlock_);
     noticeBlockFader = MakeBlockLayer("NoticeBlock", ScreenLayer::NoticeBlock, noticeBlock_);
 
     menuView = MakeWindow<MenuView>("MenuView", ScreenLayer::Menu);
-    createCharacterView = MakeWindow<CreateCharacterView>("CreateCharacterView", ScreenLayer::Menu);
+    createCharacterView = MakeWindow<CreateCharacterView>("CreateCharacterView", ScreenLayer::SetUp);
     settingsView = MakeWindow<SettingsView>("SettingsView", ScreenLayer::Menu);
     loadGameView = MakeWindow<LoadGameView>("LoadGameView", ScreenLayer::Menu);
     playersCountView = MakeWindow<PlayersCountView>("PlayersCountView", ScreenLayer::Menu);
-    characterView = MakeWindow<CharacterView>("CharacterView", ScreenLayer::Menu);
-    cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView", ScreenLayer::Menu);
-    educationSelectView = MakeWindow<EducationSelectView>("EducationSelectView", ScreenLayer::Menu);
+    characterView = MakeWindow<CharacterView>("CharacterView", ScreenLayer::SetUp);
+    cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView", ScreenLayer::SetUp);
+    educationSelectView = MakeWindow<EducationSelectView>("EducationSelectView", ScreenLayer::SetUp);
     cardView = MakeWindow<CardView>("CardView", ScreenLayer::Windows);
     eventView = MakeWindow<EventView>("EventView", ScreenLayer::Windows);
     choiceView = MakeWindow<ChoiceView>("ChoiceView", ScreenLayer::Windows);
@@ -245,7 +247,7 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::FitToLayer() {
-    for (QWidget* block : {blockLayer_.data(), noticeBlock_.data()})
+    for (QWidget* block : {blockLayer_.data(), guideBlock_.data(), noticeBlock_.data()})
         if (block && block->parentWidget())
             block->setGeometry(block->parentWidget()->rect());
     ResetPositions();
@@ -310,7 +312,7 @@ void UIManager::OnUpdate() {
     const bool answered = front && front->TakesKeys() && front->AnswerKeys();
     if (!answered && input.GetKeyDown(Qt::Key_Escape) && state != UIState::Menu)
         ShowMenu();
-    FollowNotices();
+    FollowDimming();
     // The sheet leaves the menus with the game-over screen, however that closes (a group hide too).
     if (balanceInMenu_ && !gameOverView.get()->isOn())
         BalanceViewFromMenu();
@@ -330,18 +332,30 @@ void UIManager::OnDestroy() {
     windowObjects_.clear();
     delete hud_.data();
     delete blockLayer_.data();
+    delete guideBlock_.data();
     delete noticeBlock_.data();
 }
 
-void UIManager::FollowNotices() {
-    const bool noticeOn =
-        newNotificationView.get()->isOn() || dialogYesNoView.get()->isOn() || dialogCustom.get()->isOn();
-    if (noticeOn == std::exchange(noticeBlockUp_, noticeOn))
-        return;
-    if (noticeOn)
-        noticeBlockFader->FadeIn();
-    else
-        noticeBlockFader->FadeOut();
+void UIManager::FollowDimming() {
+    const auto follow = [](FadeInOut& fader, bool& up, bool wanted) {
+        if (wanted == std::exchange(up, wanted))
+            return;
+        if (wanted)
+            fader.FadeIn();
+        else
+            fader.FadeOut();
+    };
+    follow(*noticeBlockFader, noticeBlockUp_,
+           newNotificationView.get()->isOn() || dialogYesNoView.get()->isOn() || dialogCustom.get()->isOn());
+    // The guide speaks over the set-up windows, and is dimmed with the rest behind the menu.
+    bool menuOn = false;
+    for (const BaseView* view : AllWindows())
+        menuOn = menuOn || (view->layer() == ScreenLayer::Menu && view->isOn());
+    bool guideShows = false;
+    if (const QWidget* guide = canvas(ScreenLayer::Guide))
+        for (const QWidget* part : guide->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            guideShows = guideShows || part->isVisible();
+    follow(*guideBlockFader_, guideBlockUp_, menuOn && guideShows);
 }
 
 BaseView* UIManager::FrontWindow() const {

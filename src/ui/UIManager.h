@@ -327,8 +327,9 @@ private:
     View* MakeWindow(const char* name, ScreenLayer layer);
     // A full-size dimming panel alone in its layer, with its fader.
     FadeInOut* MakeBlockLayer(const char* name, ScreenLayer layer, QPointer<QWidget>& widget);
-    // The notices' dimming follows whether one is on.
-    void FollowNotices();
+    // The dimming of the notices follows whether one is on, that of the tutorial's guide whether
+    // it shows anything behind a window of the menu layer.
+    void FollowDimming();
     void MakeHud();
     void SwitchOffPartyButtons();
     static constexpr int kSpriteCacheKilobytes = 64 * 1024;
@@ -356,6 +357,9 @@ private:
     QPointer<QWidget> blockLayer_;
     QPointer<QWidget> noticeBlock_;
     bool noticeBlockUp_ = false;
+    FadeInOut* guideBlockFader_ = nullptr;
+    QPointer<QWidget> guideBlock_;
+    bool guideBlockUp_ = false;
     QPointer<QWidget> newCanvas_;
     QPointer<QObject> layerWatcher_;
     Subscription languageChanged_;

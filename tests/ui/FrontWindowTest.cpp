@@ -127,7 +127,7 @@ protected:
     // The dimming panel drawn in front of the widget over the whole of it, if any.
     const QWidget* DimmingOver(const QWidget& widget) const {
         const QRect place(widget.mapTo(screen.get(), QPoint(0, 0)), widget.size());
-        for (const char* name : {"BlockLayer", "NoticeBlock"}) {
+        for (const char* name : {"BlockLayer", "GuideBlock", "NoticeBlock"}) {
             const auto* dim = screen->findChild<QWidget*>(name);
             if (dim && dim->isVisible() && LayerIndex(*dim) > LayerIndex(widget) &&
                 QRect(dim->mapTo(screen.get(), QPoint(0, 0)), dim->size()).contains(place))
@@ -148,8 +148,8 @@ protected:
 
 TEST_P(FrontWindowTest, TheWindowInFrontAloneTakesEscapeAndClicksAndTheOneUnderItIsDimmed) {
     const Under under = std::get<1>(GetParam()).under;
-    const std::string shot = std::string("front_window/") + std::get<1>(GetParam()).name + "_" +
-                             SizeText(std::get<0>(GetParam()));
+    const std::string shot =
+        std::string("front_window/") + std::get<1>(GetParam()).name + "_" + SizeText(std::get<0>(GetParam()));
     QWidget* lower = OpenUnder(under);
     ASSERT_NE(lower, nullptr);
     StepSeconds(BaseView::kFadeSeconds + kFrame);
@@ -216,10 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
     SizesAndWindows, FrontWindowTest,
     testing::Combine(testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1920, 1080)),
                      testing::Values(UnderCase{"Stock", Under::Stock}, UnderCase{"Bank", Under::Bank},
-                                     UnderCase{"Market", Under::Market},
-                                     UnderCase{"OfferedCard", Under::OfferedCard},
+                                     UnderCase{"Market", Under::Market}, UnderCase{"OfferedCard", Under::OfferedCard},
                                      UnderCase{"TutorialBubble", Under::TutorialBubble},
                                      UnderCase{"GameOver", Under::GameOver})),
-    [](const auto& info) { return std::get<1>(info.param).name + std::string("_") + SizeText(std::get<0>(info.param)); });
+    [](const auto& info) {
+        return std::get<1>(info.param).name + std::string("_") + SizeText(std::get<0>(info.param));
+    });
 
 }  // namespace
