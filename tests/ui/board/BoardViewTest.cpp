@@ -272,3 +272,35 @@ TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, APressOnASeeThroughPanelOfAFrontLayerReachesTheControlOfALowerLayerOrTheBoard) {
+    bool boardPressed = false;
+    new EventWatcher(screen->boardView()->viewport(), [&boardPressed](QEvent& event) {
+        if (event.type() == QEvent::MouseButtonPress)
+            boardPressed = true;
+    });
+    // A window's button, and over it and beyond it a text panel of the tutorial's guide that lets
+    // the pointer by.
+    auto* button = new QPushButton("Take", UIManager::canvas(ScreenLayer::Windows));
+    button->setGeometry(50, 50, 200, 100);
+    button->show();
+    auto* bubble = new QWidget(UIManager::canvas(ScreenLayer::Guide));
+    bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bubble->setGeometry(0, 0, 500, 300);
+    bubble->show();
+    Scene::current().step(kFrame);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, QPoint(150, 100));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(boardPressed);
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, QPoint(400, 250));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(boardPressed);
+    delete bubble;
+    delete button;
+}
+
+}  // namespace
