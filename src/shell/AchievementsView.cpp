@@ -95,7 +95,9 @@ void AchievementsView::Close() {
         ui->ShowMenu();
 }
 
-void AchievementsView::OnUpdate() {
-    if (TakesKeys() && DialogKeys::Back())
-        Close();
+bool AchievementsView::AnswerKeys() {
+    if (!DialogKeys::Back())
+        return false;
+    Close();
+    return true;
 }

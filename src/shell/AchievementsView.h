@@ -32,7 +32,7 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     void Setup();

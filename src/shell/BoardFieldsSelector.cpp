@@ -164,13 +164,14 @@ void BoardFieldsSelector::Relabel() {
         ShowBoard();
 }
 
-void BoardFieldsSelector::OnUpdate() {
-    if (!isOn())
-        return;
+bool BoardFieldsSelector::AnswerKeys() {
     if (DialogKeys::Confirm()) {
         DialogKeys::Click();
         Done();
-    } else if (DialogKeys::Back()) {
-        Hide();
+        return true;
     }
+    if (!DialogKeys::Back())
+        return false;
+    Hide();
+    return true;
 }

@@ -33,7 +33,7 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     using BaseView::Show;

@@ -727,13 +727,12 @@ void CharacterView::DeleteCharacter(CharacterCard card) {
     Setup();
 }
 
-void CharacterView::OnUpdate() {
-    if (!TakesKeys() || _blocked || TutorialManager::TutorialEnabled)
-        return;
-    if (!InputRecord::Current().GetKeyUp(Qt::Key_Escape))
-        return;
+bool CharacterView::AnswerKeys() {
+    if (_blocked || TutorialManager::TutorialEnabled || !InputRecord::Current().GetKeyUp(Qt::Key_Escape))
+        return false;
     if (dreamOpen_)
         DreamSelected(false);
     else
         PrevCharacter();
+    return true;
 }

@@ -338,12 +338,17 @@ void CurrencySetupView::Hide() {
         closed();
 }
 
-void CurrencySetupView::OnUpdate() {
-    if (!TakesKeys() || AnyInputOpen() || Scene::current().clock().frameCount() == editEndedFrame_)
-        return;
+bool CurrencySetupView::AnswerKeys() {
+    // A key that ends an edit of a field is the field's.
+    if (AnyInputOpen() || Scene::current().clock().frameCount() == editEndedFrame_)
+        return false;
     if (DialogKeys::Confirm()) {
         DialogKeys::Click();
         OnDone();
-    } else if (DialogKeys::Back())
-        OnCancel();
+        return true;
+    }
+    if (!DialogKeys::Back())
+        return false;
+    OnCancel();
+    return true;
 }

@@ -215,9 +215,14 @@ void LoadGameView::Cancel() {
         ui->ShowMenu();
 }
 
+bool LoadGameView::AnswerKeys() {
+    if (!DialogKeys::Back())
+        return false;
+    Cancel();
+    return true;
+}
+
 void LoadGameView::OnUpdate() {
-    if (TakesKeys() && DialogKeys::Back())
-        Cancel();
     // Not in the frame that made the list, whether it was opened between frames or during one.
     if (isOn() && scene().clock().frameCount() > madeFrame_ + 1)
         MakeRows(rowButtons_.size() + kRowsAFrame);

@@ -54,6 +54,7 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
     void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     // Where the picked save stands in the list now; none when it is gone.

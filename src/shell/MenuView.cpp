@@ -169,9 +169,13 @@ void MenuView::FollowGameState() {
 
 void MenuView::OnUpdate() {
     FollowGameState();
-    // Keys only while shown: a menu fading out answers nothing.
-    if (TakesKeys() && DialogKeys::Back())
-        ContinueGame();
+}
+
+bool MenuView::AnswerKeys() {
+    if (!DialogKeys::Back())
+        return false;
+    ContinueGame();
+    return true;
 }
 
 void MenuView::OnStartGameBtnPressed() {

@@ -72,6 +72,7 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
     void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     static bool PartyRunning();

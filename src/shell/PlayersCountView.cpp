@@ -220,14 +220,14 @@ void PlayersCountView::Back() {
         ui->ShowMenu();
 }
 
-void PlayersCountView::OnUpdate() {
-    // Keys only while shown: a second Return during the fade-out never sets up a second party.
-    if (!TakesKeys())
-        return;
-    if (DialogKeys::Back())
+bool PlayersCountView::AnswerKeys() {
+    if (DialogKeys::Back()) {
         Back();
-    else if (DialogKeys::Confirm()) {
-        DialogKeys::Click();
-        ClickOnNextButton();
+        return true;
     }
+    if (!DialogKeys::Confirm())
+        return false;
+    DialogKeys::Click();
+    ClickOnNextButton();
+    return true;
 }

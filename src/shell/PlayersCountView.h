@@ -45,7 +45,7 @@ public:
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
     void OnCreate() override;
-    void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     void PrepareButtons();

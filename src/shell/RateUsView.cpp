@@ -175,8 +175,10 @@ void RateUsView::Cancel() {
     Hide();
 }
 
-void RateUsView::OnUpdate() {
+bool RateUsView::AnswerKeys() {
     // Back is asking later, not never.
-    if (isOn() && DialogKeys::Back())
-        Later();
+    if (!DialogKeys::Back())
+        return false;
+    Later();
+    return true;
 }

@@ -41,7 +41,7 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     void ResetHearts();

@@ -187,10 +187,7 @@ void SettingsView::Show() {
     else
         // The window may have been resized or switched by hand since.
         FollowWindow();
-    shownFrame_ = Scene::current().clock().frameCount();
     BaseView::Show();
-    // In front in the tutorial too: opened from the pause menu, it stands over the script's windows.
-    BringToFront();
 }
 
 void SettingsView::Relabel() {
@@ -274,7 +271,9 @@ void SettingsView::OnSetupCurrencyBtn() {
     ui->ShowCurrencySetup([this] { Show(); });
 }
 
-void SettingsView::OnUpdate() {
-    if (isOn() && Scene::current().clock().frameCount() != shownFrame_ && DialogKeys::Back())
-        SaveAndClose();
+bool SettingsView::AnswerKeys() {
+    if (!DialogKeys::Back())
+        return false;
+    SaveAndClose();
+    return true;
 }

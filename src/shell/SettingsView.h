@@ -52,8 +52,8 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    void OnUpdate() override;
     void OnDestroy() override;
+    bool AnswerKeys() override;
 
 private:
     // What follows the window rather than the settings: its size and full screen, and the
@@ -62,8 +62,6 @@ private:
     void RelabelCurrencyButton();
 
     bool setUp_ = false;
-    // The frame of the last show: an Escape that closed the currency setup in it is not ours.
-    int64_t shownFrame_ = -1;
     DialogFace* face_ = nullptr;
     QSlider* soundSlider_ = nullptr;
     QSlider* envSlider_ = nullptr;

@@ -55,33 +55,26 @@ private:
 void BaseView::OnCreate() {
     alpha_ = 0;
     draggable_ = gameObject()->getComponent<Draggable>();
-    QWidget* canvas = UIManager::canvas();
-    if (!canvas)
-        return;
-    facePlace_ = new QWidget(canvas);
-    facePlace_->hide();
+    faceWanted_ = UIManager::canvas() != nullptr;
 }
 
 void BaseView::EnsureFace() {
-    // Taken first: the face's own making may reach the window again.
-    const QPointer<QWidget> place = std::exchange(facePlace_, nullptr);
-    if (!place)
-        return;
-    MakeFace(*place);
-    delete place.data();
+    // Cleared first: the face's own making may reach the window again.
+    if (std::exchange(faceWanted_, false))
+        MakeFace();
 }
 
-void BaseView::MakeFace(QWidget& place) {
-    QWidget* canvas = UIManager::canvas();
-    if (!canvas)
+void BaseView::MakeFace() {
+    QWidget* place = UIManager::canvas(layer_);
+    if (!place)
         return;
-    root_ = MakeWidget(canvas);
+    root_ = MakeWidget(place);
     if (!root_)
         return;
-    if (root_->parentWidget() != canvas)
-        root_->setParent(canvas);
-    if (place.parentWidget() == canvas)
-        root_->stackUnder(&place);
+    if (root_->parentWidget() != place)
+        root_->setParent(place);
+    // A new face lies over the others of its layer.
+    frontStamp_ = ++nextFrontStamp;
     root_->setObjectName(QString::fromStdString(gameObject()->name()));
     opacity_.Attach(root_);
     opacity_.Set(alpha_);
@@ -113,7 +106,6 @@ void BaseView::OnDisable() {
 void BaseView::OnDestroy() {
     // The widget goes with its window; the layer may already have taken it down.
     delete root_.data();
-    delete facePlace_.data();
 }
 
 void BaseView::FollowObject() {

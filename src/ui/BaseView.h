@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Tween.h"
+#include "ui/ScreenLayers.h"
 #include "ui/WidgetOpacity.h"
 #include "utils/OrderedMap.h"
 
@@ -14,10 +15,10 @@
 
 // The base of every window: the shown flag, the 0.5 s fades on the frame clock, and the window's
 // object switched on before a fade-in and off after a fade-out. A window with a face makes its root
-// widget once, under the window layer (`UIManager::canvas`); the base then owns that widget: it is
-// visible exactly while the window's object is on, its opacity follows `alpha`, and it is raised
-// when the window comes to the front. No widget shows or hides itself: buttons call the window's
-// operations.
+// widget once, in its layer of the window layer (`UIManager::canvas`); the base then owns that
+// widget: it is visible exactly while the window's object is on, its opacity follows `alpha`, and
+// it is raised within its layer when the window comes to the front. No widget shows or hides
+// itself: buttons call the window's operations.
 class Player;
 class Draggable;
 class QWidget;
@@ -31,10 +32,17 @@ public:
     // On, and shown before the current frame: a key that opened the window in this frame is not
     // also an answer to it.
     bool TakesKeys() const;
+    // The frame's keys, given by the window manager to the front window only, while it takes
+    // keys: true when the window answered one, which then goes to nobody else.
+    virtual bool AnswerKeys() { return false; }
+    // The layer the face is made in (`ScreenLayer::Windows` unless the manager placed it before
+    // the face was made).
+    ScreenLayer layer() const { return layer_; }
+    void PlaceIn(ScreenLayer layer) { layer_ = layer; }
     // The fade group's alpha, 0 hidden to 1 shown.
     float alpha() const { return alpha_; }
-    // Raised each time the window is brought in front of its siblings; a larger stamp is further in
-    // front.
+    // Raised each time the window is brought in front of the others of its layer, and when its
+    // face is made (on top of them); a larger stamp is further in front.
     int64_t frontStamp() const { return frontStamp_; }
     // The root widget, made on the first ask; null while no window layer is set or the window has
     // no face. A look through a const window makes none.
@@ -57,7 +65,7 @@ public:
     void ForceHide();
     // A press on the window brings it to the front.
     void OnPointerDown();
-    // Draws the window in front of its siblings, whatever the tutorial says.
+    // Draws the window in front of the others of its layer, whatever the tutorial says.
     void BringToFront();
     // Undoes a drag: the root widget goes back to the middle of the window layer.
     virtual void MoveToOrigin();
@@ -72,15 +80,14 @@ public:
     static void GameLog(const std::string& text, const OrderedMap<std::string, std::string>& vars, const char* from);
 
 protected:
-    // Keeps the face's place among the layer's widgets, when a window layer is set. An override
-    // runs the base's first.
+    // Notes whether a window layer is set, for the face. An override runs the base's first.
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The window's face: a widget parented to `canvas` with its controls laid out inside, made once
-    // (`EnsureFace`). Null: no face.
+    // The window's face: a widget parented to `canvas` (the window's layer, the size of the
+    // window layer) with its controls laid out inside, made once (`EnsureFace`). Null: no face.
     virtual QWidget* MakeWidget(QWidget* canvas);
     // Asks the window manager to bring the window to the front (which it refuses while the tutorial runs).
     virtual void ActivateView();
@@ -95,7 +102,7 @@ private:
     void StartHide(std::function<void()> onHidden);
     void FadedOut();
     void FollowObject();
-    void MakeFace(QWidget& place);
+    void MakeFace();
 
     bool isOn_ = false;
     int64_t shownFrame_ = -1;
@@ -107,10 +114,10 @@ private:
     std::function<void()> onHidden_;
     int64_t hideEndsMicros_ = 0;
     Draggable* draggable_ = nullptr;
-    // Owned by the window layer's widget tree: the pointers go null when the layer goes first.
+    // Owned by the window layer's widget tree: the pointer goes null when the layer goes first.
     QPointer<QWidget> root_;
-    // Holds the place in the layer's stacking order the face takes when it is made, so that it is
-    // drawn over and under the same widgets as if it had been made with the window.
-    QPointer<QWidget> facePlace_;
+    // A window layer was set at the window's creation, and the face is not made yet.
+    bool faceWanted_ = false;
+    ScreenLayer layer_ = ScreenLayer::Windows;
     WidgetOpacity opacity_;
 };

@@ -41,7 +41,8 @@ void DebugView::OnCreate() {
         gameObject()->setActive(false);
         return;
     }
-    MakePanel(UIManager::canvas());
+    // Over the board's panels, under every window.
+    MakePanel(UIManager::canvas(ScreenLayer::Banner));
 }
 
 void DebugView::MakePanel(QWidget* canvas) {
@@ -106,10 +107,8 @@ QPushButton* DebugView::button(const char* name) const {
 
 void DebugView::OnEnable() {
     for (QWidget* widget : {panel_.data(), bar_.data()})
-        if (widget) {
+        if (widget)
             widget->show();
-            widget->raise();
-        }
 }
 
 void DebugView::OnDisable() {

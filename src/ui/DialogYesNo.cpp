@@ -58,25 +58,24 @@ void DialogYesNo::ShowNextWaiting() {
 }
 
 void DialogYesNo::Answer(bool response) {
-    const int64_t frame = scene().clock().frameCount();
-    if (!isOn() || answeredFrame_ == frame)
+    if (!isOn())
         return;
-    answeredFrame_ = frame;
     Callback answer = std::exchange(callback, {});
     Hide();
     if (answer)
         answer(response);
 }
 
-void DialogYesNo::OnUpdate() {
-    if (!isOn())
-        return;
+bool DialogYesNo::AnswerKeys() {
+    // One answer a frame: Escape wins over a Return pressed with it.
     if (DialogKeys::Back()) {
         DialogKeys::Click();
         No();
+        return true;
     }
-    if (isOn() && DialogKeys::Confirm()) {
-        DialogKeys::Click();
-        Yes();
-    }
+    if (!DialogKeys::Confirm())
+        return false;
+    DialogKeys::Click();
+    Yes();
+    return true;
 }

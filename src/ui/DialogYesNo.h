@@ -44,7 +44,7 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     struct Request {
@@ -61,8 +61,6 @@ private:
     Wording titleWording_;
     Wording textWording_;
     WaitingShows<Request> waiting_;
-    // The frame of the last answer: Escape and Return in one frame answer once.
-    int64_t answeredFrame_ = -1;
     DialogFace* face_ = nullptr;
     QPushButton* yesButton_ = nullptr;
     QPushButton* noButton_ = nullptr;

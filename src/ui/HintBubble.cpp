@@ -26,7 +26,9 @@ double ClampLowerWins(double value, double low, double high) {
 
 QPointF OnCanvas(const QWidget* element, const QPointF& local) {
     const QWidget* canvas = HintBubble::bubble() ? HintBubble::bubble()->parentWidget() : nullptr;
-    return canvas ? QPointF(element->mapTo(canvas, local.toPoint())) : local;
+    // Through the game window: the bubble's layer is no parent of the hinted widget.
+    return canvas ? QPointF(canvas->mapFrom(canvas->window(), element->mapTo(element->window(), local.toPoint())))
+                  : local;
 }
 
 }  // namespace
@@ -210,7 +212,6 @@ void HintBubble::PlaceBubble() {
     const QSize screen(static_cast<int>(canvas->width() * scale), static_cast<int>(canvas->height() * scale));
     const QPointF at = Place(pointer_ * scale, QSizeF(bubbleRect_->size()), screen, scale);
     bubbleRect_->move(at.toPoint());
-    bubbleRect_->raise();
 }
 
 QPointF HintBubble::Place(const QPointF& screenPoint, const QSizeF& bubbleSize, const QSize& screenSize, float scale) {

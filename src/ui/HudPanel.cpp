@@ -28,10 +28,11 @@ HudPanel::HudPanel(QWidget* layer) : QWidget(layer) {
     stockButton_ = AddButton("StockButton");
     marketButton_ = AddButton("MarketButton");
     UpdateTexts();
+    // Hidden until a party shows its heads-up display.
     if (layer) {
         layer->installEventFilter(this);
         Place();
-        show();
+        hide();
     }
 }
 

@@ -9,8 +9,9 @@ class QPushButton;
 // owns it, binds its buttons and switches them; it keeps its place when the layer is resized.
 class HudPanel : public QWidget {
 public:
-    // Under the window layer, or on its own (never shown) when there is none, so the buttons'
-    // states hold the same in model-only runs.
+    // In the board's panels of the window layer, hidden until a party shows its heads-up display;
+    // or on its own (never shown) when there is none, so the buttons' states hold the same in
+    // model-only runs.
     explicit HudPanel(QWidget* layer);
 
     QPushButton* turnButton() const { return turnButton_; }

@@ -21,7 +21,7 @@ void LogView::OnCreate() {
     // The panel fades on an object of its own: the log itself stays reachable while it is off.
     GameObject* panelObject = scene().createObject("LogPanel");
     fader_ = panelObject->addComponent<FadeInOut>();
-    if (QWidget* canvas = UIManager::canvas()) {
+    if (QWidget* canvas = UIManager::canvas(ScreenLayer::Panels)) {
         panel_ = new LogPanel(canvas);
         fader_->SetWidget(panel_);
         ButtonPressing::Attach(panel_->sizeButton());

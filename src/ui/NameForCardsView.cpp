@@ -3,6 +3,7 @@
 #include "config/Localization.h"
 #include "engine/Debug.h"
 #include "engine/Random.h"
+#include "ui/DialogKeys.h"
 #include "ui/NameForCardsWidget.h"
 #include "utils/PlayerNameText.h"
 #include "utils/UnicodeText.h"
@@ -128,6 +129,14 @@ void NameForCardsView::Random() {
     }
     OnTextChanged();
     Refresh();
+}
+
+bool NameForCardsView::AnswerKeys() {
+    if (!doneInteractable || !DialogKeys::Confirm())
+        return false;
+    DialogKeys::Click();
+    Done();
+    return true;
 }
 
 void NameForCardsView::Done() {

@@ -48,6 +48,8 @@ public:
     // Hands the shown fields' names to the callback, in field order, each as the name rule keeps
     // it (PlayerNameText), and closes.
     void Done();
+    // Return and keypad Enter press Done, while it can be pressed.
+    bool AnswerKeys() override;
     // Whether the first field takes the character at that position.
     static bool AcceptsFirstFieldCharacter(int32_t position, char32_t character);
 

@@ -57,10 +57,8 @@ void NotificationView::ShowNextWaiting() {
 }
 
 void NotificationView::Done() {
-    const int64_t frame = scene().clock().frameCount();
-    if (!isOn() || closedFrame_ == frame)
+    if (!isOn())
         return;
-    closedFrame_ = frame;
     if (TutorialManager::TutorialEnabled)
         if (TutorialManager* tutorial = TutorialManager::instance())
             tutorial->handleButtonClicks(-1);
@@ -77,9 +75,10 @@ void NotificationView::WaitAndHide(std::function<void()> onHidden) {
     Hide(std::move(onHidden));
 }
 
-void NotificationView::OnUpdate() {
-    if (isOn() && DialogKeys::Confirm()) {
-        DialogKeys::Click();
-        Done();
-    }
+bool NotificationView::AnswerKeys() {
+    if (!DialogKeys::Confirm())
+        return false;
+    DialogKeys::Click();
+    Done();
+    return true;
 }

@@ -44,7 +44,7 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    void OnUpdate() override;
+    bool AnswerKeys() override;
 
 private:
     struct Request {
@@ -63,7 +63,6 @@ private:
     std::function<void()> onClosed_ = [] {};
     bool handsBackQueue_ = false;
     WaitingShows<Request> waiting_;
-    int64_t closedFrame_ = -1;
     DialogFace* face_ = nullptr;
     QPushButton* doneButton_ = nullptr;
 };

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 void StockDebugPanel::OnCreate() {
-    QWidget* canvas = UIManager::canvas();
+    QWidget* canvas = UIManager::canvas(ScreenLayer::Banner);
     if (!canvas)
         return;
     label_ = new QLabel(canvas);
@@ -36,7 +36,6 @@ void StockDebugPanel::OnEnable() {
     if (!label_)
         return;
     label_->show();
-    label_->raise();
     Place();
 }
 

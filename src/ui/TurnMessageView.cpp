@@ -15,7 +15,8 @@ void TurnMessageView::OnCreate() {
     fader = gameObject()->getComponent<FadeInOut>();
     if (!fader)
         fader = gameObject()->addComponent<FadeInOut>();
-    if (QWidget* canvas = UIManager::canvas()) {
+    // Over the board's panels and the sheet, behind every window.
+    if (QWidget* canvas = UIManager::canvas(ScreenLayer::Banner)) {
         label_ = new QLabel(canvas);
         label_->setObjectName(QStringLiteral("TurnMessageView"));
         label_->setAlignment(Qt::AlignCenter);
@@ -55,8 +56,6 @@ void TurnMessageView::FadeIn() {
     if (label_) {
         RichText::SetOn(label_, RichText::FromModel(title));
         Place();
-        if (UIManager* ui = UIManager::instance())
-            ui->PlaceOverPanels(*label_);
     }
     fader->FadeIn();
     startTask(FadeOutLater(title, secondsToShow));

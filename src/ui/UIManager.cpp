@@ -90,14 +90,20 @@ std::optional<std::string> SpriteIn(const std::string& folder, const std::string
 
 void UIManager::SetCanvas(QWidget* layer) {
     Canvas() = layer;
+    if (layer)
+        ScreenLayers::MakeUnder(*layer);
 }
 
 QWidget* UIManager::canvas() {
     return Canvas().data();
 }
 
+QWidget* UIManager::canvas(ScreenLayer layer) {
+    return ScreenLayers::Of(canvas(), layer);
+}
+
 template <class View>
-View* UIManager::MakeWindow(const char* name) {
+View* UIManager::MakeWindow(const char* name, ScreenLayer layer) {
     GameObject* object = scene().createObject(name);
     // Every window starts off; its show switches its object on.
     object->setActive(false);
@@ -105,7 +111,25 @@ View* UIManager::MakeWindow(const char* name) {
     // Every window but the balance sheet, which stays docked beside the board, can be dragged.
     if (std::string_view(name) != "BalanceView")
         object->addComponent<Draggable>();
-    return object->addComponent<View>();
+    View* view = object->addComponent<View>();
+    view->PlaceIn(layer);
+    return view;
+}
+
+FadeInOut* UIManager::MakeBlockLayer(const char* name, ScreenLayer layer, QPointer<QWidget>& widget) {
+    GameObject* object = scene().createObject(name);
+    windowObjects_.push_back(object);
+    auto* fader = object->addComponent<FadeInOut>();
+    object->setActive(false);
+    if (QWidget* place = canvas(layer)) {
+        widget = new QWidget(place);
+        widget->setObjectName(name);
+        widget->setAttribute(Qt::WA_StyledBackground);
+        widget->setStyleSheet(WindowStyle::Sheet(StyleRole::BlockLayer));
+        widget->setGeometry(place->rect());
+        fader->SetWidget(widget);
+    }
+    return fader;
 }
 
 UIManager::UIManager() = default;
@@ -114,6 +138,8 @@ UIManager::~UIManager() {
     delete layerWatcher_.data();
     delete hud_.data();
     delete blockLayer_.data();
+    delete guideBlock_.data();
+    delete noticeBlock_.data();
 }
 
 void UIManager::UpdateScale() {
@@ -134,52 +160,44 @@ void UIManager::OnCreate() {
     if (QWidget* layer = canvas())
         layer->setStyleSheet(WindowStyle::Sheet(StyleRole::ScrollBars));
 
-    // The heads-up display and the balance sheet first, then the block layer over them: every
-    // window's face is drawn over all three.
+    // Each window in its layer: the board's panels at the back, the turn and service windows over
+    // them, then the block layer, the menus, the notices' dimming and the notices in front.
     MakeHud();
-    balanceView = MakeWindow<BalanceView>("BalanceView");
-    GameObject* blockLayer = scene().createObject("BlockLayer");
-    windowObjects_.push_back(blockLayer);
-    blockLayerFader = blockLayer->addComponent<FadeInOut>();
-    blockLayer->setActive(false);
-    if (QWidget* layer = canvas()) {
-        blockLayer_ = new QWidget(layer);
-        blockLayer_->setObjectName("BlockLayer");
-        blockLayer_->setAttribute(Qt::WA_StyledBackground);
-        blockLayer_->setStyleSheet(WindowStyle::Sheet(StyleRole::BlockLayer));
-        blockLayer_->setGeometry(layer->rect());
-        blockLayerFader->SetWidget(blockLayer_);
-    }
+    balanceView = MakeWindow<BalanceView>("BalanceView", ScreenLayer::Panels);
+    blockLayerFader = MakeBlockLayer("BlockLayer", ScreenLayer::MenuBlock, blockLayer_);
+    guideBlockFader_ = MakeBlockLayer("GuideBlock", ScreenLayer::GuideBlock, guideBlock_);
+    noticeBlockFader = MakeBlockLayer("NoticeBlock", ScreenLayer::NoticeBlock, noticeBlock_);
 
-    menuView = MakeWindow<MenuView>("MenuView");
-    createCharacterView = MakeWindow<CreateCharacterView>("CreateCharacterView");
-    settingsView = MakeWindow<SettingsView>("SettingsView");
-    loadGameView = MakeWindow<LoadGameView>("LoadGameView");
-    playersCountView = MakeWindow<PlayersCountView>("PlayersCountView");
-    characterView = MakeWindow<CharacterView>("CharacterView");
-    cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView");
-    educationSelectView = MakeWindow<EducationSelectView>("EducationSelectView");
-    cardView = MakeWindow<CardView>("CardView");
-    eventView = MakeWindow<EventView>("EventView");
-    choiceView = MakeWindow<ChoiceView>("ChoiceView");
-    educationView = MakeWindow<EducationView>("EducationView");
-    timeView = MakeWindow<TimeView>("TimeView");
-    bookKeeper = MakeWindow<BookkeeperView>("BookkeeperView");
-    notificationView = MakeWindow<NotificationView>("NotificationView");
-    newNotificationView = MakeWindow<NotificationView>("NewNotificationView");
-    dialogYesNoView = MakeWindow<DialogYesNo>("DialogYesNo");
-    dialogCustom = MakeWindow<DialogCustom>("DialogCustom");
-    bankView = MakeWindow<BankView>("BankView");
-    stockView = MakeWindow<StockView>("StockView");
-    marketView = MakeWindow<MarketView>("MarketView");
-    failView = MakeWindow<FailView>("FailView");
-    gameOverView = MakeWindow<GameOverView>("GameOverView");
-    nameForCardsView = MakeWindow<NameForCardsView>("NameForCardsView");
-    rateUsView = MakeWindow<RateUsView>("RateUsView");
-    dividendsNotificationView = MakeWindow<NotificationView>("DividendsNotificationView");
-    currencySetupView = MakeWindow<CurrencySetupView>("CurrencySetupView");
-    boardFieldsSelector = MakeWindow<BoardFieldsSelector>("BoardFieldsSelector");
-    achievementsView = MakeWindow<AchievementsView>("AchievementsView");
+    menuView = MakeWindow<MenuView>("MenuView", ScreenLayer::Menu);
+    createCharacterView = MakeWindow<CreateCharacterView>("CreateCharacterView", ScreenLayer::SetUp);
+    settingsView = MakeWindow<SettingsView>("SettingsView", ScreenLayer::Menu);
+    loadGameView = MakeWindow<LoadGameView>("LoadGameView", ScreenLayer::Menu);
+    playersCountView = MakeWindow<PlayersCountView>("PlayersCountView", ScreenLayer::Menu);
+    characterView = MakeWindow<CharacterView>("CharacterView", ScreenLayer::SetUp);
+    cardsSelectorView = MakeWindow<CardsSelectorView>("CardsSelectorView", ScreenLayer::SetUp);
+    educationSelectView = MakeWindow<EducationSelectView>("EducationSelectView", ScreenLayer::SetUp);
+    cardView = MakeWindow<CardView>("CardView", ScreenLayer::Windows);
+    eventView = MakeWindow<EventView>("EventView", ScreenLayer::Windows);
+    choiceView = MakeWindow<ChoiceView>("ChoiceView", ScreenLayer::Windows);
+    educationView = MakeWindow<EducationView>("EducationView", ScreenLayer::Windows);
+    timeView = MakeWindow<TimeView>("TimeView", ScreenLayer::Windows);
+    bookKeeper = MakeWindow<BookkeeperView>("BookkeeperView", ScreenLayer::Windows);
+    // The action queue's notices are steps of the turn, under the menu that Escape opens over them.
+    notificationView = MakeWindow<NotificationView>("NotificationView", ScreenLayer::Windows);
+    newNotificationView = MakeWindow<NotificationView>("NewNotificationView", ScreenLayer::Notices);
+    dialogYesNoView = MakeWindow<DialogYesNo>("DialogYesNo", ScreenLayer::Notices);
+    dialogCustom = MakeWindow<DialogCustom>("DialogCustom", ScreenLayer::Notices);
+    bankView = MakeWindow<BankView>("BankView", ScreenLayer::Windows);
+    stockView = MakeWindow<StockView>("StockView", ScreenLayer::Windows);
+    marketView = MakeWindow<MarketView>("MarketView", ScreenLayer::Windows);
+    failView = MakeWindow<FailView>("FailView", ScreenLayer::Windows);
+    gameOverView = MakeWindow<GameOverView>("GameOverView", ScreenLayer::Menu);
+    nameForCardsView = MakeWindow<NameForCardsView>("NameForCardsView", ScreenLayer::Windows);
+    rateUsView = MakeWindow<RateUsView>("RateUsView", ScreenLayer::Menu);
+    dividendsNotificationView = MakeWindow<NotificationView>("DividendsNotificationView", ScreenLayer::Windows);
+    currencySetupView = MakeWindow<CurrencySetupView>("CurrencySetupView", ScreenLayer::Menu);
+    boardFieldsSelector = MakeWindow<BoardFieldsSelector>("BoardFieldsSelector", ScreenLayer::Menu);
+    achievementsView = MakeWindow<AchievementsView>("AchievementsView", ScreenLayer::Menu);
 
     GameObject* banner = scene().createObject("TurnMessageView");
     windowObjects_.push_back(banner);
@@ -196,7 +214,7 @@ void UIManager::OnCreate() {
     windowObjects_.push_back(overlay);
     debugView = overlay->addComponent<DebugView>();
     // The one hover bubble of every hinted widget.
-    HintBubble::MakeBubble(scene(), canvas());
+    HintBubble::MakeBubble(scene(), canvas(ScreenLayer::Hints));
 
     // Faces made in the old language take the new one, the open ones at once.
     // The players' names have followed already: the game manager heard it first.
@@ -217,8 +235,9 @@ void UIManager::OnCreate() {
     });
     resolutionApplied_ =
         NotificationHub::Global().Subscribe<ResolutionApplied>([this](const ResolutionApplied&) { FitToLayer(); });
-    // The game window resized by hand is a new resolution too.
-    if (QWidget* layer = canvas())
+    // The game window resized by hand is a new resolution too. Watched on the front layer, the last
+    // to take the window layer's new size.
+    if (QWidget* layer = canvas(ScreenLayer::Hints))
         layerWatcher_ = new EventWatcher(layer, [this](QEvent& event) {
             if (event.type() == QEvent::Resize)
                 FitToLayer();
@@ -226,8 +245,9 @@ void UIManager::OnCreate() {
 }
 
 void UIManager::FitToLayer() {
-    if (blockLayer_ && blockLayer_->parentWidget())
-        blockLayer_->setGeometry(blockLayer_->parentWidget()->rect());
+    for (QWidget* block : {blockLayer_.data(), guideBlock_.data(), noticeBlock_.data()})
+        if (block && block->parentWidget())
+            block->setGeometry(block->parentWidget()->rect());
     ResetPositions();
     // The sheet keeps its place, but its place is docked along the layer's edge, at the layer's
     // height: left as it was, a smaller game window would cut it off (its own placing, reached as
@@ -241,9 +261,8 @@ void UIManager::FitToLayer() {
 }
 
 void UIManager::MakeHud() {
-    QWidget* layer = canvas();
     // Model-only runs keep the buttons and their states all the same, on a panel never shown.
-    hud_ = new HudPanel(layer);
+    hud_ = new HudPanel(canvas(ScreenLayer::Panels));
     turnButton = ButtonPressing::Of(hud_->turnButton());
     bankButton = ButtonPressing::Of(hud_->bankButton());
     stockButton = ButtonPressing::Of(hud_->stockButton());
@@ -286,8 +305,15 @@ void UIManager::OnUpdate() {
         SetCursorState(CursorState::Click);
     else if (input.GetMouseButtonUp(0))
         SetCursorState(CursorState::Default);
-    if (input.GetKeyDown(Qt::Key_Escape) && state != UIState::Menu)
+    // The keys go to the front window alone; an Escape it does not answer opens the menu.
+    BaseView* front = FrontWindow();
+    const bool answered = front && front->TakesKeys() && front->AnswerKeys();
+    if (!answered && input.GetKeyDown(Qt::Key_Escape) && state != UIState::Menu)
         ShowMenu();
+    FollowDimming();
+    // The sheet leaves the menus with the game-over screen, however that closes (a group hide too).
+    if (balanceInMenu_ && !gameOverView.get()->isOn())
+        BalanceViewFromMenu();
     // A full press and release, as a click gives it: the sound, the look and the roll.
     if (input.GetKeyDown(Qt::Key_Space) && turnButton->IsInteractable()) {
         turnButton->OnPointerDown();
@@ -304,6 +330,39 @@ void UIManager::OnDestroy() {
     windowObjects_.clear();
     delete hud_.data();
     delete blockLayer_.data();
+    delete guideBlock_.data();
+    delete noticeBlock_.data();
+}
+
+void UIManager::FollowDimming() {
+    const auto follow = [](FadeInOut& fader, bool& up, bool wanted) {
+        if (wanted == std::exchange(up, wanted))
+            return;
+        if (wanted)
+            fader.FadeIn();
+        else
+            fader.FadeOut();
+    };
+    follow(*noticeBlockFader, noticeBlockUp_,
+           newNotificationView.get()->isOn() || dialogYesNoView.get()->isOn() || dialogCustom.get()->isOn());
+    // The guide speaks over the set-up windows, and is dimmed with the rest behind the menu.
+    bool menuOn = false;
+    for (const BaseView* view : AllWindows())
+        menuOn = menuOn || (view->layer() == ScreenLayer::Menu && view->isOn());
+    bool guideShows = false;
+    if (const QWidget* guide = canvas(ScreenLayer::Guide))
+        for (const QWidget* part : guide->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            guideShows = guideShows || part->isVisible();
+    follow(*guideBlockFader_, guideBlockUp_, menuOn && guideShows);
+}
+
+BaseView* UIManager::FrontWindow() const {
+    BaseView* front = nullptr;
+    for (BaseView* view : AllWindows())
+        if (view->isOn() && view->layer() > ScreenLayer::Banner &&
+            (!front || std::pair(view->layer(), view->frontStamp()) > std::pair(front->layer(), front->frontStamp())))
+            front = view;
+    return front;
 }
 
 std::vector<BaseView*> UIManager::AllWindows() const {
@@ -370,7 +429,7 @@ void UIManager::ShowGameOver(bool win) {
     if (GameManager* game = GameManager::instance())
         game->PauseQueue();
     gameOverView->Show(win);
-    // In front of every window still fading out, as a dialog comes, the tutorial or not.
+    // In front of a menu window still fading out, as a dialog comes, the tutorial or not.
     gameOverView->BringToFront();
     UpdateState();
 }
@@ -586,12 +645,17 @@ void UIManager::CancelDialogs() {
 }
 
 void UIManager::ShowHUD() {
+    if (hud_ && hud_->parentWidget())
+        hud_->show();
     balanceView->Show();
     if (LogView* log = LogView::instance())
         log->Show();
 }
 
 void UIManager::HideHUD() {
+    // No party, nothing to roll or open: the title menu shows no buttons of one.
+    if (hud_)
+        hud_->hide();
     balanceView->Hide();
     if (LogView* log = LogView::instance())
         log->Hide();
@@ -637,18 +701,18 @@ void UIManager::BalanceViewFromMenu() {
 
 void UIManager::PlaceBalanceView() {
     QWidget* sheet = balanceView->root();
-    if (!sheet || !blockLayer_)
+    QWidget* place = canvas(balanceInMenu_ ? ScreenLayer::Menu : ScreenLayer::Panels);
+    if (!sheet || !place)
         return;
-    // In front of the other panels, and never of a window: raised among the windows it would
-    // cover them, and the block layer put under it would dim them.
-    sheet->stackUnder(blockLayer_);
+    if (sheet->parentWidget() != place) {
+        sheet->setParent(place);
+        sheet->setVisible(balanceView->gameObject()->isActive());
+    }
+    // Behind the game-over screen in the menus; in front of the other panels among them.
     if (balanceInMenu_)
-        blockLayer_->stackUnder(sheet);
-}
-
-void UIManager::PlaceOverPanels(QWidget& overlay) {
-    if (blockLayer_)
-        overlay.stackUnder(blockLayer_);
+        sheet->lower();
+    else
+        sheet->raise();
 }
 
 void UIManager::SetNewCanvas(QWidget* canvas) {

@@ -14,6 +14,7 @@
 #include "ui/DialogYesNo.h"
 #include "ui/ManagedWindow.h"
 #include "ui/NameForCardsView.h"
+#include "ui/ScreenLayers.h"
 #include "ui/UIState.h"
 
 #include <QPointer>
@@ -74,10 +75,13 @@ public:
     // How many names of windows asked to the front while off are kept for issue reports.
     static constexpr std::size_t kTempWindowsDataKept = 20;
 
-    // The window layer over the board: every window's root widget is made under it. Set before the
-    // game scene is built; null (model-only runs) makes windows without faces.
+    // The window layer over the board, with its fixed layers (`ScreenLayers`) made under it: every
+    // window's root widget is made in one of them. Set before the game scene is built; null
+    // (model-only runs) makes windows without faces.
     static void SetCanvas(QWidget* layer);
     static QWidget* canvas();
+    // One of the fixed layers of the window layer; null without one.
+    static QWidget* canvas(ScreenLayer layer);
 
     UIManager();
     ~UIManager() override;
@@ -99,6 +103,9 @@ public:
     ButtonPressing* menuButton = nullptr;
     // The block layer behind the menu windows.
     FadeInOut* blockLayerFader = nullptr;
+    // The dimming behind a notice or question of the menus, the editor or the turn engine, while
+    // one is on.
+    FadeInOut* noticeBlockFader = nullptr;
 
     // The windows, each on its own scene object, made with the manager; each face is made when its
     // window is first reached (`ManagedWindow`).
@@ -253,20 +260,21 @@ public:
     // Moves every window back to the middle of the layer, undoing drags; the balance sheet, the
     // game log and the turn banner keep their places.
     void ResetPositions();
-    // Brings an open window in front of its siblings (the balance sheet in front of the other
-    // panels only); nothing while the tutorial runs. A window that is off is logged and recorded
-    // instead.
+    // Brings an open window in front of the others of its layer (the balance sheet in front of
+    // the other panels only); nothing while the tutorial runs. A window that is off is logged and
+    // recorded instead.
     void ActivateView(BaseView& view);
+    // The window the keys go to: of the windows on, the one in the frontmost layer, and in it the
+    // one brought to the front last; null when none is on. The balance sheet is a panel of the
+    // board, never in front.
+    BaseView* FrontWindow() const;
     // The drag parent and bounds of every drag handle: the character window's own canvas (true)
     // or the window layer.
     void SetDraggableCanvas(bool isNew);
-    // The balance sheet drawn over the block layer, behind the game-over screen, and back among
-    // the heads-up panels under the block layer.
+    // The balance sheet drawn in the menu layer, over the block layer and behind the game-over
+    // screen, and back among the board's panels under the block layer.
     void BalanceViewToMenu();
     void BalanceViewFromMenu();
-    // An overlay of the board (the turn banner) in front of the heads-up panels and the sheet, and
-    // behind every window and the block layer.
-    void PlaceOverPanels(QWidget& overlay);
     bool balanceViewInMenu() const { return balanceInMenu_; }
     // The character window's own canvas, while it shows one.
     void SetNewCanvas(QWidget* canvas);
@@ -316,14 +324,19 @@ protected:
 
 private:
     template <class View>
-    View* MakeWindow(const char* name);
+    View* MakeWindow(const char* name, ScreenLayer layer);
+    // A full-size dimming panel alone in its layer, with its fader.
+    FadeInOut* MakeBlockLayer(const char* name, ScreenLayer layer, QPointer<QWidget>& widget);
+    // The dimming of the notices follows whether one is on, that of the tutorial's guide whether
+    // it shows anything behind a window of the menu layer.
+    void FollowDimming();
     void MakeHud();
     void SwitchOffPartyButtons();
     static constexpr int kSpriteCacheKilobytes = 64 * 1024;
     Task WaitFreeState();
     bool FreeForTheDice() const;
     void ShowPendingNewNotification();
-    // The balance sheet in its place among the layer's widgets (`balanceViewInMenu`).
+    // The balance sheet in its layer and its place there (`balanceViewInMenu`).
     void PlaceBalanceView();
     // The block layer covers the window layer, the windows are centred in it again and the
     // balance sheet docks along its edge.
@@ -342,6 +355,11 @@ private:
     std::optional<NewNotice> pendingNewNotice_;
     QPointer<HudPanel> hud_;
     QPointer<QWidget> blockLayer_;
+    QPointer<QWidget> noticeBlock_;
+    bool noticeBlockUp_ = false;
+    FadeInOut* guideBlockFader_ = nullptr;
+    QPointer<QWidget> guideBlock_;
+    bool guideBlockUp_ = false;
     QPointer<QWidget> newCanvas_;
     QPointer<QObject> layerWatcher_;
     Subscription languageChanged_;

@@ -29,7 +29,7 @@ QString Unstyled(StyleRole role) {
                 "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
                 "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }");
         case StyleRole::BlockLayer:
-            return QStringLiteral("#BlockLayer { background: %1; }")
+            return QStringLiteral("#BlockLayer, #GuideBlock, #NoticeBlock { background: %1; }")
                 .arg(ArtPalette::SeeThrough(ArtPalette::kBlockShade, 150));
         case StyleRole::Hud:
             return QStringLiteral(

@@ -57,11 +57,12 @@ protected:
     std::unique_ptr<QWidget> layer;
 };
 
-TEST_F(BaseViewWidgetTest, AFaceIsMadeOnceWhenFirstNeededInItsWindowsPlaceAmongTheLayersWidgets) {
+TEST_F(BaseViewWidgetTest, AFaceIsMadeOnceWhenFirstNeededInItsLayerOverTheFacesBeforeAndUnderTheLayersInFront) {
     auto* first = Make<FacedView>("First");
     auto* second = Make<FacedView>("Second");
-    // Made after both windows: drawn over both faces, whenever they are made.
-    auto* over = new QWidget(layer.get());
+    // A notice's widget made before both faces: drawn over both, whenever they are made.
+    auto* over = new QWidget(UIManager::canvas(ScreenLayer::Notices));
+    over->show();
     Step(2);
     EXPECT_EQ(first->facesMade, 0);
     EXPECT_EQ(second->facesMade, 0);
@@ -75,15 +76,23 @@ TEST_F(BaseViewWidgetTest, AFaceIsMadeOnceWhenFirstNeededInItsWindowsPlaceAmongT
     ASSERT_NE(first->root(), nullptr);
     EXPECT_EQ(first->facesMade, 1);
     EXPECT_EQ(second->facesMade, 1);
-    const QObjectList& stacking = layer->children();
-    EXPECT_LT(stacking.indexOf(first->root()), stacking.indexOf(second->root()));
-    EXPECT_LT(stacking.indexOf(second->root()), stacking.indexOf(over));
+    const QWidget* windows = UIManager::canvas(ScreenLayer::Windows);
+    ASSERT_EQ(first->root()->parentWidget(), windows);
+    ASSERT_EQ(second->root()->parentWidget(), windows);
+    // The window shown first lies under the one shown after it, whatever their order of making.
+    const QObjectList& stacking = windows->children();
+    EXPECT_LT(stacking.indexOf(second->root()), stacking.indexOf(first->root()));
+    EXPECT_GT(first->frontStamp(), second->frontStamp());
+    const QObjectList& layers = layer->children();
+    EXPECT_LT(layers.indexOf(windows), layers.indexOf(over->parentWidget()));
+    EXPECT_EQ(layer->childAt(first->root()->geometry().center()), first->root());
+    EXPECT_EQ(layer->childAt(over->geometry().center()), over);
 }
 
 TEST_F(BaseViewWidgetTest, TheFaceIsMadeUnderTheLayerCentredAndOffWithItsWindow) {
     auto* view = Make<FacedView>("Faced");
     ASSERT_NE(view->root(), nullptr);
-    EXPECT_EQ(view->root()->parentWidget(), layer.get());
+    EXPECT_EQ(view->root()->parentWidget(), UIManager::canvas(ScreenLayer::Windows));
     EXPECT_EQ(view->root()->objectName(), "Faced");
     EXPECT_EQ(view->root()->geometry(), QRect(300, 250, 200, 100));
     EXPECT_FALSE(view->root()->isVisible());

@@ -275,7 +275,8 @@ TEST_F(BookingByDragTest, AWindowIsDraggedByItsFaceAndStaysWhereItIsDropped) {
     QTest::mouseMove(screen(), grip + QPoint(100, 50));
     QTest::mouseRelease(screen(), Qt::LeftButton, {}, grip + QPoint(100, 50));
     EXPECT_EQ(face->pos(), before + QPoint(100, 50));
-    EXPECT_EQ(face->parentWidget(), &canvas());
+    // Back in its own layer once dropped.
+    EXPECT_EQ(face->parentWidget(), UIManager::canvas(ScreenLayer::Windows));
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST_F(HudPanelsScreenTest, TheBannerShowsOverTheBoardAndGoes) {
 }
 
 TEST_F(HudPanelsScreenTest, AHoverOnAHudButtonShowsItsHintBesideThePointer) {
+    // The heads-up display a party shows.
+    ui->ShowHUD();
     QPushButton* bank = ui->hud()->bankButton();
     HintBubble* hint = ui->gameObject()->addComponent<HintBubble>();
     hint->title = "Банк";

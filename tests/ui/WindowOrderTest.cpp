@@ -2,8 +2,7 @@
 // heads-up buttons, with each of its buttons reached where it is drawn, at the game window's sizes
 // and in both languages, after the player has pressed the sheet and the log as players do. Each
 // window is opened by the operation the game opens it with, alone, and kept as a picture.
-#include "support/PackagedParty.h"
-#include "support/screens/GameScreenSetup.h"
+#include "support/screens/PartyScreen.h"
 #include "support/screens/Screenshots.h"
 #include "support/screens/WindowCoverChecks.h"
 #include "support/screens/WindowFitChecks.h"
@@ -59,15 +58,9 @@ protected:
     void SetUp() override {
         Prefs::SetInt("NeedGameUpdate", 0);
         const auto& [size, language] = GetParam();
-        screen = MakeGameScreen(size.width(), size.height(), language);
-        StepSeconds(kFrame);
+        screen = MakePartyScreen(size, language, 20261218);
         game = GameManager::instance();
         ui = UIManager::instance();
-        // The testers' overlay stays off, as a player's build has it.
-        ui->debugView->gameObject()->setActive(false);
-        Random::Seed(20261218);
-        StartPackagedParty({false, true});
-        StepSeconds(1.0);
         human = game->players.at(0);
     }
     void TearDown() override {
@@ -75,12 +68,7 @@ protected:
         screen.reset();
     }
 
-    // The frames of that long; then the events they posted (the layouts of what they showed).
-    static void StepSeconds(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i)
-            Scene::current().step(kFrame);
-        QCoreApplication::processEvents();
-    }
+    static void StepSeconds(double seconds) { StepScreenSeconds(seconds); }
 
     // The player looks at the sheet's assets and presses the game log, where they lie.
     void PressThePanels() {

@@ -102,6 +102,9 @@ TEST_P(WindowScreenshotsTest, TheHeadsUpDisplayFitsTheLayerAlongItsBottom) {
     SetScreenSize(size.width, size.height);
     const HudPanel* hud = ui->hud();
     ASSERT_NE(hud, nullptr);
+    // None before a party: the title menu has nothing to roll or open.
+    EXPECT_FALSE(hud->isVisible());
+    ui->ShowHUD();
     EXPECT_TRUE(hud->isVisible());
     EXPECT_TRUE(canvas().rect().contains(hud->geometry()));
     EXPECT_EQ(hud->geometry().bottom(), canvas().rect().bottom());

@@ -2,6 +2,7 @@
 
 #include "ui/CameraMovement.h"
 #include "ui/InputRecord.h"
+#include "ui/board/WindowLayer.h"
 
 #include <QGraphicsView>
 #include <QTouchEvent>
@@ -19,9 +20,8 @@ void BoardInput::Feed(CameraMovement& camera, const QGraphicsView& view, const Q
     const QPointF inViewport = viewport->mapFrom(window, inWindow);
     camera.pointer.position = ToCamera(inViewport, viewport->height());
     camera.pointer.inFocusedWindow = window->isActiveWindow() && QRectF(viewport->rect()).contains(inViewport);
-    const QWidget* underPointer =
-        windowLayer ? windowLayer->childAt(windowLayer->mapFrom(window, inWindow.toPoint())) : nullptr;
-    camera.pointer.overUIObject = underPointer != nullptr;
+    camera.pointer.overUIObject =
+        windowLayer && WindowLayer::TakesPointerAt(*windowLayer, windowLayer->mapFrom(window, inWindow.toPoint()));
     camera.pointer.wheelSteps = InputRecord::Current().wheel();
 }
 

@@ -297,13 +297,13 @@ void GameOverView::Leave(bool toSavedGames) {
         sounds->PlayRandomSong();
 }
 
-void GameOverView::OnUpdate() {
-    if (!TakesKeys() || askingRestart_ || restartAnsweredFrame_ == scene().clock().frameCount())
-        return;
-    if (DialogKeys::Back() || DialogKeys::Confirm()) {
-        DialogKeys::Click();
-        GoToMenu();
-    }
+bool GameOverView::AnswerKeys() {
+    // A question still waiting for another to be answered is not yet in front.
+    if (askingRestart_ || !(DialogKeys::Back() || DialogKeys::Confirm()))
+        return false;
+    DialogKeys::Click();
+    GoToMenu();
+    return true;
 }
 
 void GameOverView::OnRestartGameBtnPressed() {
@@ -317,7 +317,6 @@ void GameOverView::OnRestartGameBtnPressed() {
 
 void GameOverView::RestartGameResponse(bool response) {
     askingRestart_ = false;
-    restartAnsweredFrame_ = scene().clock().frameCount();
     if (!response)
         return;
     Hide();

@@ -56,9 +56,8 @@ public:
 
 protected:
     QWidget* MakeWidget(QWidget* canvas) override;
-    // Escape and Return press the menu button, unless the restart question is open or has just
-    // taken the same key.
-    void OnUpdate() override;
+    // Escape and Return press the menu button, unless the restart question is open.
+    bool AnswerKeys() override;
 
 private:
     void Leave(bool toSavedGames);
@@ -77,5 +76,4 @@ private:
     QPushButton* loadButton_ = nullptr;
     QPushButton* restartButton_ = nullptr;
     bool askingRestart_ = false;
-    int64_t restartAnsweredFrame_ = -1;
 };

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 void TutorialPointer::OnCreate() {
-    originalParent_ = UIManager::canvas();
+    originalParent_ = UIManager::canvas(ScreenLayer::Guide);
     if (originalParent_) {
         mark_ = new QFrame(originalParent_);
         mark_->setObjectName("TutorialPointer");

@@ -18,7 +18,8 @@ constexpr int kMargin = 12;
 }  // namespace
 
 void TutorialPopup::OnCreate() {
-    QWidget* canvas = UIManager::canvas();
+    // Over the windows it speaks of, and dimmed with them behind the menus.
+    QWidget* canvas = UIManager::canvas(ScreenLayer::Guide);
     if (!canvas)
         return;
     label_ = new QLabel(canvas);
@@ -46,8 +47,6 @@ void TutorialPopup::setupPopup(int32_t key, const OrderedMap<std::string, std::s
     key_ = key;
     vars_ = vars;
     ShowText();
-    if (label_)
-        label_->raise();
     FadeTo(1);
 }
 

@@ -2,6 +2,8 @@
 
 #include "support/screens/WindowFitChecks.h"
 
+#include "ui/board/WindowLayer.h"
+
 #include <QAbstractButton>
 #include <QScrollArea>
 #include <QTest>
@@ -29,6 +31,26 @@ bool ScrolledOutOfView(const QWidget& button, const QWidget& window) {
     return false;
 }
 
+// The shown widgets drawn after the widget among its siblings; of a full-size layer among them,
+// the shown widgets inside it instead.
+std::vector<const QWidget*> DrawnOver(const QWidget& widget) {
+    std::vector<const QWidget*> over;
+    const QObjectList& siblings = widget.parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(&widget)) + 1; i < siblings.size(); ++i) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+        if (!sibling || !sibling->isVisible())
+            continue;
+        if (!dynamic_cast<const WindowLayer*>(sibling)) {
+            over.push_back(sibling);
+            continue;
+        }
+        for (const QObject* object : sibling->children())
+            if (const auto* inside = qobject_cast<const QWidget*>(object); inside && inside->isVisible())
+                over.push_back(inside);
+    }
+    return over;
+}
+
 }  // namespace
 
 std::vector<std::string> WindowCoverFaults(QWidget& window) {
@@ -38,15 +60,14 @@ std::vector<std::string> WindowCoverFaults(QWidget& window) {
         faults.push_back(Name(window) + " is not shown");
         return faults;
     }
-    // The layer's children in their stacking order, the last drawn in front.
-    const QObjectList& siblings = layer->children();
-    const qsizetype at = siblings.indexOf(&window);
-    for (qsizetype i = at + 1; i < siblings.size(); ++i) {
-        const auto* over = qobject_cast<const QWidget*>(siblings[i]);
-        if (over && over->isVisible() && over->geometry().intersects(window.geometry()))
-            faults.push_back(Name(*over) + " at " + RectText(over->geometry()) + " lies over " + Name(window) + " at " +
-                             RectText(window.geometry()));
-    }
+    // What is drawn in front of the window: the later children of its layer, and of every layer
+    // in front of its own, up to the game window.
+    const QRect place = InTopLevel(window);
+    for (const QWidget* level = &window; level->parentWidget() && !level->isWindow(); level = level->parentWidget())
+        for (const QWidget* over : DrawnOver(*level))
+            if (InTopLevel(*over).intersects(place))
+                faults.push_back(Name(*over) + " at " + RectText(InTopLevel(*over)) + " lies over " + Name(window) +
+                                 " at " + RectText(place));
     QWidget* top = window.window();
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || ScrolledOutOfView(*button, window))

@@ -233,7 +233,8 @@ TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, at);
         return boardPressed;
     };
-    // The heads-up display takes the pointer; the board around it stays the board's.
+    // The heads-up display, as a party shows it, takes the pointer; the board around it stays the board's.
+    UIManager::instance()->hud()->show();
     const QRegion hud = layer.inputRegion();
     QPushButton* dice = UIManager::instance()->hud()->turnButton();
     const QPoint onDice = dice->mapTo(screen.get(), dice->rect().center());
@@ -268,6 +269,38 @@ TEST_F(BoardViewTest, ThePointerReachesTheBoardWhereverTheLayerShowsNoWidget) {
     EXPECT_EQ(layer.inputRegion(), hud);
     EXPECT_TRUE(reachesBoard(QPoint(650, 350)));
     delete window;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoardViewTest, APressOnASeeThroughPanelOfAFrontLayerReachesTheControlOfALowerLayerOrTheBoard) {
+    bool boardPressed = false;
+    new EventWatcher(screen->boardView()->viewport(), [&boardPressed](QEvent& event) {
+        if (event.type() == QEvent::MouseButtonPress)
+            boardPressed = true;
+    });
+    // A window's button, and over it and beyond it a text panel of the tutorial's guide that lets
+    // the pointer by.
+    auto* button = new QPushButton("Take", UIManager::canvas(ScreenLayer::Windows));
+    button->setGeometry(50, 50, 200, 100);
+    button->show();
+    auto* bubble = new QWidget(UIManager::canvas(ScreenLayer::Guide));
+    bubble->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bubble->setGeometry(0, 0, 500, 300);
+    bubble->show();
+    Scene::current().step(kFrame);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, QPoint(150, 100));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(boardPressed);
+    QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, QPoint(400, 250));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(boardPressed);
+    delete bubble;
+    delete button;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(TutorialHintsTest, ThePointerGrowsOnItsTargetPulsesAndHidingLeavesNoTween
     pointer->HidePointer();
     EXPECT_FALSE(pointer->isGrowing());
     EXPECT_FALSE(pointer->isPulsing());
-    EXPECT_EQ(pointer->widget()->parentWidget(), &canvas());
+    EXPECT_EQ(pointer->widget()->parentWidget(), UIManager::canvas(ScreenLayer::Guide));
     const QColor colour = pointer->color();
     const QSizeF size = pointer->size();
     StepSeconds(1);

@@ -19,6 +19,8 @@ using C = TutorialControl;
 using TutorialScreenshotsTest = TutorialFixture;
 
 TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstrationMidDragAtEverySize) {
+    // The dice of the heads-up display the tutorial's party shows.
+    ui->ShowHUD();
     for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1024, 600}, {1280, 720}, {1920, 1080}}) {
         SetScreenSize(width, height);
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
