@@ -15,8 +15,10 @@ namespace {
 
 using namespace BoardGeometry;
 
-// The camera's defaults are given for a view 720 pixels high; on this board they are these.
-constexpr double kGlideSpeedPixels = 300;
+// The camera's defaults are given for a view 720 pixels high; on this board they are these. The
+// glide is the scene's own, three times the default: the dice and the turn banner wait for it, and
+// across this board the default takes up to six seconds.
+constexpr double kGlideSpeedPixels = 900;
 constexpr double kArrivalSquarePixels = 50;
 
 double Now() {
