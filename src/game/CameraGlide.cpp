@@ -15,8 +15,10 @@ namespace {
 
 using namespace BoardGeometry;
 
-// The camera's defaults are given for a view 720 pixels high; on this board they are these.
-constexpr double kGlideSpeedPixels = 300;
+// The camera's defaults are given for a view 720 pixels high; on this board they are these. The
+// glide is the scene's own, three times the default: the dice and the turn banner wait for it, and
+// across this board the default takes up to six seconds.
+constexpr double kGlideSpeedPixels = 900;
 constexpr double kArrivalSquarePixels = 50;
 
 double Now() {
@@ -58,8 +60,9 @@ void CameraGlide::FitBoardSize(int32_t cellCount, float halfViewHeight) {
 void CameraGlide::MoveTo(const QVector3D& target) {
     startTime = Now();
     startMarker = position_;
+    wanted_ = -target;
     // Clamped even during a pinch: a hand-over then must not glide the view off the board.
-    endMarker = ClampToLimits(-target);
+    endMarker = ClampToLimits(wanted_);
     journeyLength = startMarker.distanceToPoint(endMarker);
     autoMoving = true;
     nextTarget_.reset();
@@ -144,9 +147,9 @@ void CameraGlide::UpdateCameraSettings(int32_t width, int32_t height) {
     boundary_ = limits;
     position_ = CameraFixedPosition(position_);
     // A glide under way ends inside the new limits, on time: an end the board can no longer reach
-    // would keep it gliding.
+    // would keep it gliding. Limits that grew let it reach the point it was asked for after all.
     if (autoMoving)
-        endMarker = ClampToLimits(endMarker);
+        endMarker = ClampToLimits(wanted_);
 }
 
 QVector3D CameraGlide::ClampToLimits(const QVector3D& position) {

@@ -93,6 +93,8 @@ private:
     bool InArrivalSquare() const;
 
     std::optional<Boundary> boundary_;
+    // The board position the glide under way was asked for, before the limits clamped it.
+    QVector3D wanted_;
     // The glide that starts when the one to a new current player arrives.
     std::optional<QVector3D> nextTarget_;
     Subscription resolutionChanged_;

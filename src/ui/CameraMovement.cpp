@@ -32,6 +32,7 @@ bool CameraMovement::moveBottom() const {
 }
 
 void CameraMovement::OnUpdate() {
+    readPointer();
     if (autoMoving)
         Glide();
     else if (!cameraMovingByMouse() || dragging || !PointerReachesBoard())

@@ -7,6 +7,7 @@
 #include <QVector3D>
 
 #include <cstdint>
+#include <functional>
 
 // Shows the board through a fixed camera by moving the board itself: the glide of the turn engine,
 // and the player's own panning by edge scrolling and dragging, kept inside the pan limits. Sits on
@@ -16,6 +17,10 @@ class CameraMovement : public CameraGlide {
 public:
     // The pointer of this frame.
     BoardPointer pointer;
+    // Reads the pointer just before the camera runs, as the screen stands now: a window that a
+    // click has just closed must not leave the camera the pointer of the frame before, with no
+    // window over the board any more. Set by the board view; tests fill the pointer by hand.
+    std::function<void()> readPointer = [] {};
 
     // Edge scrolling: the zone's width in pixels, the speed gained each frame and the top speed,
     // in world units per second.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -92,7 +93,11 @@ void InputRecord::Wheel(float delta) {
     Add(Kind::Wheel, 0, delta);
 }
 
-bool InputRecord::Feed(const QEvent& event) {
+void InputRecord::PointerOf(const QMouseEvent& mouse, const QWidget* receiver) {
+    PointerMoved(receiver ? receiver->mapTo(receiver->window(), mouse.position()) : mouse.position());
+}
+
+bool InputRecord::Feed(const QEvent& event, const QWidget* receiver) {
     switch (event.type()) {
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(event);
@@ -109,18 +114,18 @@ bool InputRecord::Feed(const QEvent& event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
             const auto& mouse = static_cast<const QMouseEvent&>(event);
-            PointerMoved(mouse.scenePosition());
+            PointerOf(mouse, receiver);
             MousePressed(MouseIndex(mouse.button()));
             return true;
         }
         case QEvent::MouseButtonRelease: {
             const auto& mouse = static_cast<const QMouseEvent&>(event);
-            PointerMoved(mouse.scenePosition());
+            PointerOf(mouse, receiver);
             MouseReleased(MouseIndex(mouse.button()));
             return true;
         }
         case QEvent::MouseMove:
-            PointerMoved(static_cast<const QMouseEvent&>(event).scenePosition());
+            PointerOf(static_cast<const QMouseEvent&>(event), receiver);
             return true;
         case QEvent::Wheel:
             // One notch of an ordinary wheel is 120 eighths of a degree.

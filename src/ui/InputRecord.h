@@ -8,6 +8,8 @@
 #include <vector>
 
 class QEvent;
+class QMouseEvent;
+class QWidget;
 
 // The keys, mouse buttons, pointer and wheel of the game screen, as the frame reads them. The game
 // screen feeds it its Qt events as they come; an event belongs to the next frame to run, so
@@ -31,8 +33,11 @@ public:
     // The pointer in window coordinates.
     void PointerMoved(QPointF position);
     void Wheel(float delta);
-    // Any Qt key, mouse or wheel event; others are ignored. Answers whether it was taken.
-    bool Feed(const QEvent& event);
+    // Any Qt key, mouse or wheel event; others are ignored. Answers whether it was taken. A mouse
+    // event's position is the receiver's own, taken to the receiver's window; without a receiver
+    // it is taken as the window's. (Its scene position is the window's only when the platform
+    // sent it: one sent straight to a widget carries the widget's.)
+    bool Feed(const QEvent& event, const QWidget* receiver = nullptr);
 
     // Reading, for the frame running now.
     bool GetKeyDown(int key) const;
@@ -55,6 +60,7 @@ private:
     };
 
     void Add(Kind kind, int code, float amount = 0);
+    void PointerOf(const QMouseEvent& mouse, const QWidget* receiver);
     bool Has(Kind kind, int code) const;
     static int64_t FrameToRun();
     static int64_t FrameRunning();

@@ -11,6 +11,13 @@
 
 #include <utility>
 
+namespace {
+
+// How long after the hand-over a banner waiting for the view may still come up, in seconds.
+constexpr double kLatestShow = 2.0;
+
+}  // namespace
+
 void TurnMessageView::OnCreate() {
     fader = gameObject()->getComponent<FadeInOut>();
     if (!fader)
@@ -47,9 +54,11 @@ void TurnMessageView::Show(std::string text) {
         FadeIn();
         return;
     }
+    // A banner still up names the player before, whose turn is over: it goes at once.
+    fader->OnFadedOut();
     // A faded-out banner is off, and so would be its wait; it stays see-through meanwhile.
     gameObject()->setActive(true);
-    startTask(ShowOnArrival(title));
+    startTask(ShowOnArrival(title, scene().clock().time() + kLatestShow));
 }
 
 void TurnMessageView::FadeIn() {
@@ -61,11 +70,14 @@ void TurnMessageView::FadeIn() {
     startTask(FadeOutLater(title, secondsToShow));
 }
 
-Task TurnMessageView::ShowOnArrival(std::string shown) {
+Task TurnMessageView::ShowOnArrival(std::string shown, double latest) {
     // The banner names the new player once the view has come to them: never over the token of
     // the one before.
     co_await until([] { return !CameraGlide::super; });
-    if (title == shown)
+    // Any later the player's turn is under way, or the next one's: no banner then.
+    if (title == shown && scene().clock().time() > latest)
+        fader->OnFadedOut();
+    else if (title == shown)
         FadeIn();
 }
 

@@ -11,7 +11,8 @@ class QLabel;
 
 // The turn banner over the board: it fades in with a text and out by itself after a while. A
 // later banner with another text keeps its own full time. While the view glides to a new current
-// player the banner waits for its arrival.
+// player the banner waits for its arrival, the one before gone at once; one that would come too
+// long after the hand-over is dropped.
 class TurnMessageView : public Component {
 public:
     std::string title;
@@ -28,7 +29,7 @@ protected:
 
 private:
     void FadeIn();
-    Task ShowOnArrival(std::string shown);
+    Task ShowOnArrival(std::string shown, double latest);
     Task FadeOutLater(std::string shown, double seconds);
     void Place();
 

@@ -12,6 +12,7 @@
 #include "engine/NotificationHub.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "game/CameraGlide.h"
 #include "game/GameManager.h"
 #include "market/StockDebugView.h"
 #include "market/StockManager.h"
@@ -777,7 +778,7 @@ void UIManager::UpdateState() {
         return;
     blockLayerFader->FadeOut();
     state = GetStateForUI();
-    if (state == UIState::Blocked || game->state != GameState::Waiting) {
+    if (!FreeForTheDice()) {
         turnButton->toggleInteractable(false);
         // One wait is enough: every later call while it runs would only add a copy of it.
         if (!waitingForFreeState_) {
@@ -796,7 +797,9 @@ void UIManager::UpdateState() {
 
 bool UIManager::FreeForTheDice() const {
     const GameManager* game = GameManager::instance();
-    return !MenuIsOpened() && (!game || game->state == GameState::Waiting) && GetStateForUI() == UIState::Free;
+    // The dice wait for the view to reach the new player too: the player rolls seeing the token.
+    return !MenuIsOpened() && (!game || game->state == GameState::Waiting) && GetStateForUI() == UIState::Free &&
+           !CameraGlide::super;
 }
 
 Task UIManager::WaitFreeState() {

@@ -1,11 +1,14 @@
 // The current player's token is where the player can see it: at the start of a party and at every
 // hand-over of a year of turns it lies clear of the heads-up panels, the buttons and the turn
-// banner, the view has come to it before the banner names its player, with humans and opponents
-// mixed and the pointer resting on a control at the window's edge, and the board's drag brings
-// every corner of the ring there too, at each window size the game is laid out for.
+// banner, the view has come to it before the dice light and before the banner names its player
+// (within 2.5 s, and no banner names another), with humans and opponents mixed and the pointer
+// resting on a control at the window's edge, a window closed at the edge leaves the board where
+// it was, and the board's drag brings every corner of the ring there too, at each window size the
+// game is laid out for.
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "config/BuildInfo.h"
 #include "engine/Transform.h"
 #include "game/BoardCell.h"
 #include "shell/MenuView.h"
@@ -60,6 +63,11 @@ protected:
         // The banner names the player, as the game's own text does.
         resources.write("Database/newLocalization.csv", "Key,Ru,En\nturnMessage,Ходит @player,@player's turn\n");
         screenSize = GetParam();
+        // The players' build: the testers' overlay of a debug build is not over the board to
+        // take the pointer.
+        BuildInfo build = BuildInfo::Current();
+        build.debugBuild = false;
+        BuildInfo::Set(build);
     }
 
     BoardView& Board() const { return *screen->boardView(); }
@@ -93,11 +101,21 @@ protected:
         return static_cast<float>(std::max(std::abs(centre.x() - token.x()), std::abs(centre.y() - token.y())));
     }
     // The pointer of the game window rests on the button, as after a click of it.
-    void RestPointerOn(QWidget* button) {
+    void RestPointerOn(QWidget* button) { RestPointerOn(button->mapTo(screen.get(), button->rect().center())); }
+    void RestPointerOn(QPoint at) {
         screen->activateWindow();
         QApplication::setActiveWindow(screen.get());
-        QTest::mouseMove(screen->windowHandle(), button->mapTo(screen.get(), button->rect().center()));
+        QTest::mouseMove(screen->windowHandle(), at);
         Step();
+    }
+    // A point at the game window's left edge where the board shows, no widget over it, as far as
+    // the open windows leave one (a menu's block layer covers it all).
+    QPoint LeftEdge() const {
+        const QWidget* layer = UIManager::canvas();
+        for (int y = 0; y < screen->height(); y += 10)
+            if (!layer->childAt(layer->mapFrom(screen.get(), QPoint(2, y))))
+                return {2, y};
+        return {2, screen->height() / 2};
     }
     // Why the rectangle of the game window is not in its free part, or nothing when it is.
     std::string NotFree(const QRect& rect) const {
@@ -226,7 +244,7 @@ TEST_P(TokenInViewFlowTest, TheCurrentTokenLiesClearOfThePanelsAtEveryHandOverAn
     }
 }
 
-TEST_P(TokenInViewFlowTest, EveryHandOverBetweenHumansAndOpponentsEndsOnTheNewPlayerBeforeTheBannerNamesThem) {
+TEST_P(TokenInViewFlowTest, EveryHandOverBetweenHumansAndOpponentsEndsOnTheNewPlayerBeforeTheDiceAndItsBannerComeUp) {
     script.throwDice = false;
     StartParty({0, 1, 2, 3}, {false, true, false, true});
     // The player clicked the dice and left the pointer there, in the bottom edge zone.
@@ -236,6 +254,9 @@ TEST_P(TokenInViewFlowTest, EveryHandOverBetweenHumansAndOpponentsEndsOnTheNewPl
     const Player* glidingTo = nullptr;
     const Player* named = nullptr;
     std::map<bool, int32_t> arrivals;
+    const Player* handedTo = nullptr;
+    int32_t handedAt = 0;
+    bool bannerSeen = false;
     const auto check = [&](const Player& current, const char* when) {
         const std::string fault = NotFree(OnScreen(*Board().tokenOf(&current)));
         if (fault.empty())
@@ -258,10 +279,31 @@ TEST_P(TokenInViewFlowTest, EveryHandOverBetweenHumansAndOpponentsEndsOnTheNewPl
             EXPECT_LE(OffCentre(*current), arrival) << "the view stopped short of " << current->title;
             check(*current, "on arrival at");
         }
-        // While the banner names the new player, their token is in view, clear of the banner too.
-        // (The one before may still be fading out as the view sets off.)
-        if (BannerShows() && named != current &&
-            ui->turnMessageView->label()->text().contains(QString::fromStdString(current->title))) {
+        // The dice wait for the view to reach the new player.
+        if (CameraGlide::super) {
+            EXPECT_FALSE(ui->turnButton->IsInteractable()) << "Roll is lit before the view came to " << current->title;
+        }
+        // A banner shown names the player whose turn it is, once the view has come to them, and
+        // their token is in view, clear of the banner too.
+        const bool namesCurrent =
+            BannerShows() && ui->turnMessageView->label()->text().contains(QString::fromStdString(current->title));
+        if (BannerShows()) {
+            EXPECT_TRUE(namesCurrent) << "the banner reads " << ui->turnMessageView->label()->text().toStdString()
+                                      << " in " << current->title << "'s turn";
+        }
+        // Every hand-over has its banner within 2.5 s.
+        if (current != handedTo) {
+            EXPECT_TRUE(!handedTo || bannerSeen) << "no banner named " << handedTo->title;
+            handedTo = current;
+            handedAt = frame;
+            bannerSeen = false;
+        }
+        if (namesCurrent && !bannerSeen) {
+            bannerSeen = true;
+            EXPECT_LE(frame - handedAt, 100)
+                << "the banner named " << current->title << " only after " << (frame - handedAt) << " frames";
+        }
+        if (namesCurrent && named != current) {
             named = current;
             EXPECT_EQ(glidingTo, nullptr) << "the banner names " << current->title << " before the view came";
             check(*current, "under the banner naming");
@@ -282,10 +324,10 @@ TEST_P(TokenInViewFlowTest, TheBoardStaysWhereItIsThroughTheBankTheStocksAndTheS
             Step();
     };
     settle();
-    const auto click = [this](QAbstractButton* button) {
+    // The pointer comes to the button and clicks it at once, in the same frame.
+    const auto click = [](QAbstractButton* button) {
         ASSERT_TRUE(button && button->isVisible() && button->isEnabled())
             << (button ? button->objectName().toStdString() : "no button");
-        RestPointerOn(button);
         QTest::mouseClick(button, Qt::LeftButton);
     };
     const auto inRoot = [](QWidget* root, const char* name) {
@@ -314,10 +356,17 @@ TEST_P(TokenInViewFlowTest, TheBoardStaysWhereItIsThroughTheBankTheStocksAndTheS
     for (const auto& window : windows) {
         SCOPED_TRACE(window.name);
         const QPointF before = Board().viewCentre();
-        click(window.opener);
+        RestPointerOn(window.opener);
         EXPECT_TRUE(Camera().cameraMovingByMouse()) << "the button lies outside the edge zones";
+        click(window.opener);
         settle();
         EXPECT_TRUE(window.opened->isOn());
+        // While the window is open the pointer rests at the window's left edge, on the board.
+        RestPointerOn(LeftEdge());
+        EXPECT_TRUE(Camera().moveLeft());
+        for (int i = 0; i < 120; ++i)
+            Step();
+        EXPECT_EQ(Board().viewCentre(), before) << "the board moved under the open window";
         window.close();
         settle();
         EXPECT_FALSE(window.opened->isOn());
@@ -327,7 +376,8 @@ TEST_P(TokenInViewFlowTest, TheBoardStaysWhereItIsThroughTheBankTheStocksAndTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(TourSizes, TokenInViewFlowTest,
-                         testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1280, 800), QSize(1920, 1080)),
+                         testing::Values(QSize(1024, 600), QSize(1280, 720), QSize(1280, 800), QSize(1366, 768),
+                                         QSize(1600, 900), QSize(1920, 1080)),
                          [](const testing::TestParamInfo<QSize>& info) { return SizeText(info.param); });
 
 }  // namespace

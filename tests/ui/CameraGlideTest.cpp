@@ -102,6 +102,21 @@ TEST_F(CameraGlideTest, LimitsThatShrinkDuringAGlideMoveItsEndAndItStillArrivesO
     EXPECT_EQ(arrivals, 1);
 }
 
+TEST_F(CameraGlideTest, LimitsThatGrowDuringAGlideLetItsEndReachTheTokenAfterAll) {
+    // The view starts wide, so that x may only reach 400, and narrows back while the board glides
+    // toward the token at board x -600: the glide ends with the token at the view's centre.
+    camera->UpdateCameraSettings(1200, 600);
+    glideToNewPlayer(QVector3D(-600, 0, 0));
+    EXPECT_EQ(camera->endMarker, QVector3D(400, 0, 0));
+    stepFrames(10);
+    camera->UpdateCameraSettings(800, 600);
+    EXPECT_EQ(camera->endMarker, QVector3D(600, 0, 0));
+    stepFrames(120);
+    EXPECT_FALSE(camera->autoMoving);
+    EXPECT_NEAR(camera->position().x(), 600, 0.1);
+    EXPECT_FALSE(CameraMovement::super);
+}
+
 TEST_F(CameraGlideTest, AGlideThatCannotMoveArrivesOnItsFirstFrame) {
     const struct {
         const char* name;

@@ -44,21 +44,57 @@ TEST(TurnMessageViewTest, EachBannerStaysUpForItsOwnFullTime) {
     }
 }
 
-TEST(TurnMessageViewTest, WhileTheViewGlidesToTheNewPlayerTheBannerWaitsForItsArrival) {
+TEST(TurnMessageViewTest, WhileTheViewGlidesToTheNewPlayerTheBannerWaitsForItsArrivalUnlessThatComesTooLate) {
+    const struct {
+        const char* name;
+        double glide;
+        bool shows;
+    } cases[] = {
+        {"a glide of a second", 1, true},
+        // The player's turn is well under way by then.
+        {"a glide of three seconds", 3, false},
+    };
+    for (const auto& c : cases) {
+        TurnMessageView* banner = Scene::current().createObject("TurnMessageView")->addComponent<TurnMessageView>();
+        CameraGlide::super = true;
+        banner->Show("Анна");
+        Seconds(c.glide);
+        EXPECT_EQ(banner->fader->alpha(), 0) << c.name;
+        EXPECT_FALSE(banner->fader->isFadingIn()) << c.name;
+        CameraGlide::super = false;
+        Seconds(2 * FrameSeconds);
+        EXPECT_EQ(banner->fader->isFadingIn(), c.shows) << c.name;
+        if (c.shows) {
+            // Its full time counts from then.
+            Seconds(1 - 2 * FrameSeconds);
+            EXPECT_FALSE(banner->fader->isFadingOut()) << c.name;
+            Seconds(2 * FrameSeconds);
+            EXPECT_TRUE(banner->fader->isFadingOut()) << c.name;
+        } else {
+            Seconds(1);
+            EXPECT_EQ(banner->fader->alpha(), 0) << c.name;
+        }
+        banner->gameObject()->destroy();
+        Seconds(FrameSeconds);
+    }
+}
+
+TEST(TurnMessageViewTest, ABannerUpGoesAtOnceWhenTheTurnPassesAndTheNextWaitsForTheView) {
     TurnMessageView* banner = Scene::current().createObject("TurnMessageView")->addComponent<TurnMessageView>();
-    CameraGlide::super = true;
     banner->Show("Анна");
-    Seconds(2);
-    EXPECT_EQ(banner->fader->alpha(), 0);
-    EXPECT_FALSE(banner->fader->isFadingIn());
+    Seconds(0.5);
+    ASSERT_GT(banner->fader->alpha(), 0);
+    CameraGlide::super = true;
+    banner->Show("Борис");
+    // No frame shows the one before while the view glides to the new player.
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(banner->fader->alpha(), 0) << "frame " << frame;
+        Seconds(FrameSeconds);
+    }
     CameraGlide::super = false;
     Seconds(2 * FrameSeconds);
     EXPECT_TRUE(banner->fader->isFadingIn());
-    // Its full time counts from then.
-    Seconds(1 - 2 * FrameSeconds);
-    EXPECT_FALSE(banner->fader->isFadingOut());
-    Seconds(2 * FrameSeconds);
-    EXPECT_TRUE(banner->fader->isFadingOut());
+    EXPECT_EQ(banner->title, "Борис");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ui/board/TokenOverlay.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTouchEvent>
 #include <QWheelEvent>
 
@@ -188,6 +189,10 @@ void BoardView::ConfigureCamera(CameraMovement& camera) {
     if (AspectRatio* fit = camera.gameObject()->getComponent<AspectRatio>())
         fit->resolution = camera.viewSize;
     configured_ = &camera;
+    camera.readPointer = [view = QPointer<BoardView>(this), &camera] {
+        if (view)
+            BoardInput::Feed(camera, *view, UIManager::canvas());
+    };
     FitCameraToView(camera);
 }
 
@@ -257,7 +262,6 @@ void BoardView::SyncCamera() {
         return;
     if (configured_ != camera && !cells_.empty())
         ConfigureCamera(*camera);
-    BoardInput::Feed(*camera, *this, UIManager::canvas());
     const qreal scale =
         camera->cameraSize > 0 ? viewport()->height() / (2.0 * camera->cameraSize * kPixelsPerUnit) : 1.0;
     // The camera moves the board: the board point at the view's centre is the opposite of the

@@ -143,10 +143,10 @@ bool GameScreen::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::Wheel:
             if (!SeenBefore(*event))
-                InputRecord::Current().Feed(*event);
+                InputRecord::Current().Feed(*event, widget);
             return false;
         case QEvent::MouseMove:
-            InputRecord::Current().Feed(*event);
+            InputRecord::Current().Feed(*event, widget);
             return false;
         default:
             return QWidget::eventFilter(watched, event);

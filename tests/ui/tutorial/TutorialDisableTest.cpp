@@ -1,3 +1,4 @@
+#include "game/CameraGlide.h"
 #include "ui/turn/EventView.h"
 #include "ui/tutorial/TutorialDrag.h"
 #include "ui/tutorial/TutorialFixture.h"
@@ -70,6 +71,10 @@ TEST_F(TutorialDisableTest, NoStepRunsAfterADisableWhateverWasPending) {
          [this] { game->MakeTurn(); }},
     };
     StartTutorialParty();
+    // The view comes to the player first: the dice wait for it, and would light meanwhile.
+    for (int frame = 0; frame < 400 && CameraGlide::super; ++frame)
+        StepFrames(1);
+    ASSERT_FALSE(CameraGlide::super);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pending);
         TutorialManager::TutorialEnabled = true;
