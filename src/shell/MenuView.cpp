@@ -248,7 +248,8 @@ void MenuView::LoadGame() {
     UIManager* ui = Windows();
     if (!ui)
         return;
-    ui->HideDialogs();
+    // The turn's open windows stay under the list: a save loaded closes them with the old party,
+    // and the list left without a load leaves the question the turn waits on still open.
     Hide();
     ui->loadGameView->Show();
 }

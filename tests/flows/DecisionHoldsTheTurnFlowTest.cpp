@@ -5,12 +5,15 @@
 #include "FlowCards.h"
 #include "PartyFixture.h"
 
+#include "shell/LoadGameView.h"
+#include "shell/MenuView.h"
 #include "support/screens/Screenshots.h"
 #include "support/screens/WindowCoverChecks.h"
 #include "ui/TurnMessageView.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include <string>
 
@@ -94,6 +97,34 @@ TEST_F(DecisionHoldsTheTurnFlowTest, AHumansDismissalHoldsTheTurnAndTheOpponents
     EXPECT_FALSE(cook->GetWork());
     ASSERT_TRUE(StepUntil([&] { return BannerShown(); }, 40));
     SaveScreenshot(*screen, "decision_holds/opponents_banner");
+}
+
+TEST_F(DecisionHoldsTheTurnFlowTest, AnOfferLeftOpenThroughTheSavedGamesListStillHoldsTheTurnAndItsAnswerGoesOn) {
+    StartParty({kNeighbour, kDebtor}, {false, true});
+    Player* cook = Seat(0);
+    script.answerOffers = false;
+    ASSERT_TRUE(StepUntil([&] { return ui->eventView->isOn() && ui->eventView->alpha() >= 1; }, 8000));
+    ASSERT_EQ(GameManager::CurrentPlayer(), cook);
+    const std::size_t waiting = game->actionsQueue.size();
+
+    // The pause menu, its saved-games list and back without loading anything.
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    ASSERT_TRUE(StepUntil([&] { return ui->menuView->isOn(); }, 40));
+    ClickThroughWindow(*ui->menuView->button(MenuView::Button::LoadGame));
+    ASSERT_TRUE(StepUntil([&] { return ui->loadGameView->isOn(); }, 40));
+    ClickThroughWindow(*ui->loadGameView->cancelButton());
+    ASSERT_TRUE(StepUntil([&] { return ui->menuView->isOn() && !ui->loadGameView->isOn(); }, 40));
+    QTest::keyClick(screen.get(), Qt::Key_Escape);
+    ASSERT_TRUE(StepUntil([&] { return !ui->menuView->isOn(); }, 40));
+
+    for (int i = 0; i < 80; ++i)
+        Step();
+    ASSERT_TRUE(ui->eventView->isOn()) << "the offer went with the list";
+    ASSERT_EQ(GameManager::CurrentPlayer(), cook);
+    EXPECT_EQ(game->actionsQueue.size(), waiting);
+    script.answerOffers = true;
+    ASSERT_TRUE(StepUntil([&] { return GameManager::CurrentPlayer() != cook; }, 4000))
+        << "the turn stalled after the offer's answer";
 }
 
 }  // namespace
