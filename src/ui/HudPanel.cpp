@@ -80,7 +80,8 @@ void HudPanel::FitAbove(QWidget& face, QSize wanted) {
     const UIManager* ui = UIManager::instance();
     const HudPanel* bar = ui ? ui->hud() : nullptr;
     // Centred, the face keeps as much room above as below it.
-    const int clear = bar && bar->parentWidget() == layer ? bar->height() + kGap : 0;
+    // The bar stands in the board panels' layer, which covers the same canvas as the face's.
+    const int clear = bar && bar->window() == layer->window() ? bar->height() + kGap : 0;
     face.resize(std::min(wanted.width(), layer->width() - 2 * kSideMargin),
                 std::min(wanted.height(), layer->height() - 2 * clear));
 }
