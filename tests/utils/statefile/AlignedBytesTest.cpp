@@ -14,8 +14,9 @@ TEST(AlignedBytes, TheFirstByteLiesOnACacheLineAndAShorterSizeKeepsTheRoom) {
         EXPECT_EQ(bytes.view().size(), size);
     }
     std::memcpy(bytes.data(), "kept", 4);
-    const char* room = bytes.data();
+    // The room's address as a number: a pointer that a resize might have freed is not to be read.
+    const std::uintptr_t room = reinterpret_cast<std::uintptr_t>(bytes.data());
     bytes.resize(4);
-    EXPECT_EQ(bytes.data(), room);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data()), room);
     EXPECT_EQ(bytes.view(), "kept");
 }
