@@ -10,7 +10,8 @@
 // is flushed to disk and closed, then renamed over the old file, and the folder is flushed. The
 // new file is readable by its owner alone. What stood under the name (a link, a pipe) is replaced,
 // never written through. On a failure at any step the old file is left as it was, the temporary
-// file is removed and the failure is logged.
+// file is removed and the failure is logged. Every outcome goes to the FileRecord, and a file it
+// holds as unreadable this run is not replaced at all.
 class AtomicFileWriter {
 public:
     static bool Write(const std::filesystem::path& path, std::string_view bytes);

@@ -18,11 +18,14 @@ RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int fla
         result.problem = error == ELOOP      ? "is a symbolic link"
                          : result.notRegular ? "is not a regular file"
                                              : std::strerror(error);
+        if (!result.missing && !result.notRegular)
+            result.error = error;
         return result;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        result.problem = std::strerror(errno);
+        result.error = errno;
+        result.problem = std::strerror(result.error);
     } else if (!S_ISREG(status.st_mode)) {
         result.notRegular = true;
         result.problem = "is not a regular file";
@@ -33,7 +36,8 @@ RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int fla
             result.descriptor = descriptor;
             return result;
         }
-        result.problem = std::strerror(errno);
+        result.error = errno;
+        result.problem = std::strerror(result.error);
     }
     ::close(descriptor);
     return result;
@@ -47,29 +51,37 @@ RegularFile::Read RegularFile::ReadInto(const std::filesystem::path& path, std::
         result.problem = opened.problem;
         result.missing = opened.missing;
         result.notRegular = opened.notRegular;
+        result.error = opened.error;
         return result;
     }
     struct stat status {};
     if (::fstat(opened.descriptor, &status) != 0) {
-        result.problem = std::strerror(errno);
+        result.error = errno;
+        result.problem = std::strerror(result.error);
     } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
+        result.tooLarge = true;
         result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
     } else {
         const std::size_t size = static_cast<std::size_t>(status.st_size);
         char* bytes = room(size);
         std::size_t done = 0;
+        int readError = 0;
         while (done < size) {
             const ssize_t got = ::read(opened.descriptor, bytes + done, size - done);
             if (got < 0 && errno == EINTR)
                 continue;
+            if (got < 0)
+                readError = errno;
             if (got <= 0)
                 break;
             done += static_cast<std::size_t>(got);
         }
         char more = 0;
         // A file that grew while it was read is not read whole either.
-        if (done != size || ::read(opened.descriptor, &more, 1) != 0)
-            result.problem = "cannot be read whole";
+        if (done != size || ::read(opened.descriptor, &more, 1) != 0) {
+            result.error = readError != 0 ? readError : EIO;
+            result.problem = readError != 0 ? std::strerror(readError) : "cannot be read whole";
+        }
     }
     ::close(opened.descriptor);
     return result;

@@ -20,6 +20,8 @@ public:
         bool missing = false;
         // Something else than a plain file stands under the name: a link, a pipe, a device, a folder.
         bool notRegular = false;
+        // The errno value of a plain file that could not be opened, as FileRecord takes it.
+        int error = 0;
     };
 
     struct Read {
@@ -29,6 +31,10 @@ public:
         std::string problem;
         bool missing = false;
         bool notRegular = false;
+        // Larger than maxBytes.
+        bool tooLarge = false;
+        // As Opened's, and the reading's (EIO for a file that cannot be read whole).
+        int error = 0;
     };
 
     // Opens the file with the given open flags (O_RDONLY, O_RDWR | O_CREAT, ...). A file it creates

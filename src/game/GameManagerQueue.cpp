@@ -24,7 +24,7 @@
 #include "player/LogManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
-#include "saves/FailedWrites.h"
+#include "saves/FileNotices.h"
 #include "saves/SaveLoad.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ void GameManager::OnUpdate() {
     GameSettings::GameSettingsManager::SaveIfChanged();
     // Over a party or the title menu, never over the loader or a menu still to come.
     if (state != GameState::NoGame || OnTitleMenu())
-        FailedWrites::TellPlayer();
+        FileNotices::TellPlayer();
     if (!checkQueue || CameraGlide::super)
         return;
     // A human's game-over screen holds the rest of the turn until it is answered.

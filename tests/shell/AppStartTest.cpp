@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "saves/FileNotices.h"
 #include "shell/AppStart.h"
 #include "shell/AttributionStarter.h"
 #include "shell/IDependencyCheck.h"
@@ -113,7 +114,11 @@ TEST_F(AppStartTest, StoredPreferencesThatCannotBeWrittenAreToldOnceOnTheTitleMe
     // The notice stands over the title menu, which comes back when it is closed.
     NotificationView& notice = *UIManager::instance()->notificationView;
     ASSERT_TRUE(notice.isOn());
-    EXPECT_EQ(notice.text, Localization::StringForKey("prefsNotWritten_Text"));
+    EXPECT_EQ(notice.text, FileNotices::Text({DataFolder::Path() / "prefs.ini",
+                                              FileRecord::Trouble::NotWritten,
+                                              FileCause::NotAFile,
+                                              FileRefusal::TooManyBytes,
+                                              {}}));
     QTest::mouseClick(notice.doneButton(), Qt::LeftButton);
     Frames(40);
     EXPECT_FALSE(notice.isOn());

@@ -6,12 +6,14 @@
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
 #include "engine/DataFolder.h"
+#include "saves/FileNotices.h"
 #include "shell/CurrencySetupView.h"
 #include "shell/MenuView.h"
 #include "shell/SettingsView.h"
 #include "ui/BookkeeperView.h"
 #include "ui/DialogFace.h"
 #include "ui/InputRecord.h"
+#include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
 #include "ui/turn/GameOverView.h"
 #include "utils/statefile/StateFile.h"
@@ -158,6 +160,23 @@ TEST_F(SettingsViewTest, TheAutoFillSwitchReachesAnOpenBookkeeperOnClose) {
     const std::optional<SavedSettings> saved = StateFile::Read<SavedSettings>(SettingsFile());
     ASSERT_TRUE(saved.has_value());
     EXPECT_FALSE(saved->autoBalance);
+}
+
+TEST_F(SettingsViewTest, ASaveOfTheSettingsThatCannotBeWrittenIsToldOnClose) {
+    StartPackagedParty({false});
+    StepFrames(2);
+    // A folder where settings.dat goes: the new file cannot replace it.
+    std::filesystem::remove(SettingsFile());
+    std::filesystem::create_directory(SettingsFile());
+    Open();
+    QTest::mouseClick(view().root()->findChild<QPushButton*>("Close"), Qt::LeftButton);
+    StepFrames(2);
+    ASSERT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(
+        ui->notificationView->text,
+        FileNotices::Text(
+            {SettingsFile(), FileRecord::Trouble::NotWritten, FileCause::NotAFile, FileRefusal::TooManyBytes, {}}));
+    EXPECT_NE(ui->notificationView->text.find("settings.dat"), std::string::npos);
 }
 
 TEST_F(SettingsViewTest, TheCurrencyButtonComesBackHereByConfirmAndByCancel) {

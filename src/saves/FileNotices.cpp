@@ -1,0 +1,113 @@
+#include "saves/FileNotices.h"
+
+#include "config/Localization.h"
+#include "config/Wording.h"
+#include "party/ScreenRequests.h"
+#include "utils/Helpers.h"
+
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// What the player knows each file of the data folder by: the key of a text that says what it
+// holds, and of what to do when a write of it is refused. A file not listed is named alone.
+struct KnownFile {
+    std::string_view name;
+    const char* holds;
+    const char* whenRefused;
+};
+
+constexpr KnownFile kKnownFiles[] = {
+    {"savedGames.dat", "fileOf_savedGames", "fileRefusedAdvice_savedGames"},
+    {"settings.dat", "fileOf_settings", nullptr},
+    {"GameSettings.dat", "fileOf_profile", nullptr},
+    {"prefs.ini", "fileOf_prefs", nullptr},
+};
+
+const KnownFile* Known(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    for (const KnownFile& known : kKnownFiles)
+        if (known.name == name)
+            return &known;
+    return nullptr;
+}
+
+std::string Words(const char* key) {
+    return Localization::StringForKey(key);
+}
+
+// "savedGames.dat (the saved games)".
+std::string FileNamed(const std::filesystem::path& file) {
+    const KnownFile* known = Known(file);
+    const std::string name = file.filename().string();
+    return known ? name + " (" + Words(known->holds) + ")" : name;
+}
+
+// By FileCause, in its order.
+constexpr const char* kCauseKeys[] = {"fileCause_denied",   "fileCause_deviceError", "fileCause_noRoom",
+                                      "fileCause_readOnly", "fileCause_tooLarge",    "fileCause_notAFile",
+                                      "fileCause_other"};
+static_assert(std::size(kCauseKeys) == static_cast<std::size_t>(FileCause::Other) + 1);
+
+// By FileRefusal, in its order.
+constexpr const char* kRefusalKeys[] = {"fileRefusal_tooManyBytes", "fileRefusal_pastLimit",
+                                        "fileRefusal_cannotEncode"};
+static_assert(std::size(kRefusalKeys) == static_cast<std::size_t>(FileRefusal::CannotEncode) + 1);
+
+std::string Cause(const FileRecord::Notice& notice) {
+    return Helpers::ReplaceAll(Words(kCauseKeys[static_cast<std::size_t>(notice.cause)]), "@error", notice.detail);
+}
+
+std::string Refusal(const FileRecord::Notice& notice) {
+    std::string text = Helpers::ReplaceAll(Words("fileRefused_Text"), "@refusal",
+                                           Words(kRefusalKeys[static_cast<std::size_t>(notice.refusal)]));
+    const KnownFile* known = Known(notice.file);
+    // Only the player's own saves can be made smaller by the player.
+    if (known && known->whenRefused && notice.refusal != FileRefusal::CannotEncode)
+        text += " " + Words(known->whenRefused);
+    return text;
+}
+
+}  // namespace
+
+std::string FileNotices::Title(const FileRecord::Notice& notice) {
+    switch (notice.trouble) {
+        case FileRecord::Trouble::Unreadable:
+            return Words("fileUnreadable_Title");
+        case FileRecord::Trouble::SetAside:
+            return Words("fileSetAside_Title");
+        case FileRecord::Trouble::NotWritten:
+        case FileRecord::Trouble::Refused:
+            break;
+    }
+    return Words("fileNotWritten_Title");
+}
+
+std::string FileNotices::Text(const FileRecord::Notice& notice) {
+    std::string text;
+    switch (notice.trouble) {
+        case FileRecord::Trouble::Unreadable:
+            text = Helpers::ReplaceAll(Words("fileUnreadable_Text"), "@cause", Cause(notice));
+            break;
+        case FileRecord::Trouble::SetAside:
+            text = Helpers::ReplaceAll(Words("fileSetAside_Text"), "@keptAs", notice.detail);
+            break;
+        case FileRecord::Trouble::NotWritten:
+            text = Helpers::ReplaceAll(Words("fileNotWritten_Text"), "@cause", Cause(notice));
+            break;
+        case FileRecord::Trouble::Refused:
+            text = Refusal(notice);
+            break;
+    }
+    return Helpers::ReplaceAll(std::move(text), "@file", FileNamed(notice.file));
+}
+
+void FileNotices::TellPlayer() {
+    ScreenRequests* ui = ScreenRequests::instance();
+    if (!ui)
+        return;
+    for (FileRecord::Notice& notice : FileRecord::TakeUntold())
+        ui->ShowNotification(Wording([notice] { return Title(notice); }), Wording([notice] { return Text(notice); }));
+}

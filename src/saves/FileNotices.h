@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/FileRecord.h"
+
+#include <string>
+
+// Tells the player what became of the files of the data folder, from the one record every reader
+// and writer of them reports into (FileRecord): a file that cannot be opened or read, one set aside
+// as damaged, a write that failed, a write refused. Each in a notice of its own, once
+// (FileRecord says when), in the player's language: which file, what it holds and why. The log
+// has every one, where it happened.
+class FileNotices {
+public:
+    FileNotices() = delete;
+
+    // A notice for each trouble yet to be told; without a screen to show them they wait. The game
+    // asks every frame in which a window may open.
+    static void TellPlayer();
+
+    // The notice's title and text in the current language.
+    static std::string Title(const FileRecord::Notice& notice);
+    static std::string Text(const FileRecord::Notice& notice);
+};
