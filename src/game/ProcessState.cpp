@@ -29,7 +29,6 @@ void ProcessState::ResetAll(uint32_t seed) {
     SaveLoad::savedGames.clear();
     SaveLoad::lastWritten.reset();
     SaveLoad::maxFileBytes = StateFileLimits{}.maxFileBytes;
-    SaveLoad::writeFailure = {};
     GameSettings::GameSettingsManager::Unload();
     BalnithEngine::EventManager::Quit();
     BalnithEngine::EventManager::limitQueueProcesing = false;
