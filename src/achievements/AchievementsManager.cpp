@@ -8,6 +8,7 @@
 #include "config/Localization.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "party/Party.h"
@@ -44,7 +45,7 @@ std::unique_ptr<IGamesService> MakeDefaultService() {
         return std::move(opened.service);
     // The player hears what is wrong with which file, not that a sign-in failed.
     return std::make_unique<OfflineGamesService>(
-        FileProblemText::Told("achievementsNotRead_Text", file.string(), std::move(opened.unreadable)));
+        FileProblemText::Told(FileRecord::UnreadableNotice(file, opened.unreadable)));
 }
 
 AchievementsManager::ServiceFactory& Factory() {
@@ -150,7 +151,8 @@ void AchievementsManager::SignIn() {
             return;
         }
         Debug::Log("Authenticate fail");
-        TellNotSignedIn();
+        if (service_->SignInFailureToTell())
+            TellNotSignedIn();
     });
 }
 

@@ -37,4 +37,7 @@ public:
     // What the player is told while no one is signed in: by default that the sign-in failed.
     virtual Wording NotSignedInText() const { return SignInFailedText(); }
     static Wording SignInFailedText() { return Wording::Key("userNotSignedIn_Text"); }
+    // Whether a failed sign-in is told as it happens: not when its cause is a file of the data
+    // folder, which the file notices tell (FileNotices).
+    virtual bool SignInFailureToTell() const { return true; }
 };

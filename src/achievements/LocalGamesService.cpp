@@ -2,6 +2,7 @@
 
 #include "engine/AtomicFileWriter.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/RegularFile.h"
 #include "party/ScreenRequests.h"
 
@@ -17,6 +18,8 @@ LocalGamesService::Opened LocalGamesService::Open(const std::filesystem::path& f
     if (!read.bytes && !read.missing) {
         Debug::LogError("Achievements: " + file.string() + " " + read.problem +
                         "; it is left as it is, and achievements stay offline");
+        // Kept from any write this run, and told to the player once (FileNotices).
+        FileRecord::Unreadable(file, read);
         return {nullptr, std::move(read)};
     }
     std::istringstream stream(read.bytes.value_or(std::string()));

@@ -10,7 +10,8 @@
 class OfflineGamesService : public IGamesService {
 public:
     OfflineGamesService() = default;
-    // Offline for that reason, which the player is told instead of a failed sign-in.
+    // Offline for a file's trouble, told in those words instead of a failed sign-in: once by the
+    // file notices, and again at the achievements button.
     explicit OfflineGamesService(Wording why) : why_(std::move(why)) {}
 
     void Configure() override {}
@@ -23,6 +24,7 @@ public:
     void ResetProgress() override {}
     void DeliverAnswers() override { answers_.DeliverDue(); }
     Wording NotSignedInText() const override { return why_ ? *why_ : SignInFailedText(); }
+    bool SignInFailureToTell() const override { return !why_; }
 
 private:
     AnswerQueue answers_;

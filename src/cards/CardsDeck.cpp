@@ -11,6 +11,7 @@
 #include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/RegularFile.h"
 #include "engine/Resources.h"
 #include "utils/Helpers.h"
@@ -90,8 +91,8 @@ std::vector<std::filesystem::path> CustomCharacterFiles() {
     for (std::filesystem::directory_iterator entry(DataFolder::Path(), error);
          !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         // Whatever stands under the name (a link, a pipe, a folder): the reading refuses what is no
-        // plain file and says why. Compared with case: "X.JSON" is not a character file.
-        if (entry->path().extension() == ".json")
+        // plain file and says why.
+        if (CardsDeck::IsCustomCharacterFile(entry->path()))
             files.push_back(entry->path());
     }
     if (error)
@@ -101,6 +102,12 @@ std::vector<std::filesystem::path> CustomCharacterFiles() {
 }
 
 }  // namespace
+
+bool CardsDeck::IsCustomCharacterFile(const std::filesystem::path& file) {
+    // Compared with case: "X.JSON" is not a character file.
+    return file.extension() == ".json" &&
+           (DataFolder::Path() / file.filename()).lexically_normal() == file.lexically_normal();
+}
 
 CardDecks CardsDeck::EmptyCardsDecks() {
     return CardDecks{};
@@ -266,11 +273,11 @@ void CardsDeck::LoadCharacters(int32_t boardCellCount) {
 
 std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCount) {
     std::vector<CharacterCard> custom;
-    unreadCharacterFiles.clear();
     for (const std::filesystem::path& path : CustomCharacterFiles()) {
         RegularFile::Read read = ReadCustomFile(path);
         if (!read.bytes) {
-            unreadCharacterFiles.push_back({path.filename().string(), std::move(read)});
+            // Left as it is, and told to the player once (FileNotices).
+            FileRecord::Unreadable(path, read);
             continue;
         }
         // The editor writes these files without comment lines; they are read as they are.
@@ -286,10 +293,6 @@ std::vector<CharacterCard> CardsDeck::LoadCustomCharacters(int32_t boardCellCoun
     }
     std::stable_sort(custom.begin(), custom.end(),
                      [](const CharacterCard& a, const CharacterCard& b) { return a.UID < b.UID; });
-    if (unreadCharacterFiles.empty())
-        unreadCharacterFilesToTell.Succeeded();
-    else
-        unreadCharacterFilesToTell.Failed();
     return custom;
 }
 

@@ -5,13 +5,12 @@
 #include "cards/CardCategory.h"
 #include "cards/CardSet.h"
 #include "cards/CharacterCard.h"
-#include "engine/FailureToTell.h"
-#include "engine/RegularFile.h"
 #include "engine/SceneInstance.h"
 #include "utils/JsonValue.h"
 #include "utils/SourceText.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,15 +29,6 @@ public:
     // The playable characters: the custom ones first, then the built-in ones.
     std::vector<CharacterCard> characterCards;
     std::optional<CharacterCard> tutorialCharacterCard;
-    // A custom character file that cannot be opened or read (a link, a pipe, a folder of that
-    // name): it is left as it is, and its characters are not in the game.
-    struct UnreadFile {
-        std::string name;
-        RegularFile::Read why;
-    };
-    // Those of the last load, for the player to hear of once (each is logged as it is met).
-    std::vector<UnreadFile> unreadCharacterFiles;
-    FailureToTell unreadCharacterFilesToTell;
     // The editor's pick lists: the cards with a cost in points, in load order.
     std::vector<std::shared_ptr<Card>> workCards;
     std::vector<std::shared_ptr<Card>> seminarCards;
@@ -48,6 +38,8 @@ public:
 
     // One new empty set per category; the players' holdings start from it too.
     static CardDecks EmptyCardsDecks();
+    // A file of the data folder read as custom characters: any whose name ends in ".json".
+    static bool IsCustomCharacterFile(const std::filesystem::path& file);
 
     // Reads every card file, then the characters.
     void LoadDatabase();

@@ -1,18 +1,23 @@
 #pragma once
 
 #include "config/Wording.h"
-#include "engine/RegularFile.h"
+#include "engine/FileRecord.h"
 
 #include <string>
 
-// Why a file of the data folder could not be opened or read, in the player's words: the player is
-// told which file it is and what stands in its way, so that it can be put right by hand.
+// What became of a file of the data folder, in the player's words (FileRecord's notices): which
+// file, what it holds and why it could not be opened, read or written, so that the player knows
+// what is kept and can put the cause right by hand. The one source of these words: the file
+// notices, and whatever else names a file's trouble (the achievements' sign-in), take them here.
 class FileProblemText {
 public:
     FileProblemText() = delete;
 
-    // "it is a pipe", "it is larger than 1 MB", ... in the language of the moment.
-    static std::string Reason(const RegularFile::Read& read);
-    // The key's text with "@file" and "@reason" filled in, composed anew in the language of the moment.
-    static Wording Told(std::string key, std::string file, RegularFile::Read read);
+    // The notice's title and text in the language of the moment.
+    static std::string Title(const FileRecord::Notice& notice);
+    static std::string Text(const FileRecord::Notice& notice);
+    // Why alone: "the game is not allowed to open it", "it is a pipe, not a file", ...
+    static std::string Cause(const FileRecord::Notice& notice);
+    // The notice's text, composed anew in the language of the moment.
+    static Wording Told(FileRecord::Notice notice);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
-#include "engine/UnreadableFile.h"
 #include "utils/statefile/StateFile.h"
 
 #include <system_error>
@@ -28,25 +27,25 @@ void GameSettingsManager::Load() {
         stored_ = settings_;
         return;
     }
-    // The reader logs why the file cannot be read.
-    std::optional<GameSettings> read = StateFile::Read<GameSettings>(path);
-    if (!read)
-        UnreadableFile::MoveAside(path);
+    // The reader logs why the file cannot be read, and keeps it for a later run (StateFile::Load).
+    std::optional<GameSettings> read = StateFile::Load<GameSettings>(path);
     settings_ = read.value_or(GameSettings{});
     stored_ = settings_;
     Debug::Log("GameSettings Loaded");
 }
 
 bool GameSettingsManager::Save() {
-    stored_ = Settings();
-    if (!StateFile::Write(Path(), *stored_))
+    const GameSettings& settings = Settings();
+    tried_ = settings;
+    if (!StateFile::Write(Path(), settings))
         return false;
+    stored_ = settings;
     Debug::Log("GameSettings Saved");
     return true;
 }
 
 void GameSettingsManager::SaveIfChanged() {
-    if (settings_ && settings_ != stored_)
+    if (settings_ && settings_ != stored_ && settings_ != tried_)
         Save();
 }
 

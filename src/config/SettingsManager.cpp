@@ -12,7 +12,6 @@
 #include "engine/NotificationHub.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/UnreadableFile.h"
 #include "utils/UnicodeText.h"
 #include "utils/statefile/StateFile.h"
 
@@ -62,13 +61,10 @@ void SettingsManager::LoadUserSettings() {
     std::error_code error;
     std::optional<SavedSettings> saved;
     if (std::filesystem::exists(path, error)) {
-        saved = StateFile::Read<SavedSettings>(path);
-        if (!saved) {
+        // What cannot be read is kept for a later run, as the saves and the profile are.
+        saved = StateFile::Load<SavedSettings>(path);
+        if (!saved)
             Debug::LogWarning("settings.dat cannot be read: the settings start as on a first run");
-            // Kept under another name, as the saves and the profile are: the next save of the
-            // settings starts a new file.
-            UnreadableFile::MoveAside(path);
-        }
     }
     if (saved) {
         saved->RebuildInto(*this);

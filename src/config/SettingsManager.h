@@ -201,7 +201,8 @@ public:
     const NumberFormat& Culture() const { return culture_; }
     const NumberFormat& CultureWhithoutSymbol() const { return cultureWithoutSymbol_; }
 
-    // Writes the user's settings to settings.dat in the data folder; false (logged) when it cannot.
+    // Writes the user's settings to settings.dat in the data folder; false when it cannot. A failure
+    // is logged and told to the player by the writer (FileRecord), so a caller need not tell it.
     bool SaveSettings() const;
 
     // Russian on a Russian device, English elsewhere: the display language when none is stored.

@@ -10,6 +10,7 @@
 #include "editor/EditorRulesCheck.h"
 #include "editor/EducationSelectView.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/Random.h"
 #include "game/GameManager.h"
 #include "ui/UIManager.h"
@@ -432,6 +433,8 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     CustomCharacterData::CreateCustomCharacterCard(character);
     // The file first: a character that cannot be written joins neither the list nor the seat.
     if (!CustomCharacterData::Save(character)) {
+        // Told here, at once and once: the file notices are not to tell it again later.
+        FileRecord::TakeUntold(CustomCharacterData::FilePath(character));
         Blocked();
         if (windows)
             windows->ShowNewNotification(Wording(), Wording::Key("error_CharacterNotSaved"), [this] { Unblocked(); });

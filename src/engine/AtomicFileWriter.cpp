@@ -1,6 +1,7 @@
 #include "engine/AtomicFileWriter.h"
 
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,6 +35,7 @@ std::optional<unsigned long> TrailingNumber(std::string_view& text, char separat
 
 bool Fail(const std::filesystem::path& path, const std::string& step, int error) {
     Debug::LogError("File " + path.string() + " not written: " + step + ": " + std::strerror(error));
+    FileRecord::NotWritten(path, error);
     return false;
 }
 
@@ -117,6 +119,13 @@ bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
                              std::optional<std::filesystem::perms> permissions) {
     if (!path.has_filename())
         return Fail(path, "the path names no file", EINVAL);
+    if (!FileRecord::MayReplace(path)) {
+        // Told to the player when it was found unreadable; nothing more to tell now.
+        Debug::LogError(
+            "File " + path.string() +
+            " not written: it could not be read in this run, and stays as it is until the game starts again");
+        return false;
+    }
     std::filesystem::path temporary;
     int descriptor = CreateTemporary(path, temporary);
     if (descriptor < 0)
@@ -135,6 +144,7 @@ bool AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
         std::filesystem::rename(temporary, path, renameError);
     if (written && !renameError) {
         SyncFolder(path);
+        FileRecord::Written(path);
         return true;
     }
     std::error_code ignored;

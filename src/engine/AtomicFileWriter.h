@@ -11,7 +11,8 @@
 // new file is readable by its owner alone, or takes the permissions it is given (those of the file
 // it replaces, where they are to be kept). What stood under the name (a link, a pipe) is replaced,
 // never written through. On a failure at any step the old file is left as it was, the temporary
-// file is removed and the failure is logged.
+// file is removed and the failure is logged. Every outcome goes to the FileRecord, and a file it
+// holds as unreadable this run is not replaced at all.
 class AtomicFileWriter {
 public:
     static bool Write(const std::filesystem::path& path, std::string_view bytes,

@@ -1,7 +1,9 @@
 #include "engine/EngineState.h"
 
+#include "engine/FileRecord.h"
 #include "engine/FrameDriver.h"
 #include "engine/NotificationHub.h"
+#include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
@@ -12,6 +14,8 @@ void EngineState::Reset(uint32_t seed) {
     // First, so that nothing torn down writes into state already put back.
     Scene::resetCurrent();
     NotificationHub::Global().Clear();
+    FileRecord::Reset();
+    Prefs::Unload();
     WallClock::UseSystemClock();
     FrameDriver::SetTargetFrameRate(FrameDriver::DefaultFrameRate);
     FrameDriver::SetRunInBackground(true);

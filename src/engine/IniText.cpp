@@ -1,5 +1,7 @@
 #include "engine/IniText.h"
 
+#include "engine/Utf8.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -161,7 +163,9 @@ std::string EscapedValue(std::string_view value) {
 
 }  // namespace
 
-IniText::Values IniText::Parse(std::string_view text) {
+std::optional<IniText::Values> IniText::Parse(std::string_view text) {
+    if (!Utf8::IsValid(text) || text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     Values values;
     std::string prefix;
     while (!text.empty()) {
@@ -177,7 +181,7 @@ IniText::Values IniText::Parse(std::string_view text) {
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            continue;
+            return std::nullopt;
         values.insert_or_assign(prefix + UnescapedKey(Trimmed(line.substr(0, equals))),
                                 UnescapedValue(Trimmed(line.substr(equals + 1))));
     }

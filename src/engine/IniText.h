@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ class IniText {
 public:
     using Values = std::map<std::string, std::string>;
 
-    static Values Parse(std::string_view text);
+    // None for a text that is not such a file (damaged): not UTF-8, a NUL byte, or a line that is
+    // neither blank, a comment, a section nor a key with its "=".
+    static std::optional<Values> Parse(std::string_view text);
     static std::string Format(const Values& values);
 };

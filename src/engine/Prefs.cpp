@@ -3,9 +3,10 @@
 #include "engine/AtomicFileWriter.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
-#include "engine/FailureToTell.h"
+#include "engine/FileRecord.h"
 #include "engine/IniText.h"
 #include "engine/RegularFile.h"
+#include "engine/UnreadableFile.h"
 
 #include <charconv>
 #include <optional>
@@ -18,34 +19,44 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 struct Store {
     std::filesystem::path file;
     IniText::Values values;
-    FailureToTell writeFailure;
 };
 
 // Read from the file on first use; read again when the data folder changes (each test has its own).
 std::optional<Store> loaded;
 
+// The values of the file, or none with what became of the file: a damaged file is set aside, one
+// that cannot be opened or read is kept for a later run (FileRecord), whatever else stands under
+// the name is replaced by the next change.
+std::optional<IniText::Values> ReadFile(const std::filesystem::path& file) {
+    const RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
+    if (read.bytes) {
+        std::optional<IniText::Values> values = IniText::Parse(*read.bytes);
+        if (values)
+            return values;
+        Debug::LogError("Prefs: '" + file.string() + "' is damaged: it is not a preferences text");
+    } else if (!read.missing) {
+        Debug::LogError("Prefs: '" + file.string() + "' " + read.problem + "; it is not read");
+    }
+    if (read.bytes || read.largerThan)
+        UnreadableFile::SetAsideDamaged(file);
+    else if (read.error != 0)
+        FileRecord::Unreadable(file, read);
+    if (!read.missing)
+        Debug::LogWarning("Prefs: the stored preferences start empty");
+    return std::nullopt;
+}
+
 Store& store() {
     const std::filesystem::path file = DataFolder::Path() / "prefs.ini";
     if (loaded && loaded->file == file)
         return *loaded;
-    loaded.emplace(Store{file, {}, {}});
-    const RegularFile::Read read = RegularFile::ReadWhole(file, kMaxFileBytes);
-    if (read.bytes)
-        loaded->values = IniText::Parse(*read.bytes);
-    else if (!read.missing)
-        // The next change writes a new file in its place; whatever stands there is not followed.
-        Debug::LogError("Prefs: '" + file.string() + "' " + read.problem +
-                        "; it is not read, and the stored preferences start empty");
+    loaded.emplace(Store{file, ReadFile(file).value_or(IniText::Values{})});
     return *loaded;
 }
 
-void writeThrough(Store& written) {
-    if (AtomicFileWriter::Write(written.file, IniText::Format(written.values))) {
-        written.writeFailure.Succeeded();
-        return;
-    }
-    Debug::LogError("Prefs: cannot write '" + written.file.string() + "'");
-    written.writeFailure.Failed();
+// A failure is logged, and recorded for the player, by the writer.
+void writeThrough(const Store& written) {
+    AtomicFileWriter::Write(written.file, IniText::Format(written.values));
 }
 
 }  // namespace
@@ -97,6 +108,6 @@ void Prefs::Save() {
     writeThrough(store());
 }
 
-bool Prefs::TakeWriteFailureToTell() {
-    return loaded && loaded->writeFailure.Take();
+void Prefs::Unload() {
+    loaded.reset();
 }

@@ -8,6 +8,8 @@
 // first use. Every change is written through at once, as the state files are (a new file renamed
 // over the old one), so no stored flag is lost when the game stops abruptly. A prefs.ini that is
 // not a plain file (a link, a pipe) is never read or written through: it is logged and replaced.
+// A damaged one is set aside, and one that cannot be opened or read is kept as it is and never
+// replaced in this run, as the state files are; a write that fails is told to the player (FileRecord).
 class Prefs {
 public:
     // The stored integer, or the default when the key is missing or holds no integer.
@@ -21,7 +23,6 @@ public:
     static void DeleteAll();
     // Writes the store to its file again.
     static void Save();
-    // True once for a failed write the player is yet to hear of (FailureToTell): told once while
-    // the writes keep failing, and again after one succeeds. Cheap enough to ask every frame.
-    static bool TakeWriteFailureToTell();
+    // Forgets what was read, so that the next use reads the file again: a fresh process.
+    static void Unload();
 };

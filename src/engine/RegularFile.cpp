@@ -37,11 +37,14 @@ RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int fla
             result.kind = std::filesystem::file_type::symlink;
         else if (error == EISDIR)
             result.kind = std::filesystem::file_type::directory;
+        if (!result.missing && !result.notRegular)
+            result.error = error;
         return result;
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
-        result.problem = std::strerror(errno);
+        result.error = errno;
+        result.problem = std::strerror(result.error);
     } else if (!S_ISREG(status.st_mode)) {
         result.notRegular = true;
         result.kind = KindOf(status.st_mode);
@@ -53,7 +56,8 @@ RegularFile::Opened RegularFile::Open(const std::filesystem::path& path, int fla
             result.descriptor = descriptor;
             return result;
         }
-        result.problem = std::strerror(errno);
+        result.error = errno;
+        result.problem = std::strerror(result.error);
     }
     ::close(descriptor);
     return result;
@@ -68,11 +72,13 @@ RegularFile::Read RegularFile::ReadInto(const std::filesystem::path& path, std::
         result.missing = opened.missing;
         result.notRegular = opened.notRegular;
         result.kind = opened.kind;
+        result.error = opened.error;
         return result;
     }
     struct stat status {};
     if (::fstat(opened.descriptor, &status) != 0) {
-        result.problem = std::strerror(errno);
+        result.error = errno;
+        result.problem = std::strerror(result.error);
     } else if (static_cast<std::size_t>(status.st_size) > maxBytes) {
         result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
         result.largerThan = maxBytes;
@@ -80,18 +86,23 @@ RegularFile::Read RegularFile::ReadInto(const std::filesystem::path& path, std::
         const std::size_t size = static_cast<std::size_t>(status.st_size);
         char* bytes = room(size);
         std::size_t done = 0;
+        int readError = 0;
         while (done < size) {
             const ssize_t got = ::read(opened.descriptor, bytes + done, size - done);
             if (got < 0 && errno == EINTR)
                 continue;
+            if (got < 0)
+                readError = errno;
             if (got <= 0)
                 break;
             done += static_cast<std::size_t>(got);
         }
         char more = 0;
         // A file that grew while it was read is not read whole either.
-        if (done != size || ::read(opened.descriptor, &more, 1) != 0)
-            result.problem = "cannot be read whole";
+        if (done != size || ::read(opened.descriptor, &more, 1) != 0) {
+            result.error = readError != 0 ? readError : EIO;
+            result.problem = readError != 0 ? std::strerror(readError) : "cannot be read whole";
+        }
     }
     ::close(opened.descriptor);
     return result;

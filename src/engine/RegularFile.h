@@ -22,6 +22,8 @@ public:
         bool notRegular = false;
         // What that is, for the player's words; unknown where the system does not say.
         std::filesystem::file_type kind = std::filesystem::file_type::unknown;
+        // The errno value of a plain file that could not be opened; 0 when missing or not regular.
+        int error = 0;
     };
 
     struct Read {
@@ -32,8 +34,10 @@ public:
         bool missing = false;
         bool notRegular = false;
         std::filesystem::file_type kind = std::filesystem::file_type::unknown;
-        // The most it may hold, when it holds more.
+        // The most it may hold (maxBytes), when it holds more.
         std::optional<std::size_t> largerThan;
+        // As Opened's, and the reading's (EIO for a file that cannot be read whole).
+        int error = 0;
     };
 
     // Opens the file with the given open flags (O_RDONLY, O_RDWR | O_CREAT, ...). A file it creates

@@ -1,8 +1,10 @@
 #include "engine/UnreadableFile.h"
 
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/WallClock.h"
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -28,13 +30,19 @@ std::optional<std::filesystem::path> FreeName(const std::filesystem::path& path)
 }  // namespace
 
 std::optional<std::filesystem::path> UnreadableFile::MoveAside(const std::filesystem::path& path) {
+    std::error_code error;
+    return MoveAside(path, error);
+}
+
+std::optional<std::filesystem::path> UnreadableFile::MoveAside(const std::filesystem::path& path,
+                                                               std::error_code& error) {
     const std::optional<std::filesystem::path> target = FreeName(path);
     if (!target) {
+        error = std::make_error_code(std::errc::file_exists);
         Debug::LogError(path.filename().string() + " cannot be read and cannot be moved aside: no free name; it stays");
         return std::nullopt;
     }
     // rename replaces an existing target; FreeName made sure there is none.
-    std::error_code error;
     std::filesystem::rename(path, *target, error);
     if (error) {
         Debug::LogError(path.filename().string() + " cannot be read and cannot be moved aside: " + error.message() +
@@ -43,4 +51,13 @@ std::optional<std::filesystem::path> UnreadableFile::MoveAside(const std::filesy
     }
     Debug::LogWarning(path.filename().string() + " cannot be read; kept as " + target->filename().string());
     return target;
+}
+
+void UnreadableFile::SetAsideDamaged(const std::filesystem::path& path) {
+    std::error_code error;
+    if (const std::optional<std::filesystem::path> keptAs = MoveAside(path, error))
+        FileRecord::SetAside(path, *keptAs);
+    else
+        // Still under its own name: a write now would lose what it holds.
+        FileRecord::Unreadable(path, error.value() != 0 ? error.value() : EIO);
 }

@@ -387,7 +387,6 @@ Task GameManager::StartupChecks() {
                             [this](bool result) { OnGameUpdateClosed(result); });
     if (Prefs::GetInt("NeedUpdateGPS", 0) == 1 && ui)
         ui->ShowNotification(Wording::Key("needUpdateGPS_Title"), Wording::Key("needUpdateGPS_Text"));
-    SaveLoad::TellOfUnreadableSaves();
 }
 
 bool GameManager::OnTitleMenu() const {

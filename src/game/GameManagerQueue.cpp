@@ -24,9 +24,8 @@
 #include "player/LogManager.h"
 #include "player/Player.h"
 #include "player/TemplateText.h"
-#include "saves/FailedWrites.h"
+#include "saves/FileNotices.h"
 #include "saves/SaveLoad.h"
-#include "saves/UnreadCharacterFiles.h"
 
 #include <algorithm>
 #include <utility>
@@ -51,10 +50,8 @@ void GameLog(const std::string& text) {
 void GameManager::OnUpdate() {
     GameSettings::GameSettingsManager::SaveIfChanged();
     // Over a party or the title menu, never over the loader or a menu still to come.
-    if (state != GameState::NoGame || OnTitleMenu()) {
-        FailedWrites::TellPlayer();
-        UnreadCharacterFiles::TellPlayer();
-    }
+    if (state != GameState::NoGame || OnTitleMenu())
+        FileNotices::TellPlayer();
     if (!checkQueue || CameraGlide::super)
         return;
     // A human's game-over screen holds the rest of the turn until it is answered.

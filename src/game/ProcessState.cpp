@@ -30,7 +30,6 @@ void ProcessState::ResetAll(uint32_t seed) {
     SaveLoad::listFileStamp.reset();
     SaveLoad::lastWritten.reset();
     SaveLoad::maxFileBytes = StateFileLimits{}.maxFileBytes;
-    SaveLoad::writeFailure = {};
     GameSettings::GameSettingsManager::Unload();
     BalnithEngine::EventManager::Quit();
     BalnithEngine::EventManager::limitQueueProcesing = false;

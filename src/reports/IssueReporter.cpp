@@ -210,9 +210,26 @@ bool IssueReporter::SendEmail(const std::string& text, bool feedback) {
     const std::optional<std::string> link = MailLink(text, feedback);
     if (link && LinkOpener::Open(*link))
         return true;
-    if (UIManager* ui = UIManager::instance())
-        ui->ShowNewNotification(Wording::Key("report_cannotSendTitle"), Wording::Key("report_cannotSendText"), [] {});
-    else
+    UIManager* ui = UIManager::instance();
+    if (!ui) {
         Debug::LogWarning("IssueReporter: no window manager to say the report cannot be sent");
+        return false;
+    }
+    const char* failed = link ? "report_noMailProgramText" : "report_badAddressText";
+    // A report is kept in a file the player can send by other means; a feedback mail holds nothing yet.
+    std::optional<std::string> file;
+    if (!feedback) {
+        file = WriteFullReport(text);
+        Debug::Log("IssueReporter: the report is not sent; its text is in " + (file ? *file : std::string("no file")));
+    }
+    ui->ShowNewNotification(Wording::Key("report_cannotSendTitle"), Wording([failed, feedback, file] {
+                                std::string said = Localization::StringForKey(failed);
+                                if (file)
+                                    said += " " + Localization::StringForKey("report_fullTextIn") + " " + *file + ".";
+                                else if (!feedback)
+                                    said += " " + Localization::StringForKey("report_notSavedText");
+                                return said;
+                            }),
+                            [] {});
     return false;
 }

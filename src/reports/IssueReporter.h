@@ -20,7 +20,9 @@ public:
 
     static void SendReport();
     static void SendFeedback();
-    // False, with a log line and a notice, when no mail link could be opened.
+    // False, with a log line and a notice, when no mail link could be opened: the notice says why
+    // (the support address, or no mail program for the link) and, for an issue report, the file
+    // that holds its whole text.
     static bool SendEmail(const std::string& text, bool feedback);
 
     // The texts of the report.

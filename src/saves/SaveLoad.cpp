@@ -5,9 +5,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
 #include "engine/Prefs.h"
-#include "engine/UnreadableFile.h"
 #include "party/Party.h"
-#include "party/ScreenRequests.h"
 #include "player/LogManager.h"
 #include "saves/SaveStateRecords.h"
 
@@ -31,7 +29,7 @@ void SaveLoad::InitFromBinary() {
         return;
     listFileStamp.reset();
     const std::optional<FileStamp> stamp = FileStamp::Of(path);
-    std::optional<std::vector<SavedGame>> read = StateFile::Read<std::vector<SavedGame>>(path, Limits());
+    std::optional<std::vector<SavedGame>> read = StateFile::Load<std::vector<SavedGame>>(path, Limits());
     if (read) {
         savedGames = std::move(*read);
         // Names cut here are cut alike in every later read of the file.
@@ -41,23 +39,12 @@ void SaveLoad::InitFromBinary() {
         return;
     }
     Debug::LogError("Не удалось десериализовать сохранения");
-    // Kept under another name: the saves may be recoverable, and the next save starts a new file.
-    UnreadableFile::MoveAside(path);
     savedGames.clear();
-    unreadableToTell_ = true;
 }
 
 void SaveLoad::ReadUnlessHeld() {
     if (!listFileStamp || listFileStamp != FileStamp::Of(savesPath()))
         InitFromBinary();
-}
-
-void SaveLoad::TellOfUnreadableSaves() {
-    ScreenRequests* ui = ScreenRequests::instance();
-    if (!unreadableToTell_ || !ui)
-        return;
-    unreadableToTell_ = false;
-    ui->ShowNotification(Wording::Key("savesUnreadable_Title"), Wording::Key("savesUnreadable_Text"));
 }
 
 bool SaveLoad::SaveToBinary() {
@@ -68,25 +55,14 @@ StateFile::Written SaveLoad::WriteList() {
     const StateFile::Written written = StateFile::WriteWithin(savesPath(), savedGames, Limits());
     // Once written, the list is the file's until either changes.
     listFileStamp = written == StateFile::Written::Yes ? FileStamp::Of(savesPath()) : std::nullopt;
-    if (written == StateFile::Written::Yes) {
-        writeFailure.Succeeded();
-        return written;
-    }
-    Debug::LogWarning("Ошибка сохранения");
-    if (written == StateFile::Written::No)
-        writeFailure.Failed();
-    if (written == StateFile::Written::TooLarge) {
-        if (ScreenRequests* ui = ScreenRequests::instance())
-            ui->ShowNotification(Wording::Key("savesFull_Title"), Wording::Key("savesFull_Text"));
-        else
-            Debug::LogError("SaveLoad: no window can tell the player that there are too many saved games");
-    }
+    if (written != StateFile::Written::Yes)
+        Debug::LogWarning("Ошибка сохранения");
     return written;
 }
 
 bool SaveLoad::SaveWithNewSnapshot() {
     const StateFile::Written written = WriteList();
-    if (written == StateFile::Written::TooLarge) {
+    if (written == StateFile::Written::Refused) {
         const std::size_t withNewSave = savedGames.size();
         // The list goes back to what the file holds: none when there is no file.
         savedGames.clear();
@@ -99,7 +75,6 @@ bool SaveLoad::SaveWithNewSnapshot() {
 
 bool SaveLoad::Autosave() {
     ReadUnlessHeld();
-    TellOfUnreadableSaves();
     if (Party* party = Party::instance())
         party->needForAutosave = false;
     SavedGame snapshot = SavedGame::Snapshot();
@@ -120,7 +95,6 @@ bool SaveLoad::SaveGame() {
     if (!party || party->state != GameState::Waiting)
         return false;
     ReadUnlessHeld();
-    TellOfUnreadableSaves();
     SavedGame snapshot = SavedGame::Snapshot();
     snapshot.isAuto = false;
     SavedGame kept = snapshot;

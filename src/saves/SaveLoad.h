@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/FailureToTell.h"
 #include "engine/FileStamp.h"
 #include "saves/SavedGame.h"
 #include "utils/statefile/StateFile.h"
@@ -36,18 +35,16 @@ public:
     static inline std::size_t maxFileBytes = StateFileLimits{}.maxFileBytes;
     // What savedGames.dat is read within, and so written within: a save past any of them (the
     // bytes above, the entries of a list or a dictionary, a text's length, the depth) is refused
-    // as a save past the bytes is.
+    // as a save past the bytes is, and the player told which limit it passed.
     static StateFileLimits Limits();
 
-    // A write of the list that failed (the autosave, a manual save, a deletion), for the player to
-    // hear of once (FailedWrites); a list too large for the file is told at once instead.
-    static inline FailureToTell writeFailure;
-
-    // Replaces the list by the file's. A missing file leaves the list as it is; a file that cannot
-    // be read is logged and moved aside, the list starts empty, and the player is told once.
+    // Replaces the list by the file's. A missing file leaves the list as it is. A file that cannot
+    // be decoded is set aside and one that cannot be opened or read is kept as it is, and no save
+    // replaces it in this run (StateFile::Load); either way the list starts empty, and the player
+    // hears of it once (FileNotices).
     static void InitFromBinary();
-    // Writes the whole list; false (logged) when it cannot, the list in memory unchanged. A list
-    // its reader would refuse is not written, and the player is told.
+    // Writes the whole list; false (logged) when it cannot, the list in memory unchanged. A failed
+    // or refused write is told to the player (FileRecord, FileNotices).
     static bool SaveToBinary();
     // Snapshots the running party into the autosave slot, replacing the autosave of any party.
     static bool Autosave();
@@ -70,9 +67,6 @@ public:
     // or none written): what quitting now would lose.
     static bool PartyChangedSinceSave();
 
-    // Tells the player, once, that the saves file could not be read, when a window can show it.
-    static void TellOfUnreadableSaves();
-
 private:
     static Player* RebuildPlayer(const SavedPlayer& saved);
     // The file's list, before a save: read again only when the list may not be what the file holds.
@@ -80,10 +74,8 @@ private:
     // Writes the list with its new save; a list its reader would refuse goes back to what the file
     // holds, so that the load list shows only saves that are there.
     static bool SaveWithNewSnapshot();
-    // Writes the list and tells of a failure: the log, and the player, at once when the list is too
-    // large, and through FailedWrites when the file cannot be written.
+    // Writes the list; a failure is logged here and recorded for the player by the writer.
     static StateFile::Written WriteList();
     // The snapshot's state as the file would hold it, whatever its date and slot.
     static std::optional<std::string> StateOf(SavedGame snapshot);
-    static inline bool unreadableToTell_ = false;
 };

@@ -3,6 +3,7 @@
 #include "cards/CharacterFileParser.h"
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/Scene.h"
 #include "utils/statefile/StateFileLimits.h"
 
@@ -225,6 +226,7 @@ TEST_F(CharacterTest, ACharacterFileThatIsNoPlainFileIsSkippedLeftAsItIsAndLogge
         const char* name;
         std::function<void(const std::filesystem::path&)> make;
         const char* why;
+        FileCause cause;
     };
     const Case cases[] = {
         {"a link to a character file",
@@ -232,14 +234,14 @@ TEST_F(CharacterTest, ACharacterFileThatIsNoPlainFileIsSkippedLeftAsItIsAndLogge
              std::ofstream(folder / "elsewhere.txt") << character;
              std::filesystem::create_symlink(folder / "elsewhere.txt", file);
          },
-         "is a symbolic link, which the game does not follow"},
+         "is a symbolic link, which the game does not follow", FileCause::Link},
         {"a dangling link",
          [&](const std::filesystem::path& file) { std::filesystem::create_symlink(folder / "gone.txt", file); },
-         "is a symbolic link"},
+         "is a symbolic link", FileCause::Link},
         {"a pipe", [](const std::filesystem::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
-         "is not a regular file"},
+         "is not a regular file", FileCause::Pipe},
         {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
-         "is not a regular file"},
+         "is not a regular file", FileCause::Folder},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +250,7 @@ TEST_F(CharacterTest, ACharacterFileThatIsNoPlainFileIsSkippedLeftAsItIsAndLogge
         c.make(file);
         const std::filesystem::file_type kind = std::filesystem::symlink_status(file).type();
         Debug::Capture capture;
+        FileRecord::Reset();
         deck_->characterCards.clear();
         deck_->LoadCharacters(kBoardCells);
         EXPECT_EQ(deck_->characterCards.size(), builtIn);
@@ -257,19 +260,18 @@ TEST_F(CharacterTest, ACharacterFileThatIsNoPlainFileIsSkippedLeftAsItIsAndLogge
         EXPECT_TRUE(capture.contains("skipped and left as it is"));
         EXPECT_FALSE(capture.contains("cannot be listed"));
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), kind);
-        ASSERT_EQ(deck_->unreadCharacterFiles.size(), 1u);
-        EXPECT_EQ(deck_->unreadCharacterFiles.front().name, "customCharacter_4.json");
-        EXPECT_EQ(deck_->unreadCharacterFiles.front().why.kind, kind);
+        const std::vector<FileRecord::Notice> told = FileRecord::TakeUntold();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().file, file);
+        EXPECT_EQ(told.front().trouble, FileRecord::Trouble::Unreadable);
+        EXPECT_EQ(told.front().cause, c.cause);
+        // Never replaced while the game runs.
+        EXPECT_FALSE(FileRecord::MayReplace(file));
     }
-    // Told once while the same files stay unreadable; a load without any clears it.
-    EXPECT_TRUE(deck_->unreadCharacterFilesToTell.Take());
+    // Told once while the same file stays unreadable, however often the characters load.
     deck_->characterCards.clear();
     deck_->LoadCharacters(kBoardCells);
-    EXPECT_FALSE(deck_->unreadCharacterFilesToTell.Take());
-    std::filesystem::remove_all(folder / "customCharacter_4.json");
-    deck_->characterCards.clear();
-    deck_->LoadCharacters(kBoardCells);
-    EXPECT_TRUE(deck_->unreadCharacterFiles.empty());
+    EXPECT_TRUE(FileRecord::TakeUntold().empty());
 }
 
 TEST_F(CharacterTest, ACopyHasItsOwnStartCardsAndVariables) {

@@ -2,6 +2,7 @@
 
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 
 #include <fstream>
 #include <sstream>
@@ -141,7 +142,7 @@ TEST_F(CustomCharacterFileTest, ANewUidIsAboveEveryLoadedCharacterAndEveryCustom
     // is one above 2, which nobody holds.
 }
 
-TEST_F(CustomCharacterFileTest, AFailedWriteLeavesTheListTheSeatAndTheFilesAsTheyWere) {
+TEST_F(CustomCharacterFileTest, AFailedWriteLeavesTheListTheSeatAndTheFilesAsTheyWereAndOnlyTheEditorTellsIt) {
     bool saved = false;
     editor->onCharacterSaved = [&](const CharacterCard&) { saved = true; };
     CharacterCard custom;
@@ -167,6 +168,8 @@ TEST_F(CustomCharacterFileTest, AFailedWriteLeavesTheListTheSeatAndTheFilesAsThe
     EXPECT_TRUE(log.containsAt(Debug::Level::Error, "not written"));
     CloseNotice();
     EXPECT_FALSE(editor->blocked());
+    // Nothing of it waits for the file notices: told once, by the editor, as it happened.
+    EXPECT_TRUE(FileRecord::TakeUntold().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "engine/Prefs.h"
+#include "support/DeniedFiles.h"
 
 #include <gtest/gtest.h>
 #include <QSettings>
@@ -9,6 +11,7 @@
 #include <sys/stat.h>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,55 @@ TEST(Prefs, ASymbolicLinkNamedPrefsIsNotWrittenThroughButReplaced) {
 
 TEST(Prefs, APipeNamedPrefsNeitherHangsTheStartNorStays) {
     ExpectRefusedAndReplaced(false);
+}
+
+// What was not a preferences text is kept beside for whoever can recover it, as the state files
+// are; the game starts with no stored preference and writes a new file.
+TEST(Prefs, ADamagedFileIsSetAsideAndLoggedAndANewOneWritten) {
+    const std::filesystem::path prefs = DataFolder::Path() / "prefs.ini";
+    std::string noise;
+    for (int i = 0; i < 512; ++i)
+        noise += static_cast<char>((i * 151 + 7) % 256);
+    std::ofstream(prefs, std::ios::binary) << noise;
+    Debug::Capture log;
+    EXPECT_EQ(Prefs::GetInt("DivDebug", -5), -5);
+    EXPECT_TRUE(log.containsAt(Debug::Level::Error, "is damaged"));
+    Prefs::SetInt("DivDebug", 1);
+    EXPECT_EQ(storedValue("DivDebug").toInt(), 1);
+    std::vector<std::filesystem::path> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder::Path()))
+        if (entry.path() != prefs)
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].filename().string().rfind("prefs.ini.unreadable-", 0), 0u) << aside[0];
+    EXPECT_EQ(FileText(aside[0]), noise);
+    const std::vector<FileRecord::Notice> told = FileRecord::TakeUntold();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].trouble, FileRecord::Trouble::SetAside);
+    EXPECT_EQ(told[0].detail, aside[0].filename().string());
+}
+
+TEST(Prefs, AFileThatCannotBeOpenedIsKeptAsItIsForTheRunAndReadAtTheNextStart) {
+    const std::filesystem::path prefs = DataFolder::Path() / "prefs.ini";
+    const std::string kept = "[General]\n12_Recieved=True\n";
+    std::ofstream(prefs, std::ios::binary) << kept;
+    {
+        DeniedFiles denied({prefs});
+        EXPECT_EQ(Prefs::GetString("12_Recieved", "no"), "no");
+    }
+    // Readable again, but what the run holds is not what the file holds: it is not written over.
+    Prefs::SetInt("DivDebug", 1);
+    Prefs::DeleteAll();
+    EXPECT_EQ(FileText(prefs), kept);
+    const std::vector<FileRecord::Notice> told = FileRecord::TakeUntold();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].trouble, FileRecord::Trouble::Unreadable);
+    EXPECT_EQ(told[0].cause, FileCause::Denied);
+
+    // The next start.
+    Prefs::Unload();
+    FileRecord::Reset();
+    EXPECT_EQ(Prefs::GetString("12_Recieved"), "True");
 }
 
 TEST(DataFolder, IsTakenFromTheEnvironmentAtEachCallAndMadeWhenMissing) {

@@ -57,7 +57,7 @@ TEST_F(StartupChecksTest, TheStoreUpdateWaitsWhileNoTitleMenuIsOnScreen) {
     EXPECT_EQ(screen->asked.front().rfind("yes/no ", 0), 0u);
 }
 
-TEST_F(StartupChecksTest, TheOldSavesNoticeWaitsForTheTitleMenuAndShowsOnce) {
+TEST_F(StartupChecksTest, TheDamagedSavesNoticeWaitsForTheTitleMenuAndShowsOnce) {
     std::filesystem::create_directories(SaveLoad::savesPath().parent_path());
     std::ofstream(SaveLoad::savesPath(), std::ios::binary) << "broken";
     SaveLoad::InitFromBinary();
@@ -66,10 +66,11 @@ TEST_F(StartupChecksTest, TheOldSavesNoticeWaitsForTheTitleMenuAndShowsOnce) {
     EXPECT_TRUE(screen->asked.empty());
     screen->menuOn = true;
     Frames(1);
-    ASSERT_EQ(screen->asked.size(), 1u);
-    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesUnreadable_Text"));
+    ASSERT_EQ(screen->asked,
+              std::vector<std::string>{"notification " + Localization::StringForKey("fileSetAside_Title")});
     screen->asked.clear();
-    SaveLoad::TellOfUnreadableSaves();
+    SaveLoad::InitFromBinary();
+    Frames(3);
     EXPECT_TRUE(screen->asked.empty());
 }
 

@@ -159,7 +159,29 @@ TEST_F(IssueReporterTest, ABadAddressOpensNothingAndSaysSo) {
     EXPECT_FALSE(IssueReporter::SendEmail("text", false));
     EXPECT_TRUE(opener.opened.empty());
     EXPECT_TRUE(log.contains("not one plain address"));
-    EXPECT_TRUE(ui->newNotificationView->isOn());
+    ASSERT_TRUE(ui->newNotificationView->isOn());
+    EXPECT_EQ(ui->newNotificationView->text.rfind(Localization::StringForKey("report_badAddressText"), 0), 0u);
+}
+
+// Which failed, the address or the mail program, and where the whole report is now.
+TEST_F(IssueReporterTest, AReportNoMailProgramOpensSaysSoAndNamesTheFileThatHoldsIt) {
+    WallClock::Set(QDateTime(QDate(2026, 12, 19), QTime(1, 2, 3)));
+    RecordingLinkOpener& opener = RecordingLinkOpener::Install();
+    opener.opens = false;
+    const std::string report = IssueReporter::ReportText();
+    EXPECT_FALSE(IssueReporter::SendEmail(report, false));
+    StepFrames(1);
+    ASSERT_TRUE(ui->newNotificationView->isOn());
+    const std::filesystem::path file = DataFolder::Path() / "report_20261219_010203.txt";
+    EXPECT_EQ(ui->newNotificationView->text, Localization::StringForKey("report_noMailProgramText") + " " +
+                                                 Localization::StringForKey("report_fullTextIn") + " " + file.string() +
+                                                 ".");
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream whole;
+    whole << stream.rdbuf();
+    EXPECT_EQ(whole.str(), report);
+    EXPECT_NE(Localization::StringForKey("report_noMailProgramText"),
+              Localization::StringForKey("report_badAddressText"));
 }
 
 TEST_F(IssueReporterTest, TheMailLinkEscapesSubjectBodyAndItsLastLineBreak) {

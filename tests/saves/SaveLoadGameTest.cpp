@@ -3,6 +3,7 @@
 #include "../config/TemporaryResources.h"
 #include "DataFolderFiles.h"
 #include "game/EngineFixture.h"
+#include "support/FileNoticeTexts.h"
 #include "support/FileSizeLimit.h"
 
 #include "cards/ConsumerBasketCard.h"
@@ -17,6 +18,7 @@
 #include "market/StockManager.h"
 #include "player/DividendDay.h"
 #include "player/MarketLot.h"
+#include "saves/FileNotices.h"
 #include "saves/SaveLoad.h"
 #include "saves/SaveStateRecords.h"
 #include "tutorial/TutorialManager.h"
@@ -366,6 +368,7 @@ TEST_F(SaveLoadGameTest, AFailedSaveSaysSoAndTheFileKeepsTheOldList) {
 }
 
 TEST_F(SaveLoadGameTest, ASavePastTheFileLimitIsRefusedWithANoticeAndEveryEarlierSaveStaysReadable) {
+    const FileNoticeTexts texts;
     FullSeat("Анна");
     Seat("Bot", true);
     game->state = GameState::Waiting;
@@ -383,8 +386,10 @@ TEST_F(SaveLoadGameTest, ASavePastTheFileLimitIsRefusedWithANoticeAndEveryEarlie
     }
     ASSERT_GE(saved.size(), 3u);
     ASSERT_LT(saved.size(), 49u);
-    EXPECT_EQ(screen->asked, std::vector<std::string>{"notification " + Localization::StringForKey("savesFull_Title")});
-    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesFull_Text"));
+    FileNotices::TellPlayer();
+    EXPECT_EQ(screen->asked,
+              std::vector<std::string>{"notification " + Localization::StringForKey("fileNotWritten_Title")});
+    EXPECT_EQ(screen->noticeText, "savedGames.dat (saves) refused: too many bytes. Delete old saves.");
     // An autosave that would pass the limit too.
     EXPECT_FALSE(SaveLoad::Autosave());
 
@@ -408,8 +413,10 @@ TEST_F(SaveLoadGameTest, ASavePastTheFileLimitIsRefusedWithANoticeAndEveryEarlie
 }
 
 // A save whose file would be small, but which its reader would refuse: it is refused as a save past
-// the bytes is, and the file and the list keep every earlier save.
-TEST_F(SaveLoadGameTest, ASavePastAnyOtherLimitOfTheReaderIsRefusedAsOnePastTheBytesAndEarlierSavesLoad) {
+// the bytes is, the player is told it is past a limit other than the bytes, and the file and the
+// list keep every earlier save.
+TEST_F(SaveLoadGameTest, ASavePastAnyOtherLimitOfTheReaderIsRefusedAndToldAsSuchAndEarlierSavesLoad) {
+    const FileNoticeTexts texts;
     struct Case {
         const char* name;
         std::function<void(Player&)> grow;
@@ -437,7 +444,8 @@ TEST_F(SaveLoadGameTest, ASavePastAnyOtherLimitOfTheReaderIsRefusedAsOnePastTheB
     };
     const std::vector<std::string> earlier = {"PARTY000/auto", "PARTY000"};
     ASSERT_EQ(ids(), earlier);
-    const std::string notice = "notification " + Localization::StringForKey("savesFull_Title");
+    const std::string notice = "notification " + Localization::StringForKey("fileNotWritten_Title");
+    const std::string refusal = "savedGames.dat (saves) refused: past a limit. Delete old saves.";
     for (const Case& c : cases) {
         const std::string title = anna->title;
         const OrderedMap<std::string, int32_t> variables = anna->variables;
@@ -446,7 +454,9 @@ TEST_F(SaveLoadGameTest, ASavePastAnyOtherLimitOfTheReaderIsRefusedAsOnePastTheB
         Debug::Capture capture;
         EXPECT_FALSE(SaveLoad::Autosave()) << c.name;
         EXPECT_FALSE(SaveLoad::SaveGame()) << c.name;
+        FileNotices::TellPlayer();
         EXPECT_EQ(screen->asked, (std::vector<std::string>{notice, notice})) << c.name;
+        EXPECT_EQ(screen->noticeText, refusal) << c.name;
         EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "its reader would refuse it")) << c.name;
         EXPECT_EQ(DataFolderFiles::Contents(SaveLoad::savesPath()), before) << c.name;
         EXPECT_EQ(ids(), earlier) << c.name;
@@ -567,15 +577,19 @@ TEST_F(SaveLoadGameTest, TheFullResetForgetsPreferencesProgressAndEverySave) {
     EXPECT_TRUE(GameSettings::GameSettingsManager::Settings().AchievementDreams.empty());
 }
 
-TEST_F(SaveLoadGameTest, ThePlayerIsToldOnceThatTheOldSavesCouldNotBeRead) {
+TEST_F(SaveLoadGameTest, ThePlayerIsToldOnceThatTheOldSavesWereDamagedAndWhereTheyAreKept) {
+    const FileNoticeTexts texts;
     DataFolderFiles::WriteBytes(SaveLoad::savesPath(), "broken");
     SaveLoad::InitFromBinary();
-    SaveLoad::TellOfUnreadableSaves();
+    FileNotices::TellPlayer();
     EXPECT_EQ(screen->asked,
-              std::vector<std::string>{"notification " + Localization::StringForKey("savesUnreadable_Title")});
-    EXPECT_EQ(screen->noticeText, Localization::StringForKey("savesUnreadable_Text"));
+              std::vector<std::string>{"notification " + Localization::StringForKey("fileSetAside_Title")});
+    const std::vector<fs::path> kept = DataFolderFiles::OthersThan(SaveLoad::savesPath());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(screen->noticeText, "savedGames.dat (saves) kept as " + kept.front().filename().string());
     screen->asked.clear();
-    SaveLoad::TellOfUnreadableSaves();
+    SaveLoad::InitFromBinary();
+    FileNotices::TellPlayer();
     EXPECT_TRUE(screen->asked.empty());
 }
 

@@ -3,7 +3,9 @@
 
 #include "config/GameSettings.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
 #include "saves/SaveStateRecords.h"
+#include "support/DeniedFiles.h"
 
 #include <algorithm>
 #include <functional>
@@ -239,6 +241,32 @@ TEST_F(SaveLoadTest, AnUnreadableFileIsMovedAsideAndTheListStartsEmpty) {
         EXPECT_EQ(Contents(moved[0]), c.bytes) << c.name;
         EXPECT_TRUE(capture.contains(moved[0].filename().string())) << c.name;
     }
+}
+
+// Not damaged: the saves may all be there once the file can be opened again.
+TEST_F(SaveLoadTest, ASavesFileThatCannotBeOpenedIsKeptAndNoSaveReplacesItInThatRun) {
+    AddPlayer("A", false);
+    ASSERT_TRUE(StateFile::Write(SavesPath(), std::vector<SavedGame>{Entry("KEPT", false, 0)}));
+    const std::string kept = Contents(SavesPath());
+    {
+        DeniedFiles denied({SavesPath()});
+        SaveLoad::savedGames = {Entry("MEMORY", false, 0)};
+        SaveLoad::InitFromBinary();
+    }
+    EXPECT_TRUE(SaveLoad::savedGames.empty());
+    EXPECT_FALSE(SaveLoad::Autosave());
+    EXPECT_FALSE(SaveLoad::SaveToBinary());
+    EXPECT_EQ(Contents(SavesPath()), kept);
+    EXPECT_TRUE(OtherFiles(SavesPath()).empty());
+    const std::vector<FileRecord::Notice> told = FileRecord::TakeUntold();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].trouble, FileRecord::Trouble::Unreadable);
+    EXPECT_EQ(told[0].cause, FileCause::Denied);
+
+    // The next start.
+    FileRecord::Reset();
+    SaveLoad::InitFromBinary();
+    EXPECT_EQ(IdsOf(SaveLoad::savedGames), (std::vector<std::string>{"KEPT"}));
 }
 
 TEST_F(SaveLoadTest, TheNextSaveAfterAnUnreadableFileWritesANewFileAndKeepsTheOldOne) {

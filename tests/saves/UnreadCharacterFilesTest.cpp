@@ -4,7 +4,7 @@
 #include "cards/CardsDeck.h"
 #include "config/Localization.h"
 #include "engine/DataFolder.h"
-#include "saves/UnreadCharacterFiles.h"
+#include "saves/FileNotices.h"
 
 #include "support/RecordingScreen.h"
 
@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The custom character files that cannot be read are told to the player once, over the title menu,
-// each with why; the files stay as they are.
+// The custom character files that cannot be read are told to the player once, in one notice over
+// the title menu, each with why, however often the characters load; the files stay as they are.
 class UnreadCharacterFilesTest : public SavesFixture {};
 
 TEST_F(UnreadCharacterFilesTest, CharacterFilesThatCannotBeReadAreToldOnceOverTheMenuEachWithWhy) {
@@ -28,8 +28,8 @@ TEST_F(UnreadCharacterFilesTest, CharacterFilesThatCannotBeReadAreToldOnceOverTh
                     "characterFilesNotRead_Title,Не загружены,Not loaded\n"
                     "characterFilesNotRead_Text,Эти файлы не читаются:,These files cannot be read:\n"
                     "characterFilesNotRead_Line,@file — @reason,@file: @reason\n"
-                    "fileProblem_pipe,это канал,it is a pipe\n"
-                    "fileProblem_link,это ссылка,it is a link\n");
+                    "fileCause_pipe,это канал,it is a pipe\n"
+                    "fileCause_link,это ссылка,it is a link\n");
     Localization::LoadLocalization();
     RecordingScreen* screen = Scene::current().createObject("Screen")->addComponent<RecordingScreen>();
     CardsDeck* deck = Scene::current().createObject("Cards")->addComponent<CardsDeck>();
@@ -38,8 +38,9 @@ TEST_F(UnreadCharacterFilesTest, CharacterFilesThatCannotBeReadAreToldOnceOverTh
     fs::create_symlink(folder / "elsewhere.txt", folder / "customCharacter_5.json");
     deck->LoadCharacters(96);
 
-    UnreadCharacterFiles::TellPlayer();
-    UnreadCharacterFiles::TellPlayer();
+    FileNotices::TellPlayer();
+    deck->LoadCharacters(96);
+    FileNotices::TellPlayer();
     const std::string told = "notice over the menu " + Localization::StringForKey("characterFilesNotRead_Title");
     EXPECT_EQ(std::count(screen->asked.begin(), screen->asked.end(), told), 1);
     EXPECT_EQ(screen->noticeText,

@@ -133,7 +133,7 @@ TEST_P(UnreadableAchievementsStore, IsNamedWithWhyOverTheTitleMenuWhichStaysOnAn
         const std::string told = ui->notificationView->text;
         const std::string reason =
             Helpers::ReplaceAll(Localization::StringForKey(GetParam().reasonKey), "@megabytes", "1");
-        EXPECT_NE(told.find(file.string()), std::string::npos) << told;
+        EXPECT_NE(told.find(file.filename().string()), std::string::npos) << told;
         EXPECT_NE(told.find(reason), std::string::npos) << told;
         EXPECT_EQ(told.find(Localization::StringForKey("userNotSignedIn_Text")), std::string::npos) << told;
     }
@@ -145,7 +145,7 @@ TEST_P(UnreadableAchievementsStore, IsNamedWithWhyOverTheTitleMenuWhichStaysOnAn
     OpenFromTheTitleMenu();
     EXPECT_TRUE(menu().isOn());
     ASSERT_TRUE(ui->notificationView->isOn());
-    EXPECT_NE(ui->notificationView->text.find(file.string()), std::string::npos);
+    EXPECT_NE(ui->notificationView->text.find(file.filename().string()), std::string::npos);
     EXPECT_EQ(Standing(file), before);
 }
 
@@ -154,19 +154,19 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableAchievementsStore,
                                                          [](const std::filesystem::path& file) {
                                                              ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
                                                          },
-                                                         "fileProblem_pipe"},
+                                                         "fileCause_pipe"},
                                          UnreadableStore{"folder",
                                                          [](const std::filesystem::path& file) {
                                                              std::filesystem::create_directory(file);
                                                              std::ofstream(file / "kept.txt") << "kept";
                                                          },
-                                                         "fileProblem_folder"},
+                                                         "fileCause_folder"},
                                          UnreadableStore{"larger",
                                                          [](const std::filesystem::path& file) {
                                                              std::ofstream(file, std::ios::binary)
                                                                  << std::string((1 << 20) + 1, 'a');
                                                          },
-                                                         "fileProblem_larger"}),
+                                                         "fileCause_largerThan"}),
                          [](const testing::TestParamInfo<UnreadableStore>& info) {
                              return std::string(info.param.name);
                          });

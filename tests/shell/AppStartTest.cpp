@@ -1,4 +1,5 @@
 #include "config/FakeDisplay.h"
+#include "config/FileProblemText.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "engine/DataFolder.h"
@@ -113,7 +114,11 @@ TEST_F(AppStartTest, StoredPreferencesThatCannotBeWrittenAreToldOnceOnTheTitleMe
     // The notice stands over the title menu, which comes back when it is closed.
     NotificationView& notice = *UIManager::instance()->notificationView;
     ASSERT_TRUE(notice.isOn());
-    EXPECT_EQ(notice.text, Localization::StringForKey("prefsNotWritten_Text"));
+    EXPECT_EQ(notice.text, FileProblemText::Text({DataFolder::Path() / "prefs.ini",
+                                                  FileRecord::Trouble::NotWritten,
+                                                  FileCause::Folder,
+                                                  FileRefusal::TooManyBytes,
+                                                  {}}));
     QTest::mouseClick(notice.doneButton(), Qt::LeftButton);
     Frames(40);
     EXPECT_FALSE(notice.isOn());

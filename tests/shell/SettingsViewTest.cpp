@@ -2,6 +2,7 @@
 #include "support/screens/ScreenFixture.h"
 #include "support/screens/Screenshots.h"
 
+#include "config/FileProblemText.h"
 #include "config/GameSettingsManager.h"
 #include "config/Localization.h"
 #include "config/SavedSettings.h"
@@ -12,6 +13,7 @@
 #include "ui/BookkeeperView.h"
 #include "ui/DialogFace.h"
 #include "ui/InputRecord.h"
+#include "ui/NotificationView.h"
 #include "ui/SoundManager.h"
 #include "ui/WindowDisplay.h"
 #include "ui/turn/GameOverView.h"
@@ -178,6 +180,22 @@ TEST_F(SettingsViewTest, TheAutoFillSwitchReachesAnOpenBookkeeperOnClose) {
     const std::optional<SavedSettings> saved = StateFile::Read<SavedSettings>(SettingsFile());
     ASSERT_TRUE(saved.has_value());
     EXPECT_FALSE(saved->autoBalance);
+}
+
+TEST_F(SettingsViewTest, ASaveOfTheSettingsThatCannotBeWrittenIsToldOnClose) {
+    StartPackagedParty({false});
+    StepFrames(2);
+    // A folder where settings.dat goes: the new file cannot replace it.
+    std::filesystem::remove(SettingsFile());
+    std::filesystem::create_directory(SettingsFile());
+    Open();
+    QTest::mouseClick(view().root()->findChild<QPushButton*>("Close"), Qt::LeftButton);
+    StepFrames(2);
+    ASSERT_TRUE(ui->notificationView->isOn());
+    EXPECT_EQ(ui->notificationView->text,
+              FileProblemText::Text(
+                  {SettingsFile(), FileRecord::Trouble::NotWritten, FileCause::Folder, FileRefusal::TooManyBytes, {}}));
+    EXPECT_NE(ui->notificationView->text.find("settings.dat"), std::string::npos);
 }
 
 TEST_F(SettingsViewTest, TheCurrencyButtonComesBackHereByConfirmAndByCancel) {

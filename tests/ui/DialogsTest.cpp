@@ -189,7 +189,7 @@ TEST_F(DialogsTest, AnOpenQuestionReadsInTheNewLanguageWithTheTypedNameKeptAndAW
 // The notice and the custom question take the new language while open, their captions too.
 TEST_F(DialogsTest, AnOpenNoticeAndCustomQuestionReadInTheNewLanguage) {
     SettingsManager::instance()->SetLanguage("ru");
-    ui->ShowNotification(Wording::Key("savesFull_Title"), Wording::Key("savesFull_Text"));
+    ui->ShowNotification(Wording::Key("fileUnreadable_Title"), Wording::Key("fileUnreadable_Text"));
     ui->ShowCustomDialog(Wording::Key("question_CreateCharacter"), Wording::Key("question_chLeftBtnTxt"),
                          Wording::Key("question_chRightBtnTxt"), [](bool) {});
     StepSeconds(0.6);
@@ -197,8 +197,8 @@ TEST_F(DialogsTest, AnOpenNoticeAndCustomQuestionReadInTheNewLanguage) {
     SettingsManager::instance()->SetLanguage("en");
     StepFrames(1);
     EXPECT_EQ(ui->notificationView->face()->header()->text().toStdString(),
-              Localization::StringForKey("savesFull_Title"));
-    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("savesFull_Text"));
+              Localization::StringForKey("fileUnreadable_Title"));
+    EXPECT_EQ(ui->notificationView->text, Localization::StringForKey("fileUnreadable_Text"));
     EXPECT_EQ(ui->dialogCustom->_msgText, Localization::StringForKey("question_CreateCharacter"));
     const std::string englishCaption = ui->dialogCustom->noTextButton()->text().toStdString();
     EXPECT_NE(englishCaption, russianCaption);

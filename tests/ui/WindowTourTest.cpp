@@ -532,7 +532,7 @@ class WindowLanguageTourTest : public WindowTourTest {};
 TEST_P(WindowLanguageTourTest, EveryWindowAndPanelReadsWhollyInTheNewLanguageAfterASwitchWhileItIsOpen) {
     look = [this](const std::string& name, QWidget& widget) { CheckLanguageSwitch(name, widget); };
     // A long text of the table: the dialogs compose it again in the new language.
-    question = Wording::Key("savesNotWritten_Text");
+    question = Wording::Key("fileUnreadable_Text");
     Tour(false);
 }
 

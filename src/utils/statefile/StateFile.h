@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/AtomicFileWriter.h"
+#include "engine/RegularFile.h"
+#include "engine/UnreadableFile.h"
 #include "utils/ThreadKept.h"
 #include "utils/statefile/AlignedBytes.h"
 #include "utils/statefile/NrbfParser.h"
@@ -33,7 +35,9 @@
 // members go at the end of their records and files of older and newer builds still read.
 //
 // Every failure is logged and returned as a failure: a write never leaves a half-written file, and a
-// read of a truncated, damaged or hostile file, or of a root of another type, gives nothing.
+// read of a truncated, damaged or hostile file, or of a root of another type, gives nothing. What
+// became of a file the player should hear of goes to the FileRecord: a refused or failed write, and
+// what Load could not read.
 //
 // Only what the reader takes is written: the writer counts, while it encodes, what a reader with
 // the file's limits counts (its bytes, the entries of a list or a dictionary, the length of a text,
@@ -46,8 +50,9 @@ public:
         return WriteWithin(path, root, StateFileLimits{}) == Written::Yes;
     }
 
-    // TooLarge: the graph is past a limit of its reader, so the old file stays (logged).
-    enum class Written { Yes, No, TooLarge };
+    // Refused: the graph is past a limit of its reader or cannot be encoded, so the old file stays
+    // (logged, and recorded with its reason: FileRecord). No: the file could not be written.
+    enum class Written { Yes, No, Refused };
 
     // For a file read with those limits.
     template <typename T>
@@ -58,12 +63,34 @@ public:
         return ReportWritten(path, outcome, refusal);
     }
 
+    // The file's graph; nothing (logged) when it cannot be read or decoded.
     template <typename T>
     static std::optional<T> Read(const std::filesystem::path& path, const StateFileLimits& limits = {}) {
         return ThreadKept<AlignedBytes>::With([&](AlignedBytes& bytes) -> std::optional<T> {
-            if (!ReadBytes(path, limits, bytes))
+            if (!ReadBytes(path, limits, bytes).problem.empty())
                 return std::nullopt;
             return Decode<T>(bytes.view(), path.string(), limits);
+        });
+    }
+
+    // A file of the player's, read as Read does; what cannot be read is kept for a later run. A
+    // file that exists but cannot be opened or read (a permission, a device error) is not damaged:
+    // it stays as it is and is recorded, so that no write replaces it in this run (FileRecord). A
+    // file whose bytes cannot be decoded, or too large for its reader, is set aside
+    // (UnreadableFile). Whatever else stands under the name (a link, a pipe) is only logged, and the
+    // next write puts a file in its place.
+    template <typename T>
+    static std::optional<T> Load(const std::filesystem::path& path, const StateFileLimits& limits = {}) {
+        return ThreadKept<AlignedBytes>::With([&](AlignedBytes& bytes) -> std::optional<T> {
+            const RegularFile::Read read = ReadBytes(path, limits, bytes);
+            if (!read.problem.empty()) {
+                KeepUnread(path, read);
+                return std::nullopt;
+            }
+            std::optional<T> decoded = Decode<T>(bytes.view(), path.string(), limits);
+            if (!decoded)
+                UnreadableFile::SetAsideDamaged(path);
+            return decoded;
         });
     }
 
@@ -138,10 +165,13 @@ private:
     }
 
     static void LogUnreadable(const std::string& source, const std::string& error);
-    // The outcome of a write, logged unless the file was written.
+    // The outcome of a write, logged and recorded unless the file was written.
     static Written ReportWritten(const std::filesystem::path& path, StateWriter::Outcome outcome,
                                  const std::string& refusal);
     static void ReportEncoded(StateWriter::Outcome outcome, const std::string& refusal);
-    // The whole file into bytes.
-    static bool ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits, AlignedBytes& bytes);
+    // The whole file into bytes; the problem logged when there is one.
+    static RegularFile::Read ReadBytes(const std::filesystem::path& path, const StateFileLimits& limits,
+                                       AlignedBytes& bytes);
+    // What Load does with a file it could not read.
+    static void KeepUnread(const std::filesystem::path& path, const RegularFile::Read& read);
 };

@@ -44,6 +44,7 @@ StateWriter::Outcome StateWriter::write(const void* root, ObjectWriter writeRoot
     sharedEdges_.clear();
     denseLists_.clear();
     refusal_.clear();
+    pastBytes_ = false;
 
     const std::int32_t rootId = newId();
     libraryId_ = newId();
@@ -69,7 +70,7 @@ StateWriter::Outcome StateWriter::write(const void* root, ObjectWriter writeRoot
         return Outcome::Unencodable;
     if (limits && !withinLimits()) {
         refusal = refusal_;
-        return Outcome::Refused;
+        return pastBytes_ ? Outcome::TooManyBytes : Outcome::Refused;
     }
     return use(encoder_.bytes()) ? Outcome::Used : Outcome::NotUsed;
 }
@@ -79,6 +80,7 @@ bool StateWriter::withinLimits() {
         return false;
     const std::size_t bytes = encoder_.bytes().size();
     if (bytes > limits_->readableFileBytes()) {
+        pastBytes_ = true;
         refusal_ = "it would be " + std::to_string(bytes) + " bytes, more than the " +
                    std::to_string(limits_->readableFileBytes()) + " its reader takes";
         return false;

@@ -38,7 +38,9 @@ public:
         NotUsed,
         // A part of the graph cannot be written at all (logged); use was not called.
         Unencodable,
-        // Its reader would refuse the stream (the reason given); use was not called.
+        // Its reader would refuse the stream for its bytes, or past another of its limits (the
+        // reason given); use was not called.
+        TooManyBytes,
         Refused,
     };
 
@@ -183,4 +185,6 @@ private:
     std::vector<StateGraphEdge> sharedEdges_;
     std::vector<DenseList> denseLists_;
     std::string refusal_;
+    // The refusal is for the stream's bytes, not another limit.
+    bool pastBytes_ = false;
 };

@@ -210,7 +210,7 @@ TEST(StateFileWriteRead, AGraphPastALimitOfItsReaderIsNotWrittenAndTheOldFileSta
         StateFileLimits limits;
         test.limit(limits);
         Debug::Capture capture;
-        EXPECT_EQ(StateFile::WriteWithin(path, grown, limits), StateFile::Written::TooLarge) << test.name;
+        EXPECT_EQ(StateFile::WriteWithin(path, grown, limits), StateFile::Written::Refused) << test.name;
         EXPECT_TRUE(capture.containsAt(Debug::Level::Error, test.logged)) << test.name;
         EXPECT_TRUE(capture.contains("the old file stays")) << test.name;
         EXPECT_EQ(Contents(path), oldBytes) << test.name;
