@@ -24,8 +24,8 @@ StateFile::Written StateFile::ReportWritten(const std::filesystem::path& path, S
             break;
     }
     Debug::LogError("State file " + path.string() + " not written: " + refusal + "; the old file stays");
-    FileRecord::Refused(path, outcome == StateWriter::Outcome::TooManyBytes ? FileRefusal::TooManyBytes
-                                                                           : FileRefusal::PastReaderLimit);
+    FileRecord::Refused(
+        path, outcome == StateWriter::Outcome::TooManyBytes ? FileRefusal::TooManyBytes : FileRefusal::PastReaderLimit);
     return Written::Refused;
 }
 
