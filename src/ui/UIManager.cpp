@@ -114,6 +114,7 @@ View* UIManager::MakeWindow(const char* name, ScreenLayer layer) {
         object->addComponent<Draggable>();
     View* view = object->addComponent<View>();
     view->PlaceIn(layer);
+    windows_.push_back(view);
     return view;
 }
 
@@ -329,6 +330,7 @@ void UIManager::OnDestroy() {
         if (!object->isDestroyed())
             object->destroy();
     windowObjects_.clear();
+    windows_.clear();
     delete hud_.data();
     delete blockLayer_.data();
     delete guideBlock_.data();
@@ -364,39 +366,6 @@ BaseView* UIManager::FrontWindow() const {
             (!front || std::pair(view->layer(), view->frontStamp()) > std::pair(front->layer(), front->frontStamp())))
             front = view;
     return front;
-}
-
-std::vector<BaseView*> UIManager::AllWindows() const {
-    return {menuView,
-            createCharacterView,
-            settingsView,
-            loadGameView,
-            playersCountView,
-            characterView,
-            cardsSelectorView,
-            educationSelectView,
-            balanceView,
-            cardView,
-            eventView,
-            choiceView,
-            educationView,
-            timeView,
-            bookKeeper,
-            notificationView,
-            newNotificationView,
-            dialogYesNoView,
-            dialogCustom,
-            bankView,
-            stockView,
-            marketView,
-            failView,
-            gameOverView,
-            nameForCardsView,
-            rateUsView,
-            dividendsNotificationView,
-            currencySetupView,
-            boardFieldsSelector,
-            achievementsView};
 }
 
 void UIManager::ShowEvent(const std::shared_ptr<const Card>& card) {

@@ -312,8 +312,8 @@ public:
     // The named picture of the list (`GetImageByName`) fitted into its shown size. An event
     // picture that is missing or cannot be loaded is the default one; any other is null.
     QPixmap PictureByName(const std::string& name, const std::vector<std::string>& images, QSize shown) const;
-    // Every window it owns, in field order.
-    std::vector<BaseView*> AllWindows() const;
+    // Every window it owns, in the order it made them.
+    const std::vector<BaseView*>& AllWindows() const { return windows_; }
     HudPanel* hud() const;
 
 protected:
@@ -343,6 +343,7 @@ private:
     void FitToLayer();
 
     std::vector<GameObject*> windowObjects_;
+    std::vector<BaseView*> windows_;
     bool waitingForFreeState_ = false;
     // The menu hidden by a queue notification, to come back when it closes.
     bool menuHiddenByNotification_ = false;
