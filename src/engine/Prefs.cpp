@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 struct Store {
     std::filesystem::path file;
     IniText::Values values;
+    // The file holds these values: read from it, or written by the last change.
+    bool onDisk = false;
 };
 
 // Read from the file on first use; read again when the data folder changes (each test has its own).
@@ -50,13 +53,15 @@ Store& store() {
     const std::filesystem::path file = DataFolder::Path() / "prefs.ini";
     if (loaded && loaded->file == file)
         return *loaded;
-    loaded.emplace(Store{file, ReadFile(file).value_or(IniText::Values{})});
+    std::optional<IniText::Values> read = ReadFile(file);
+    const bool onDisk = read.has_value();
+    loaded.emplace(Store{file, std::move(read).value_or(IniText::Values{}), onDisk});
     return *loaded;
 }
 
 // A failure is logged, and recorded for the player, by the writer.
-void writeThrough(const Store& written) {
-    AtomicFileWriter::Write(written.file, IniText::Format(written.values));
+void writeThrough(Store& written) {
+    written.onDisk = AtomicFileWriter::Write(written.file, IniText::Format(written.values));
 }
 
 }  // namespace
@@ -84,6 +89,11 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     Store& current = store();
+    // The start sets the same flags every run: a value the file already holds costs no write (and
+    // no flush of the disk on the frame's thread).
+    const auto found = current.values.find(std::string(key));
+    if (current.onDisk && found != current.values.end() && found->second == value)
+        return;
     current.values.insert_or_assign(std::string(key), std::string(value));
     writeThrough(current);
 }

@@ -38,10 +38,11 @@ void SceneLoader::OnDependenciesChecked(int32_t status) {
 }
 
 Task SceneLoader::LoadGameScene() {
-    // The loader shows its title and loading line before the game screen's build holds the frame.
-    while (screen && !screen->drawnWithTexts())
+    // The loader is on screen with its title and loading line, painted in an earlier frame, before
+    // the game screen's build holds the frame.
+    do {
         co_await nextFrame();
-    co_await nextFrame();
+    } while (screen && !screen->drawnWithTexts());
     if (loadGameScene)
         loadGameScene();
 }

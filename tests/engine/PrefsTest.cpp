@@ -64,6 +64,45 @@ TEST(Prefs, AFileWrittenByQSettingsInEarlierBuildsReadsBack) {
     EXPECT_EQ(Prefs::GetString("@odd key/part"), "  Лайфгейм  ");
 }
 
+ino_t FileIdentity(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Every write replaces the file by a new one, so an unchanged identity means no write.
+TEST(Prefs, AValueTheFileHoldsAlreadyIsNotWrittenAgainUnlessTheLastWriteFailed) {
+    const std::filesystem::path prefs = DataFolder::Path() / "prefs.ini";
+    Prefs::SetInt("NeedUpdateGPS", 0);
+    const ino_t written = FileIdentity(prefs);
+    ASSERT_NE(written, 0u);
+    Prefs::SetInt("NeedUpdateGPS", 0);
+    EXPECT_EQ(FileIdentity(prefs), written);
+    Prefs::SetInt("NeedUpdateGPS", 1);
+    EXPECT_NE(FileIdentity(prefs), written);
+    EXPECT_EQ(storedValue("NeedUpdateGPS").toInt(), 1);
+
+    // A folder in the file's place: the next change cannot be written, and the same value set
+    // again once the way is clear is written then.
+    std::filesystem::remove(prefs);
+    std::filesystem::create_directories(prefs / "inside");
+    Prefs::SetInt("NeedUpdateGPS", 0);
+    EXPECT_TRUE(std::filesystem::is_directory(prefs));
+    std::filesystem::remove_all(prefs);
+    Prefs::SetInt("NeedUpdateGPS", 0);
+    ASSERT_TRUE(std::filesystem::is_regular_file(prefs));
+    EXPECT_EQ(storedValue("NeedUpdateGPS").toInt(), 0);
+    FileRecord::TakeUntold();
+}
+
+// The file read at the start holds the value: setting it again writes nothing.
+TEST(Prefs, AValueReadFromTheFileIsNotWrittenBackWhenSetAgain) {
+    const std::filesystem::path prefs = DataFolder::Path() / "prefs.ini";
+    std::ofstream(prefs, std::ios::binary) << "[General]\nNeedGameUpdate=0\n";
+    const ino_t stored = FileIdentity(prefs);
+    Prefs::SetInt("NeedGameUpdate", 0);
+    EXPECT_EQ(FileIdentity(prefs), stored);
+}
+
 std::string FileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
