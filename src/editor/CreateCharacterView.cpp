@@ -2,6 +2,7 @@
 
 #include "cards/CardsDeck.h"
 #include "config/AgeIntervalUtils.h"
+#include "config/FileProblemText.h"
 #include "config/Localization.h"
 #include "config/PluralsUtils.h"
 #include "editor/CardsSelectorView.h"
@@ -17,6 +18,8 @@
 #include "utils/Helpers.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,17 @@ int32_t EditorDifficulty(GameDifficulty difficulty) {
         default:
             return static_cast<int32_t>(GameDifficulty::Easy);
     }
+}
+
+// Why the character's file was not written, as the file record has it: told here at once and
+// once, so the file notices do not tell it again later.
+Wording NotSavedText(const std::filesystem::path& file) {
+    std::vector<FileRecord::Notice> troubles = FileRecord::TakeUntold(file);
+    if (troubles.empty())
+        return Wording::Key("error_CharacterNotSaved");
+    return Wording([notice = std::move(troubles.back())] {
+        return Localization::StringForKey("error_CharacterNotSaved") + "\n\n" + FileProblemText::Text(notice);
+    });
 }
 
 }  // namespace
@@ -433,11 +447,10 @@ void CreateCharacterView::OnClosedDialog(bool done) {
     CustomCharacterData::CreateCustomCharacterCard(character);
     // The file first: a character that cannot be written joins neither the list nor the seat.
     if (!CustomCharacterData::Save(character)) {
-        // Told here, at once and once: the file notices are not to tell it again later.
-        FileRecord::TakeUntold(CustomCharacterData::FilePath(character));
+        Wording why = NotSavedText(CustomCharacterData::FilePath(character));
         Blocked();
         if (windows)
-            windows->ShowNewNotification(Wording(), Wording::Key("error_CharacterNotSaved"), [this] { Unblocked(); });
+            windows->ShowNewNotification(Wording(), std::move(why), [this] { Unblocked(); });
         return;
     }
     character.fileName = CustomCharacterData::FilePath(character).filename().string();

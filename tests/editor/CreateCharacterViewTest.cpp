@@ -4,9 +4,13 @@
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
 #include "editor/CardsSelectorView.h"
+#include "editor/CustomCharacterData.h"
 #include "editor/EditorRulesCheck.h"
 #include "editor/EducationSelectView.h"
+#include "engine/DataFolder.h"
 #include "engine/Debug.h"
+#include "engine/FileRecord.h"
+#include "support/DeniedFiles.h"
 
 namespace {
 
@@ -67,6 +71,35 @@ INSTANTIATE_TEST_SUITE_P(Budgets, DoneMessagesTest,
                                          DoneCase{-1, 0, "error_PointsIsZero", false},
                                          DoneCase{5, -1, "error_TimeIsZero", false},
                                          DoneCase{-1, -1, "error_PointsAndTimeIsZero", false}));
+
+// A character whose file cannot be written joins nothing, and the notice says why in the words of
+// the file record, which then has nothing left to tell of it.
+TEST_F(CreateCharacterViewTest, ACharacterWhoseFileCannotBeWrittenIsToldWithWhyAndTheEditorStaysOpen) {
+    resources.write("Database/newLocalization.csv",
+                    "Key,Ru,En\n"
+                    "error_CharacterNotSaved,Персонаж не сохранён.,Not saved.\n"
+                    "fileNotWritten_Text,Файл @file не записан: @cause.,The file @file was not written: @cause.\n"
+                    "fileCause_denied,нет доступа,no access\n");
+    Localization::UnloadLocalization();
+    Localization::LoadLocalization();
+    bool saved = false;
+    editor->onCharacterSaved = [&](const CharacterCard&) { saved = true; };
+    OpenWithLeft(0, 0);
+    CharacterCard tried;
+    tried.UID = CustomCharacterData::NextUID();
+    const std::string file = CustomCharacterData::FilePath(tried).filename().string();
+    {
+        ReadOnlyFolder locked(DataFolder::Path());
+        editor->Done();
+    }
+    ASSERT_TRUE(ui->newNotificationView->isOn());
+    EXPECT_EQ(ui->newNotificationView->text, "Персонаж не сохранён.\n\nФайл " + file + " не записан: нет доступа.");
+    EXPECT_TRUE(FileRecord::TakeUntold().empty());
+    EXPECT_FALSE(saved);
+    CloseNotice();
+    EXPECT_TRUE(editor->isOn());
+    EXPECT_FALSE(editor->blocked());
+}
 
 TEST_F(CreateCharacterViewTest, ANoToThePointsQuestionLeavesTheEditorOpenAndUnblocked) {
     OpenWithLeft(3, 0);

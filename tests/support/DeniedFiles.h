@@ -49,3 +49,29 @@ private:
     std::filesystem::perms folderPerms_ = std::filesystem::perms::none;
     bool mended_ = false;
 };
+
+// A folder this process may list and read but make no file in, as another user's folder is to the
+// game: its mode goes to read and search for everyone, and as root the test thread opens files as
+// "nobody" meanwhile, as DeniedFiles does.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+        namespace fs = std::filesystem;
+        perms_ = fs::status(folder_).permissions();
+        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        if (::geteuid() == 0)
+            ::setfsuid(DeniedFiles::kNobody);
+    }
+    ~ReadOnlyFolder() {
+        if (::geteuid() == 0)
+            ::setfsuid(0);
+        std::filesystem::permissions(folder_, perms_);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::perms perms_ = std::filesystem::perms::none;
+};

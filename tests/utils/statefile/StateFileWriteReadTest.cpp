@@ -4,6 +4,7 @@
 #include "support/FileSizeLimit.h"
 
 #include "engine/Debug.h"
+#include "support/DeniedFiles.h"
 #include "utils/statefile/StateFile.h"
 
 #include <gtest/gtest.h>
@@ -102,14 +103,11 @@ TEST(StateFileWriteRead, AWriteIntoAReadOnlyFolderFailsAndLeavesTheOldFile) {
     fs::path path = folder / "settings.dat";
     ASSERT_TRUE(StateFile::Write(path, TestProfile{}));
     std::string oldBytes = Contents(path);
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream(folder / "probe")) {
-        fs::permissions(folder, fs::perms::owner_all);
-        GTEST_SKIP() << "this user writes into read-only folders";
-    }
     Debug::Capture capture;
-    EXPECT_FALSE(StateFile::Write(path, MakeTestProfile()));
-    fs::permissions(folder, fs::perms::owner_all);
+    {
+        ReadOnlyFolder locked(folder);
+        EXPECT_FALSE(StateFile::Write(path, MakeTestProfile()));
+    }
     EXPECT_TRUE(capture.containsAt(Debug::Level::Error, "cannot create"));
     EXPECT_EQ(Contents(path), oldBytes);
     EXPECT_TRUE(Others(folder, path).empty());
