@@ -45,7 +45,10 @@ Wording NotSavedText(const std::filesystem::path& file) {
     if (troubles.empty())
         return Wording::Key("error_CharacterNotSaved");
     return Wording([notice = std::move(troubles.back())] {
-        return Localization::StringForKey("error_CharacterNotSaved") + "\n\n" + FileProblemText::Text(notice);
+        const std::string text = Helpers::ReplaceAll(Localization::StringForKey("error_CharacterFileNotWritten"),
+                                                     "@cause", FileProblemText::Cause(notice));
+        // The name goes in last: a name is taken as it stands, whatever it holds.
+        return Helpers::ReplaceAll(text, "@file", notice.file.filename().string());
     });
 }
 

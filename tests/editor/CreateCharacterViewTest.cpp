@@ -75,11 +75,11 @@ INSTANTIATE_TEST_SUITE_P(Budgets, DoneMessagesTest,
 // A character whose file cannot be written joins nothing, and the notice says why in the words of
 // the file record, which then has nothing left to tell of it.
 TEST_F(CreateCharacterViewTest, ACharacterWhoseFileCannotBeWrittenIsToldWithWhyAndTheEditorStaysOpen) {
-    resources.write("Database/newLocalization.csv",
-                    "Key,Ru,En\n"
-                    "error_CharacterNotSaved,Персонаж не сохранён.,Not saved.\n"
-                    "fileNotWritten_Text,Файл @file не записан: @cause.,The file @file was not written: @cause.\n"
-                    "fileCause_denied,нет доступа,no access\n");
+    resources.write(
+        "Database/newLocalization.csv",
+        "Key,Ru,En\n"
+        "error_CharacterFileNotWritten,Файл @file не записан: @cause.,The file @file was not written: @cause.\n"
+        "fileCause_denied,нет доступа,no access\n");
     Localization::UnloadLocalization();
     Localization::LoadLocalization();
     bool saved = false;
@@ -93,7 +93,7 @@ TEST_F(CreateCharacterViewTest, ACharacterWhoseFileCannotBeWrittenIsToldWithWhyA
         editor->Done();
     }
     ASSERT_TRUE(ui->newNotificationView->isOn());
-    EXPECT_EQ(ui->newNotificationView->text, "Персонаж не сохранён.\n\nФайл " + file + " не записан: нет доступа.");
+    EXPECT_EQ(ui->newNotificationView->text, "Файл " + file + " не записан: нет доступа.");
     EXPECT_TRUE(FileRecord::TakeUntold().empty());
     EXPECT_FALSE(saved);
     CloseNotice();
