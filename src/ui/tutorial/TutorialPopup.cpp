@@ -4,11 +4,14 @@
 #include "engine/Notices.h"
 #include "engine/NotificationHub.h"
 #include "player/TemplateText.h"
+#include "ui/BalanceView.h"
 #include "ui/RichText.h"
 #include "ui/UIManager.h"
 #include "ui/WindowStyle.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,12 +65,30 @@ void TutorialPopup::ShowText() {
     Place();
 }
 
+void TutorialPopup::OnUpdate() {
+    // The window may have been resized, and the sheet shown or hidden, since it was placed.
+    if (label_ && label_->isVisible())
+        Place();
+}
+
 void TutorialPopup::Place() {
-    // The bubble sits at the top middle of the window layer, clear of the HUD and the windows' titles.
+    // The bubble sits at the top middle of the window layer, clear of the HUD; in a small window,
+    // where the middle reaches into the balance sheet's tabs, left of the sheet.
     if (!label_)
         return;
-    if (const QWidget* canvas = label_->parentWidget())
-        label_->move((canvas->width() - label_->width()) / 2 + static_cast<int>(shift_), kMargin);
+    const QWidget* canvas = label_->parentWidget();
+    if (!canvas)
+        return;
+    int left = (canvas->width() - label_->width()) / 2;
+    if (const UIManager* ui = UIManager::instance()) {
+        const QWidget* sheet = ui->balanceView ? ui->balanceView->root() : nullptr;
+        if (sheet && sheet->isVisible()) {
+            const int sheetLeft =
+                sheet->mapTo(canvas->window(), QPoint()).x() - canvas->mapTo(canvas->window(), QPoint()).x();
+            left = std::max(kMargin, std::min(left, sheetLeft - kMargin - label_->width()));
+        }
+    }
+    label_->move(left + static_cast<int>(shift_), kMargin);
 }
 
 void TutorialPopup::GlideAside(float by, double seconds) {

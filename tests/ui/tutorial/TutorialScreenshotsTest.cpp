@@ -1,4 +1,5 @@
 #include "support/screens/Screenshots.h"
+#include "ui/BalanceView.h"
 #include "ui/turn/BankView.h"
 #include "ui/turn/EventView.h"
 #include "ui/turn/LoanNewView.h"
@@ -44,6 +45,31 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
         SaveScreenshot(canvas(), "tutorial_demonstration_" + size);
         At(45);
         StepSeconds(3);
+    }
+}
+
+// Placed again as the window changes size under it: from the largest size to the smallest, where
+// the middle of the window lies under the sheet's tabs, and back.
+TEST_F(TutorialScreenshotsTest, TheBubbleStaysInTheWindowAndClearOfTheBalanceSheetThroughResizes) {
+    StartTutorialParty();
+    StepSeconds(1);
+    TutorialPopup* popup = TutorialGuide::instance()->popup();
+    popup->setupPopup(13);
+    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1920, 1080}, {1024, 600}, {1280, 720}}) {
+        SetScreenSize(width, height);
+        StepSeconds(0.6);
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        const QWidget* sheet = ui->balanceView->root();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        const QRect bubble(popup->widget()->mapTo(&canvas(), QPoint()), popup->widget()->size());
+        const QRect sheetArea(sheet->mapTo(&canvas(), QPoint()), sheet->size());
+        EXPECT_TRUE(canvas().rect().contains(bubble));
+        EXPECT_FALSE(bubble.intersects(sheetArea))
+            << "the bubble at " << bubble.x() << "," << bubble.y() << " " << bubble.width() << "x" << bubble.height()
+            << ", the sheet from x " << sheetArea.x();
+        QApplication::processEvents();
+        SaveScreenshot(canvas(), "tutorial_bubble_" + size);
     }
 }
 
