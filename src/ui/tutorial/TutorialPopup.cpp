@@ -79,7 +79,8 @@ void TutorialPopup::Place() {
     const QWidget* canvas = label_->parentWidget();
     if (!canvas)
         return;
-    int left = (canvas->width() - label_->width()) / 2;
+    int left = (canvas->width() - label_->width()) / 2 + static_cast<int>(shift_);
+    // Also where a step glides it aside: the sheet's tabs are what the next steps point at.
     if (const UIManager* ui = UIManager::instance()) {
         const QWidget* sheet = ui->balanceView ? ui->balanceView->root() : nullptr;
         if (sheet && sheet->isVisible()) {
@@ -88,7 +89,7 @@ void TutorialPopup::Place() {
             left = std::max(kMargin, std::min(left, sheetLeft - kMargin - label_->width()));
         }
     }
-    label_->move(left + static_cast<int>(shift_), kMargin);
+    label_->move(left, kMargin);
 }
 
 void TutorialPopup::GlideAside(float by, double seconds) {

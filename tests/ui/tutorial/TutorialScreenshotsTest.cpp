@@ -49,17 +49,25 @@ TEST_F(TutorialScreenshotsTest, ThePointerOnTheDiceWithItsPopupAndADemonstration
 }
 
 // Placed again as the window changes size under it: from the largest size to the smallest, where
-// the middle of the window lies under the sheet's tabs, and back.
+// the middle of the window lies under the sheet's tabs, and back; glided aside as the offered
+// card's step does, at the smallest size too.
 TEST_F(TutorialScreenshotsTest, TheBubbleStaysInTheWindowAndClearOfTheBalanceSheetThroughResizes) {
     StartTutorialParty();
     StepSeconds(1);
     TutorialPopup* popup = TutorialGuide::instance()->popup();
     popup->setupPopup(13);
-    for (const auto& [width, height] : std::vector<std::pair<int, int>>{{1920, 1080}, {1024, 600}, {1280, 720}}) {
+    const struct {
+        int width;
+        int height;
+        float glide;
+    } cases[] = {{1920, 1080, 0}, {1024, 600, 0}, {1280, 720, 0}, {1024, 600, 50}};
+    for (const auto& [width, height, glide] : cases) {
         SetScreenSize(width, height);
+        if (glide != 0)
+            popup->GlideAside(glide, 0.5);
         StepSeconds(0.6);
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        SCOPED_TRACE(size);
+        SCOPED_TRACE(size + (glide != 0 ? " glided aside" : ""));
         const QWidget* sheet = ui->balanceView->root();
         ASSERT_TRUE(sheet && sheet->isVisible());
         const QRect bubble(popup->widget()->mapTo(&canvas(), QPoint()), popup->widget()->size());
@@ -69,7 +77,7 @@ TEST_F(TutorialScreenshotsTest, TheBubbleStaysInTheWindowAndClearOfTheBalanceShe
             << "the bubble at " << bubble.x() << "," << bubble.y() << " " << bubble.width() << "x" << bubble.height()
             << ", the sheet from x " << sheetArea.x();
         QApplication::processEvents();
-        SaveScreenshot(canvas(), "tutorial_bubble_" + size);
+        SaveScreenshot(canvas(), "tutorial_bubble_" + size + (glide != 0 ? "_aside" : ""));
     }
 }
 
