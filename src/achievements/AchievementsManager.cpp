@@ -39,7 +39,7 @@ const char* const kPlainSpecialTypes[] = {"FailByAge",      "Fail10m",      "Dep
                                           "WorksCounter10", "TutorialDone", "NineSmallBiz"};
 
 std::unique_ptr<IGamesService> MakeDefaultService() {
-    const std::filesystem::path file = DataFolder::Path() / LocalGamesService::kFileName;
+    const std::filesystem::path file = DataFolder::Path() / DataFolder::kAchievements;
     LocalGamesService::Opened opened = LocalGamesService::Open(file);
     if (opened.service)
         return std::move(opened.service);

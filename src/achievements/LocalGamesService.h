@@ -13,7 +13,6 @@
 // file of ours (one service id a line). Answers come the frame after the request.
 class LocalGamesService : public IGamesService {
 public:
-    static constexpr const char* kFileName = "unlockedAchievements.txt";
     static constexpr const char* kUserName = "Local player";
 
     struct Opened {

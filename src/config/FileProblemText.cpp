@@ -1,6 +1,7 @@
 #include "config/FileProblemText.h"
 
 #include "config/Localization.h"
+#include "engine/DataFolder.h"
 #include "utils/Helpers.h"
 
 #include <algorithm>
@@ -19,11 +20,11 @@ struct KnownFile {
 };
 
 constexpr KnownFile kKnownFiles[] = {
-    {"savedGames.dat", "fileOf_savedGames", "fileRefusedAdvice_savedGames"},
-    {"settings.dat", "fileOf_settings", nullptr},
-    {"GameSettings.dat", "fileOf_profile", nullptr},
-    {"prefs.ini", "fileOf_prefs", nullptr},
-    {"unlockedAchievements.txt", "fileOf_achievements", nullptr},
+    {DataFolder::kSavedGames, "fileOf_savedGames", "fileRefusedAdvice_savedGames"},
+    {DataFolder::kSettings, "fileOf_settings", nullptr},
+    {DataFolder::kProfile, "fileOf_profile", nullptr},
+    {DataFolder::kPrefs, "fileOf_prefs", nullptr},
+    {DataFolder::kAchievements, "fileOf_achievements", nullptr},
 };
 
 const KnownFile* Known(const std::filesystem::path& file) {

@@ -9,7 +9,7 @@
 namespace GameSettings {
 
 std::filesystem::path GameSettingsManager::Path() {
-    return DataFolder::Path() / "GameSettings.dat";
+    return DataFolder::Path() / DataFolder::kProfile;
 }
 
 GameSettings& GameSettingsManager::Settings() {

@@ -5,6 +5,7 @@
 #include "config/GameDisplay.h"
 #include "config/NumberFormat.h"
 #include "config/RedCellInterval.h"
+#include "engine/DataFolder.h"
 #include "engine/SceneInstance.h"
 #include "utils/ScreenResolution.h"
 
@@ -179,7 +180,7 @@ public:
     // The least size the game is laid out for: no smaller resolution is offered, and the game
     // window cannot be made smaller.
     static constexpr ScreenResolution minimumResolution{1024, 600};
-    static inline const std::string settingsFilename = "settings.dat";
+    static inline const std::string settingsFilename{DataFolder::kSettings};
 
     // The user's settings of this device.
     float soundVolume = 1;

@@ -50,7 +50,7 @@ std::optional<IniText::Values> ReadFile(const std::filesystem::path& file) {
 }
 
 Store& store() {
-    const std::filesystem::path file = DataFolder::Path() / "prefs.ini";
+    const std::filesystem::path file = DataFolder::Path() / DataFolder::kPrefs;
     if (loaded && loaded->file == file)
         return *loaded;
     std::optional<IniText::Values> read = ReadFile(file);

@@ -6,8 +6,9 @@
 
 // A saves or profile file whose bytes cannot be decoded may still hold a player's progress that a
 // later build, or a person, can recover: it is renamed out of the way rather than deleted or
-// written over. (A file that cannot be opened at all is no such file: it stays, FileRecord.) The new name never ends in ".json", since the data folder's .json files are read as
-// custom characters.
+// written over. (A file that cannot be opened at all is no such file: it stays, FileRecord.) The
+// new name never ends in ".json", since the data folder's .json files are read as custom
+// characters.
 class UnreadableFile {
 public:
     // Renames the file beside itself to "<name>.unreadable-<yyyyMMdd-HHmmss>" (with "-2", "-3"... when

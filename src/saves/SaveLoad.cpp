@@ -13,7 +13,7 @@
 #include <system_error>
 
 std::filesystem::path SaveLoad::savesPath() {
-    return DataFolder::Path() / "savedGames.dat";
+    return DataFolder::Path() / DataFolder::kSavedGames;
 }
 
 StateFileLimits SaveLoad::Limits() {

@@ -74,7 +74,7 @@ TEST_F(AchievementService, AFailedReportLeavesTheRecordUnreceivedAndTheNextOccas
 }
 
 TEST_F(AchievementService, TheLocalStoreAnswersNextFrameAndSurvivesANewRun) {
-    const std::filesystem::path file = DataFolder::Path() / LocalGamesService::kFileName;
+    const std::filesystem::path file = DataFolder::Path() / DataFolder::kAchievements;
     {
         std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(file).service;
         ASSERT_TRUE(local);
@@ -99,7 +99,7 @@ TEST_F(AchievementService, TheLocalStoreAnswersNextFrameAndSurvivesANewRun) {
 }
 
 TEST_F(AchievementService, ALocalStoreThatCannotBeWrittenLogsAndStoresNothing) {
-    const std::filesystem::path file = DataFolder::Path() / "store" / LocalGamesService::kFileName;
+    const std::filesystem::path file = DataFolder::Path() / "store" / DataFolder::kAchievements;
     std::filesystem::create_directories(file.parent_path());
     std::unique_ptr<LocalGamesService> local = LocalGamesService::Open(file).service;
     ASSERT_TRUE(local);

@@ -5,7 +5,6 @@
 #include "ui/ScreenProcessState.h"
 
 #include "achievements/AchievementsManager.h"
-#include "achievements/LocalGamesService.h"
 #include "achievements/OfflineGamesService.h"
 #include "config/GameSettingsManager.h"
 #include "engine/DataFolder.h"
@@ -74,7 +73,7 @@ std::string CardsWithFlaggedFine() {
 }
 
 std::string UnlockedFile() {
-    std::ifstream in(DataFolder::Path() / LocalGamesService::kFileName);
+    std::ifstream in(DataFolder::Path() / DataFolder::kAchievements);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -1,7 +1,6 @@
 #include "shell/ShellFixture.h"
 
 #include "achievements/AchievementsManager.h"
-#include "achievements/LocalGamesService.h"
 #include "achievements/OfflineGamesService.h"
 #include "config/Localization.h"
 #include "config/SettingsManager.h"
@@ -116,7 +115,7 @@ void PrintTo(const UnreadableStore& store, std::ostream* out) {
 class UnreadableAchievementsStore : public AchievementsViewTest, public testing::WithParamInterface<UnreadableStore> {};
 
 TEST_P(UnreadableAchievementsStore, IsNamedWithWhyOverTheTitleMenuWhichStaysOnAndTheFileIsLeftAsItIs) {
-    const std::filesystem::path file = DataFolder::Path() / LocalGamesService::kFileName;
+    const std::filesystem::path file = DataFolder::Path() / DataFolder::kAchievements;
     GetParam().make(file);
     const std::string before = Standing(file);
     ui->ShowMenu();
