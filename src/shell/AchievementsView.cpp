@@ -96,8 +96,5 @@ void AchievementsView::Close() {
 }
 
 bool AchievementsView::AnswerKeys() {
-    if (!DialogKeys::Back())
-        return false;
-    Close();
-    return true;
+    return DialogKeys::OnBack([this] { Close(); });
 }

@@ -165,13 +165,5 @@ void BoardFieldsSelector::Relabel() {
 }
 
 bool BoardFieldsSelector::AnswerKeys() {
-    if (DialogKeys::Confirm()) {
-        DialogKeys::Click();
-        Done();
-        return true;
-    }
-    if (!DialogKeys::Back())
-        return false;
-    Hide();
-    return true;
+    return DialogKeys::OnConfirm([this] { Done(); }) || DialogKeys::OnBack([this] { Hide(); });
 }

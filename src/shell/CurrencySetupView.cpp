@@ -342,13 +342,5 @@ bool CurrencySetupView::AnswerKeys() {
     // A key that ends an edit of a field is the field's.
     if (AnyInputOpen() || Scene::current().clock().frameCount() == editEndedFrame_)
         return false;
-    if (DialogKeys::Confirm()) {
-        DialogKeys::Click();
-        OnDone();
-        return true;
-    }
-    if (!DialogKeys::Back())
-        return false;
-    OnCancel();
-    return true;
+    return DialogKeys::OnConfirm([this] { OnDone(); }) || DialogKeys::OnBack([this] { OnCancel(); });
 }

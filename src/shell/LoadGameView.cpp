@@ -216,10 +216,7 @@ void LoadGameView::Cancel() {
 }
 
 bool LoadGameView::AnswerKeys() {
-    if (!DialogKeys::Back())
-        return false;
-    Cancel();
-    return true;
+    return DialogKeys::OnBack([this] { Cancel(); });
 }
 
 void LoadGameView::OnUpdate() {

@@ -172,10 +172,7 @@ void MenuView::OnUpdate() {
 }
 
 bool MenuView::AnswerKeys() {
-    if (!DialogKeys::Back())
-        return false;
-    ContinueGame();
-    return true;
+    return DialogKeys::OnBack([this] { ContinueGame(); });
 }
 
 void MenuView::OnStartGameBtnPressed() {

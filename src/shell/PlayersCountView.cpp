@@ -221,13 +221,5 @@ void PlayersCountView::Back() {
 }
 
 bool PlayersCountView::AnswerKeys() {
-    if (DialogKeys::Back()) {
-        Back();
-        return true;
-    }
-    if (!DialogKeys::Confirm())
-        return false;
-    DialogKeys::Click();
-    ClickOnNextButton();
-    return true;
+    return DialogKeys::OnBack([this] { Back(); }) || DialogKeys::OnConfirm([this] { ClickOnNextButton(); });
 }

@@ -177,8 +177,5 @@ void RateUsView::Cancel() {
 
 bool RateUsView::AnswerKeys() {
     // Back is asking later, not never.
-    if (!DialogKeys::Back())
-        return false;
-    Later();
-    return true;
+    return DialogKeys::OnBack([this] { Later(); });
 }

@@ -272,8 +272,5 @@ void SettingsView::OnSetupCurrencyBtn() {
 }
 
 bool SettingsView::AnswerKeys() {
-    if (!DialogKeys::Back())
-        return false;
-    SaveAndClose();
-    return true;
+    return DialogKeys::OnBack([this] { SaveAndClose(); });
 }

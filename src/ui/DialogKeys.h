@@ -9,4 +9,22 @@ public:
     static bool Back();
     static bool Confirm();
     static void Click();
+
+    // A window's answer to the key, run when the key went down in this frame: whether it ran.
+    // Return plays the click a button press plays; Escape none of its own.
+    template <class Answer>
+    static bool OnBack(Answer&& answer) {
+        if (!Back())
+            return false;
+        answer();
+        return true;
+    }
+    template <class Answer>
+    static bool OnConfirm(Answer&& answer) {
+        if (!Confirm())
+            return false;
+        Click();
+        answer();
+        return true;
+    }
 };

@@ -68,14 +68,9 @@ void DialogYesNo::Answer(bool response) {
 
 bool DialogYesNo::AnswerKeys() {
     // One answer a frame: Escape wins over a Return pressed with it.
-    if (DialogKeys::Back()) {
-        DialogKeys::Click();
-        No();
-        return true;
-    }
-    if (!DialogKeys::Confirm())
-        return false;
-    DialogKeys::Click();
-    Yes();
-    return true;
+    return DialogKeys::OnBack([this] {
+               DialogKeys::Click();
+               No();
+           }) ||
+           DialogKeys::OnConfirm([this] { Yes(); });
 }

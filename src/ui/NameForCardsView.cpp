@@ -132,11 +132,7 @@ void NameForCardsView::Random() {
 }
 
 bool NameForCardsView::AnswerKeys() {
-    if (!doneInteractable || !DialogKeys::Confirm())
-        return false;
-    DialogKeys::Click();
-    Done();
-    return true;
+    return doneInteractable && DialogKeys::OnConfirm([this] { Done(); });
 }
 
 void NameForCardsView::Done() {

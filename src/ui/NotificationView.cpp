@@ -76,9 +76,5 @@ void NotificationView::WaitAndHide(std::function<void()> onHidden) {
 }
 
 bool NotificationView::AnswerKeys() {
-    if (!DialogKeys::Confirm())
-        return false;
-    DialogKeys::Click();
-    Done();
-    return true;
+    return DialogKeys::OnConfirm([this] { Done(); });
 }
